@@ -325,7 +325,7 @@ QStringList estados(const QSqlDatabase& db)
 
 ItensLista cidades(const QSqlDatabase& db, const QString& uf)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :UF ORDER BY zv_ordem(dsMunicipio)"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :UF ORDER BY zv_ordem(dsMunicipio), cdMunicipio"));
     q.executa({{"UF", uf}});
     return itens(q);
 }

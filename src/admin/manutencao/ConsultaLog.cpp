@@ -1,4 +1,5 @@
 #include "admin/manutencao/ConsultaLog.h"
+#include "platform/db/FiltroTexto.h"
 
 namespace zv::admin::manutencao {
 
@@ -22,15 +23,17 @@ QString sqlLog(const FiltroLog& f, bool comDados, ParametrosLog& p)
                           "WHERE L.dtEvento BETWEEN :DATA1 AND :DATA2");
     p.append({QStringLiteral("DATA1"), f.inicio});
     p.append({QStringLiteral("DATA2"), f.fim});
-    if (!f.usuario.isEmpty()) {
-        // The server compared names without case and accents.
-        sql += QStringLiteral(" AND zv_fold(") + NomeUsuarioLog + QStringLiteral(") = zv_fold(:USUARIO)");
-        p.append({QStringLiteral("USUARIO"), f.usuario});
-    }
-    if (!f.lancamento.isEmpty()) {
-        sql += QStringLiteral(" AND L.dsLancamento = :LANCAMENTO");
-        p.append({QStringLiteral("LANCAMENTO"), f.lancamento});
-    }
+    // The user's name and the launch number as typed, compared as every search: the server
+    // compared them without case and accents.
+    const auto igual = [&](const QString& coluna, const QString& parametro, const QString& texto) {
+        const auto filtro = zv::db::filtroTexto(coluna, parametro, texto, zv::db::Busca::Igual);
+        sql += QStringLiteral(" AND ") + filtro.sql;
+        p.append({filtro.parametro, filtro.valor});
+    };
+    if (!f.usuario.isEmpty())
+        igual(NomeUsuarioLog, QStringLiteral("USUARIO"), f.usuario);
+    if (!f.lancamento.isEmpty())
+        igual(QStringLiteral("L.dsLancamento"), QStringLiteral("LANCAMENTO"), f.lancamento);
     if (!f.opcao.isEmpty()) {
         sql += QStringLiteral(" AND L.cdOpcao = :OPCAO");
         p.append({QStringLiteral("OPCAO"), f.opcao});

@@ -3,6 +3,7 @@
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/DAOLancto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
 
@@ -33,7 +34,7 @@ QStringList textosDaCarga(const QSqlDatabase& db, const QString& sql, zv::db::Pa
 
 QStringList TCargaCaminhao::rotas(const QSqlDatabase& db)
 {
-    return textosDaCarga(db, QStringLiteral("SELECT dsRegiao FROM Regiao ORDER BY zv_ordem(dsRegiao)"));
+    return textosDaCarga(db, QStringLiteral("SELECT dsRegiao FROM Regiao ORDER BY zv_ordem(dsRegiao), cdRegiao"));
 }
 
 QStringList TCargaCaminhao::bairros(const QSqlDatabase& db)
@@ -43,7 +44,7 @@ QStringList TCargaCaminhao::bairros(const QSqlDatabase& db)
 
 QStringList TCargaCaminhao::cidades(const QSqlDatabase& db, const QString& uf)
 {
-    return textosDaCarga(db, QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE dsUF = :UF ORDER BY zv_ordem(dsMunicipio)"), {{"UF", uf}});
+    return textosDaCarga(db, QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE dsUF = :UF ORDER BY zv_ordem(dsMunicipio), cdMunicipio"), {{"UF", uf}});
 }
 
 QStringList TCargaCaminhao::prateleiras(const QSqlDatabase& db)
@@ -86,12 +87,16 @@ QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFilt
         sql += QStringLiteral(" AND L.cdImpresso = 'S'");
     else if (f.impressos == TFiltroCarga::Impressos::Nao)
         sql += QStringLiteral(" AND COALESCE(L.cdImpresso, 'N') IN ('N', '')");
+    // The chosen city, state and neighbourhood compared as every search is: an address typed in
+    // capitals is one of the official city's, on both engines.
+    QList<zv::db::FiltroTexto> enderecos;
     switch (f.endereco) {
     case TFiltroCarga::Endereco::EstadoCidade:
-        sql += QStringLiteral(" AND E.dsCidade LIKE :CIDADE AND E.dsUf LIKE :UF");
+        enderecos = {zv::db::filtroTexto(QStringLiteral("E.dsCidade"), QStringLiteral("CIDADE"), f.cidade, zv::db::Busca::ComecaCom),
+                     zv::db::filtroTexto(QStringLiteral("E.dsUf"), QStringLiteral("UF"), f.uf, zv::db::Busca::Igual)};
         break;
     case TFiltroCarga::Endereco::Bairro:
-        sql += QStringLiteral(" AND E.dsBairro LIKE :BAIRRO");
+        enderecos = {zv::db::filtroTexto(QStringLiteral("E.dsBairro"), QStringLiteral("BAIRRO"), f.bairro, zv::db::Busca::ComecaCom)};
         break;
     case TFiltroCarga::Endereco::Rota:
         sql += QStringLiteral(" AND R.dsRegiao = :ROTA");
@@ -101,18 +106,19 @@ QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFilt
     case TFiltroCarga::Endereco::Nenhum:
         break;
     }
+    for (const zv::db::FiltroTexto& e : enderecos)
+        sql += QStringLiteral(" AND ") + e.sql;
     sql += QStringLiteral(" GROUP BY L.dsLancamento, L.cdPessoa, L.dsStatus, L.vlValor, L.vlDesconto, C.nmPessoa, E.dsCidade, "
                           "E.dsBairro, L.cdImpresso ORDER BY L.dsLancamento, L.cdPessoa, L.dsStatus");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate).paramLista(QStringLiteral("tipo"), tipos);
     if (f.prateleiras)
         q.paramLista(QStringLiteral("prat"), *f.prateleiras);
+    for (const zv::db::FiltroTexto& e : enderecos)
+        e.vincula(q);
     switch (f.endereco) {
     case TFiltroCarga::Endereco::EstadoCidade:
-        q.param(QStringLiteral("CIDADE"), f.cidade + QLatin1Char('%')).param(QStringLiteral("UF"), f.uf);
-        break;
     case TFiltroCarga::Endereco::Bairro:
-        q.param(QStringLiteral("BAIRRO"), f.bairro + QLatin1Char('%'));
         break;
     case TFiltroCarga::Endereco::Rota:
         q.param(QStringLiteral("ROTA"), f.rota);

@@ -9,8 +9,11 @@
 #include "frame/data/LogEventos.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
+
+#include <optional>
 
 namespace zv::posvenda {
 
@@ -81,30 +84,27 @@ void TCreditoDevolucao::preparaLista(zv::db::Consulta& q, LadoCredito lado, cons
                                  "WHERE L.dsStatus = 'Y' AND COALESCE(L.cdConvenio, 0) = 0 AND COALESCE(L.dsCancelado, '') = '' "
                                  "AND %2%3 AND %1 > 0")
                       .arg(saldo, lado == LadoCredito::Cliente ? QStringLiteral("NOT ") : QString(), kPessoaDoLado);
+    // Each text filter keeps the values beginning with the text (the person's name with the text as
+    // typed, the others trimmed), case and accents ignored.
+    std::optional<zv::db::FiltroTexto> texto;
+    const auto comeca = [&](const QString& coluna, const QString& t) {
+        texto = zv::db::filtroTexto(coluna, QStringLiteral("TEXTO"), t, zv::db::Busca::ComecaCom);
+        sql += QStringLiteral(" AND ") + texto->sql;
+    };
     switch (f.campo) {
-    case CampoFiltroCredito::Lancamento:
-        sql += QStringLiteral(" AND L.dsLancamento LIKE :TEXTO");
-        break;
-    case CampoFiltroCredito::Pessoa:
-        sql += QStringLiteral(" AND P.nmPessoa LIKE :TEXTO");
-        break;
-    case CampoFiltroCredito::Estado:
-        sql += QStringLiteral(" AND L.dsUf LIKE :TEXTO");
-        break;
-    case CampoFiltroCredito::Data:
-        sql += QStringLiteral(" AND L.dtEmissao BETWEEN :DE AND :ATE");
-        break;
-    case CampoFiltroCredito::Todos:
-        break;
+    case CampoFiltroCredito::Lancamento: comeca(QStringLiteral("L.dsLancamento"), f.texto.trimmed()); break;
+    case CampoFiltroCredito::Pessoa: comeca(QStringLiteral("P.nmPessoa"), f.texto); break;
+    case CampoFiltroCredito::Estado: comeca(QStringLiteral("L.dsUf"), f.texto.trimmed()); break;
+    case CampoFiltroCredito::Data: sql += QStringLiteral(" AND L.dtEmissao BETWEEN :DE AND :ATE"); break;
+    case CampoFiltroCredito::Todos: break;
     }
-    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento");
+    // Two suppliers' credits may share a number: the person's code settles their order.
+    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa");
     q.prepara(sql);
     if (f.campo == CampoFiltroCredito::Data)
         q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
-    else if (f.campo == CampoFiltroCredito::Pessoa)
-        q.param(QStringLiteral("TEXTO"), f.texto + QLatin1Char('%'));
-    else if (f.campo != CampoFiltroCredito::Todos)
-        q.param(QStringLiteral("TEXTO"), f.texto.trimmed() + QLatin1Char('%'));
+    else if (texto)
+        texto->vincula(q);
 }
 
 QList<TDadosCredito> TCreditoDevolucao::lista(const QSqlDatabase& db, LadoCredito lado, const TFiltroCredito& f)

@@ -102,7 +102,7 @@ QStringList TDAOEntrega::clientes(const QSqlDatabase& db)
 
 QList<QPair<int, QString>> TDAOEntrega::produtosAtivos(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' ORDER BY zv_ordem(nmProduto)"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' ORDER BY zv_ordem(nmProduto), cdProduto"));
     q.executa();
     QList<QPair<int, QString>> r;
     while (q.proxima())

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSqlRecord>
 
 using namespace zv::teste;
 
@@ -354,5 +355,61 @@ TEST_F(CreditosTela, AlteracaoDeCopiaDesatualizadaRecusada)
         EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
         if (caso.gravado)
             EXPECT_EQ(t->EdtValor->text() + QLatin1Char('|') + t->mmObs->toPlainText(), QString::fromLatin1(caso.gravado));
+    }
+}
+
+// The list's text filters find the credits typed in another case and without accents, the same on
+// both engines: "maria" lists the credit of MARIA JOSÉ, "se" every credit of state SE, "ab" the
+// credit AB1. Each is a "begins with": a "%" typed is a character, not a wildcard.
+TEST_F(CreditosTela, FiltrosDaListaIgnoramCaixaEAcentos)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (302, 'MARIA JOSÉ', 'C', 'S')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (303, 'mário', 'C', 'S')"));
+    const auto credito = [&](const char* numero, int pessoa) {
+        zv::posvenda::TDadosCredito c;
+        c.numero = QString::fromLatin1(numero);
+        c.emissao = LogEventos::DataExecucao().date();
+        c.cdVendedor = 400;
+        c.cdPessoa = pessoa;
+        c.valor = zv::Currency::deTexto(QStringLiteral("10"));
+        ASSERT_TRUE(zv::posvenda::TCreditoDevolucao::inclui(db(), zv::posvenda::LadoCredito::Cliente, c, 400));
+    };
+    credito("V80", 300);
+    credito("AB1", 302);
+    credito("C9", 303);
+    p->show();
+    auto* t = abreItem<TFrmCdDevolucao>("miCreditoCliente", 253, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    const auto listados = [&] {
+        QStringList r;
+        for (int i = 0; i < t->ADOQryConsulta->rowCount(); ++i)
+            r << t->ADOQryConsulta->record(i).value(0).toString();
+        r.sort();
+        return r;
+    };
+    const struct {
+        const char* campo;
+        const char* digitado;
+        QStringList creditos;
+    } casos[] = {
+        {"Lançamento", "ab", {QStringLiteral("AB1")}},
+        {"Lançamento", "%1", {}},
+        {"Cliente", "maria", {QStringLiteral("AB1")}},
+        {"Cliente", "MARIO", {QStringLiteral("C9")}},
+        {"Cliente", "m", {QStringLiteral("AB1"), QStringLiteral("C9")}},
+        {"Estado", "se", {QStringLiteral("AB1"), QStringLiteral("C9"), QStringLiteral("V80")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+        const int i = t->CmbConsulta->findText(QString::fromUtf8(c.campo));
+        ASSERT_GE(i, 0);
+        t->CmbConsulta->setCurrentIndex(i);
+        Q_EMIT t->CmbConsulta->activated(i);
+        processa();
+        tecla(t->edtConsulta, Qt::Key_A, Qt::ControlModifier);
+        digita(t->edtConsulta, QString::fromUtf8(c.digitado));
+        processa();
+        EXPECT_EQ(listados(), c.creditos);
     }
 }

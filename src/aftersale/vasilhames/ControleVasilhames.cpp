@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/gravacao/LojaGravacao.h"
@@ -64,6 +65,13 @@ QString endereco(const zv::db::Consulta& q, int primeiro)
     return partes.join(QStringLiteral(", "));
 }
 
+// The loans whose number begins with the report's trimmed text.
+zv::db::FiltroTexto lancamentoDoRelatorio(const TFiltroRelVasilhames& f)
+{
+    return zv::db::filtroTexto(QStringLiteral("E.dsLancamento"), QStringLiteral("LANCAMENTO"), f.lancamento.trimmed(),
+                               zv::db::Busca::ComecaCom);
+}
+
 // The report's loans with the returns that count (those of the period when it is of the returns),
 // as a derived table L (dsLancamento, cdPessoa, dtEmprestimo, emprestada, devolvida).
 QString emprestimosDoRelatorio(const TFiltroRelVasilhames& f)
@@ -77,7 +85,7 @@ QString emprestimosDoRelatorio(const TFiltroRelVasilhames& f)
                                 .arg(periodoDev)
                           : QStringLiteral("E.dtEmprestimo BETWEEN :DE AND :ATE");
     if (!f.lancamento.trimmed().isEmpty())
-        sql += QStringLiteral(" AND E.dsLancamento LIKE :LANCAMENTO");
+        sql += QStringLiteral(" AND ") + lancamentoDoRelatorio(f).sql;
     if (f.cdPessoa > 0)
         sql += QStringLiteral(" AND E.cdPessoa = :PESSOA");
     if (!f.marcados.isEmpty())
@@ -89,7 +97,7 @@ void ligaRelatorio(zv::db::Consulta& q, const TFiltroRelVasilhames& f)
 {
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
     if (!f.lancamento.trimmed().isEmpty())
-        q.param(QStringLiteral("LANCAMENTO"), f.lancamento.trimmed() + QLatin1Char('%'));
+        lancamentoDoRelatorio(f).vincula(q);
     if (f.cdPessoa > 0)
         q.param(QStringLiteral("PESSOA"), f.cdPessoa);
     for (int i = 0; i < f.marcados.size(); ++i)
@@ -108,8 +116,10 @@ void TControleVasilhames::preparaLista(zv::db::Consulta& q, const TFiltroVasilha
                                  "FROM EmprestimoVasilhames E JOIN Pessoa P ON P.cdPessoa = E.cdPessoa "
                                  "LEFT JOIN DevolucaoVasilhames D ON D.dsLancamento = E.dsLancamento "
                                  "WHERE E.dtEmprestimo BETWEEN :DE AND :ATE");
+    const auto lancamento = zv::db::filtroTexto(QStringLiteral("E.dsLancamento"), QStringLiteral("LANCAMENTO"), f.lancamento,
+                                                zv::db::Busca::ComecaCom);
     if (!f.lancamento.trimmed().isEmpty())
-        sql += QStringLiteral(" AND E.dsLancamento LIKE :LANCAMENTO");
+        sql += QStringLiteral(" AND ") + lancamento.sql;
     if (f.cdPessoa > 0)
         sql += QStringLiteral(" AND E.cdPessoa = :PESSOA");
     sql += QStringLiteral(" GROUP BY E.dsLancamento, E.cdPessoa, P.nmPessoa, E.qtdEmprestada, E.dtEmprestimo HAVING 1 = 1");
@@ -118,7 +128,7 @@ void TControleVasilhames::preparaLista(zv::db::Consulta& q, const TFiltroVasilha
     q.prepara(sql);
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
     if (!f.lancamento.trimmed().isEmpty())
-        q.param(QStringLiteral("LANCAMENTO"), f.lancamento + QLatin1Char('%'));
+        lancamento.vincula(q);
     if (f.cdPessoa > 0)
         q.param(QStringLiteral("PESSOA"), f.cdPessoa);
 }

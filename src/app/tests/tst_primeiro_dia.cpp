@@ -243,9 +243,10 @@ protected:
         EXPECT_EQ(texto(QStringLiteral("SELECT nmCargo FROM Cargo")), QStringLiteral("VENDEDOR"));
     }
 
-    // The salesman, then the day's customer, who may buy on term: the store has a collection type.
-    // The walk-in consumer is person 1 from the start, so the first people registered take the
-    // codes after it; the customer's city is chosen from the state's list.
+    // The salesman, then the day's customer. A new customer buys in cash only; the manager then
+    // changes her to buy on term (the store has a collection type). The walk-in consumer is person
+    // 1 from the start, so the first people registered take the codes after it; the customer's
+    // city is chosen from the state's list.
     void pessoas()
     {
         inclui("MiFuncio", [](TFrmMdCadastro* t) {
@@ -255,7 +256,7 @@ protected:
         }, "dia-funcionario.png");
         inclui("MiClientes", [](TFrmMdCadastro* t) {
             auto* vista = w<QCheckBox>(t, "CkVista");
-            EXPECT_TRUE(!vista->isChecked() && vista->isEnabled()) << "a collection type exists";
+            EXPECT_TRUE(vista->isChecked() && !vista->isEnabled()) << "a new customer buys in cash only";
             escreve(t, "EdtNome", QStringLiteral("MARIA CLIENTE"));
             escreve(t, "MskCpf", QStringLiteral("52998224725"));
             escolhe(t, "CbxEstado", QStringLiteral("SE"));
@@ -263,6 +264,27 @@ protected:
             escolhe(t, "CbxRegiao", QStringLiteral("CENTRO"));
             escolhe(t, "CbxVendedor", QStringLiteral("JOSE VENDEDOR"));
         }, "dia-cliente.png");
+        EXPECT_EQ(texto(QStringLiteral("SELECT dsVista FROM Cliente C JOIN Pessoa P ON P.cdPessoa = C.cdPessoa "
+                                       "WHERE P.nmPessoa = 'MARIA CLIENTE'")),
+                  QStringLiteral("S"));
+        {
+            auto* t = abre<TFrmMdCadastro>("MiClientes");
+            ASSERT_NE(t, nullptr);
+            digita(w<QLineEdit>(t, "edtConsulta"), QStringLiteral("MARIA"));
+            processa();
+            t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+            processa();
+            ASSERT_EQ(w<QLineEdit>(t, "EdtNome")->text(), QStringLiteral("MARIA CLIENTE"));
+            clicaEm(t, "BtnMdAlterar");
+            auto* vista = w<QCheckBox>(t, "CkVista");
+            ASSERT_TRUE(vista->isEnabled());
+            clica(vista);
+            processa();
+            mensagens().limpa();
+            clicaEm(t, "BtnMdSalvar");
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração ok!"))) << recados().toStdString();
+            fecha(t);
+        }
         EXPECT_EQ(texto(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 1")), QStringLiteral("CONSUMIDOR FINAL"));
         EXPECT_EQ(texto(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 2")), QStringLiteral("JOSE VENDEDOR"));
         EXPECT_EQ(texto(QStringLiteral("SELECT CAST(P.cdPessoa AS VARCHAR(5)) || '|' || C.dsVista || '|' || E.dsCidade || '|' || "

@@ -10,6 +10,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -289,21 +290,25 @@ void TFrmCdBancos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
         "vlJuros, vlMulta, CPFCNPJCedente, dsModalidade, caminhoRemessaBanco, ativo, semRegistro, emiteProtesto, "
         "tipoNomeClienteBoleto, GeraRemessa, diasBaixa, Edi7, dsTipoCedente, nrLayoutBoleto, dsTipoCobranca, "
         "dsContaRemessa, dsDigitoAgencia, CAST(cdBanco AS VARCHAR(10)) || '|' || COALESCE(ContaCorrente, '') AS Chave FROM Banco ");
+    zv::db::FiltroTexto nome;
     switch (campoFiltro) {
     case 1:
         sql += QStringLiteral("WHERE CAST(cdBanco AS VARCHAR(10)) LIKE :texto ORDER BY cdBanco, ContaCorrente");
         break;
     case 2:
-        sql += QStringLiteral("WHERE zv_fold(nmBanco) LIKE zv_fold(:texto) ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente");
+        nome = zv::db::filtroTexto(QStringLiteral("nmBanco"), QStringLiteral("texto"), texto.left(39), zv::db::Busca::PadraoComecaCom);
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente").arg(nome.sql);
         break;
     default:
         sql += QStringLiteral("ORDER BY cdBanco, ContaCorrente");
         break;
     }
     consulta.prepara(sql);
-    // Every filter is a prefix match on the typed text.
-    if (campoFiltro == 1 || campoFiltro == 2)
+    // Every filter is a prefix match on the typed text (the name's case and accents ignored).
+    if (campoFiltro == 1)
         consulta.param(QStringLiteral("texto"), texto.left(39) + QLatin1Char('%'));
+    else if (campoFiltro == 2)
+        nome.vincula(consulta);
 }
 
 QString TFrmCdBancos::chaveAtual() const { return valorAtual(QStringLiteral("Chave")).toString(); }

@@ -13,6 +13,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -289,23 +290,29 @@ void TFrmCdCCorrente::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro,
         "SELECT C.nrConta AS Conta, C.nmConta, C.nrAgencia AS Agencia, C.cdBanco AS Numero, C.Ativo, C.nmLogradouro AS Endereco, "
         "C.nrNumero, C.dsCEP, C.dsBairro, C.dsCidade AS Cidade, C.dsUF AS Estado, C.dsContaCredito AS ContaDeCredito, "
         "C.dsTipo AS Tipo, C.dsComplemento, C.cdMunicipio, C.dsEmail, C.dsTelefone, C.CNPJ, C.cdConta FROM Conta C ");
+    // The name and the account number begin with the typed text, case and accents ignored.
+    zv::db::FiltroTexto filtro;
     switch (campoFiltro) {
     case 1:
-        sql += QStringLiteral("WHERE zv_fold(COALESCE(C.nmConta, '')) LIKE zv_fold(:texto) ORDER BY zv_ordem(C.nmConta)");
+        filtro = zv::db::filtroTexto(QStringLiteral("COALESCE(C.nmConta, '')"), QStringLiteral("texto"), texto.left(39),
+                                     zv::db::Busca::PadraoComecaCom);
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(C.nmConta), C.cdConta").arg(filtro.sql);
         break;
     case 2:
-        sql += QStringLiteral("WHERE C.nrConta LIKE :texto ORDER BY C.nrConta");
+        filtro = zv::db::filtroTexto(QStringLiteral("C.nrConta"), QStringLiteral("texto"), texto.left(39),
+                                     zv::db::Busca::PadraoComecaCom);
+        sql += QStringLiteral("WHERE %1 ORDER BY C.nrConta, C.cdConta").arg(filtro.sql);
         break;
     case 3:
-        sql += QStringLiteral("WHERE C.cdBanco = :banco ORDER BY C.nrConta");
+        sql += QStringLiteral("WHERE C.cdBanco = :banco ORDER BY C.nrConta, C.cdConta");
         break;
     default:
-        sql += QStringLiteral("ORDER BY C.nrConta");
+        sql += QStringLiteral("ORDER BY C.nrConta, C.cdConta");
         break;
     }
     consulta.prepara(sql);
     if (campoFiltro == 1 || campoFiltro == 2)
-        consulta.param(QStringLiteral("texto"), texto.left(39) + QLatin1Char('%'));
+        filtro.vincula(consulta);
     else if (campoFiltro == 3)
         consulta.param(QStringLiteral("banco"), zv::caixa::codigoDaEscolha(cbxBancoConsulta->currentText()));
 }

@@ -1,6 +1,7 @@
 #include "cash/caixa/LancamentosCaixa.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -397,7 +398,7 @@ void TFiltroLancamentosCaixa::defineBuscas(const QString& recibo, const QString&
                                            const QString& valor)
 {
     // The amount is sought with or without its thousands points.
-    m_buscas = {dobraTexto(recibo), dobraTexto(lancamento), dobraTexto(nome), dobraTexto(QString(valor).remove(u'.'))};
+    m_buscas = {recibo, lancamento, nome, QString(valor).remove(u'.')};
     invalidateFilter();
 }
 
@@ -417,7 +418,7 @@ bool TFiltroLancamentosCaixa::filterAcceptsRow(int linha, const QModelIndex& pai
     const LinhaLancamento& l = m->linha(linha);
     const std::array<QString, 4> campos{l.recibo, l.lancamento, l.nome, l.valor.formata(2, false)};
     for (size_t i = 0; i < campos.size(); ++i)
-        if (!m_buscas[i].isEmpty() && !dobraTexto(campos[i]).startsWith(m_buscas[i]))
+        if (!m_buscas[i].isEmpty() && !zv::db::casaBusca(campos[i], m_buscas[i], zv::db::Busca::ComecaCom))
             return false;
     return true;
 }

@@ -163,7 +163,8 @@ private:
     int m_ordem = 0;
 };
 
-// A text folded for comparison: lower case, without accents.
+// A text folded for the list's order: lower case, without accents. (The searches compare as every
+// search does, zv::db::casaBusca.)
 QString dobraTexto(const QString& texto);
 
 } // namespace zv::caixa

@@ -17,6 +17,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/NumeroDigitado.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/text/CpfCnpj.h"
@@ -426,12 +427,14 @@ void TFrmCdCartao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
         "LEFT JOIN Endereco E ON E.cdPessoa = A.cdPessoa "
         "WHERE P.Ser = 'T' AND P.Existir = 'J'");
     const QString filtro = texto.trimmed();
+    const auto nome = zv::db::filtroTexto(QStringLiteral("P.nmPessoa"), QStringLiteral("NOME"), filtro,
+                                          zv::db::Busca::PadraoComecaCom);
     if (!filtro.isEmpty())
-        sql += QStringLiteral(" AND zv_fold(P.nmPessoa) LIKE zv_fold(:NOME)");
+        sql += QStringLiteral(" AND ") + nome.sql;
     sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     consulta.prepara(sql);
     if (!filtro.isEmpty())
-        consulta.param(QStringLiteral("NOME"), filtro + QLatin1Char('%'));
+        nome.vincula(consulta);
 }
 
 // --- Showing a brand ---

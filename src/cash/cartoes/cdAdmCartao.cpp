@@ -14,6 +14,7 @@
 #include "people/pessoas/CidadesEstado.h"
 #include "people/pessoas/LeituraPessoa.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/text/CpfCnpj.h"
@@ -252,12 +253,14 @@ void TFrmAdmCartao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, c
         "INNER JOIN P_Juridica F ON F.cdPessoa = P.cdPessoa "
         "WHERE P.Ser = 'A'");
     const QString filtro = texto.trimmed();
+    const auto nome = zv::db::filtroTexto(QStringLiteral("P.nmPessoa"), QStringLiteral("NOME"), filtro,
+                                          zv::db::Busca::PadraoComecaCom);
     if (!filtro.isEmpty())
-        sql += QStringLiteral(" AND zv_fold(P.nmPessoa) LIKE zv_fold(:NOME)");
+        sql += QStringLiteral(" AND ") + nome.sql;
     sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     consulta.prepara(sql);
     if (!filtro.isEmpty())
-        consulta.param(QStringLiteral("NOME"), filtro + QLatin1Char('%'));
+        nome.vincula(consulta);
 }
 
 // --- Showing an administrator ---

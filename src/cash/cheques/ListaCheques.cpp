@@ -1,6 +1,7 @@
 #include "cash/cheques/ListaCheques.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QHash>
 
@@ -63,16 +64,16 @@ const QHash<QString, QString>& expressoes()
 struct Campo {
     const char* condicao;  // fixed text of the program; values bound
     const char* ordem;
-    bool prefixo;          // the filter text is a prefix of the expression
+    bool prefixo;          // the filter text is a prefix of the expression (case and accents ignored)
     bool ordemFixa;
 };
 
 // One row per filter field: the column of its condition and its default order.
 const Campo Campos[] = {
     {"C.dtBomPara", "zv_ordem(P.nmPessoa), P.cdPessoa, C.dtBomPara", false, false},
-    {"zv_fold(P.nmPessoa)", "zv_ordem(P.nmPessoa), P.cdPessoa, C.dtCompensacao", true, false},
+    {"P.nmPessoa", "zv_ordem(P.nmPessoa), P.cdPessoa, C.dtCompensacao", true, false},
     {"CAST(P.cdPessoa AS VARCHAR(40))", "P.cdPessoa, C.dtBomPara", true, false},
-    {"zv_fold(B.nmBanco)", "zv_ordem(B.nmBanco), B.cdBanco, C.dtBomPara", true, false},
+    {"B.nmBanco", "zv_ordem(B.nmBanco), B.cdBanco, C.dtBomPara", true, false},
     {"C.dtCadastro", "C.dtCadastro, zv_ordem(P.nmPessoa)", false, false},
     {"C.dtBomPara", "C.dtBomPara, zv_ordem(P.nmPessoa)", false, false},
     {"C.dtDeposito", "C.dtDeposito, zv_ordem(P.nmPessoa)", false, false},
@@ -83,19 +84,9 @@ const Campo Campos[] = {
     {"C.CpfCnpj", "C.dsCheque, C.dtBomPara", true, true},
     {"C.dsCheque", "C.dsCheque, C.dtCompensacao", true, false},
     {"C.nrConta", "C.dsCheque, C.dtCompensacao", true, false},
-    {"zv_fold(C.dsCorrentista)", "zv_ordem(C.dsCorrentista), C.dtCompensacao", true, false},
+    {"C.dsCorrentista", "zv_ordem(C.dsCorrentista), C.dtCompensacao", true, false},
     {"C.dtBomPara", "zv_ordem(C.dsCorrentista), C.dtCompensacao", false, true},
 };
-
-// A typed prefix for LIKE: its own "%", "_" and "\" are taken literally.
-QString prefixoLike(const QString& texto)
-{
-    QString t = texto;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return t + QLatin1Char('%');
-}
 
 } // namespace
 
@@ -177,11 +168,10 @@ void montaListaCheques(zv::db::Consulta& consulta, const FiltroListaCheques& f)
     valores.insert(QStringLiteral("de"), f.de);
     valores.insert(QStringLiteral("ate"), f.ate);
     if (c.prefixo && !texto.isEmpty()) {
-        const QString expressao = QString::fromLatin1(c.condicao);
-        const bool dobrado = expressao.startsWith(QLatin1String("zv_fold"));
-        sql += dobrado ? QStringLiteral(" AND %1 LIKE zv_fold(:texto) ESCAPE '\\'").arg(expressao)
-                       : QStringLiteral(" AND %1 LIKE :texto ESCAPE '\\'").arg(expressao);
-        valores.insert(QStringLiteral("texto"), prefixoLike(texto));
+        const auto filtro = zv::db::filtroTexto(QString::fromLatin1(c.condicao), QStringLiteral("texto"), texto,
+                                                zv::db::Busca::ComecaCom);
+        sql += QStringLiteral(" AND ") + filtro.sql;
+        valores.insert(filtro.parametro, filtro.valor);
     } else if (campo == FiltroValor) {
         // An amount typed with the decimal comma, an empty text as 0; a text that is not an
         // amount lists nothing.

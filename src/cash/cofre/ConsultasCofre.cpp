@@ -30,7 +30,7 @@ QList<ItemCodigo> OperadoresAtivos(const QSqlDatabase& db)
 QList<ItemCodigo> BancosComConta(const QSqlDatabase& db)
 {
     return itens(db, QStringLiteral("SELECT cdBanco, nmBanco FROM Banco WHERE cdBanco IN (SELECT cdBanco FROM Conta) "
-                                    "GROUP BY cdBanco, nmBanco ORDER BY zv_ordem(nmBanco)"));
+                                    "GROUP BY cdBanco, nmBanco ORDER BY zv_ordem(nmBanco), cdBanco"));
 }
 
 } // namespace zv::caixa

@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Funcoes.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 
@@ -165,10 +166,9 @@ QList<LinhaExtrato> filtraLinhas(const QList<LinhaExtrato>& linhas, const QStrin
 {
     if (historico.isEmpty() && valor.isEmpty())
         return linhas;
-    const QString h = zv::db::dobra(historico);
     QList<LinhaExtrato> r;
     for (const LinhaExtrato& l : linhas) {
-        if (!h.isEmpty() && !zv::db::dobra(l.historico).startsWith(h))
+        if (!historico.isEmpty() && !zv::db::casaBusca(l.historico, historico, zv::db::Busca::ComecaCom))
             continue;
         if (!valor.isEmpty() && !l.valorTexto().startsWith(valor))
             continue;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/text/CpfCnpj.h"
 
 namespace zv::caixa {
@@ -37,16 +38,6 @@ const CampoFiltro CamposFiltro[] = {
 };
 constexpr int CampoCodigo = 2;
 constexpr int CampoValor = 15;
-
-// A typed prefix for LIKE: its own "%", "_" and "\" are taken literally.
-QString prefixoLiteral(const QString& texto)
-{
-    QString t = texto;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return t + QLatin1Char('%');
-}
 
 } // namespace
 
@@ -87,8 +78,10 @@ zv::rel::Dados leRelCheques(const QSqlDatabase& db, const FiltroRelCheques& f)
         p.insert(QStringLiteral("valor"), Currency().paraVariant());
     } else if (!texto.isEmpty()) {
         if (campo.prefixo) {
-            sql += QStringLiteral(" AND zv_fold(") + QLatin1String(campo.prefixo) + QStringLiteral(") LIKE zv_fold(:texto) ESCAPE '\\'");
-            p.insert(QStringLiteral("texto"), prefixoLiteral(texto));
+            const auto filtro = zv::db::filtroTexto(QLatin1String(campo.prefixo), QStringLiteral("texto"), texto,
+                                                    zv::db::Busca::ComecaCom);
+            sql += QStringLiteral(" AND ") + filtro.sql;
+            p.insert(filtro.parametro, filtro.valor);
         } else if (f.campo == CampoCodigo) {
             bool ok = false;
             const qlonglong codigo = texto.toLongLong(&ok);

@@ -1,5 +1,7 @@
 #include "dialogs/busca/DescricaoBusca.h"
 
+#include "platform/db/FiltroTexto.h"
+
 #include <QMetaType>
 
 ConsultaRegistro::Montada ConsultaRegistro::monta(int modo, const QString& texto, int situacao) const
@@ -23,6 +25,8 @@ ConsultaRegistro::Montada ConsultaRegistro::monta(int modo, const QString& texto
                 const int codigo = texto.trimmed().toInt(&ok);
                 // A null compares equal to no code: a text that is no number lists nothing.
                 r.parametro = ok ? QVariant(codigo) : QVariant(QMetaType(QMetaType::Int));
+            } else if (m.filtro == Filtro::Nome) {
+                r.parametro = zv::db::padraoBusca(texto, zv::db::Busca::PadraoComecaCom);
             } else {
                 r.parametro = texto + QLatin1Char('%');
             }
@@ -31,6 +35,11 @@ ConsultaRegistro::Montada ConsultaRegistro::monta(int modo, const QString& texto
     r.sql += extras;
     r.sql += ordem;
     return r;
+}
+
+QString ConsultaRegistro::clausulaNome(const QString& coluna)
+{
+    return zv::db::filtroTexto(coluna, QStringLiteral("Parametro"), {}, zv::db::Busca::PadraoComecaCom).sql;
 }
 
 QList<int> ConsultaRegistro::modosCodigo() const
@@ -58,7 +67,7 @@ ConsultaRegistro ConsultaRegistro::tresModos(const QString& tabela, const QStrin
     c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY ") + ordemNome},
                {QStringLiteral("Código"), F::CodigoPrefixo,
                 e + QStringLiteral("CAST(%1 AS VARCHAR(10)) LIKE :Parametro ORDER BY %1").arg(codigo)},
-               {modoNome, F::Nome, e + QStringLiteral("zv_fold(%1) LIKE zv_fold(:Parametro) ORDER BY %2").arg(nome, ordemNome)}};
+               {modoNome, F::Nome, e + QStringLiteral("%1 ORDER BY %2").arg(clausulaNome(nome), ordemNome)}};
     c.titulos = {QStringLiteral("Código"), tituloNome};
     return c;
 }

@@ -14,7 +14,7 @@ struct ConsultaRegistro {
         Nenhum,        // no condition ("Todos"); the mode's clause (an ordering) is still appended
         CodigoIgual,   // the code equals the text, bound as an integer
         CodigoPrefixo, // the code, as decimal text, begins with the text
-        Nome,          // the folded name begins with the folded text
+        Nome,          // the name begins with the text, case and accents ignored (clausulaNome)
     };
     struct Modo {
         QString titulo;   // entry of CmbConsulta
@@ -42,6 +42,8 @@ struct ConsultaRegistro {
     // (the user's own "%" and "_" stay patterns); an equal code binds the trimmed text as an
     // integer, or a null (which matches nothing) when it is not a whole number.
     Montada monta(int modo, const QString& texto, int situacao) const;
+    // The condition of a Nome mode over the column (zv::db::filtroTexto), bound to :Parametro.
+    static QString clausulaNome(const QString& coluna);
     // Indices of the modes that take digits only.
     QList<int> modosCodigo() const;
 

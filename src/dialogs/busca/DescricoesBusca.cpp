@@ -49,9 +49,10 @@ ConsultaRegistro pessoasDoPapel(const QString& base, const QString& prefixo)
     c.ativos = QStringLiteral("AND %1dsAtivo = 'S' ").arg(prefixo);
     c.inativos = QStringLiteral("AND %1dsAtivo = 'N' ").arg(prefixo);
     c.modos = {{QStringLiteral("Código"), F::CodigoIgual, QStringLiteral("AND %1cdPessoa = :Parametro ").arg(prefixo)},
-               {QStringLiteral("Nome"), F::Nome, QStringLiteral("AND zv_fold(%1nmPessoa) LIKE zv_fold(:Parametro) ").arg(prefixo)}};
+               {QStringLiteral("Nome"), F::Nome,
+                QStringLiteral("AND %1 ").arg(ConsultaRegistro::clausulaNome(prefixo + QStringLiteral("nmPessoa")))}};
     c.modoSoComTexto = true;
-    c.ordem = QStringLiteral("ORDER BY zv_ordem(%1nmPessoa)").arg(prefixo);
+    c.ordem = QStringLiteral("ORDER BY zv_ordem(%1nmPessoa), %1cdPessoa").arg(prefixo);
     return c;
 }
 
@@ -96,12 +97,13 @@ DescricaoBusca centroCusto(const QString& tipoStatus, std::optional<TCentroCusto
     c.ativos = QStringLiteral("AND T.dsFlag = 'S' ");
     c.inativos = QStringLiteral("AND T.dsFlag = 'N' ");
     c.modos = {{QStringLiteral("Código"), F::CodigoPrefixo, QStringLiteral("AND CAST(T.cdTipo AS VARCHAR(10)) LIKE :Parametro ")},
-               {QStringLiteral("Descrição"), F::Nome, QStringLiteral("AND zv_fold(T.dsCusto) LIKE zv_fold(:Parametro) ")}};
+               {QStringLiteral("Descrição"), F::Nome,
+                QStringLiteral("AND %1 ").arg(ConsultaRegistro::clausulaNome(QStringLiteral("T.dsCusto")))}};
     if (tipoStatus == QLatin1String("D"))
         c.extras = QStringLiteral("AND T.dsStatus = 'D' ");
     else if (tipoStatus == QLatin1String("C"))
         c.extras = QStringLiteral("AND T.dsStatus = 'C' ");
-    c.ordem = QStringLiteral("ORDER BY zv_ordem(T.dsCusto)");
+    c.ordem = QStringLiteral("ORDER BY zv_ordem(T.dsCusto), T.cdTipo");
     c.titulos = {QStringLiteral("Código"), QStringLiteral("Descrição")};
     return descricao(QStringLiteral("FormBuscaCentroCusto"), opcoes(QStringLiteral("Pesquisar"), 1, true, true),
                      std::move(c), resultado, [](int codigo) { return TNegCentroCusto::GetCentroCusto(codigo); });
@@ -114,8 +116,8 @@ DescricaoBusca tipoCliente(std::optional<TDOMTipoCliente>& resultado)
     c.base = QStringLiteral("SELECT cdCodigo AS Código, nmTipo AS Nome FROM TpCliente WHERE 1 = 1 ");
     c.modos = {{QStringLiteral("Todos"), F::Nenhum, QString()},
                {QStringLiteral("Código"), F::CodigoIgual, QStringLiteral("AND cdCodigo = :Parametro ")},
-               {QStringLiteral("Descrição"), F::Nome, QStringLiteral("AND zv_fold(nmTipo) LIKE zv_fold(:Parametro) ")}};
-    c.ordem = QStringLiteral("ORDER BY zv_ordem(nmTipo)");
+               {QStringLiteral("Descrição"), F::Nome, QStringLiteral("AND %1 ").arg(ConsultaRegistro::clausulaNome(QStringLiteral("nmTipo")))}};
+    c.ordem = QStringLiteral("ORDER BY zv_ordem(nmTipo), cdCodigo");
     c.titulos = {QStringLiteral("Código"), QStringLiteral("Nome")};
     DescricaoBusca d = descricao(QStringLiteral("FormBuscaTipoCliente"), opcoes(QStringLiteral("Pesquisar"), 2, false, true),
                                  std::move(c), resultado, [](int codigo) { return TNEGTipoCliente::getTipoCliente(codigo); });

@@ -2,6 +2,7 @@
 
 #include "domain/classificacao/NegIngrediente.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QHeaderView>
 #include <QSqlQueryModel>
@@ -46,17 +47,21 @@ void TFormBuscaIngrediente::MontaConsulta(zv::db::Consulta& consulta, int modo, 
                                  "INNER JOIN GrupoIngrediente G ON I.cdCodigo = G.cdCodigo WHERE 1=1 ");
     bool codigoValido = false;
     const qint64 codigo = texto.toLongLong(&codigoValido);
+    // The description holds the typed text anywhere, case and accents ignored; a "%" the user
+    // types is a wildcard of his pattern, as in every search dialog.
+    const auto descricao = zv::db::filtroTexto(QStringLiteral("I.dsIngrediente"), QStringLiteral("dsIngrediente"),
+                                               QLatin1Char('%') + texto + QLatin1Char('%'), zv::db::Busca::Padrao);
     if (!texto.isEmpty() && modo == Codigo)
         // A code too long for a number (or pasted letters) matches nothing.
         sql += codigoValido ? QStringLiteral("AND I.cdIngrediente = :cdIngrediente ") : QStringLiteral("AND 1=0 ");
     else if (!texto.isEmpty() && modo == Ingrediente)
-        sql += QStringLiteral("AND zv_fold(I.dsIngrediente) LIKE zv_fold(:dsIngrediente) ");
-    sql += QStringLiteral("ORDER BY zv_ordem(I.dsIngrediente)");
+        sql += QStringLiteral("AND ") + descricao.sql + QLatin1Char(' ');
+    sql += QStringLiteral("ORDER BY zv_ordem(I.dsIngrediente), I.cdIngrediente");
     consulta.prepara(sql);
     if (!texto.isEmpty() && modo == Codigo && codigoValido)
         consulta.param(QStringLiteral("cdIngrediente"), codigo);
     else if (!texto.isEmpty() && modo == Ingrediente)
-        consulta.param(QStringLiteral("dsIngrediente"), QLatin1Char('%') + texto + QLatin1Char('%'));
+        descricao.vincula(consulta);
 }
 
 void TFormBuscaIngrediente::Escolhe(int codigo)

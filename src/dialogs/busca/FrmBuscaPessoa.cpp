@@ -4,6 +4,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "domain/pessoas/NEGPEssoa.h"
 #include "frame/session/EstadoLogin.h"
@@ -160,6 +161,7 @@ void TFormBuscaPessoa::MontaConsulta(zv::db::Consulta& consulta, int modo, const
 
     QString nome;
     QVariant valor;
+    std::optional<zv::db::FiltroTexto> filtro;
     if (!texto.trimmed().isEmpty()) {
         switch (modo) {
         case ModoCodigo: {
@@ -174,23 +176,27 @@ void TFormBuscaPessoa::MontaConsulta(zv::db::Consulta& consulta, int modo, const
             }
             break;
         }
+        // The name and the document begin with the text, a phone holds it anywhere (a "%" typed
+        // is a wildcard, as in every search dialog); case and accents ignored (a CNPJ may hold
+        // letters).
         case ModoNome:
-            sql += QStringLiteral("AND zv_fold(P.nmPessoa) LIKE zv_fold(:nmPessoa) ");
-            nome = QStringLiteral("nmPessoa");
-            valor = texto + QLatin1Char('%');
+            filtro = zv::db::filtroTexto(QStringLiteral("P.nmPessoa"), QStringLiteral("nmPessoa"), texto,
+                                         zv::db::Busca::PadraoComecaCom);
             break;
         case ModoTelefone:
-            sql += QStringLiteral("AND T.nmTelefone LIKE :nmTelefone ");
-            nome = QStringLiteral("nmTelefone");
-            valor = QLatin1Char('%') + texto + QLatin1Char('%');
+            filtro = zv::db::filtroTexto(QStringLiteral("T.nmTelefone"), QStringLiteral("nmTelefone"),
+                                         QLatin1Char('%') + texto + QLatin1Char('%'), zv::db::Busca::Padrao);
             break;
         case ModoCpfCnpj:
-            sql += QStringLiteral("AND (%1) LIKE :cpf ").arg(documento);
-            nome = QStringLiteral("cpf");
-            valor = texto + QLatin1Char('%');
+            filtro = zv::db::filtroTexto(documento, QStringLiteral("cpf"), texto, zv::db::Busca::PadraoComecaCom);
             break;
         default:
             break;
+        }
+        if (filtro) {
+            sql += QStringLiteral("AND ") + filtro->sql + QLatin1Char(' ');
+            nome = filtro->parametro;
+            valor = filtro->valor;
         }
     }
     // The distinct rows (X) by name.

@@ -102,6 +102,6 @@ TEST(DescricaoBusca, TresModosDeUmaTabela)
                                                                 QStringLiteral("Nome"), QStringLiteral("dsAtivo = 'S'"));
     EXPECT_EQ(ativos.monta(2, QStringLiteral("a"), 0).sql,
               QStringLiteral("SELECT cdPessoa AS Código, nmPessoa AS Nome FROM Pessoa WHERE dsAtivo = 'S' "
-                             "AND zv_fold(nmPessoa) LIKE zv_fold(:Parametro) ORDER BY zv_ordem(nmPessoa), cdPessoa"));
+                             "AND zv_fold(nmPessoa) LIKE zv_fold(:Parametro) ESCAPE '\\' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     EXPECT_EQ(ativos.modosCodigo(), QList<int>{1});
 }

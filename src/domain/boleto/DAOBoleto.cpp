@@ -8,6 +8,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 
 #include <QMetaType>
@@ -115,8 +116,9 @@ QList<TBoleto> TDAOBoleto::GetBoletos(const QSqlDatabase& db, const std::optiona
     sql += BuscarPorEmissao ? QStringLiteral(" AND B.dtEmissao BETWEEN :DTI AND :DTF")
                             : QStringLiteral(" AND B.dtVencimento BETWEEN :DTI AND :DTF");
     const QString numero = numeroBoleto.trimmed();
+    const auto porNumero = zv::db::filtroTexto(QStringLiteral("B.NumBoleto"), QStringLiteral("NUMERO"), numero, zv::db::Busca::Contem);
     if (!numero.isEmpty())
-        sql += QStringLiteral(" AND B.NumBoleto LIKE :NUMERO");
+        sql += QStringLiteral(" AND ") + porNumero.sql;
     const QString pessoa = cdPessoa.trimmed();
     if (!pessoa.isEmpty())
         sql += QStringLiteral(" AND B.cdPessoa = :CLIENTE");
@@ -145,7 +147,7 @@ QList<TBoleto> TDAOBoleto::GetBoletos(const QSqlDatabase& db, const std::optiona
     Consulta q(db, sql);
     q.param(QStringLiteral("DTI"), dtEmissaoInicial).param(QStringLiteral("DTF"), dtEmissaoFinal);
     if (!numero.isEmpty())
-        q.param(QStringLiteral("NUMERO"), QLatin1Char('%') + numero + QLatin1Char('%'));
+        porNumero.vincula(q);
     if (!pessoa.isEmpty())
         q.param(QStringLiteral("CLIENTE"), pessoa.toInt());
     if (vinculoFinanceiro != TVinculoFinanceiro::tfTodos)

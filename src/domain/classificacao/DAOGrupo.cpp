@@ -4,6 +4,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -56,7 +57,7 @@ std::optional<TGrupo> TDAOGrupo::getGrupo(int cdGrupo)
 
 std::optional<QList<TGrupo>> TDAOGrupo::getGrupos()
 {
-    Consulta q(conexao(), SelectGrupo + QStringLiteral("ORDER BY zv_ordem(G.nmGrupo)"));
+    Consulta q(conexao(), SelectGrupo + QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo"));
     return listaGrupos(q);
 }
 
@@ -64,12 +65,13 @@ std::optional<QList<TGrupo>> TDAOGrupo::getGrupos(bool /*isApp*/, const QString&
 {
     QString sql = SelectGrupo + QStringLiteral("WHERE G.dsAtivoVORNComanda = 1");
     // "Starts with", case- and accent-insensitive as every name search.
+    const auto porNome = zv::db::filtroTexto(QStringLiteral("G.nmGrupo"), QStringLiteral("nmGrupo"), nome, zv::db::Busca::PadraoComecaCom);
     if (!nome.isEmpty())
-        sql += QStringLiteral(" AND zv_fold(G.nmGrupo) LIKE zv_fold(:nmGrupo)");
-    sql += QStringLiteral(" ORDER BY zv_ordem(G.nmGrupo)");
+        sql += QStringLiteral(" AND ") + porNome.sql;
+    sql += QStringLiteral(" ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo");
     Consulta q(conexao(), sql);
     if (!nome.isEmpty())
-        q.param(QStringLiteral("nmGrupo"), nome + QLatin1Char('%'));
+        porNome.vincula(q);
     return listaGrupos(q);
 }
 

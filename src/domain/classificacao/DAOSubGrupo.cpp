@@ -41,7 +41,7 @@ std::optional<QList<TSubgrupo>> TDAOSubGrupo::getSubGrupos(bool /*isApp*/, const
             throw zv::Erro(QStringLiteral("Código de grupo inválido: %1").arg(cdGrupo));
         sql += QStringLiteral(" AND S.cdGrupo = :cdGrupo");
     }
-    sql += QStringLiteral(" ORDER BY zv_ordem(S.nmSubGrupo)");
+    sql += QStringLiteral(" ORDER BY zv_ordem(S.nmSubGrupo), S.cdSubGrupo");
     Consulta q(conexao(), sql);
     if (!cdGrupo.isEmpty())
         q.param(QStringLiteral("cdGrupo"), grupo);

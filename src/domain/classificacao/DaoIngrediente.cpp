@@ -59,14 +59,14 @@ TIngrediente TDaoIngrediente::GetIngrediente(int cdIngrediente)
 
 QList<TIngrediente> TDaoIngrediente::GetIngredientes()
 {
-    Consulta q(conexao(), QStringLiteral("SELECT cdIngrediente, dsIngrediente, cdCodigo FROM Ingrediente ORDER BY zv_ordem(dsIngrediente)"));
+    Consulta q(conexao(), QStringLiteral("SELECT cdIngrediente, dsIngrediente, cdCodigo FROM Ingrediente ORDER BY zv_ordem(dsIngrediente), cdIngrediente"));
     return listaIngredientes(q);
 }
 
 QList<TIngrediente> TDaoIngrediente::GetIngredientes(int cdGrupoIngrediente)
 {
     Consulta q(conexao(), QStringLiteral("SELECT cdIngrediente, dsIngrediente, cdCodigo FROM Ingrediente "
-                                         "WHERE cdCodigo = :grupo ORDER BY zv_ordem(dsIngrediente)"));
+                                         "WHERE cdCodigo = :grupo ORDER BY zv_ordem(dsIngrediente), cdIngrediente"));
     q.param(QStringLiteral("grupo"), cdGrupoIngrediente);
     return listaIngredientes(q);
 }

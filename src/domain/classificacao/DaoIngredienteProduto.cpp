@@ -46,7 +46,7 @@ QList<TIngrediente> TDaoIngredienteProduto::GetIngredientesProduto(int cdProduto
     Consulta q(conexao(), QStringLiteral(
         "SELECT ING.cdIngrediente, ING.dsIngrediente, ING.cdCodigo FROM IngredienteProduto I "
         "INNER JOIN Ingrediente ING ON I.cdIngrediente = ING.cdIngrediente "
-        "WHERE I.cdProduto = :cdProduto ORDER BY ING.cdCodigo, zv_ordem(ING.dsIngrediente)"));
+        "WHERE I.cdProduto = :cdProduto ORDER BY ING.cdCodigo, zv_ordem(ING.dsIngrediente), ING.cdIngrediente"));
     q.param(QStringLiteral("cdProduto"), cdProduto).executa();
     QList<TIngrediente> ingredientes;
     while (q.proxima())
@@ -65,7 +65,7 @@ QList<TIngredienteProduto> TDaoIngredienteProduto::GetIngredientesProduto(int cd
                               "WHERE I.cdProduto = :cdProduto AND GI.cdCodigo = :cdGrupoIngrediente ");
     else
         sql += QStringLiteral("WHERE I.cdProduto = :cdProduto ");
-    sql += QStringLiteral("ORDER BY zv_ordem(ING.dsIngrediente)");
+    sql += QStringLiteral("ORDER BY zv_ordem(ING.dsIngrediente), ING.cdIngrediente");
     Consulta q(conexao(), sql);
     q.param(QStringLiteral("cdProduto"), cdProduto);
     if (porGrupo)

@@ -37,7 +37,7 @@ std::optional<TTipoPremio> TDAOTipoPremio::GetTipoPremio(const QString& dsTipo)
 
 QList<TTipoPremio> TDAOTipoPremio::GetTiposPremios()
 {
-    Consulta q(conexao(), QStringLiteral("SELECT idTipo FROM TipoValorPremio ORDER BY zv_ordem(dsTipo)"));
+    Consulta q(conexao(), QStringLiteral("SELECT idTipo FROM TipoValorPremio ORDER BY zv_ordem(dsTipo), idTipo"));
     q.executa();
     QList<TTipoPremio> tipos;
     while (q.proxima())

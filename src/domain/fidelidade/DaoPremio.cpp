@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Relogio.h"
 #include "domain/fidelidade/NegTipoPremio.h"
 #include "domain/pessoas/NEGCliente.h"
@@ -126,8 +127,9 @@ ConsultaPreparada TDaoPremio::getQueryPremio(int idPremio, const QString& dsPrem
     // The description as typed (no wildcard added), compared case- and accent-insensitively as
     // every search.
     if (!dsPremio.isEmpty()) {
-        c << QStringLiteral("AND zv_fold(dsPremio) LIKE zv_fold(:dsPremio)");
-        c.param(QStringLiteral("dsPremio"), dsPremio);
+        const auto filtro = zv::db::filtroTexto(QStringLiteral("dsPremio"), QStringLiteral("dsPremio"), dsPremio, zv::db::Busca::Padrao);
+        c << QStringLiteral("AND ") + filtro.sql;
+        c.param(filtro.parametro, filtro.valor);
     }
     c << QStringLiteral("ORDER BY idPremio");
     return c;

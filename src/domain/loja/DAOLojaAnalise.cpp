@@ -130,7 +130,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryComparativoEstoque(int Opcao, int c
     case 3: c << QStringLiteral("AND (nrQtdreal > nrQtdMinima) AND (nrQtdreal < nrQtdMaxima)"); break;
     default: break;
     }
-    c << QStringLiteral("ORDER BY zv_ordem(nmProduto)");
+    c << QStringLiteral("ORDER BY zv_ordem(nmProduto), cdProduto");
     return c;
 }
 
@@ -250,7 +250,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryMediaDeVendaMensalUltimos3Meses(int
         "  T.nrQtdreal AS ESTOQUE_ATUAL, T.Margteorica AS MARGEM_TEORICA, T.nrMarkup_V AS MARGEM_REAL,\n"
         "  T.vlCompra AS PRECO_COMPRA, T.vlPreco AS PRECO_VENDA, T.QTD_ULTIMA_COMPRA\n"
         "FROM BASE T CROSS JOIN PRM\n"
-        "ORDER BY zv_ordem(T.nmSubGrupo), zv_ordem(T.nmProduto)");
+        "ORDER BY zv_ordem(T.nmSubGrupo), T.cdSubGrupo, zv_ordem(T.nmProduto), T.cdProduto");
     c.param(QStringLiteral("percentual"), pecentSujCompra);
     return c;
 }

@@ -151,16 +151,17 @@ ConsultaPreparada TDAOLojaConsultas::getQueryEstoquePeriodo(int codigoFornecedor
                   SqlLoja::arredonda(QStringLiteral("ENTRADAS * VALOR_FIM"), 2),
                   SqlLoja::arredonda(QStringLiteral("SAIDAS * VALOR_FIM"), 2),
                   SqlLoja::arredonda(QStringLiteral("(QTD_INI + ENTRADAS - SAIDAS) * VALOR_FIM"), 2));
+    // Names by their key, ties by the codes.
     if (AgruparPor == QLatin1String("GRUPO"))
-        c << QStringLiteral("ORDER BY zv_ordem(nmGrupo), zv_ordem(nmProduto)");
+        c << QStringLiteral("ORDER BY zv_ordem(nmGrupo), cdGrupo, zv_ordem(nmProduto), cdProduto");
     else if (AgruparPor == QLatin1String("SUBGRUPO"))
-        c << QStringLiteral("ORDER BY zv_ordem(nmSubGrupo), zv_ordem(nmProduto)");
+        c << QStringLiteral("ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo, zv_ordem(nmProduto), cdProduto");
     else if (AgruparPor == QLatin1String("FABRICANTE"))
-        c << QStringLiteral("ORDER BY zv_ordem(nmPessoa), zv_ordem(nmProduto)");
+        c << QStringLiteral("ORDER BY zv_ordem(nmPessoa), zv_ordem(nmProduto), cdProduto");
     else if (AgruparPor == QLatin1String("CODIGO"))
-        c << QStringLiteral("ORDER BY cdProduto, zv_ordem(nmProduto)");
+        c << QStringLiteral("ORDER BY cdProduto");
     else
-        c << QStringLiteral("ORDER BY zv_ordem(nmProduto)");
+        c << QStringLiteral("ORDER BY zv_ordem(nmProduto), cdProduto");
     // The company kind comes from the settings in force (null without a configuration row).
     const QVariant tpEmpresa = ConfiguracaoLoja().atual()->valor(QStringLiteral("tpEmpresa"));
     c.param(QStringLiteral("tpEmpresa"), tpEmpresa.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(tpEmpresa.toString()))

@@ -4,6 +4,7 @@
 #include "domain/loja/SqlLoja.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <optional>
 
@@ -89,8 +90,10 @@ QList<TRemarcacao> TDAOLojaConsultas::getRemarcacoes(const QDateTime& dataInicio
         c.param(QStringLiteral("codigoGrupo"), codigoGrupo);
     }
     if (!prateleira.trimmed().isEmpty()) {
-        c << QStringLiteral("AND zv_fold(P.dsPrateleira) = zv_fold(:prateleira)");
-        c.param(QStringLiteral("prateleira"), prateleira.toUpper());
+        const auto filtro = zv::db::filtroTexto(QStringLiteral("P.dsPrateleira"), QStringLiteral("prateleira"), prateleira,
+                                                zv::db::Busca::Igual);
+        c << QStringLiteral("AND ") + filtro.sql;
+        c.param(filtro.parametro, filtro.valor);
     }
     c << QStringLiteral("ORDER BY R.codigo, I.codigo");
     c.param(QStringLiteral("inicio"), QDateTime(dataInicio.date(), QTime(0, 0)))

@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "domain/pessoas/DAOEndereco.h"
@@ -441,13 +442,14 @@ QList<TPessoaDelivery> TDAOPessoa::getPessoas(const TTiposPessoas& pessoas, bool
                                  "WHERE P.nmPessoa <> '' AND P.dsAtivo = 'S' AND P.Ser ")
         + zv::db::marcasIn(QStringLiteral("l"), letras.size());
     // Names that begin with the typed text, case- and accent-insensitive as every name search.
+    const auto porNome = zv::db::filtroTexto(QStringLiteral("P.nmPessoa"), QStringLiteral("nmPessoa"), nome, zv::db::Busca::ComecaCom);
     if (!nome.isEmpty())
-        sql += QStringLiteral(" AND zv_fold(P.nmPessoa) LIKE zv_fold(:nmPessoa)");
+        sql += QStringLiteral(" AND ") + porNome.sql;
     sql += QStringLiteral(" ORDER BY P.cdPessoa");
     Consulta q(conexao(), sql);
     q.paramLista(QStringLiteral("l"), letras);
     if (!nome.isEmpty())
-        q.param(QStringLiteral("nmPessoa"), nome + QLatin1Char('%'));
+        porNome.vincula(q);
     q.executa();
     QList<TPessoaDelivery> lista;
     while (q.proxima()) {

@@ -20,7 +20,7 @@ TDOMTipoCliente tipoClienteDaLinha(const Consulta& q)
 
 QList<TDOMTipoCliente> TDAOTipoCliente::getListaTiposCliente()
 {
-    Consulta q(zv::dominio::conexao(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)"));
+    Consulta q(zv::dominio::conexao(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo), cdCodigo"));
     q.executa();
     QList<TDOMTipoCliente> tipos;
     while (q.proxima())

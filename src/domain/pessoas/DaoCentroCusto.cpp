@@ -143,7 +143,7 @@ void TDaoCentroCusto::garanteCentroCustoFrete(const QSqlDatabase& db)
 
 QList<QPair<QString, int>> TDaoCentroCusto::gruposCusto(const QSqlDatabase& db)
 {
-    Consulta grupos(db, QStringLiteral("SELECT dsCusto, cdCusto FROM GpCusto ORDER BY zv_ordem(dsCusto)"));
+    Consulta grupos(db, QStringLiteral("SELECT dsCusto, cdCusto FROM GpCusto ORDER BY zv_ordem(dsCusto), cdCusto"));
     grupos.executa();
     QList<QPair<QString, int>> r;
     while (grupos.proxima())

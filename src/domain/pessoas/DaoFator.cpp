@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
@@ -54,7 +55,7 @@ TFator TDaoFator::getFator(int idFator)
 
 QList<TFator> TDaoFator::getFatores()
 {
-    Consulta q(conexao(), QStringLiteral("SELECT idFator FROM Fator ORDER BY dsFator"));
+    Consulta q(conexao(), QStringLiteral("SELECT idFator FROM Fator ORDER BY zv_ordem(dsFator), idFator"));
     q.executa();
     QList<TFator> fatores;
     while (q.proxima())
@@ -72,8 +73,9 @@ ConsultaPreparada TDaoFator::getQueryFator(int idFator, const QString& dsFator)
     // The description as typed (no wildcard added), compared case- and accent-insensitively as
     // every search.
     if (!dsFator.isEmpty()) {
-        c << QStringLiteral("AND zv_fold(dsFator) LIKE zv_fold(:dsFator)");
-        c.param(QStringLiteral("dsFator"), dsFator);
+        const auto filtro = zv::db::filtroTexto(QStringLiteral("dsFator"), QStringLiteral("dsFator"), dsFator, zv::db::Busca::Padrao);
+        c << QStringLiteral("AND ") + filtro.sql;
+        c.param(filtro.parametro, filtro.valor);
     }
     c << QStringLiteral("ORDER BY idFator");
     return c;

@@ -8,6 +8,7 @@
 #include "domain/comum/Dominio.h"
 #include "frame/data/DModulo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Relogio.h"
 #include "domain/pessoas/NEGFabricante.h"
 #include "domain/pessoas/NEGFornecedor.h"
@@ -351,8 +352,11 @@ QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool est
         return {};
     QString sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsTIPO_ITEM ") + zv::db::marcasIn(QStringLiteral("t"), tipos.size())
                   + QStringLiteral(" AND dsAtivo = 'S'");
+    // The description begins with the text (its own "%" a wildcard), case and accents ignored.
+    const auto porDescricao = zv::db::filtroTexto(QStringLiteral("nmProduto"), QStringLiteral("descricao"), descricao,
+                                                         zv::db::Busca::PadraoComecaCom);
     if (!descricao.isEmpty())
-        sql += QStringLiteral(" AND zv_fold(nmProduto) LIKE zv_fold(:descricao)");
+        sql += QStringLiteral(" AND ") + porDescricao.sql;
     if (cdGrupo != -1)
         sql += QStringLiteral(" AND cdGrupo = :cdGrupo");
     if (cdSubGrupo != -1)
@@ -368,7 +372,7 @@ QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool est
     Consulta q(conexao(), sql);
     q.paramLista(QStringLiteral("t"), tipos);
     if (!descricao.isEmpty())
-        q.param(QStringLiteral("descricao"), descricao + QLatin1Char('%'));
+        porDescricao.vincula(q);
     if (cdGrupo != -1)
         q.param(QStringLiteral("cdGrupo"), cdGrupo);
     if (cdSubGrupo != -1)
@@ -416,8 +420,10 @@ QList<TDOMProdutoDelivery> TDAOProduto::getProdutos(const QString& tipoProduto, 
         "FROM Produto P INNER JOIN ItePromocao I ON I.cdProduto = P.cdProduto "
         "LEFT JOIN IngredienteProduto IP ON IP.cdProduto = P.cdProduto "
         "WHERE P.dsTIPO_ITEM ") + zv::db::marcasIn(QStringLiteral("t"), tipos.size()) + QStringLiteral(" AND P.dsAtivo = 'S'");
+    const auto porDescricao = zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("descricao"), descricao,
+                                                         zv::db::Busca::PadraoComecaCom);
     if (!descricao.isEmpty())
-        sql += QStringLiteral(" AND zv_fold(P.nmProduto) LIKE zv_fold(:descricao)");
+        sql += QStringLiteral(" AND ") + porDescricao.sql;
     if (porGrupo)
         sql += QStringLiteral(" AND P.cdGrupo = :cdGrupo");
     if (porSubGrupo)
@@ -429,7 +435,7 @@ QList<TDOMProdutoDelivery> TDAOProduto::getProdutos(const QString& tipoProduto, 
     Consulta q(conexao(), sql);
     q.paramLista(QStringLiteral("t"), tipos);
     if (!descricao.isEmpty())
-        q.param(QStringLiteral("descricao"), descricao + QLatin1Char('%'));
+        porDescricao.vincula(q);
     if (porGrupo)
         q.param(QStringLiteral("cdGrupo"), grupo);
     if (porSubGrupo)

@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Esquema.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Funcoes.h"
 #include "platform/db/Transacao.h"
 
@@ -140,12 +141,15 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
 
     const QString texto = p.PESQUISA.left(50);
     const QString prefixo = texto + QLatin1Char('%');
-    const QString dobrado = zv::db::dobra(texto) + QLatin1Char('%');
-    const auto porPrefixo = [&](const char* coluna, const QString& padrao) {
+    // A folded search column beginning with the typed text, its "%" and "_" kept as wildcards
+    // (zv::db::filtroTextoDobrado: the text folded here, the column's prefix index serving it).
+    const auto porPrefixo = [&](const char* coluna, const QString& digitado) {
         if (texto.isEmpty())
             return;
-        c << QStringLiteral("P.%1 LIKE :padrao").arg(QLatin1String(coluna));
-        f.valores << qMakePair(QStringLiteral("padrao"), QVariant(padrao));
+        const auto filtro = zv::db::filtroTextoDobrado(QStringLiteral("P.") + QLatin1String(coluna), QStringLiteral("padrao"),
+                                                       digitado, zv::db::Busca::PadraoComecaCom);
+        c << filtro.sql;
+        f.valores << qMakePair(filtro.parametro, QVariant(filtro.valor));
     };
     switch (p.OPCAO) {
     case 0:
@@ -158,7 +162,7 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
                 c << QStringLiteral("1 = 0");
         }
         break;
-    case 1: porPrefixo("dsNomeBusca", dobrado); break;
+    case 1: porPrefixo("dsNomeBusca", texto); break;
     case 2:
         f.ordem = zv::db::dialeto::ordemPrefixo(zv::db::motor(db), QStringLiteral("P.cdFabricante"))
                   + QStringLiteral(", P.cdProduto");
@@ -182,7 +186,7 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
         break;
     case 3:
         f.ordem = QStringLiteral("P.dsReferenciaBusca, P.cdProduto");
-        porPrefixo("dsReferenciaBusca", dobrado);
+        porPrefixo("dsReferenciaBusca", texto);
         break;
     case 4:
         f.ordem = QStringLiteral("P.cdProduto");
@@ -192,8 +196,8 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
         }
         break;
     case 5: {
-        const QString padrao = QLatin1Char('%') + dobrado;
-        porPrefixo("dsNomeBusca", padrao);
+        porPrefixo("dsNomeBusca", QLatin1Char('%') + texto);
+        const QString padrao = QLatin1Char('%') + zv::db::dobra(texto) + QLatin1Char('%');
         // The trigram table gives a superset of the matches (it also folds letters LIKE leaves
         // as they are); the LIKE above keeps the answer exactly the description's.
         const QString trigramas = texto.isEmpty() ? QString() : trigramasDaBusca(db, padrao);
@@ -214,11 +218,11 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
     }
     case 7:
         f.ordem = QStringLiteral("P.cdCodigoDicBusca, P.cdProduto");
-        porPrefixo("cdCodigoDicBusca", dobrado);
+        porPrefixo("cdCodigoDicBusca", texto);
         break;
     case 8:
         f.ordem = QStringLiteral("P.dsPrateleiraBusca, P.cdProduto");
-        porPrefixo("dsPrateleiraBusca", dobrado);
+        porPrefixo("dsPrateleiraBusca", texto);
         break;
     default:
         throw zv::Erro(QStringLiteral("Opção de pesquisa de produtos inválida: %1").arg(p.OPCAO));

@@ -124,7 +124,8 @@ TEST_F(Fatores, ConsultaDaTelaLigaOsFiltrosEmVezDeEscreveLosNoSql)
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.id).arg(QString::fromUtf8(c.ds)).toStdString());
         const ConsultaPreparada q = TNegFator::getQueryFator(c.id, QString::fromUtf8(c.ds));
-        EXPECT_FALSE(q.sql().contains(QLatin1Char('\''))) << q.sql().toStdString();
+        // No quote but the escape character of the search's own clause: the text is bound.
+        EXPECT_FALSE(QString(q.sql()).remove(QStringLiteral("ESCAPE '\\'")).contains(QLatin1Char('\''))) << q.sql().toStdString();
         EXPECT_EQ(roda(q), c.esperado);
     }
 }

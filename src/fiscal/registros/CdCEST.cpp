@@ -5,6 +5,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,14 +61,13 @@ void TfrmCEST::showEvent(QShowEvent* e)
 
 void TfrmCEST::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
 {
-    if (campoFiltro == 0) {
-        consulta.prepara(QStringLiteral("SELECT idCEST, CEST, Descricao FROM TB_CEST WHERE CEST LIKE :texto ORDER BY 2"));
-        consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
-    } else {
-        consulta.prepara(QStringLiteral("SELECT idCEST, CEST, Descricao FROM TB_CEST WHERE zv_fold(Descricao) LIKE "
-                                        "zv_fold(:texto) ORDER BY zv_ordem(Descricao), CEST"));
-        consulta.param(QStringLiteral("texto"), QLatin1Char('%') + texto + QLatin1Char('%'));
-    }
+    // The code begins with the text; the description holds it anywhere.
+    const auto filtro = campoFiltro == 0
+                            ? zv::db::filtroTexto(QStringLiteral("CEST"), QStringLiteral("texto"), texto, zv::db::Busca::PadraoComecaCom)
+                            : zv::db::filtroTexto(QStringLiteral("Descricao"), QStringLiteral("texto"), texto, zv::db::Busca::Contem);
+    consulta.prepara(QStringLiteral("SELECT idCEST, CEST, Descricao FROM TB_CEST WHERE %1 ORDER BY %2")
+                         .arg(filtro.sql, campoFiltro == 0 ? QStringLiteral("CEST, idCEST") : QStringLiteral("zv_ordem(Descricao), CEST, idCEST")));
+    filtro.vincula(consulta);
 }
 
 void TfrmCEST::CarregaCampos()

@@ -8,6 +8,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -83,6 +84,8 @@ void TFrmCdNaturezaOperacao::MontaConsulta(zv::db::Consulta& consulta, int campo
     bool porCodigo = false;
     bool porDescricao = false;
     int codigo = 0;
+    const auto descricao = zv::db::filtroTexto(QStringLiteral("dsNatOperacao"), QStringLiteral("descricao"), texto,
+                                               zv::db::Busca::PadraoComecaCom);
     if (!texto.isEmpty()) {
         if (campoFiltro == 0) {
             bool ok = false;
@@ -91,7 +94,7 @@ void TFrmCdNaturezaOperacao::MontaConsulta(zv::db::Consulta& consulta, int campo
             sql += ok ? QStringLiteral("AND id_NatOperacao = :cod ") : QStringLiteral("AND 1 = 0 ");
             porCodigo = ok;
         } else {
-            sql += QStringLiteral("AND zv_fold(dsNatOperacao) LIKE zv_fold(:descricao) ");
+            sql += QStringLiteral("AND ") + descricao.sql + QLatin1Char(' ');
             porDescricao = true;
         }
     }
@@ -99,12 +102,12 @@ void TFrmCdNaturezaOperacao::MontaConsulta(zv::db::Consulta& consulta, int campo
         sql += QStringLiteral("AND itTipo = 0 ");
     else if (RgTipoFiltro->ItemIndex() == 2)
         sql += QStringLiteral("AND itTipo = 1 ");
-    sql += QStringLiteral("ORDER BY zv_ordem(dsNatOperacao)");
+    sql += QStringLiteral("ORDER BY zv_ordem(dsNatOperacao), id_NatOperacao");
     consulta.prepara(sql);
     if (porCodigo)
         consulta.param(QStringLiteral("cod"), codigo);
     if (porDescricao)
-        consulta.param(QStringLiteral("descricao"), texto + QLatin1Char('%'));
+        descricao.vincula(consulta);
 }
 
 void TFrmCdNaturezaOperacao::CarregaCampos()

@@ -6,6 +6,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
@@ -78,23 +79,28 @@ void TFrmCLServicos::FormActivate() { edtConsulta->setFocus(); }
 void TFrmCLServicos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
 {
     QString sql = QStringLiteral("SELECT cdAtividade, cdClassificacao, dsClassificacao FROM ClServico ");
+    // The code (a number: its digits), the classification or its description begins with the text.
+    const auto filtro = zv::db::filtroTexto(campoFiltro == 2 ? QStringLiteral("cdClassificacao") : QStringLiteral("dsClassificacao"),
+                                            QStringLiteral("texto"), texto, zv::db::Busca::PadraoComecaCom);
     switch (campoFiltro) {
     case 1:
         sql += QStringLiteral("WHERE CAST(cdAtividade AS VARCHAR(20)) LIKE :texto ORDER BY cdAtividade");
         break;
     case 2:
-        sql += QStringLiteral("WHERE cdClassificacao LIKE :texto ORDER BY cdClassificacao");
+        sql += QStringLiteral("WHERE %1 ORDER BY cdClassificacao, cdAtividade").arg(filtro.sql);
         break;
     case 3:
-        sql += QStringLiteral("WHERE zv_fold(dsClassificacao) LIKE zv_fold(:texto) ORDER BY zv_ordem(dsClassificacao)");
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(dsClassificacao), cdAtividade").arg(filtro.sql);
         break;
     default:
         sql += QStringLiteral("ORDER BY cdAtividade");
         break;
     }
     consulta.prepara(sql);
-    if (campoFiltro >= 1 && campoFiltro <= 3)
+    if (campoFiltro == 1)
         consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
+    else if (campoFiltro == 2 || campoFiltro == 3)
+        filtro.vincula(consulta);
 }
 
 void TFrmCLServicos::CarregaCampos()

@@ -5,6 +5,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,15 +66,17 @@ void TfrmCadCNAE::TBSheetMdCadastroConsultaEnter()
 void TfrmCadCNAE::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
 {
     QString sql = QStringLiteral("SELECT cdCNAE, dsCNAE, dsFlag FROM CNAE ");
+    const auto filtro = zv::db::filtroTexto(campoFiltro == 1 ? QStringLiteral("cdCNAE") : QStringLiteral("dsCNAE"),
+                                            QStringLiteral("texto"), texto, zv::db::Busca::PadraoComecaCom);
     if (campoFiltro == 1)
-        sql += QStringLiteral("WHERE cdCNAE LIKE :texto ORDER BY cdCNAE");
+        sql += QStringLiteral("WHERE %1 ORDER BY cdCNAE").arg(filtro.sql);
     else if (campoFiltro == 2)
-        sql += QStringLiteral("WHERE zv_fold(dsCNAE) LIKE zv_fold(:texto) ORDER BY dsCNAE");
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(dsCNAE), cdCNAE").arg(filtro.sql);
     else
         sql += QStringLiteral("ORDER BY cdCNAE");
     consulta.prepara(sql);
     if (campoFiltro == 1 || campoFiltro == 2)
-        consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
+        filtro.vincula(consulta);
 }
 
 void TfrmCadCNAE::CarregaCampos()

@@ -5,6 +5,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,17 +114,20 @@ void TFrmCdCadastroCFOP::MontaConsulta(zv::db::Consulta& consulta, int campoFilt
     QString sql = QStringLiteral("SELECT cdCFOP, cdSubCFOP, dsCFOP, dsCFOP_Sai_na_Nota, COALESCE(FL_AlterarEstoque, 1) AS "
                                  "BaixarEstoque, FL_AlterarEstoque FROM CFOP ");
     const bool filtra = campoFiltro >= 1 && campoFiltro <= 4;
+    zv::db::FiltroTexto filtro;
     if (filtra) {
         const QString coluna = QString::fromLatin1(colunas[campoFiltro]);
+        filtro = zv::db::filtroTexto(coluna, QStringLiteral("texto"), texto.trimmed(), zv::db::Busca::PadraoComecaCom);
         // A description orders by its key, as names do.
         const bool descricao = coluna.startsWith(QLatin1String("ds"));
-        sql += QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:texto) ORDER BY %2").arg(coluna, descricao ? QStringLiteral("zv_ordem(%1), cdCFOP").arg(coluna) : coluna);
+        sql += QStringLiteral("WHERE %1 ORDER BY %2").arg(filtro.sql, descricao ? QStringLiteral("zv_ordem(%1), cdCFOP").arg(coluna)
+                                                                                 : coluna + QStringLiteral(", cdCFOP"));
     } else {
         sql += QStringLiteral("ORDER BY cdCFOP");
     }
     consulta.prepara(sql);
     if (filtra)
-        consulta.param(QStringLiteral("texto"), texto.trimmed() + QLatin1Char('%'));
+        filtro.vincula(consulta);
 }
 
 void TFrmCdCadastroCFOP::CarregaCampos()

@@ -7,6 +7,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -108,12 +109,15 @@ void TFrmCdCodSitTributaria::MontaConsulta(zv::db::Consulta& consulta, int campo
     QString sql = QStringLiteral("SELECT dsSituacaoTributaria, dsDescricao, dsLei, AliqCredSN, MemoAdic FROM CodigoST WHERE ");
     sql += RgCST->ItemIndex() == 1 ? QStringLiteral("LENGTH(dsSituacaoTributaria) > 3 ")
                                    : QStringLiteral("LENGTH(dsSituacaoTributaria) < 4 ");
+    // The code or the description begins with the typed text.
+    const auto filtro = zv::db::filtroTexto(campoFiltro == 1 ? QStringLiteral("dsSituacaoTributaria") : QStringLiteral("dsDescricao"),
+                                            QStringLiteral("texto"), texto, zv::db::Busca::PadraoComecaCom);
     switch (campoFiltro) {
     case 1:
-        sql += QStringLiteral("AND dsSituacaoTributaria LIKE :texto ORDER BY dsSituacaoTributaria");
+        sql += QStringLiteral("AND %1 ORDER BY dsSituacaoTributaria").arg(filtro.sql);
         break;
     case 2:
-        sql += QStringLiteral("AND zv_fold(dsDescricao) LIKE zv_fold(:texto) ORDER BY zv_ordem(dsDescricao)");
+        sql += QStringLiteral("AND %1 ORDER BY zv_ordem(dsDescricao), dsSituacaoTributaria").arg(filtro.sql);
         break;
     default:
         sql += QStringLiteral("ORDER BY dsSituacaoTributaria");
@@ -121,7 +125,7 @@ void TFrmCdCodSitTributaria::MontaConsulta(zv::db::Consulta& consulta, int campo
     }
     consulta.prepara(sql);
     if (campoFiltro == 1 || campoFiltro == 2)
-        consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
+        filtro.vincula(consulta);
 }
 
 bool TFrmCdCodSitTributaria::temCreditoSimples(const QString& codigo)
@@ -248,15 +252,17 @@ void TFrmCdCodSitTributariaIPI::BtnMdAlterarClick()
 void TFrmCdCodSitTributariaIPI::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
 {
     QString sql = QStringLiteral("SELECT dsStIPI, dsDescricao FROM CodigoStIPI ");
+    const auto filtro = zv::db::filtroTexto(campoFiltro == 0 ? QStringLiteral("dsStIPI") : QStringLiteral("dsDescricao"),
+                                            QStringLiteral("PARAMETRO"), texto, zv::db::Busca::PadraoComecaCom);
     if (campoFiltro == 0)
-        sql += QStringLiteral("WHERE dsStIPI LIKE :PARAMETRO ORDER BY dsStIPI");
+        sql += QStringLiteral("WHERE %1 ORDER BY dsStIPI").arg(filtro.sql);
     else if (campoFiltro == 1)
-        sql += QStringLiteral("WHERE zv_fold(dsDescricao) LIKE zv_fold(:PARAMETRO) ORDER BY zv_ordem(dsDescricao)");
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(dsDescricao), dsStIPI").arg(filtro.sql);
     else
         sql += QStringLiteral("ORDER BY dsStIPI");
     consulta.prepara(sql);
     if (campoFiltro == 0 || campoFiltro == 1)
-        consulta.param(QStringLiteral("PARAMETRO"), texto + QLatin1Char('%'));
+        filtro.vincula(consulta);
 }
 
 void TFrmCdCodSitTributariaIPI::CarregaCampos()

@@ -319,9 +319,14 @@ bool EhServidor()
     const auto p = zv::db::ParametrosConexao::deTexto(LeConexaoConfSQL());
     if (p.motor == zv::db::Motor::SQLite)
         return true; // the embedded database always lives on this workstation
-    QString host = p.host.section(QLatin1Char('\\'), 0, 0).trimmed().toUpper();
-    return host == NomeComputador().toUpper() || host == QLatin1String("(LOCAL)") || host == QLatin1String(".")
-        || host == QLatin1String("LOCALHOST") || host == QLatin1String("127.0.0.1");
+    const QString host = p.host.section(QLatin1Char('\\'), 0, 0).trimmed();
+    // No host, or a socket folder ("/run/postgresql", "@nome" in the abstract namespace): the
+    // PostgreSQL client reaches the server of this workstation through a local socket.
+    if (host.isEmpty() || host.startsWith(QLatin1Char('/')) || host.startsWith(QLatin1Char('@')))
+        return true;
+    const QString nome = host.toUpper();
+    return nome == NomeComputador().toUpper() || nome == QLatin1String("(LOCAL)") || nome == QLatin1String(".")
+        || nome == QLatin1String("LOCALHOST") || nome == QLatin1String("::1") || nome.startsWith(QLatin1String("127."));
 }
 
 namespace {

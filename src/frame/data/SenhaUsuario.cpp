@@ -42,7 +42,7 @@ bool confere(const QString& digitada, const QString& armazenada)
 Usuario le(const QSqlDatabase& db, const QString& nome)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, dsNome, dsSenha FROM Senha WHERE ") + FiltroNome
-                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END, zv_ordem(dsNome) LIMIT 1"));
+                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END, zv_ordem(dsNome), cdPessoa LIMIT 1"));
     q.executa({{"nome", nome}, {"exato", nome}});
     Usuario u;
     if (q.proxima()) {

@@ -1,4 +1,5 @@
 #include "frame/shell/MenuPesquisa.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Funcoes.h"
 
 #include <QAction>
@@ -66,10 +67,9 @@ void TMenuPesquisa::filtra(const QString& texto)
 {
     beginResetModel();
     m_filtro = texto.trimmed();
-    const QString procurado = zv::db::dobra(m_filtro);
     m_visiveis.clear();
     for (int i = 0; i < int(m_itens.size()); ++i)
-        if (m_itens[i].dobrada.contains(procurado))
+        if (zv::db::casaBusca(m_itens[i].descricao, m_filtro, zv::db::Busca::Contem))
             m_visiveis.push_back(i);
     endResetModel();
 }

@@ -6,17 +6,17 @@ namespace ListasFiltro {
 
 Itens grupos(const QSqlDatabase& db)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)"));
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo"));
 }
 
 Itens subgrupos(const QSqlDatabase& db)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo)"));
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo"));
 }
 
 Itens subgruposDoGrupo(const QSqlDatabase& db, int grupo)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo WHERE cdGrupo = :grupo ORDER BY zv_ordem(nmSubGrupo)"),
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo WHERE cdGrupo = :grupo ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo"),
                                 {{"grupo", grupo}});
 }
 

@@ -260,6 +260,13 @@ TEST_F(Arquivos, EhServidorPeloHostDaConexao)
         {QStringLiteral("(local)"), true},
         {NomeComputador().toLower(), true},
         {QStringLiteral("outra-maquina"), false},
+        // PostgreSQL on this workstation reached through its local socket: no host, or the
+        // socket's folder.
+        {QString(), true},
+        {QStringLiteral("/var/run/postgresql"), true},
+        {QStringLiteral("127.0.0.1"), true},
+        {QStringLiteral("::1"), true},
+        {QStringLiteral("192.168.0.10"), false},
     };
     for (const auto& c : casos) {
         GravaConexaoConfSQL(QStringLiteral("Driver=PostgreSQL;Host=%1;Database=x").arg(c.host));

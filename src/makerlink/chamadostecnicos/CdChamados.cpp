@@ -470,7 +470,7 @@ void TFrmCdChamados::preencheTipos()
 {
     const QSignalBlocker b(CheckListBox1);
     CheckListBox1->clear();
-    const auto tipos = zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)"));
+    const auto tipos = zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo), cdCodigo"));
     QStringList nomes{MarcaTodosTipos};
     for (const auto& t : tipos)
         nomes << t.first;

@@ -2,7 +2,7 @@
 
 #include "platform/db/Consulta.h"
 #include "platform/db/NomesCodigos.h"
-#include "platform/db/PadraoLike.h"
+#include "platform/db/FiltroTexto.h"
 
 namespace zv::chamadostecnicos {
 
@@ -23,8 +23,13 @@ void montaLista(zv::db::Consulta& q, const FiltroListaChamados& f, const OpcoesL
         sql += QStringLiteral("WHERE C.dtSaida >= :dtData1 AND C.dtSaida <= :dtData2 ");
     else
         sql += QStringLiteral("WHERE C.dtData >= :dtData1 AND C.dtData <= :dtData2 ");
+    // The customer and the technician begin with the typed text, case and accents ignored.
+    const auto cliente = zv::db::filtroTexto(QStringLiteral("P.nmPessoa"), QStringLiteral("nmPessoa"), f.nmCliente,
+                                             zv::db::Busca::ComecaCom);
+    const auto tecnico = zv::db::filtroTexto(QStringLiteral("F.nmFuncionario"), QStringLiteral("nmFuncionario"), f.texto.trimmed(),
+                                             zv::db::Busca::ComecaCom);
     if (!f.nmCliente.isEmpty())
-        sql += QStringLiteral("AND zv_fold(P.nmPessoa) LIKE zv_fold(:nmPessoa) ESCAPE '\\' ");
+        sql += QStringLiteral("AND ") + cliente.sql + QLatin1Char(' ');
     switch (f.situacao) {
     case SituacaoLista::Todos: break;
     case SituacaoLista::Abertos: sql += QStringLiteral("AND C.dsStatus = 'A' "); break;
@@ -53,18 +58,18 @@ void montaLista(zv::db::Consulta& q, const FiltroListaChamados& f, const OpcoesL
         sql += QStringLiteral("AND CAST(C.cdChamado AS VARCHAR(40)) LIKE :CdChamado ESCAPE '\\' ORDER BY C.cdChamado");
         break;
     case CampoFiltroLista::Tecnico:
-        sql += QStringLiteral("AND zv_fold(F.nmFuncionario) LIKE zv_fold(:nmFuncionario) ESCAPE '\\' ORDER BY ") + porHora;
+        sql += QStringLiteral("AND ") + tecnico.sql + QStringLiteral(" ORDER BY ") + porHora;
         break;
     }
     q.prepara(sql);
     q.param(QStringLiteral("dtData1"), f.periodo.inicio);
     q.param(QStringLiteral("dtData2"), f.periodo.fim);
     if (!f.nmCliente.isEmpty())
-        q.param(QStringLiteral("nmPessoa"), zv::db::literalLike(f.nmCliente) + QLatin1Char('%'));
+        cliente.vincula(q);
     if (f.campo == CampoFiltroLista::NumeroChamado)
-        q.param(QStringLiteral("CdChamado"), zv::db::literalLike(f.texto.trimmed()) + QLatin1Char('%'));
+        q.param(QStringLiteral("CdChamado"), zv::db::padraoBusca(f.texto.trimmed(), zv::db::Busca::ComecaCom));
     else if (f.campo == CampoFiltroLista::Tecnico)
-        q.param(QStringLiteral("nmFuncionario"), zv::db::literalLike(f.texto.trimmed()) + QLatin1Char('%'));
+        tecnico.vincula(q);
 }
 
 QList<std::pair<QString, int>> tecnicos(const QSqlDatabase& db)

@@ -108,7 +108,7 @@ ConsultaPreparada consultaComissaoPorVenda(const FiltroComissaoGrupo& f)
     c << QStringLiteral(") X");
     switch (f.ordem) {
     case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtData, X.dsDocumento"); break;
-    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome)"); break;
+    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtData"); break;
     default: c << QStringLiteral(" ORDER BY X.dtData, zv_ordem(X.Nome), X.Código, X.dsDocumento"); break;
     }
     return c;
@@ -190,7 +190,7 @@ ConsultaPreparada consultaComissaoOficina(const FiltroComissaoGrupo& f)
     switch (f.ordem) {
     case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento, zv_ordem(X.Nome), X.Código, X.dsDocumento, X.Comissao"); break;
     case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtVencimento, X.dsDocumento, X.Comissao"); break;
-    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome)"); break;
+    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtVencimento, X.Comissao"); break;
     default: c << QStringLiteral(" ORDER BY X.dtData, X.dsDocumento, zv_ordem(X.Nome), X.Código, X.Comissao"); break;
     }
     return c;

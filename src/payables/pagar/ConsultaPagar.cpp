@@ -2,6 +2,7 @@
 
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Relogio.h"
 #include "receivables/contas/ParcelasConta.h"
 
@@ -82,6 +83,13 @@ void condicoesPagar(const FiltroPagar& f, const QString& sufixo, const QString& 
         // A code that is not a number names nobody.
         r.sql += ok ? QStringLiteral(" AND %1 = %2").arg(coluna, param("CREDOR", codigo)) : QStringLiteral(" AND 1 = 0");
     };
+    // The launch and document modes take the text as the pattern the user typed (the launch mode
+    // starts the box with "%"); the observation mode the notes beginning with the text.
+    auto busca = [&](const QString& coluna, zv::db::Busca modo) {
+        const auto filtro = zv::db::filtroTexto(coluna, QStringLiteral("PESQUISA") + sufixo, f.pesquisa, modo);
+        r.valores.insert(filtro.parametro, filtro.valor);
+        r.sql += QStringLiteral(" AND ") + filtro.sql;
+    };
     auto periodo = [&](const QString& coluna) {
         r.sql += QStringLiteral(" AND %1 >= %2 AND %1 <= %3")
                      .arg(coluna, param("INICIAL", f.inicial), param("FINAL", f.final));
@@ -118,20 +126,20 @@ void condicoesPagar(const FiltroPagar& f, const QString& sufixo, const QString& 
     case opLancamento:
         // The card listing compares even an emptied text: nothing matches an empty pattern.
         if (cartao || !texto.isEmpty())
-            r.sql += QStringLiteral(" AND L.dsLancamento LIKE ") + param("PESQUISA", f.pesquisa);
+            busca(QStringLiteral("L.dsLancamento"), zv::db::Busca::Padrao);
         break;
     case opDocumento:
         if (!texto.isEmpty())
-            r.sql += QStringLiteral(" AND A.dsDocumento LIKE ") + param("PESQUISA", f.pesquisa);
+            busca(QStringLiteral("A.dsDocumento"), zv::db::Busca::Padrao);
         break;
     case opEmissao: periodo(QStringLiteral("L.dtEmissao")); break;
     case opObservacao:
         if (!texto.isEmpty())
-            r.sql += QStringLiteral(" AND A.dsObservacao LIKE ") + param("PESQUISA", f.pesquisa + QLatin1Char('%'));
+            busca(QStringLiteral("A.dsObservacao"), zv::db::Busca::ComecaCom);
         break;
     case opBoleto:
         if (!texto.isEmpty())
-            r.sql += QStringLiteral(" AND A.dsBoleto LIKE ") + param("PESQUISA", f.pesquisa);
+            busca(QStringLiteral("A.dsBoleto"), zv::db::Busca::Padrao);
         periodo(QStringLiteral("L.Dt_Efefiva_E_S"));
         break;
     default: break;
@@ -148,7 +156,7 @@ QString ordemPadraoPagar(const FiltroPagar& f)
     case opNome:
     case opCodigo: return QStringLiteral(" ORDER BY zv_ordem(Credor), cdPessoa, Vencimento, Documento");
     case opLancamento: return QStringLiteral(" ORDER BY dslancamento, Vencimento, zv_ordem(Credor), cdPessoa, Documento");
-    case opDocumento: return QStringLiteral(" ORDER BY Documento, Vencimento, zv_ordem(Credor)");
+    case opDocumento: return QStringLiteral(" ORDER BY Documento, Vencimento, zv_ordem(Credor), cdPessoa");
     case opEmissao: return QStringLiteral(" ORDER BY Emissão, zv_ordem(Credor), cdPessoa, Documento");
     case opBoleto: return QStringLiteral(" ORDER BY dtEfetiva, zv_ordem(Credor), cdPessoa, Documento");
     case opPagamento: return QStringLiteral(" ORDER BY Pagamento, zv_ordem(Credor), cdPessoa, Documento");

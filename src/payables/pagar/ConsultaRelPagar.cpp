@@ -2,6 +2,7 @@
 
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 namespace zv::pagar {
 
@@ -38,10 +39,13 @@ QString linhaFiltro(const FiltroRelPagar& f, ConsultaPreparada& c)
     case FiltroRelPagar::GrupoCusto:
         c.param(QStringLiteral("Codigo"), f.codigo.toInt());
         return QStringLiteral(" AND T.cdCusto = :Codigo") + semCartao;
-    case FiltroRelPagar::Observacao:
-        // The text as typed, its "%" wildcards kept; compared folded, as every search.
-        c.param(QStringLiteral("Observacao"), f.texto);
-        return QStringLiteral(" AND zv_fold(A.dsObservacao) LIKE zv_fold(:Observacao)") + semCartao;
+    case FiltroRelPagar::Observacao: {
+        // The text as typed is the pattern, its "%" wildcards kept; compared folded, as every search.
+        const auto obs = zv::db::filtroTexto(QStringLiteral("A.dsObservacao"), QStringLiteral("Observacao"), f.texto,
+                                             zv::db::Busca::Padrao);
+        c.param(obs.parametro, obs.valor);
+        return QStringLiteral(" AND ") + obs.sql + semCartao;
+    }
     case FiltroRelPagar::Cartao:
         if (f.codigo.isNull())
             return QStringLiteral(" AND L.dsCancelado IS NULL AND P.Ser IN ('T', 'C', 'F') AND L.cdConvenio IS NOT NULL");
@@ -68,7 +72,7 @@ QString ordemRelPagar(int data, int grupo)
         o = QStringLiteral("zv_ordem(R.Nome), R.\"Código\", ") + porData;
     else
         o = porData + QStringLiteral(", zv_ordem(R.Nome)");
-    return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento");
+    return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento, R.\"Código\"");
 }
 
 } // namespace
@@ -94,7 +98,7 @@ QList<ItemFiltroRel> itensFiltroRelPagar(const QSqlDatabase& db, int filtro, boo
            true);
         break;
     case FiltroRelPagar::GrupoCusto:
-        le(QStringLiteral("SELECT dsCusto AS Descricao, cdCusto AS Codigo FROM GpCusto ORDER BY zv_ordem(dsCusto)"), false);
+        le(QStringLiteral("SELECT dsCusto AS Descricao, cdCusto AS Codigo FROM GpCusto ORDER BY zv_ordem(dsCusto), cdCusto"), false);
         break;
     case FiltroRelPagar::Cartao:
         itens = zv::receber::itensFiltroRel(db, FiltroRelReceber::Cartao, cartaoAtivo);

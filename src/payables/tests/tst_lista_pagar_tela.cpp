@@ -141,6 +141,46 @@ TEST_F(ListaPagarTela, CartaoListaAdministradoras)
     EXPECT_EQ(t->CbxOrdem->itemText(opNome), u("Nome"));
 }
 
+// Each search mode finds its instalments typed in another case and without accents, the same on
+// both engines ("frete" lists the instalment noted "Frete pago"). The launch and document modes take
+// the pattern the user types (the launch's box starts with "%"), the notes those beginning with the
+// text, whose "%" is a character.
+TEST_F(ListaPagarTela, BuscaIgnoraCaixaEAcentos)
+{
+    documento(u("AB-12"), 20, {{"10,00", "0", QDate(2024, 3, 31)}}, {{u("Dt_Efefiva_E_S"), QDate(2024, 3, 1)}});
+    documento(u("CD-34"), 21, {{"20,00", "0", QDate(2024, 3, 31)}}, {{u("Dt_Efefiva_E_S"), QDate(2024, 3, 1)}});
+    sql(u("UPDATE Parcela SET dsObservacao = 'Frete pago 10%', dsBoleto = 'Xy-77', dsDocumento = 'NF-AÇÃO' "
+          "WHERE dsLancamento = 'AB-12'"));
+    sql(u("UPDATE Parcela SET dsObservacao = 'FRETE A PAGAR', dsBoleto = 'ZZ-1', dsDocumento = 'NF-OUTRA' "
+          "WHERE dsLancamento = 'CD-34'"));
+    abre();
+    situacao(spTodas);
+    const struct {
+        const char* modo;
+        const char* digitado;
+        QStringList lancamentos;
+    } casos[] = {
+        {"Lançamento", "ab-12", {u("AB-12")}},
+        {"Lançamento", "%-%", {u("AB-12"), u("CD-34")}},
+        {"Documento", "nf-acao", {u("AB-12")}},
+        {"Documento", "nf-%", {u("AB-12"), u("CD-34")}},
+        {"Observação", "frete", {u("AB-12"), u("CD-34")}},
+        {"Observação", "FRETE PAGO 10%", {u("AB-12")}},
+        {"Observação", "%pagar", {}},
+        {"Num Boleto", "xy-77", {u("AB-12")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " " + c.digitado);
+        escolhe(t->CbxOrdem, u(c.modo));
+        tecla(t->EdtPesquisa, Qt::Key_A, Qt::ControlModifier);
+        digita(t->EdtPesquisa, u(c.digitado));
+        processa();
+        QStringList lancamentos = listados(u("Lançamento"));
+        lancamentos.sort();
+        EXPECT_EQ(lancamentos, c.lancamentos);
+    }
+}
+
 } // namespace
 
 // A name typed over the creditor chosen in the list, as the clerk types it and leaves the box: the

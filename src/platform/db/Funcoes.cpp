@@ -200,6 +200,12 @@ QByteArray chaveOrdem(const QString& texto)
 
 bool antesNaOrdem(const QString& a, const QString& b) { return chaveOrdem(a) < chaveOrdem(b); }
 
+int comparaNaOrdem(const QString& a, const QString& b)
+{
+    const QByteArray ka = chaveOrdem(a), kb = chaveOrdem(b);
+    return ka < kb ? -1 : kb < ka ? 1 : 0;
+}
+
 QString dobra(const QString& texto)
 {
     QString r = texto;

@@ -34,6 +34,9 @@ QString dobra(const QString& texto);
 QByteArray chaveOrdem(const QString& texto);
 // Whether name `a` comes before `b` in that order (for lists sorted in memory).
 bool antesNaOrdem(const QString& a, const QString& b);
+// The same as a comparison (below, equal or above 0): names alike but for case or accents compare
+// equal, so a list sorted in memory breaks the tie by its code, as its SQL order would.
+int comparaNaOrdem(const QString& a, const QString& b);
 
 void registraFuncoesSQLite(const QSqlDatabase& db);
 void criaFuncoesPostgreSQL(const QSqlDatabase& db);

@@ -125,13 +125,15 @@ RelatorioAlteracaoPreco relatorioAlteracaoPreco(const FiltroAlteracaoPreco& f)
     }
     if (f.escolha <= 2) {
         const QString alias = QLatin1String(f.escolha == 0 ? Compra.alias : f.escolha == 1 ? Atacado.alias : Varejo.alias);
-        c << (f.ordem == 0   ? QStringLiteral("ORDER BY AP.cdProduto, %1.nmPessoa, zv_ordem(P.nmProduto)").arg(alias)
-              : f.ordem == 1 ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto), %1.nmPessoa").arg(alias)
-                             : QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), %1.nmPessoa, zv_ordem(P.nmProduto)").arg(alias));
+        // Names by their key, ties by the product's code (one row per product).
+        c << (f.ordem == 0   ? QStringLiteral("ORDER BY AP.cdProduto")
+              : f.ordem == 1 ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto), AP.cdProduto")
+                             : QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(%1.nmPessoa), %1.cdPessoa, "
+                                              "zv_ordem(P.nmProduto), AP.cdProduto").arg(alias));
     } else {
-        c << (f.ordem == 0 ? QStringLiteral("ORDER BY AP.cdProduto, zv_ordem(P.nmProduto)")
-              : f.ordem == 1 ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto)")
-                             : QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto)"));
+        c << (f.ordem == 0 ? QStringLiteral("ORDER BY AP.cdProduto")
+              : f.ordem == 1 ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto), AP.cdProduto")
+                             : QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto), AP.cdProduto"));
     }
     return r;
 }

@@ -139,13 +139,13 @@ QList<OpcaoAumento> opcoesAumento(const QSqlDatabase& db, AlvoAumento alvo)
 {
     QString sql;
     switch (alvo) {
-    case AlvoAumento::Grupo: sql = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)"); break;
+    case AlvoAumento::Grupo: sql = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo"); break;
     case AlvoAumento::Fabricante:
         sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
                              "WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     case AlvoAumento::Familia:
-        sql = QStringLiteral("SELECT nmFamilia, cdFamilia FROM FamiliaProduto WHERE dsAtivo = 'S' ORDER BY zv_ordem(nmFamilia)");
+        sql = QStringLiteral("SELECT nmFamilia, cdFamilia FROM FamiliaProduto WHERE dsAtivo = 'S' ORDER BY zv_ordem(nmFamilia), cdFamilia");
         break;
     default: return {};
     }

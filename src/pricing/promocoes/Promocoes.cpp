@@ -8,7 +8,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/PadraoLike.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::precos {
@@ -25,28 +25,26 @@ ConsultaPreparada consultaProdutosPromocao(const FiltroProdutosPromocao& f)
     if (f.somenteAtivos)
         c << QStringLiteral("AND P.dsAtivo = 'S'");
     if (!f.texto.isEmpty()) {
-        const QString literal = zv::db::literalLike(f.texto);
+        // Codes and barcodes begin with the digits as typed; the texts begin with the typed text, or
+        // hold it anywhere, case and accents ignored.
+        const auto texto = [&](const QString& coluna, zv::db::Busca busca) {
+            const auto filtro = zv::db::filtroTexto(coluna, QStringLiteral("texto"), f.texto, busca);
+            c << QStringLiteral("AND ") + filtro.sql;
+            c.param(filtro.parametro, filtro.valor);
+        };
+        const QString prefixo = zv::db::padraoBusca(f.texto, zv::db::Busca::ComecaCom);
         switch (f.modo) {
         case ModoBuscaPromocao::Codigo:
             c << QStringLiteral("AND CAST(P.cdProduto AS VARCHAR(12)) LIKE :texto ESCAPE '\\'");
-            c.param(QStringLiteral("texto"), literal + QLatin1Char('%'));
+            c.param(QStringLiteral("texto"), prefixo);
             break;
-        case ModoBuscaPromocao::Descricao:
-            c << QStringLiteral("AND zv_fold(P.nmProduto) LIKE zv_fold(:texto) ESCAPE '\\'");
-            c.param(QStringLiteral("texto"), literal + QLatin1Char('%'));
-            break;
+        case ModoBuscaPromocao::Descricao: texto(QStringLiteral("P.nmProduto"), zv::db::Busca::ComecaCom); break;
         case ModoBuscaPromocao::CodigoBarras:
             c << QStringLiteral("AND P.cdFabricante LIKE :texto ESCAPE '\\'");
-            c.param(QStringLiteral("texto"), literal + QLatin1Char('%'));
+            c.param(QStringLiteral("texto"), prefixo);
             break;
-        case ModoBuscaPromocao::Referencia:
-            c << QStringLiteral("AND zv_fold(P.dsReferencia) LIKE zv_fold(:texto) ESCAPE '\\'");
-            c.param(QStringLiteral("texto"), literal + QLatin1Char('%'));
-            break;
-        case ModoBuscaPromocao::DescricaoContendo:
-            c << QStringLiteral("AND zv_fold(P.nmProduto) LIKE zv_fold(:texto) ESCAPE '\\'");
-            c.param(QStringLiteral("texto"), QLatin1Char('%') + literal + QLatin1Char('%'));
-            break;
+        case ModoBuscaPromocao::Referencia: texto(QStringLiteral("P.dsReferencia"), zv::db::Busca::ComecaCom); break;
+        case ModoBuscaPromocao::DescricaoContendo: texto(QStringLiteral("P.nmProduto"), zv::db::Busca::Contem); break;
         }
     }
     if (f.cdGrupo > 0) {
@@ -64,9 +62,9 @@ ConsultaPreparada consultaProdutosPromocao(const FiltroProdutosPromocao& f)
     switch (f.modo) {
     case ModoBuscaPromocao::Codigo: c << QStringLiteral("ORDER BY P.cdProduto"); break;
     case ModoBuscaPromocao::Descricao:
-    case ModoBuscaPromocao::DescricaoContendo: c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto)"); break;
-    case ModoBuscaPromocao::Referencia: c << QStringLiteral("ORDER BY P.dsReferencia"); break;
-    case ModoBuscaPromocao::CodigoBarras: break;
+    case ModoBuscaPromocao::DescricaoContendo: c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto"); break;
+    case ModoBuscaPromocao::Referencia: c << QStringLiteral("ORDER BY P.dsReferencia, P.cdProduto"); break;
+    case ModoBuscaPromocao::CodigoBarras: c << QStringLiteral("ORDER BY P.cdFabricante, P.cdProduto"); break;
     }
     return c;
 }
@@ -99,11 +97,13 @@ ConsultaPreparada consultaPromocoes(const FiltroPromocoes& f)
             c << QStringLiteral("AND I.cdProduto = :cod");
             c.param(QStringLiteral("cod"), ok ? codigo : -1);
         } else {
-            c << QStringLiteral("AND zv_fold(P.nmProduto) LIKE zv_fold(:DESC) ESCAPE '\\'");
-            c.param(QStringLiteral("DESC"), zv::db::literalLike(f.texto) + QLatin1Char('%'));
+            const auto descricao = zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("DESC"), f.texto,
+                                                       zv::db::Busca::ComecaCom);
+            c << QStringLiteral("AND ") + descricao.sql;
+            c.param(descricao.parametro, descricao.valor);
         }
     }
-    c << QStringLiteral("ORDER BY I.dtInicio, zv_ordem(P.nmProduto)");
+    c << QStringLiteral("ORDER BY I.dtInicio, zv_ordem(P.nmProduto), P.cdProduto");
     return c;
 }
 
@@ -121,7 +121,7 @@ ConsultaPreparada consultaRelatorioPromocoes(int situacao, bool porInicio, const
     c << (porInicio ? QStringLiteral("AND I.dtInicio >= :DTINICIAL AND I.dtInicio < :DEPOISFIM")
                     : QStringLiteral("AND I.dtFim >= :DTINICIAL AND I.dtFim < :DEPOISFIM"));
     c.param(QStringLiteral("DTINICIAL"), inicio).param(QStringLiteral("DEPOISFIM"), fim.addDays(1));
-    c << QStringLiteral("ORDER BY I.dtInicio, zv_ordem(P.nmProduto)");
+    c << QStringLiteral("ORDER BY I.dtInicio, zv_ordem(P.nmProduto), P.cdProduto");
     return c;
 }
 

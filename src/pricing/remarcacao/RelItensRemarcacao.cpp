@@ -17,7 +17,11 @@ TfrmRelItensRemarcacao::TfrmRelItensRemarcacao(QList<LinhaListaRemarcacao> linha
     QRMdRel.titulo = QStringLiteral("Relação de itens para remarcação de preços");
     QRLblTitulo->texto = QStringLiteral("Relação de itens para remarcação de preços");
     std::stable_sort(linhas.begin(), linhas.end(), [](const LinhaListaRemarcacao& a, const LinhaListaRemarcacao& b) {
-        return a.grupo != b.grupo ? zv::db::antesNaOrdem(a.grupo, b.grupo) : zv::db::antesNaOrdem(a.descricao, b.descricao);
+        if (const int c = zv::db::comparaNaOrdem(a.grupo, b.grupo))
+            return c < 0;
+        if (const int c = zv::db::comparaNaOrdem(a.descricao, b.descricao))
+            return c < 0;
+        return a.cdProduto < b.cdProduto;
     });
     Dados dados({QStringLiteral("CODIGO"), QStringLiteral("nmProduto"), QStringLiteral("nmGrupo"), QStringLiteral("MTeorica"),
                  QStringLiteral("PCompra"), QStringLiteral("CustoF"), QStringLiteral("PVenda"), QStringLiteral("MReal"),

@@ -49,7 +49,7 @@ QList<LinhaListaRemarcacao> montaListaRemarcacao(const QSqlDatabase& db, const F
     }
     if ((f.filtro >= 1 && f.filtro <= 4) || f.filtro == 6)
         valores.append({QStringLiteral("CD"), f.codigo});
-    sql += QStringLiteral(" ORDER BY zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto)");
+    sql += QStringLiteral(" ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto), P.cdProduto");
     zv::db::Consulta q(db, sql);
     for (const auto& [nome, valor] : valores)
         q.param(nome, valor);

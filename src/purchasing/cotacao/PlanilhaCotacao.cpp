@@ -76,7 +76,8 @@ QList<const TProdutoCotacao*> porDescricao(const TCotacao& c)
     for (const TProdutoCotacao& p : c.produtos)
         r << &p;
     std::stable_sort(r.begin(), r.end(), [](const TProdutoCotacao* a, const TProdutoCotacao* b) {
-        return a->nmProduto != b->nmProduto ? zv::db::antesNaOrdem(a->nmProduto, b->nmProduto) : a->cdProduto < b->cdProduto;
+        const int c = zv::db::comparaNaOrdem(a->nmProduto, b->nmProduto);
+        return c != 0 ? c < 0 : a->cdProduto < b->cdProduto;
     });
     return r;
 }

@@ -122,9 +122,14 @@ void TFrmRel_Cotacao::preenche(const QString& titulo, int nrCotacao, const QList
         if (coleta || (l.temFornecedor() && (cdFornecedor == 0 || l.cdFornecedor == cdFornecedor)))
             lista << l;
     std::stable_sort(lista.begin(), lista.end(), [coleta](const TLinhaResultado& a, const TLinhaResultado& b) {
-        if (!coleta && a.nmFornecedor != b.nmFornecedor)
-            return zv::db::antesNaOrdem(a.nmFornecedor, b.nmFornecedor);
-        return a.nmProduto != b.nmProduto ? zv::db::antesNaOrdem(a.nmProduto, b.nmProduto) : a.cdProduto < b.cdProduto;
+        if (!coleta) {
+            if (const int c = zv::db::comparaNaOrdem(a.nmFornecedor, b.nmFornecedor))
+                return c < 0;
+            if (a.cdFornecedor != b.cdFornecedor)
+                return a.cdFornecedor < b.cdFornecedor;
+        }
+        const int c = zv::db::comparaNaOrdem(a.nmProduto, b.nmProduto);
+        return c != 0 ? c < 0 : a.cdProduto < b.cdProduto;
     });
     const QHash<int, UltimaCompra> ultimas = ultimasCompras(lista);
     Dados dados({QStringLiteral("FORNECEDOR"), QStringLiteral("CD_FORNECEDOR"), QStringLiteral("CODIGO"), QStringLiteral("REFERENCIA"),

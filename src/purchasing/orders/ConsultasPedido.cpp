@@ -1,6 +1,7 @@
 #include "purchasing/orders/ConsultasPedido.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 namespace zv::compras {
 
@@ -22,11 +23,16 @@ ConsultaPreparada consultaPedidos(const FiltroPedidos& f)
         c << QStringLiteral("AND P.dsFlag = 'N'");
     else if (f.listar == FiltroPedidos::Fechados)
         c << QStringLiteral("AND P.dsFlag = 'S'");
-    c.param(QStringLiteral("TEXTO"), f.texto + QLatin1Char('%'));
-    if (f.pesquisa == FiltroPedidos::Lancamento)
+    if (f.pesquisa == FiltroPedidos::Lancamento) {
+        c.param(QStringLiteral("TEXTO"), f.texto + QLatin1Char('%'));
         c << QStringLiteral("AND CAST(P.nrLancto AS VARCHAR(12)) LIKE :TEXTO ORDER BY P.nrLancto");
-    else
-        c << QStringLiteral("AND zv_fold(W.nmPessoa) LIKE zv_fold(:TEXTO) ORDER BY zv_ordem(W.nmPessoa), W.cdPessoa, P.nrLancto");
+    } else {
+        // The supplier's name begins with the typed text, case and accents ignored.
+        const auto nome = zv::db::filtroTexto(QStringLiteral("W.nmPessoa"), QStringLiteral("TEXTO"), f.texto,
+                                              zv::db::Busca::PadraoComecaCom);
+        c.param(nome.parametro, nome.valor);
+        c << QStringLiteral("AND %1 ORDER BY zv_ordem(W.nmPessoa), W.cdPessoa, P.nrLancto").arg(nome.sql);
+    }
     return c;
 }
 

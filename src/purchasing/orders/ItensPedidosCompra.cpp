@@ -250,7 +250,7 @@ void TFrmItensPedidosCompra::MontaComboProdutos(const QString& codigoFornecedor)
     const int fornecedor = codigoFornecedor.toInt();
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.nmProduto, P.cdProduto FROM Produto P JOIN Aliquotas A ON "
                                                       "A.dsCodTributacao = P.dsCodTributacao AND A.dsFlag = 'C' WHERE P.dsAtivo = 'S' "
-                                                      "AND (:todos = 1 OR P.cdPessoa = :fornecedor) ORDER BY zv_ordem(P.nmProduto)"));
+                                                      "AND (:todos = 1 OR P.cdPessoa = :fornecedor) ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
     q.executa({{"todos", fornecedor > 0 ? 0 : 1}, {"fornecedor", fornecedor}});
     CbxProduto->clear();
     m_produtos.clear();

@@ -1,6 +1,7 @@
 #include "purchasing/orders/SugestaoCompra.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <cmath>
 
@@ -122,10 +123,14 @@ ConsultaPreparada consultaListaProdutos(const FiltroLista& f)
         if (f.codigo > 0)
             c << QStringLiteral("AND P.cdPessoa = :codigo");
         break;
-    case FiltroLista::Descricao:
-        c << QStringLiteral("AND zv_fold(P.nmProduto) LIKE zv_fold(:descricao)");
-        c.param(QStringLiteral("descricao"), f.descricao + QLatin1Char('%'));
+    case FiltroLista::Descricao: {
+        // The description begins with the chosen text, case and accents ignored.
+        const auto descricao = zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("descricao"), f.descricao,
+                                                   zv::db::Busca::ComecaCom);
+        c << QStringLiteral("AND ") + descricao.sql;
+        c.param(descricao.parametro, descricao.valor);
         break;
+    }
     }
     if (f.codigo > 0)
         c.param(QStringLiteral("codigo"), f.codigo);

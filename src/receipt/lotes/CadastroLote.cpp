@@ -9,6 +9,12 @@
 
 namespace zv::recebimento::CadastroLote {
 
+zv::db::FiltroTexto filtroTexto(int filtro, const QString& texto)
+{
+    return zv::db::filtroTexto(filtro == PorLote ? QStringLiteral("I.nrLote") : QStringLiteral("P.nmProduto"),
+                               QStringLiteral("parametro"), texto.trimmed(), zv::db::Busca::PadraoComecaCom);
+}
+
 QString consulta(int filtro)
 {
     QString sql = QStringLiteral(
@@ -16,10 +22,8 @@ QString consulta(int filtro)
         "MAX(I.Validade) AS Validade, I.cdProduto, P.cdPessoa_1 AS cdFabricante, FAB.nmPessoa, P.nmProduto AS Descricao, "
         "P.dsReferencia AS Referencia, MAX(I.dsLote) AS dsLote FROM Produto P INNER JOIN IteLote I ON P.cdProduto = I.cdProduto "
         "LEFT JOIN Pessoa FAB ON P.cdPessoa_1 = FAB.cdPessoa WHERE P.cdProduto = :CODIGO ");
-    if (filtro == PorLote)
-        sql += QStringLiteral("AND zv_fold(I.nrLote) LIKE zv_fold(:parametro) ");
-    else if (filtro == PorProduto)
-        sql += QStringLiteral("AND zv_fold(P.nmProduto) LIKE zv_fold(:parametro) ");
+    if (filtro == PorLote || filtro == PorProduto)
+        sql += QStringLiteral("AND ") + filtroTexto(filtro, {}).sql + QLatin1Char(' ');
     return sql + QStringLiteral("GROUP BY I.nrLote, I.cdProduto, P.cdPessoa_1, FAB.nmPessoa, P.nmProduto, P.dsReferencia "
                                 "ORDER BY MAX(I.Validade), I.nrLote");
 }

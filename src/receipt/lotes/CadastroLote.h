@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/produtos/DAOLote.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QString>
 
@@ -13,9 +14,12 @@ enum Filtro { Todos = 0, PorLote = 1, PorProduto = 2 };
 
 // The list of the product's batches (one row per batch number: total, manufacturer, the product's
 // code, reference and description, latest expiry and manufacture dates, the description), parameters CODIGO (the
-// product) and, for the filters Lote and Produto, parametro (the text + "%", case and accents
-// ignored). Products without a manufacturer keep their batches.
+// product) and, for the filters Lote and Produto, parametro (filtroTexto: the batch or the
+// description beginning with the trimmed text, case and accents ignored). Products without a
+// manufacturer keep their batches.
 QString consulta(int filtro);
+// The condition of the filters Lote and Produto over the typed text, and the value it binds.
+zv::db::FiltroTexto filtroTexto(int filtro, const QString& texto);
 
 // The product's manufacturer (code -1 and no name when it has none).
 struct Fabricante {

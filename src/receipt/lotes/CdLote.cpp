@@ -174,7 +174,7 @@ void TFrmcdLote::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, cons
     consulta.prepara(CadastroLote::consulta(campoFiltro));
     consulta.param(QStringLiteral("CODIGO"), m_cdProduto);
     if (campoFiltro == CadastroLote::PorLote || campoFiltro == CadastroLote::PorProduto)
-        consulta.param(QStringLiteral("parametro"), texto.trimmed() + QLatin1Char('%'));
+        CadastroLote::filtroTexto(campoFiltro, texto).vincula(consulta);
 }
 
 void TFrmcdLote::camposDoProduto(bool novo)

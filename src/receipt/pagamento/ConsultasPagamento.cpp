@@ -18,7 +18,7 @@ QList<PessoaLista> administradorasCartao(const QSqlDatabase& db)
 QStringList centrosCustoDebito(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsStatus = :status AND dsAtivo = :ativo "
-                                          "ORDER BY zv_ordem(dsCusto)"));
+                                          "ORDER BY zv_ordem(dsCusto), cdTipo"));
     q.executa({{"status", QStringLiteral("D")}, {"ativo", QStringLiteral("S")}});
     QStringList r;
     while (q.proxima())
@@ -28,7 +28,7 @@ QStringList centrosCustoDebito(const QSqlDatabase& db)
 
 QList<PessoaLista> tiposCobranca(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsDescricao, cdCobranca FROM TP_COBRANCA ORDER BY zv_ordem(dsDescricao)"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsDescricao, cdCobranca FROM TP_COBRANCA ORDER BY zv_ordem(dsDescricao), cdCobranca"));
     q.executa();
     QList<PessoaLista> r;
     while (q.proxima())

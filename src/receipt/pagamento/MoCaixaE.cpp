@@ -243,7 +243,10 @@ void TFrmMovCaixaE::FormCreate()
 
     if (m_opcao == QLatin1Char('3') || m_opcao == QLatin1Char('4') || m_opcao == QLatin1Char('5')) {
         QList<PessoaLista> tipos = tiposCobranca(db);
-        std::sort(tipos.begin(), tipos.end(), [](const PessoaLista& a, const PessoaLista& b) { return zv::db::antesNaOrdem(a.nome, b.nome); });
+        std::sort(tipos.begin(), tipos.end(), [](const PessoaLista& a, const PessoaLista& b) {
+            const int c = zv::db::comparaNaOrdem(a.nome, b.nome);
+            return c != 0 ? c < 0 : a.codigo < b.codigo;
+        });
         {
             const QSignalBlocker bloqueio(CbxTPCobranca);
             for (const PessoaLista& t : tipos)

@@ -12,7 +12,7 @@ namespace zv::recebimento {
 
 QStringList unidadesCadastradas(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsUnidade FROM Unidade ORDER BY zv_ordem(dsUnidade)"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsUnidade FROM Unidade ORDER BY zv_ordem(dsUnidade), dsUnidade"));
     q.executa();
     QStringList r;
     while (q.proxima())

@@ -3,6 +3,9 @@
 #include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
+
+#include <optional>
 
 namespace zv::recebimento {
 
@@ -38,12 +41,29 @@ bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f)
         sql += QStringLiteral("AND L.nrLancto = :nrLancto ");
     if (!codigos.isEmpty())
         sql += QStringLiteral("AND T.cdProduto NOT ") + zv::db::marcasIn(QStringLiteral("cod"), codigos.size()) + QLatin1Char(' ');
+    // A code's digits begin the code; the texts begin with the typed text (its "%" kept as a
+    // wildcard), "Descrição Contendo" holds it anywhere, case and accents ignored.
+    const QString texto = f.texto.left(100);
+    const auto filtro = [&](const QString& coluna) {
+        return zv::db::filtroTexto(coluna, QStringLiteral("CONSULTA"), texto,
+                                   f.modo == 5 ? zv::db::Busca::Contem : zv::db::Busca::PadraoComecaCom);
+    };
+    std::optional<zv::db::FiltroTexto> porTexto;
     switch (f.modo) {
-    case 0: sql += QStringLiteral("AND CAST(T.cdProduto AS VARCHAR(10)) LIKE :CONSULTA ORDER BY T.cdProduto"); break;
-    case 1: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(T.nmProduto)"); break;
-    case 3: sql += QStringLiteral("AND zv_fold(T.dsReferencia) LIKE zv_fold(:CONSULTA) ORDER BY T.dsReferencia"); break;
-    case 4: sql += QStringLiteral("AND zv_fold(G.nmGrupo) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(T.nmProduto)"); break;
-    default: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(T.nmProduto)"); break;
+    case 0: sql += QStringLiteral("AND CAST(T.cdProduto AS VARCHAR(10)) LIKE :CONSULTA ORDER BY T.cdProduto, L.nrLancto"); break;
+    case 3:
+        porTexto = filtro(QStringLiteral("T.dsReferencia"));
+        sql += QStringLiteral("AND %1 ORDER BY T.dsReferencia, T.cdProduto, L.nrLancto").arg(porTexto->sql);
+        break;
+    case 4:
+        porTexto = filtro(QStringLiteral("G.nmGrupo"));
+        sql += QStringLiteral("AND %1 ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(T.nmProduto), T.cdProduto, L.nrLancto")
+                   .arg(porTexto->sql);
+        break;
+    default:
+        porTexto = filtro(QStringLiteral("T.nmProduto"));
+        sql += QStringLiteral("AND %1 ORDER BY zv_ordem(T.nmProduto), T.cdProduto, L.nrLancto").arg(porTexto->sql);
+        break;
     }
     q.prepara(sql);
     q.param(QStringLiteral("cdPessoa_1"), f.cdFornecedor);
@@ -51,9 +71,10 @@ bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f)
         q.param(QStringLiteral("nrLancto"), pedido.toLongLong());
     for (int i = 0; i < codigos.size(); ++i)
         q.param(QStringLiteral("cod") + QString::number(i), codigos[i]);
-    // A prefix search; "Descrição Contendo" finds the text anywhere in the name.
-    const QString texto = f.texto.left(100);
-    q.param(QStringLiteral("CONSULTA"), (f.modo == 5 ? QStringLiteral("%") : QString()) + texto + QLatin1Char('%'));
+    if (porTexto)
+        porTexto->vincula(q);
+    else
+        q.param(QStringLiteral("CONSULTA"), texto + QLatin1Char('%'));
     return true;
 }
 

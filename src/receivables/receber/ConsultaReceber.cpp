@@ -4,6 +4,7 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Relogio.h"
 #include "receivables/contas/ParcelasConta.h"
 
@@ -122,18 +123,20 @@ SqlReceber filtrosReceber(const FiltroReceber& f)
         r.sql += QStringLiteral(" AND ") + condicao;
         r.valores.insert(QStringLiteral("PESQUISA"), valor);
     };
+    // The launch, document and slip modes take the text with its own wildcards (the launch mode
+    // starts the box with "%"); the notes and the nickname hold the text anywhere.
+    auto busca = [&](const QString& coluna, zv::db::Busca modo) {
+        const auto filtro = zv::db::filtroTexto(coluna, QStringLiteral("PESQUISA"), texto, modo);
+        comTexto(filtro.sql, filtro.valor);
+    };
     switch (f.ordem) {
     case oTodos: break;
     case oEmissao: periodo(QStringLiteral("L.dtEmissao")); break;
-    case oLancamento: comTexto(QStringLiteral("L.dsLancamento LIKE :PESQUISA"), texto + QLatin1Char('%')); break;
-    case oDocumento: comTexto(QStringLiteral("P.dsDocumento LIKE :PESQUISA"), texto + QLatin1Char('%')); break;
-    case oObservacao:
-        comTexto(QStringLiteral("zv_fold(P.dsObservacao) LIKE zv_fold(:PESQUISA)"), QLatin1Char('%') + texto + QLatin1Char('%'));
-        break;
-    case oBoleto: comTexto(QStringLiteral("P.dsBoleto LIKE :PESQUISA"), texto + QLatin1Char('%')); break;
-    case oApelido:
-        comTexto(QStringLiteral("zv_fold(F.dsNaturalidade) LIKE zv_fold(:PESQUISA)"), QLatin1Char('%') + texto + QLatin1Char('%'));
-        break;
+    case oLancamento: busca(QStringLiteral("L.dsLancamento"), zv::db::Busca::PadraoComecaCom); break;
+    case oDocumento: busca(QStringLiteral("P.dsDocumento"), zv::db::Busca::PadraoComecaCom); break;
+    case oObservacao: busca(QStringLiteral("P.dsObservacao"), zv::db::Busca::Contem); break;
+    case oBoleto: busca(QStringLiteral("P.dsBoleto"), zv::db::Busca::PadraoComecaCom); break;
+    case oApelido: busca(QStringLiteral("F.dsNaturalidade"), zv::db::Busca::Contem); break;
     case oSaldo:
         try {
             comTexto(QStringLiteral("%1 = CAST(:PESQUISA AS NUMERIC(19,4))").arg(saldo), zv::Currency::deTexto(texto).paraVariant());

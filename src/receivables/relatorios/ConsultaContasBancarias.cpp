@@ -3,6 +3,7 @@
 #include "domain/caixa/DAOBanco.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QHash>
 
@@ -73,8 +74,10 @@ SqlRelatorio montaConsultaContasBancarias(const FiltroContasBancarias& f)
             else
                 condicao("L.cdConvenio", codigo);
         } else if (f.filtro == 5) {
-            r.sql += QStringLiteral(" AND zv_fold(P.dsObservacao) LIKE zv_fold(:OBS)");
-            r.valores.insert(QStringLiteral("OBS"), f.valor);
+            // The notes matched by the pattern typed (its wildcards kept), case and accents ignored.
+            const auto obs = zv::db::filtroTexto(QStringLiteral("P.dsObservacao"), QStringLiteral("OBS"), f.valor, zv::db::Busca::Padrao);
+            r.sql += QStringLiteral(" AND ") + obs.sql;
+            r.valores.insert(obs.parametro, obs.valor);
         } else if (f.filtro == 8) {
             condicao("CT.cdBanco", banco);
         }

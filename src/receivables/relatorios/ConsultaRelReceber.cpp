@@ -3,6 +3,7 @@
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/spreadsheet/Celulas.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 
@@ -74,7 +75,7 @@ QString ordemRelatorio(int data, int grupo)
         o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), R.\"Código\", ") + venc
             : grupo == FiltroRelReceber::PorCentroCusto ? QStringLiteral("R.cdTipo, ") + venc
                                                          : venc + QStringLiteral(", zv_ordem(R.Nome)");
-    return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento");
+    return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento, R.\"Código\"");
 }
 
 double dinheiro(const QVariant& v)
@@ -136,13 +137,13 @@ QList<ItemFiltroRel> itensFiltroRel(const QSqlDatabase& db, int filtro, bool car
             itens.append({QStringLiteral("(Todos)"), QVariant()});
         break;
     case FiltroRelReceber::CentroCusto:
-        le(QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsStatus = 'C' ORDER BY zv_ordem(dsCusto)"), false);
+        le(QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsStatus = 'C' ORDER BY zv_ordem(dsCusto), cdTipo"), false);
         break;
     case FiltroRelReceber::TipoCliente:
-        le(QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)"), false);
+        le(QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo), cdCodigo"), false);
         break;
     case FiltroRelReceber::Cobranca:
-        le(QStringLiteral("SELECT dsDescricao, cdCobranca FROM TP_COBRANCA ORDER BY zv_ordem(dsDescricao)"), false);
+        le(QStringLiteral("SELECT dsDescricao, cdCobranca FROM TP_COBRANCA ORDER BY zv_ordem(dsDescricao), cdCobranca"), false);
         break;
     case FiltroRelReceber::Vendedor:
         le(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa"), true);
@@ -189,11 +190,13 @@ SqlRelatorio montaConsultaRelReceber(const FiltroRelReceber& f)
         break;
     case FiltroRelReceber::CentroCusto: corpo += porCodigo("L.cdTipo"); break;
     case FiltroRelReceber::TipoCliente: corpo += porCodigo("C.cdCodigo"); break;
-    case FiltroRelReceber::Observacao:
-        // The text as typed, its "%" wildcards kept; compared folded, as every search.
-        corpo += clientes + QStringLiteral(" AND zv_fold(A.dsObservacao) LIKE zv_fold(:OBS)") + semCartao;
-        r.valores.insert(QStringLiteral("OBS"), f.texto);
+    case FiltroRelReceber::Observacao: {
+        // The text as typed is the pattern, its "%" wildcards kept; compared folded, as every search.
+        const auto obs = zv::db::filtroTexto(QStringLiteral("A.dsObservacao"), QStringLiteral("OBS"), f.texto, zv::db::Busca::Padrao);
+        corpo += clientes + QStringLiteral(" AND ") + obs.sql + semCartao;
+        r.valores.insert(obs.parametro, obs.valor);
         break;
+    }
     case FiltroRelReceber::Cobranca: corpo += porCodigo("L.cdCobranca"); break;
     case FiltroRelReceber::Vendedor: corpo += porCodigo("L.cdComissao"); break;
     default: corpo += clientes + semCartao; break; // none, or the bank (only the bank-account report reads it)

@@ -1,6 +1,7 @@
 #include "sales/escolar/ConsultasEscolares.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 namespace zv::vendas::escolar {
 
@@ -21,16 +22,17 @@ QSqlQuery consultaListas(const QSqlDatabase& db, const QString& ano, bool porEsc
         "FROM ListaEscolar L JOIN Escola E ON E.cdEscola = L.cdEscola JOIN SerieEscolar S ON S.cdSerie = L.cdSerie WHERE 1 = 1");
     const bool comAno = !ano.trimmed().isEmpty();
     const bool comTexto = porEscola && !texto.isEmpty();
+    const auto escola = zv::db::filtroTexto(QStringLiteral("E.dsEscola"), QStringLiteral("dsEscola"), texto, zv::db::Busca::Contem);
     if (comAno)
         sql += QStringLiteral(" AND zv_ano(L.Ano) = :ano");
     if (comTexto)
-        sql += QStringLiteral(" AND zv_fold(E.dsEscola) LIKE zv_fold(:dsEscola)");
-    sql += QStringLiteral(" ORDER BY zv_ano(L.Ano) DESC, zv_ordem(E.dsEscola), zv_ordem(S.dsSerie), L.cdLista");
+        sql += QStringLiteral(" AND ") + escola.sql;
+    sql += QStringLiteral(" ORDER BY zv_ano(L.Ano) DESC, zv_ordem(E.dsEscola), E.cdEscola, zv_ordem(S.dsSerie), S.cdSerie, L.cdLista");
     zv::db::Consulta q(db, sql);
     if (comAno)
         q.param(QStringLiteral("ano"), ano.trimmed().toInt());
     if (comTexto)
-        q.param(QStringLiteral("dsEscola"), QLatin1Char('%') + texto + QLatin1Char('%'));
+        escola.vincula(q);
     q.executa();
     return std::move(q.query());
 }

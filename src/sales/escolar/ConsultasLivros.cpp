@@ -2,6 +2,7 @@
 
 #include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QVariantList>
 
@@ -67,9 +68,10 @@ void filtraPrevenda(Montagem& m, const QString& prevenda)
 
 void filtraApelido(Montagem& m, const QString& apelido)
 {
-    if (!apelido.trimmed().isEmpty())
-        m.e(QStringLiteral("zv_fold(") + apelidoSql + QStringLiteral(") LIKE zv_fold(:apelido)"), "apelido",
-            QLatin1Char('%') + apelido.trimmed() + QLatin1Char('%'));
+    if (apelido.trimmed().isEmpty())
+        return;
+    const auto f = zv::db::filtroTexto(apelidoSql, QStringLiteral("apelido"), apelido.trimmed(), zv::db::Busca::Contem);
+    m.e(f.sql, "apelido", f.valor);
 }
 
 void base(Montagem& m, const LivrosEscolares& cfg)

@@ -3,6 +3,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -69,6 +70,17 @@ int ListasEscolares::proximoCodigoProposto(const QSqlDatabase& db)
     return q.proxima() ? q.valor(0).toInt() : 1;
 }
 
+namespace {
+
+// The school's or the grade's name beginning with the text, case and accents ignored.
+zv::db::FiltroTexto filtroNome(FiltroLista filtro, const QString& texto)
+{
+    return zv::db::filtroTexto(filtro == FiltroLista::Escola ? QStringLiteral("E.dsEscola") : QStringLiteral("S.dsSerie"),
+                               QStringLiteral("texto"), texto, zv::db::Busca::ComecaCom);
+}
+
+} // namespace
+
 QString ListasEscolares::sqlConsulta(FiltroLista filtro, const QString& texto)
 {
     QString sql = QStringLiteral(
@@ -78,22 +90,26 @@ QString ListasEscolares::sqlConsulta(FiltroLista filtro, const QString& texto)
     if (!texto.isEmpty()) {
         switch (filtro) {
         case FiltroLista::Codigo: sql += QStringLiteral(" AND CAST(L.cdLista AS VARCHAR(12)) LIKE :texto"); break;
-        case FiltroLista::Escola: sql += QStringLiteral(" AND zv_fold(E.dsEscola) LIKE zv_fold(:texto)"); break;
-        case FiltroLista::Serie: sql += QStringLiteral(" AND zv_fold(S.dsSerie) LIKE zv_fold(:texto)"); break;
+        case FiltroLista::Escola:
+        case FiltroLista::Serie: sql += QStringLiteral(" AND ") + filtroNome(filtro, texto).sql; break;
         case FiltroLista::Todos: break;
         }
     }
-    return sql + QStringLiteral(" ORDER BY COALESCE(E.dsEscola, ''), zv_ordem(S.dsSerie), L.cdLista");
+    return sql + QStringLiteral(" ORDER BY zv_ordem(E.dsEscola), L.cdEscola, zv_ordem(S.dsSerie), L.cdSerie, L.cdLista");
 }
 
 void ListasEscolares::preparaConsulta(zv::db::Consulta& q, int ano, FiltroLista filtro, const QString& texto)
 {
     q.prepara(sqlConsulta(filtro, texto));
     q.param(QStringLiteral("anoExercicio"), ano);
-    if (!texto.isEmpty() && filtro != FiltroLista::Todos) {
+    if (texto.isEmpty() || filtro == FiltroLista::Todos)
+        return;
+    if (filtro == FiltroLista::Codigo) {
         QString padrao = texto;
         padrao.remove(QLatin1Char('%')).remove(QLatin1Char('_'));
         q.param(QStringLiteral("texto"), padrao + QLatin1Char('%'));
+    } else {
+        filtroNome(filtro, texto).vincula(q);
     }
 }
 

@@ -15,7 +15,7 @@ QList<ProdutoOrcamento> produtosOrcamento()
         "SELECT P.nmProduto, P.cdProduto, CASE I.dsPromocao WHEN 'S' THEN I.vlPreco ELSE P.vlPreco END AS vlPreco, "
         "CASE I.dsPromocao WHEN 'S' THEN I.vlAtacado ELSE P.vlAtacado END AS Valor, P.dsUnidade, P.cdFabricante, "
         "P.nrQtdReal, W.nmPessoa FROM Produto P INNER JOIN Pessoa W ON P.cdPessoa_1 = W.cdPessoa "
-        "INNER JOIN ItePromocao I ON P.cdProduto = I.cdProduto WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmProduto)"));
+        "INNER JOIN ItePromocao I ON P.cdProduto = I.cdProduto WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
     q.executa();
     QList<ProdutoOrcamento> r;
     while (q.proxima()) {

@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "frame/session/CasasDecimais.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <cmath>
 #include <functional>
@@ -30,7 +31,7 @@ QList<ProdutoListado> produtos(double fator, bool todosTipos, bool estoqueNegati
                               "LEFT JOIN ItePromocao I ON I.cdProduto = P.cdProduto "
                               "LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
                               "LEFT JOIN Pessoa W ON W.cdPessoa = P.cdPessoa_1 ")
-                   + filtro + QStringLiteral("ORDER BY zv_ordem(P.nmProduto)"));
+                   + filtro + QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
     q.executa({{"DESCONTO1", fator}, {"DESCONTO2", fator}});
     QList<ProdutoListado> r;
     while (q.proxima()) {
@@ -234,7 +235,7 @@ RestricaoCliente restricao(int cdCliente)
 QList<QPair<QString, int>> centrosCusto()
 {
     Consulta q(conexao(), QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsStatus = 'C' AND dsAtivo = 'S' "
-                                         "ORDER BY zv_ordem(dsCusto)"));
+                                         "ORDER BY zv_ordem(dsCusto), cdTipo"));
     q.executa();
     QList<QPair<QString, int>> r;
     while (q.proxima())
@@ -244,10 +245,12 @@ QList<QPair<QString, int>> centrosCusto()
 
 std::optional<PessoaSaida> clientePorApelido(const QString& apelido)
 {
+    const auto f = zv::db::filtroTexto(QStringLiteral("PF.dsNaturalidade"), QStringLiteral("apelido"), apelido, zv::db::Busca::Contem);
     Consulta q(conexao(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM P_Fisica PF "
                                          "INNER JOIN Pessoa P ON PF.cdPessoa = P.cdPessoa "
-                                         "WHERE zv_fold(PF.dsNaturalidade) LIKE zv_fold(:apelido) ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
-    q.executa({{"apelido", QLatin1Char('%') + apelido + QLatin1Char('%')}});
+                                         "WHERE %1 ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa").arg(f.sql));
+    f.vincula(q);
+    q.executa();
     if (!q.proxima())
         return std::nullopt;
     return PessoaSaida{q.valor(1).toInt(), q.valor(0).toString(), {}};

@@ -5,12 +5,19 @@
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 #include "platform/report/Dados.h"
 
 namespace zv::boletos {
 
 namespace {
+
+// The slips whose number holds the typed text.
+zv::db::FiltroTexto numeroBoleto(const FiltroConsultaBoleto& f)
+{
+    return zv::db::filtroTexto(QStringLiteral("B.NumBoleto"), QStringLiteral("numero"), f.numero.trimmed(), zv::db::Busca::Contem);
+}
 
 // The option's conditions over Boleto B (period, number, customer), with their bound values.
 QString condicoesOpcao(const FiltroConsultaBoleto& f)
@@ -19,7 +26,7 @@ QString condicoesOpcao(const FiltroConsultaBoleto& f)
     QString w = f.opcao == O::Vencimento ? QStringLiteral(" WHERE B.dtVencimento >= :dti AND B.dtVencimento <= :dtf")
                                          : QStringLiteral(" WHERE B.dtEmissao >= :dti AND B.dtEmissao <= :dtf");
     if (f.opcao == O::NumBoleto)
-        w += QStringLiteral(" AND B.NumBoleto LIKE :numero");
+        w += QStringLiteral(" AND ") + numeroBoleto(f).sql;
     if (f.opcao == O::Cliente)
         w += QStringLiteral(" AND B.cdPessoa = :cliente");
     return w;
@@ -53,7 +60,7 @@ void liga(zv::db::Consulta& q, const FiltroConsultaBoleto& f)
 {
     q.param(QStringLiteral("dti"), f.de).param(QStringLiteral("dtf"), f.ate);
     if (f.opcao == FiltroConsultaBoleto::Opcao::NumBoleto)
-        q.param(QStringLiteral("numero"), QStringLiteral("%") + f.numero.trimmed() + QStringLiteral("%"));
+        numeroBoleto(f).vincula(q);
     if (f.opcao == FiltroConsultaBoleto::Opcao::Cliente)
         q.param(QStringLiteral("cliente"), f.cdCliente);
 }

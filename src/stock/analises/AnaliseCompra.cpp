@@ -113,7 +113,7 @@ ConsultaPreparada consultaAnaliseCompra(const FiltroAnaliseCompra& f, const QDat
         {"ORDER BY P.dsReferencia", "ORDER BY zv_ordem(P.nmProduto)", "ORDER BY 17 DESC NULLS LAST"},
         {"ORDER BY P.cdPessoa, P.dsReferencia", "ORDER BY P.cdPessoa, zv_ordem(P.nmProduto)", "ORDER BY P.cdPessoa, 17 DESC NULLS LAST"},
         {"ORDER BY P.cdPessoa_1, P.dsReferencia", "ORDER BY P.cdPessoa_1, zv_ordem(P.nmProduto)", "ORDER BY P.cdPessoa_1, 17 DESC NULLS LAST"}};
-    c << QString::fromLatin1(ordens[f.agrupamento][f.ordem]);
+    c << QString::fromLatin1(ordens[f.agrupamento][f.ordem]) + QStringLiteral(", P.cdProduto");
     const QDate mes0(hoje.year(), hoje.month(), 1);
     c.param(QStringLiteral("janela"), hoje.addMonths(-4)).param(QStringLiteral("hoje"), hoje);
     for (int k = 0; k < 4; ++k)

@@ -73,7 +73,7 @@ QList<ItemContagem> itensContagem(const QSqlDatabase& db, const FiltroContagem& 
     zv::db::Consulta q(db);
     switch (f.agrupar) {
     case F::Grupo:
-        q.prepara(QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo WHERE nmGrupo <> 'Serviços' ORDER BY zv_ordem(nmGrupo)"));
+        q.prepara(QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo WHERE nmGrupo <> 'Serviços' ORDER BY zv_ordem(nmGrupo), cdGrupo"));
         break;
     case F::Fabricante:
     case F::FabricanteSubGrupo:
@@ -175,7 +175,8 @@ ConsultaPreparada consultaContagem(const QSqlDatabase& db, const FiltroContagem&
         c << QStringLiteral("AND P.cdSubGrupo = :CD");
         c.param(QStringLiteral("CD"), f.cdSubGrupo);
     }
-    c << QStringLiteral("ORDER BY ") + QString::fromLatin1(d.ordens[f.ordem]);
+    // Every order ends with the product's code: equal names list alike on both engines.
+    c << QStringLiteral("ORDER BY ") + QString::fromLatin1(d.ordens[f.ordem]) + QStringLiteral(", P.cdProduto");
     return c;
 }
 
@@ -219,7 +220,7 @@ ConsultaPreparada consultaTabelaMargens(int cdFabricante)
         "LEFT JOIN Pessoa S ON S.cdPessoa = P.cdPessoa_1\n"
         "LEFT JOIN SubGrupo W ON W.cdSubGrupo = P.cdSubGrupo\n"
         "WHERE P.cdPessoa_1 = :fabricante AND P.dsAtivo = 'S'\n"
-        "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsReferencia, zv_ordem(P.nmProduto)"));
+        "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsReferencia, zv_ordem(P.nmProduto), P.cdProduto"));
     c.param(QStringLiteral("fabricante"), cdFabricante);
     return c;
 }

@@ -107,7 +107,7 @@ ConsultaPreparada consultaListaProdutos(const FiltroListaProdutos& f)
     }
     static const char* const ordens[] = {"ORDER BY P.cdProduto", "ORDER BY zv_ordem(P.nmProduto)", "ORDER BY P.dsCodTributacao",
                                          "ORDER BY P.nrMargem DESC"};
-    c << QString::fromLatin1(ordens[f.ordem]);
+    c << QString::fromLatin1(ordens[f.ordem]) + QStringLiteral(", P.cdProduto");
     return c;
 }
 

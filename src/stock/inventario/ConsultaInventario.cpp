@@ -2,6 +2,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Funcoes.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 #include "platform/text/CpfCnpj.h"
@@ -12,12 +13,19 @@ namespace zv::estoque {
 
 namespace {
 
+// The description beginning with the trimmed text (its "%" a wildcard), case and accents ignored.
+zv::db::FiltroTexto descricao(const FiltroInventario& f)
+{
+    return zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("CD"), f.busca.trimmed(),
+                               zv::db::Busca::PadraoComecaCom);
+}
+
 // The filters of the month's rows shared by the grid and the print, values bound.
 QString filtros(const FiltroInventario& f)
 {
     QString s;
     if (!f.busca.trimmed().isEmpty())
-        s += f.porCodigo ? QStringLiteral(" AND CAST(P.cdProduto AS VARCHAR(10)) LIKE :CD") : QStringLiteral(" AND P.nmProduto LIKE :CD");
+        s += f.porCodigo ? QStringLiteral(" AND CAST(P.cdProduto AS VARCHAR(10)) LIKE :CD") : QStringLiteral(" AND ") + descricao(f).sql;
     if (f.semZero)
         s += QStringLiteral(" AND ROUND(CAST(I.nrQtdContab AS NUMERIC), 2) > 0");
     if (f.fabricante)
@@ -30,8 +38,12 @@ QString filtros(const FiltroInventario& f)
 void liga(zv::db::Consulta& q, const FiltroInventario& f)
 {
     q.param(QStringLiteral("ANO"), f.ano);
-    if (!f.busca.trimmed().isEmpty())
-        q.param(QStringLiteral("CD"), f.busca.trimmed() + QStringLiteral("%"));
+    if (!f.busca.trimmed().isEmpty()) {
+        if (f.porCodigo)
+            q.param(QStringLiteral("CD"), f.busca.trimmed() + QStringLiteral("%"));
+        else
+            descricao(f).vincula(q);
+    }
     if (f.fabricante)
         q.param(QStringLiteral("FABRICANTE"), *f.fabricante);
     if (f.tipoItem)

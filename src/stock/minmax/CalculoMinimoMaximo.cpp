@@ -177,7 +177,7 @@ QList<LinhaPosicao> posicaoEstoque(const QSqlDatabase& db, const ParametrosMinMa
         sql += QStringLiteral(" AND P.cdGrupo = :CODIGO");
     else if (p.opcao == OpcaoMinMax::Fabricante)
         sql += QStringLiteral(" AND P.cdPessoa_1 = :CODIGO");
-    sql += QStringLiteral(" GROUP BY P.nmProduto, P.dsReferencia, P.cdProduto, P.nrQtdMinima, P.nrQtdMaxima, P.nrQtdReal ORDER BY zv_ordem(P.nmProduto)");
+    sql += QStringLiteral(" GROUP BY P.nmProduto, P.dsReferencia, P.cdProduto, P.nrQtdMinima, P.nrQtdMaxima, P.nrQtdReal ORDER BY zv_ordem(P.nmProduto), P.cdProduto");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("DE"), j.de).param(QStringLiteral("ATE"), j.ate);
     if (p.opcao == OpcaoMinMax::Grupo || p.opcao == OpcaoMinMax::Fabricante)

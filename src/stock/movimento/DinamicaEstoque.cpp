@@ -57,7 +57,7 @@ QList<ProdutoDinamica> dinamicaEstoque(const QSqlDatabase& db, const FiltroDinam
                          "AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
                          "WHERE L.dsStatus IN ('C','D') AND L.Dt_Efefiva_E_S = U.DATA GROUP BY U.cdProduto, U.DATA) UC "
                          "ON UC.cdProduto = A.cdProduto ")
-        + QStringLiteral("ORDER BY ") + QLatin1String(ordens[f.ordem >= 0 && f.ordem <= 3 ? f.ordem : 0]);
+        + QStringLiteral("ORDER BY ") + QLatin1String(ordens[f.ordem >= 0 && f.ordem <= 3 ? f.ordem : 0]) + QStringLiteral(", A.cdProduto");
     zv::db::Consulta q(db, sql);
     // Whole days, each window up to the day after its last (a date stored with its time still
     // counts on its day).

@@ -34,9 +34,9 @@ using namespace zv::estoque;
 namespace {
 
 const QString ListaInsumos = QStringLiteral("SELECT nmProduto, cdProduto, dsUnidade FROM Produto WHERE dsAtivo = 'S' "
-                                            "AND dsTIPO_ITEM IN ('01', '02', '10') ORDER BY zv_ordem(nmProduto)");
+                                            "AND dsTIPO_ITEM IN ('01', '02', '10') ORDER BY zv_ordem(nmProduto), cdProduto");
 const QString ListaAcabados = QStringLiteral("SELECT nmProduto, cdProduto, dsUnidade FROM Produto WHERE dsAtivo = 'S' "
-                                             "AND dsTIPO_ITEM = '04' ORDER BY zv_ordem(nmProduto)");
+                                             "AND dsTIPO_ITEM = '04' ORDER BY zv_ordem(nmProduto), cdProduto");
 
 QLineEdit* campo(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
 {

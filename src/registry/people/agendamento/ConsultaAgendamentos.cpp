@@ -16,8 +16,9 @@ QString sqlAgendamentos()
 void montaListaAgendamentos(zv::db::Consulta& consulta, FiltroAgendamento filtro, const QString& texto, bool soBaixadas)
 {
     QString sql = sqlAgendamentos();
-    sql += filtro == FiltroAgendamento::Vendedor ? QStringLiteral("WHERE zv_fold(F.nmPessoa) LIKE zv_fold(:texto) ")
-                                                 : QStringLiteral("WHERE zv_fold(P.nmPessoa) LIKE zv_fold(:texto) ");
+    sql += QStringLiteral("WHERE ")
+           + filtroLista(filtro == FiltroAgendamento::Vendedor ? QStringLiteral("F.nmPessoa") : QStringLiteral("P.nmPessoa"))
+           + QLatin1Char(' ');
     if (soBaixadas)
         sql += QStringLiteral("AND dt_baixa IS NOT NULL ");
     sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), id");

@@ -49,10 +49,13 @@ int indicePorCodigo(const QComboBox* c, const QVariant& codigo)
     return -1;
 }
 
-// Fills a combo with the items' names, their codes as item data, none chosen.
-void preencheNomes(QComboBox* c, const QList<zv::cadastros::TItemCliente>& itens)
+// Fills a combo with the items' names, their codes as item data, none chosen. With `vazio` an
+// empty first item carries that code: choosing it removes the value.
+void preencheNomes(QComboBox* c, const QList<zv::cadastros::TItemCliente>& itens, const QVariant& vazio = {})
 {
     c->clear();
+    if (vazio.isValid())
+        c->addItem(QString(), vazio);
     for (const zv::cadastros::TItemCliente& i : itens)
         c->addItem(i.nome, i.codigo);
     c->setCurrentIndex(-1);
@@ -118,10 +121,11 @@ void TFrmCdCliente::FormCreate()
     }
     // The look-up lists, filled now and again whenever the window is activated: a salesperson, region,
     // price table, state or customer type registered in another window shows when the user comes back.
-    const auto lista = [this](QComboBox* c, zv::cadastros::ListaCliente qual) {
-        const auto preenche = [this, c, qual] {
+    // The price table may be removed: its list starts with an empty choice, the code 0 (none).
+    const auto lista = [this](QComboBox* c, zv::cadastros::ListaCliente qual, const QVariant& vazio = {}) {
+        const auto preenche = [this, c, qual, vazio] {
             const QSignalBlocker s(c);
-            preencheNomes(c, zv::cadastros::itensLista(db(), qual));
+            preencheNomes(c, zv::cadastros::itensLista(db(), qual), vazio);
         };
         preenche();
         registraListaAuxiliar(c, preenche);
@@ -130,7 +134,7 @@ void TFrmCdCliente::FormCreate()
     registraListaAuxiliar(CbxVendedor, [this] { preencheVendedores(); });
     using zv::cadastros::ListaCliente;
     lista(CbxRegiao, ListaCliente::Regioes);
-    lista(cbxTabelaPreco, ListaCliente::TabelasPreco);
+    lista(cbxTabelaPreco, ListaCliente::TabelasPreco, 0);
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     lista(CbxEstado, ListaCliente::Estados);
     lista(CBTpCliente, ListaCliente::TiposCliente);
@@ -308,11 +312,10 @@ void TFrmCdCliente::NovoRegistro()
     m_cdMatriz = QVariant();
     m_faturaUnica = 0;
     m_naoEmiteBoleto = 0;
-    // Without a collection type a term sale cannot be made: the new customer buys in cash only, the
-    // box ticked and locked; once a collection type exists the store chooses.
-    const bool soVista = !zv::cadastros::haTipoCobranca(db());
-    CkVista->setChecked(soVista);
-    CkVista->setEnabled(!soVista);
+    // A new customer buys in cash only: buying on term is granted later, by a change of the
+    // customer, never by a registration that forgot to untick the box.
+    CkVista->setChecked(true);
+    CkVista->setEnabled(false);
     novoContrato();
     m_preenchendo = true;
     focaNomeOuDias();

@@ -187,7 +187,7 @@ void TFrmCdCliente::preparaContratos()
     CBTecnico->setCurrentIndex(-1);
     CbxEquipamento->clear();
     ComboBox2->clear();
-    zv::db::Consulta e(db(), QStringLiteral("SELECT dsModelo, nrObjeto FROM Objeto ORDER BY zv_ordem(dsModelo)"));
+    zv::db::Consulta e(db(), QStringLiteral("SELECT dsModelo, nrObjeto FROM Objeto ORDER BY zv_ordem(dsModelo), nrObjeto"));
     e.executa();
     while (e.proxima()) {
         CbxEquipamento->addItem(e.valor(0).toString(), e.valor(1));

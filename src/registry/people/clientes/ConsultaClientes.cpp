@@ -126,6 +126,7 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
     const QString PorNome = QStringLiteral("zv_ordem(X.Cliente)");
     const QString padrao = filtro.texto + QLatin1Char('%');
     QString texto = padrao;    // the pattern the condition binds as :texto
+    bool codigo = false;       // :texto is a pattern of a code's digits (not compared folded)
     QString ordem;             // the filter's own order
     bool usaTexto = true;
     bool usaPeriodo = false;
@@ -136,6 +137,7 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
         break;
     case F::Codigo:
         sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ");
+        codigo = true;
         ordem = QStringLiteral("X.Código");
         break;
     case F::Nome:
@@ -162,11 +164,11 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
         ordem = PorNome;
         break;
     case F::Cnpj:
-        sql += QStringLiteral("AND F.CGC LIKE :texto ");
+        sql += parecido(QStringLiteral("F.CGC"));
         ordem = PorNome;
         break;
     case F::Cpf:
-        sql += QStringLiteral("AND PF.dsCpf LIKE :texto ");
+        sql += parecido(QStringLiteral("PF.dsCpf"));
         ordem = PorNome;
         break;
     case F::Cidade:
@@ -194,6 +196,7 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
         // The code as typed: "12" is seller 12 only, "1%" every code starting with 1.
         sql += QStringLiteral("AND CAST(C.cdPessoa_1 AS VARCHAR(10)) LIKE :texto ");
         texto = filtro.texto;
+        codigo = true;
         ordem = PorNome;
         break;
     case F::Email:
@@ -231,7 +234,7 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
 
     ConsultaPreparada c(sql);
     if (usaTexto)
-        c.param(QStringLiteral("texto"), texto);
+        c.param(QStringLiteral("texto"), codigo ? texto : padraoDigitado(texto));
     if (usaPeriodo) {
         c.param(QStringLiteral("inicio"), filtro.inicio);
         c.param(QStringLiteral("fim"), filtro.fim);
@@ -261,15 +264,15 @@ QList<TItemCliente> itensLista(const QSqlDatabase& db, ListaCliente lista)
 {
     switch (lista) {
     case ListaCliente::Regioes:
-        return itens(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY zv_ordem(dsRegiao)"));
+        return itens(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY zv_ordem(dsRegiao), cdRegiao"));
     case ListaCliente::TabelasPreco:
-        return itens(db, QStringLiteral("SELECT nmTabelaPreco, cdTabelaPreco, dsAtivo FROM TabelaPreco ORDER BY zv_ordem(nmTabelaPreco)"));
+        return itens(db, QStringLiteral("SELECT nmTabelaPreco, cdTabelaPreco, dsAtivo FROM TabelaPreco ORDER BY zv_ordem(nmTabelaPreco), cdTabelaPreco"));
     case ListaCliente::Estados:
         return itens(db, QStringLiteral("SELECT dsUf, dsUf FROM Estado ORDER BY dsUf"));
     case ListaCliente::TiposCliente:
         break;
     }
-    return itens(db, QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)"));
+    return itens(db, QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo), cdCodigo"));
 }
 
 QList<TItemCliente> vendedores(const QSqlDatabase& db, bool soAtivos)
@@ -289,11 +292,6 @@ QString inscricaoMunicipal(const QSqlDatabase& db, const QVariant& codigo)
     q.param(QStringLiteral("codigo"), codigo);
     q.executa();
     return q.proxima() ? q.valor(0).toString() : QString();
-}
-
-bool haTipoCobranca(const QSqlDatabase& db)
-{
-    return !zv::db::escalar(db, QStringLiteral("SELECT cdCobranca FROM TP_COBRANCA LIMIT 1")).isNull();
 }
 
 } // namespace zv::cadastros

@@ -79,7 +79,4 @@ QList<TItemCliente> vendedores(const QSqlDatabase& db, bool soAtivos);
 // The customer's municipal registration (Cliente row); empty when none.
 QString inscricaoMunicipal(const QSqlDatabase& db, const QVariant& codigo);
 
-// Whether the store has a collection type (TP_COBRANCA) for term sales.
-bool haTipoCobranca(const QSqlDatabase& db);
-
 } // namespace zv::cadastros

@@ -49,7 +49,7 @@ ConsultaPreparada consultaConvenios(int campo, const QString& texto)
     sql += QStringLiteral("ORDER BY cdPessoa");
     ConsultaPreparada c(sql);
     if (filtra)
-        c.param(QStringLiteral("PESQUISA"), texto + QLatin1Char('%'));
+        c.param(QStringLiteral("PESQUISA"), padraoDigitado(texto + QLatin1Char('%')));
     return c;
 }
 

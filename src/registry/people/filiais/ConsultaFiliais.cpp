@@ -38,7 +38,7 @@ ConsultaPreparada consultaFiliais(int campoFiltro, const QString& texto)
     sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     ConsultaPreparada c(sql);
     if (usaTexto)
-        c.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
+        c.param(QStringLiteral("texto"), F(campoFiltro) == F::Codigo ? texto + QLatin1Char('%') : padraoDigitado(texto + QLatin1Char('%')));
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "domain/filiais/ArquivoTroca.h"
 #include "domain/pessoas/Cliente.h"
 #include "domain/pessoas/NEGCliente.h"
@@ -25,15 +26,21 @@ const QString SecaoFiliais = QStringLiteral("Filiais");
 const QString ChaveRegiao = QStringLiteral("RegiaoClientesImportados");
 const QString ChaveVendedor = QStringLiteral("VendedorClientesImportados");
 
-QString condicaoPesquisa(PesquisaCliente tipo)
+// The code's digits, or the name or document beginning with the typed text (case and accents
+// ignored: a CNPJ may hold letters).
+zv::db::FiltroTexto condicaoPesquisa(PesquisaCliente tipo, const QString& texto)
 {
-    switch (tipo) {
-    case PesquisaCliente::Codigo: return QStringLiteral("CAST(P.cdPessoa AS VARCHAR(10)) LIKE :TEXTO");
-    case PesquisaCliente::Nome: return QStringLiteral("zv_fold(P.nmPessoa) LIKE zv_fold(:TEXTO)");
-    case PesquisaCliente::CPF: return QStringLiteral("PF.dsCPF LIKE :TEXTO");
-    case PesquisaCliente::CNPJ: return QStringLiteral("PJ.CGC LIKE :TEXTO");
+    if (tipo == PesquisaCliente::Codigo) {
+        zv::db::FiltroTexto f;
+        f.sql = QStringLiteral("CAST(P.cdPessoa AS VARCHAR(10)) LIKE :TEXTO");
+        f.parametro = QStringLiteral("TEXTO");
+        f.valor = texto + QLatin1Char('%');
+        return f;
     }
-    return {};
+    const QString coluna = tipo == PesquisaCliente::Nome  ? QStringLiteral("P.nmPessoa")
+                           : tipo == PesquisaCliente::CPF ? QStringLiteral("PF.dsCPF")
+                                                          : QStringLiteral("PJ.CGC");
+    return zv::db::filtroTexto(coluna, QStringLiteral("TEXTO"), texto, zv::db::Busca::ComecaCom);
 }
 
 // A setting of Quillon.ini [Filiais]; the default when the key is missing or empty.
@@ -102,6 +109,7 @@ void preparaGravacao(TCliente& c)
 QList<ClienteListado> pesquisarClientes(PesquisaCliente tipo, const QString& texto, const QDate& inicio,
                                         const QDate& fim)
 {
+    const zv::db::FiltroTexto filtro = condicaoPesquisa(tipo, texto);
     Consulta q(conexao(),
                QStringLiteral("SELECT DISTINCT P.nmPessoa, P.cdPessoa, PF.dsCPF, PJ.CGC FROM Pessoa P "
                               "INNER JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
@@ -110,12 +118,9 @@ QList<ClienteListado> pesquisarClientes(PesquisaCliente tipo, const QString& tex
                               "WHERE P.SER = 'C' AND P.dsAtivo = 'S' AND "
                               "((P.dtAlteracao BETWEEN :DTINI AND :DTFIM) OR (P.dtCadastro BETWEEN :DTINI1 AND :DTFIM1)) "
                               "AND %1 ORDER BY P.cdPessoa")
-                   .arg(condicaoPesquisa(tipo)));
-    q.executa({{"DTINI", inicio},
-               {"DTFIM", fim},
-               {"DTINI1", inicio},
-               {"DTFIM1", fim},
-               {"TEXTO", texto + QLatin1Char('%')}});
+                   .arg(filtro.sql));
+    filtro.vincula(q);
+    q.executa({{"DTINI", inicio}, {"DTFIM", fim}, {"DTINI1", inicio}, {"DTFIM1", fim}});
     QList<ClienteListado> lista;
     while (q.proxima())
         lista.append({q.valor(QStringLiteral("cdPessoa")).toInt(), ::texto(q.valor(QStringLiteral("nmPessoa")))});

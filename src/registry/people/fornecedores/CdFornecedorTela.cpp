@@ -28,7 +28,8 @@ void TFrmCdFornecedor::montaDados()
     using C = zv::cadastros::CampoBloco;
     QWidget* d = TBSheetMdCadastroDados;
 
-    defineDesenho({.tamanhos = {{C::Nome, 40}, {C::Numero, 10}, {C::Razao, 60}},
+    // The legal name takes its column's 100 characters (the customer's page keeps 60).
+    defineDesenho({.tamanhos = {{C::Nome, 40}, {C::Numero, 10}},
                    .larguras = {{18, {C::Cpf, C::Cgc, C::Inscricao, C::Cep}}, {7, {C::Numero, C::Ramal, C::RamalContato}}},
                    .dicas = {{C::Email, QStringLiteral("Conta de e mail para envio do Danfe e XML das notas fiscais eletrônicas emitidas")},
                              {C::Cgc, QStringLiteral("CNPJ do fornecedor ou fabricante")},

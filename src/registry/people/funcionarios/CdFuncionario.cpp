@@ -274,8 +274,10 @@ void TFrmCdFuncionarios::NovoRegistro()
     preencheCargosSetores();
     for (QComboBox* c : {CbxEstado, CbxCargo, CbxSetor})
         c->setCurrentIndex(-1);
+    // Admission and birth dates start at the workstation's date, as on the other people's pages;
+    // a birth date emptied by the user is saved as none.
     DtAdmissao->defineData(hojeEstacao());
-    DtNascimento->defineData({});
+    DtNascimento->defineData(hojeEstacao());
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtRemuneracao, EdtDesconto})
         e->setText(QStringLiteral("0,00"));
     EdtNome->setFocus();

@@ -70,10 +70,10 @@ ConsultaPreparada consultaFuncionarios(const FiltroFuncionarios& filtro)
         sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ORDER BY P.cdPessoa");
         break;
     case CampoFiltroFuncionario::Nome:
-        sql += QStringLiteral("AND zv_fold(P.nmPessoa) LIKE zv_fold(:texto) ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
+        sql += QStringLiteral("AND %1 ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa").arg(filtroLista(QStringLiteral("P.nmPessoa")));
         break;
     case CampoFiltroFuncionario::Cargo:
-        sql += QStringLiteral("AND zv_fold(C.nmCargo) LIKE zv_fold(:texto) ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
+        sql += QStringLiteral("AND %1 ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa").arg(filtroLista(QStringLiteral("C.nmCargo")));
         break;
     default:
         comTexto = false;

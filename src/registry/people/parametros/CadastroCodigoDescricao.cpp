@@ -94,7 +94,7 @@ void TFrmCdCodigoDescricao::MontaConsulta(Consulta& consulta, int campoFiltro, c
                    .arg(codigo, m_def.ordemPelaDescricao ? QStringLiteral("zv_ordem(%1)").arg(descricao) : codigo);
         break;
     case 2:
-        sql += QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:texto) ORDER BY zv_ordem(%1), %2").arg(descricao, codigo);
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(%2), %3").arg(zv::cadastros::filtroLista(descricao), descricao, codigo);
         break;
     default:
         sql += QStringLiteral("ORDER BY zv_ordem(%1), %2").arg(descricao, codigo);

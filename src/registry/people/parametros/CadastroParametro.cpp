@@ -1,5 +1,6 @@
 #include "people/parametros/CadastroParametro.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 
 #include "frame/data/DModulo.h"
 #include "frame/forms/PecasCadastro.h"
@@ -25,7 +26,12 @@ namespace zv::cadastros {
 QString textoFiltro(const QString& texto, int limite)
 {
     const QString p = texto + QLatin1Char('%');
-    return limite > 0 ? p.left(limite) : p;
+    return zv::db::padraoBusca(limite > 0 ? p.left(limite) : p, zv::db::Busca::Padrao);
+}
+
+QString filtroLista(const QString& coluna, const QString& parametro)
+{
+    return zv::db::filtroTexto(coluna, parametro, {}, zv::db::Busca::Padrao).sql;
 }
 
 } // namespace zv::cadastros

@@ -15,9 +15,11 @@ class QMdiSubWindow;
 namespace zv::cadastros {
 
 // The value a list filter binds: the typed text with "%" appended, so it matches from the start
-// of the value; `limite` > 0 keeps only that many characters (the lists that hold the text in a
-// 40-character variable).
+// of the value, the user's own "%" and "_" kept as wildcards (zv::db::Busca::Padrao); `limite` > 0
+// keeps only that many characters (the lists that hold the text in a 40-character variable).
 QString textoFiltro(const QString& texto, int limite = 0);
+// The condition of a list's text column over that value, case and accents ignored.
+QString filtroLista(const QString& coluna, const QString& parametro = QStringLiteral("texto"));
 
 } // namespace zv::cadastros
 

@@ -78,13 +78,14 @@ void TFrmCdConcorrencia::MontaConsulta(Consulta& consulta, int campoFiltro, cons
     QString sql = QStringLiteral("SELECT cdConcorrente, nmConcorrente, dsTelefone FROM Concorrente");
     switch (campoFiltro) {
     case 0:
-        sql += QStringLiteral(" ORDER BY zv_ordem(nmConcorrente)");
+        sql += QStringLiteral(" ORDER BY zv_ordem(nmConcorrente), cdConcorrente");
         break;
     case 1:
         sql += QStringLiteral(" WHERE CAST(cdConcorrente AS VARCHAR(10)) LIKE :texto ORDER BY cdConcorrente");
         break;
     case 2:
-        sql += QStringLiteral(" WHERE zv_fold(nmConcorrente) LIKE zv_fold(:texto) ORDER BY zv_ordem(nmConcorrente)");
+        sql += QStringLiteral(" WHERE %1 ORDER BY zv_ordem(nmConcorrente), cdConcorrente")
+                   .arg(zv::cadastros::filtroLista(QStringLiteral("nmConcorrente")));
         break;
     default:
         sql += QStringLiteral(" ORDER BY zv_ordem(nmConcorrente), cdConcorrente");

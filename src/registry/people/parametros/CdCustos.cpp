@@ -205,8 +205,8 @@ void TFrmCdCustos::montaLista(Consulta& consulta, int tipo, int situacao, int or
         sql += QStringLiteral(" AND T.dsStatus = 'C'");
     else if (tipo == 2)
         sql += QStringLiteral(" AND T.dsStatus = 'D'");
-    sql += QStringLiteral(" AND zv_fold(T.dsCusto) LIKE zv_fold(:custo)");
-    sql += ordem == 1 ? QStringLiteral(" ORDER BY T.cdTipo") : QStringLiteral(" ORDER BY zv_ordem(T.dsCusto)");
+    sql += QStringLiteral(" AND ") + zv::cadastros::filtroLista(QStringLiteral("T.dsCusto"), QStringLiteral("custo"));
+    sql += ordem == 1 ? QStringLiteral(" ORDER BY T.cdTipo") : QStringLiteral(" ORDER BY zv_ordem(T.dsCusto), T.cdTipo");
     consulta.prepara(sql).param(QStringLiteral("custo"), zv::cadastros::textoFiltro(texto));
 }
 

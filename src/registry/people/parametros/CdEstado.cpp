@@ -12,6 +12,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -170,21 +171,23 @@ void TFrmCdEstado::MontaConsulta(Consulta& consulta, int campoFiltro, const QStr
         "COALESCE(aliqCombatePobreza, 0) AS aliqCombatePobreza, nrConfins AS COFINS, nrPis AS PIS, nrContSocial AS ContSocial, "
         "nrSimples AS Simples, nrIpi AS IPI, Icms_Revenda AS Aliq_Interestadual_Icms, nrMVA, dsInscriEstadContribSubstituto "
         "FROM Estado ");
+    // The filter takes the first 40 characters of the typed text followed by "%".
+    const auto filtro = zv::db::filtroTexto(campoFiltro == 1 ? QStringLiteral("dsUf") : QStringLiteral("nmEstado"),
+                                            QStringLiteral("texto"), texto.left(39), zv::db::Busca::PadraoComecaCom);
     switch (campoFiltro) {
     case 1:
-        sql += QStringLiteral("WHERE zv_fold(dsUf) LIKE zv_fold(:texto) ORDER BY dsUf");
+        sql += QStringLiteral("WHERE %1 ORDER BY dsUf").arg(filtro.sql);
         break;
     case 2:
-        sql += QStringLiteral("WHERE zv_fold(nmEstado) LIKE zv_fold(:texto) ORDER BY zv_ordem(nmEstado)");
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(nmEstado), dsUf").arg(filtro.sql);
         break;
     default:
         sql += QStringLiteral("ORDER BY dsUf");
         break;
     }
     consulta.prepara(sql);
-    // The filter takes the first 40 characters of the typed text followed by "%".
     if (campoFiltro == 1 || campoFiltro == 2)
-        consulta.param(QStringLiteral("texto"), (texto + QLatin1Char('%')).left(40));
+        filtro.vincula(consulta);
 }
 
 namespace {

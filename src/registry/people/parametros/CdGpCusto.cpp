@@ -39,9 +39,10 @@ QString clausulaFiltro(int campoFiltro, const QString& alias)
     case 1:
         return QStringLiteral(" WHERE CAST(%1cdCusto AS VARCHAR(10)) LIKE :texto ORDER BY %1cdCusto").arg(alias);
     case 2:
-        return QStringLiteral(" WHERE zv_fold(%1dsCusto) LIKE zv_fold(:texto) ORDER BY zv_ordem(%1dsCusto)").arg(alias);
+        return QStringLiteral(" WHERE %2 ORDER BY zv_ordem(%1dsCusto), %1cdCusto")
+            .arg(alias, zv::cadastros::filtroLista(alias + QStringLiteral("dsCusto")));
     default:
-        return QStringLiteral(" ORDER BY zv_ordem(%1dsCusto)").arg(alias);
+        return QStringLiteral(" ORDER BY zv_ordem(%1dsCusto), %1cdCusto").arg(alias);
     }
 }
 

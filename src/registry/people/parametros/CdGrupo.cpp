@@ -178,7 +178,7 @@ void TFrmCdGrupo::MontaConsulta(Consulta& consulta, int campoFiltro, const QStri
                                     "vlComissao2 AS Cartao, dsLote, vlFator, dsAtivoVORNComanda, AtivoApp FROM Grupo ")
                      + TRelgrupo::clausulaFiltro(campoFiltro, QString()));
     if (campoFiltro == 1 || campoFiltro == 2)
-        consulta.param(QStringLiteral("parametro"), texto + QLatin1Char('%'));
+        consulta.param(QStringLiteral("parametro"), zv::cadastros::textoFiltro(texto));
 }
 
 void TFrmCdGrupo::listaSubgrupos()
@@ -328,7 +328,7 @@ bool TFrmCdGrupo::Exclui()
 
 void TFrmCdGrupo::BtnMdImprimirClick()
 {
-    TRelgrupo rel(CmbConsulta->currentIndex(), edtConsulta->text() + QLatin1Char('%'));
+    TRelgrupo rel(CmbConsulta->currentIndex(), edtConsulta->text());
     if (rel.vazio())
         return;
     rel.defineSubgrupos(zv::mensagens().pergunta(QStringLiteral("Exibir os subgrupos dos grupos listados?")));

@@ -10,6 +10,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -137,12 +138,11 @@ void TFrmCdUnidade::FormCreate()
 
 void TFrmCdUnidade::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
 {
-    consulta.prepara(campoFiltro == 1
-                         ? QStringLiteral("SELECT dsUnidade, dsDescricaoUnidade, fracionado FROM Unidade "
-                                          "WHERE zv_fold(dsDescricaoUnidade) LIKE zv_fold(:p) ORDER BY zv_ordem(dsDescricaoUnidade)")
-                         : QStringLiteral("SELECT dsUnidade, dsDescricaoUnidade, fracionado FROM Unidade "
-                                          "WHERE zv_fold(dsUnidade) LIKE zv_fold(:p) ORDER BY zv_ordem(dsUnidade)"))
-        .param(QStringLiteral("p"), texto + QLatin1Char('%'));
+    const QString coluna = campoFiltro == 1 ? QStringLiteral("dsDescricaoUnidade") : QStringLiteral("dsUnidade");
+    const auto filtro = zv::db::filtroTexto(coluna, QStringLiteral("p"), texto, zv::db::Busca::PadraoComecaCom);
+    consulta.prepara(QStringLiteral("SELECT dsUnidade, dsDescricaoUnidade, fracionado FROM Unidade WHERE %1 "
+                                    "ORDER BY zv_ordem(%2), dsUnidade").arg(filtro.sql, coluna));
+    filtro.vincula(consulta);
 }
 
 void TFrmCdUnidade::CarregaCampos()

@@ -8,6 +8,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -92,13 +93,15 @@ void TFrmMdEstados::FormActivate()
 
 void TFrmMdEstados::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
 {
-    static const char* filtros[] = {"", "WHERE cdMunicipio LIKE :pesquisa ", "WHERE zv_fold(dsMunicipio) LIKE zv_fold(:pesquisa) ",
-                                    "WHERE zv_fold(dsUf) LIKE zv_fold(:pesquisa) "};
+    // The code, the name or the state begins with the trimmed text.
+    static const char* colunas[] = {nullptr, "cdMunicipio", "dsMunicipio", "dsUf"};
     const int i = std::clamp(campoFiltro, 0, 3);
+    const auto filtro = zv::db::filtroTexto(QLatin1String(colunas[i > 0 ? i : 1]), QStringLiteral("pesquisa"), texto.trimmed(),
+                                            zv::db::Busca::PadraoComecaCom);
     consulta.prepara(QStringLiteral("SELECT cdMunicipio, dsMunicipio AS NmMunicipio, dsUf AS UF FROM Municipio %1ORDER BY cdMunicipio")
-                         .arg(QLatin1String(filtros[i])));
+                         .arg(i > 0 ? QStringLiteral("WHERE ") + filtro.sql + QLatin1Char(' ') : QString()));
     if (i > 0)
-        consulta.param(QStringLiteral("pesquisa"), texto.trimmed() + QLatin1Char('%'));
+        filtro.vincula(consulta);
 }
 
 void TFrmMdEstados::CarregaCampos()

@@ -1,4 +1,5 @@
 #include "people/parametros/RelGrupo.h"
+#include "people/parametros/CadastroParametro.h"
 
 using namespace zv::rel;
 
@@ -8,9 +9,10 @@ QString TRelgrupo::clausulaFiltro(int filtro, const QString& p)
     case 1:
         return QStringLiteral("WHERE CAST(%1cdGrupo AS VARCHAR(10)) LIKE :parametro ORDER BY %1cdGrupo").arg(p);
     case 2:
-        return QStringLiteral("WHERE zv_fold(%1nmGrupo) LIKE zv_fold(:parametro) ORDER BY zv_ordem(%1nmGrupo)").arg(p);
+        return QStringLiteral("WHERE %2 ORDER BY zv_ordem(%1nmGrupo), %1cdGrupo")
+            .arg(p, zv::cadastros::filtroLista(p + QStringLiteral("nmGrupo"), QStringLiteral("parametro")));
     default:
-        return QStringLiteral("ORDER BY zv_ordem(%1nmGrupo)").arg(p);
+        return QStringLiteral("ORDER BY zv_ordem(%1nmGrupo), %1cdGrupo").arg(p);
     }
 }
 
@@ -26,7 +28,7 @@ TRelgrupo::TRelgrupo(int filtro, const QString& parametro, QWidget* parent)
                                           "FROM Grupo G LEFT JOIN SubGrupo S ON G.cdGrupo = S.cdGrupo ")
                            + clausulaFiltro(filtro, QStringLiteral("G.")) + QStringLiteral(", S.cdSubGrupo"));
     if (filtro == 1 || filtro == 2)
-        ADOQryRelDados.param(QStringLiteral("parametro"), parametro);
+        ADOQryRelDados.param(QStringLiteral("parametro"), zv::cadastros::textoFiltro(parametro));
     ADOQryRelDados.executa();
     // The layout reads the rows from the one already fetched here.
     m_vazio = !ADOQryRelDados.query().next();

@@ -5,7 +5,7 @@
 class TRelgrupo : public TFrmMdRel {
     Q_OBJECT
 public:
-    // The groups of the registry's filter (0 all, 1 by code, 2 by name) with its parameter.
+    // The groups of the registry's filter (0 all, 1 by code, 2 by name) with the text typed in it.
     TRelgrupo(int filtro, const QString& parametro, QWidget* parent = nullptr);
 
     // The WHERE and ORDER BY of a filter of the group list; columns of Grupo prefixed (e.g. "G.").

@@ -1,5 +1,7 @@
 #include "people/pessoas/ListaPessoas.h"
 
+#include "platform/db/FiltroTexto.h"
+
 namespace zv::cadastros {
 
 QString nomeColuna(const ColunaSelecao& c)
@@ -32,11 +34,13 @@ QString listaSelecao(std::span<const ColunaSelecao> colunas)
     return r.join(QStringLiteral(", "));
 }
 
-QString padraoInicio(const QString& texto) { return (texto + QLatin1Char('%')).left(40); }
+QString padraoInicio(const QString& texto) { return padraoDigitado((texto + QLatin1Char('%')).left(40)); }
+
+QString padraoDigitado(const QString& padrao) { return zv::db::padraoBusca(padrao, zv::db::Busca::Padrao); }
 
 QString parecido(const QString& coluna, const QString& parametro)
 {
-    return QStringLiteral("AND zv_fold(%1) LIKE zv_fold(:%2) ").arg(coluna, parametro);
+    return QStringLiteral("AND ") + zv::db::filtroTexto(coluna, parametro, {}, zv::db::Busca::Padrao).sql + QLatin1Char(' ');
 }
 
 int posicaoColuna(const QStringList& nomes, const QString& nome)
@@ -113,9 +117,9 @@ QString condicaoCampo(CampoPessoa campo, const QString& telefone, QString& ordem
     case CampoPessoa::Telefone:
         return parecido(telefone + QStringLiteral(".nmTelefone"));
     case CampoPessoa::Cnpj:
-        return QStringLiteral("AND F.CGC LIKE :texto ");
+        return parecido(QStringLiteral("F.CGC"));
     case CampoPessoa::Cpf:
-        return QStringLiteral("AND F.dsCpf LIKE :texto ");
+        return parecido(QStringLiteral("F.dsCpf"));
     }
     return {};
 }

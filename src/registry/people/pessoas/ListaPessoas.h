@@ -25,10 +25,14 @@ QStringList nomesColunas(std::span<const ColunaSelecao> colunas);
 // The select list of `colunas` ("fonte AS alias, fonte, ...").
 QString listaSelecao(std::span<const ColunaSelecao> colunas);
 
-// What a list's LIKE filter binds: the typed text followed by '%', at most 40 characters.
+// The person lists take the typed text as a pattern: what their filters bind is the text followed
+// by '%', at most 40 characters, whose own "%" and "_" work as wildcards (the lists start with "%").
 QString padraoInicio(const QString& texto);
+// A pattern the user typed, as `parecido` binds it (zv::db::Busca::Padrao: its "\" a plain character).
+QString padraoDigitado(const QString& padrao);
 
-// A text column compared with the bound pattern `:parametro`, case and accents ignored.
+// A text column compared with the bound pattern `:parametro` (padraoInicio, padraoDigitado), case
+// and accents ignored (zv::db::filtroTexto).
 QString parecido(const QString& coluna, const QString& parametro = QStringLiteral("texto"));
 
 // Where the column named `nome` (case ignored) stands in `nomes`, counted from 1 as ORDER BY

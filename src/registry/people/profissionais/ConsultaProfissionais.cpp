@@ -69,10 +69,10 @@ ConsultaPreparada consulta(const Filtro& filtro)
             sql += parecido(QStringLiteral("E.dsUf"), p);
             break;
         case F::Cnpj:
-            sql += juridica ? QStringLiteral("AND F.CGC LIKE :%1 ").arg(p) : QStringLiteral("AND 1 = 0 ");
+            sql += juridica ? parecido(QStringLiteral("F.CGC"), p) : QStringLiteral("AND 1 = 0 ");
             break;
         case F::Cpf:
-            sql += juridica ? QStringLiteral("AND 1 = 0 ") : QStringLiteral("AND F.dsCpf LIKE :%1 ").arg(p);
+            sql += juridica ? QStringLiteral("AND 1 = 0 ") : parecido(QStringLiteral("F.dsCpf"), p);
             break;
         default:
             break;
@@ -95,13 +95,13 @@ ConsultaPreparada consulta(const Filtro& filtro)
         ordem = QStringLiteral("L.Código");
         break;
     case F::Endereco:
-        ordem = QStringLiteral("zv_ordem(L.Endereço), zv_ordem(L.Profissional)");
+        ordem = QStringLiteral("zv_ordem(L.Endereço), zv_ordem(L.Profissional), L.Código");
         break;
     case F::Bairro:
-        ordem = QStringLiteral("zv_ordem(L.Bairro), zv_ordem(L.Profissional)");
+        ordem = QStringLiteral("zv_ordem(L.Bairro), zv_ordem(L.Profissional), L.Código");
         break;
     case F::Cidade:
-        ordem = QStringLiteral("zv_ordem(L.Cidade), zv_ordem(L.Profissional)");
+        ordem = QStringLiteral("zv_ordem(L.Cidade), zv_ordem(L.Profissional), L.Código");
         break;
     default:
         ordem = QStringLiteral("zv_ordem(L.Profissional), L.Código");
@@ -120,7 +120,8 @@ ConsultaPreparada consulta(const Filtro& filtro)
 
     ConsultaPreparada c(sql);
     if (campo != F::Todos && campo != F::Nascimento && campo != F::Apelido) {
-        const QString padrao = filtro.texto + QLatin1Char('%');
+        // A code's digits as typed; the texts as the pattern typed (case and accents ignored).
+        const QString padrao = campo == F::Codigo ? filtro.texto + QLatin1Char('%') : padraoDigitado(filtro.texto + QLatin1Char('%'));
         c.param(QStringLiteral("texto1"), padrao);
         c.param(QStringLiteral("texto2"), padrao);
     }

@@ -7,7 +7,7 @@
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
-#include "platform/db/PadraoLike.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 
 #include <exception>
@@ -21,17 +21,18 @@ TTabelaPreco::TTabelaPreco(const QSqlDatabase& conexao) : m_conexao(conexao) {}
 QList<TTabelaPreco> TTabelaPreco::Listar(const QSqlDatabase& conexao, int cdTabelaPreco, const QString& nmTabelaPreco)
 {
     QString sql = QStringLiteral("SELECT cdTabelaPreco, dsAtivo, nmTabelaPreco FROM TabelaPreco WHERE 1 = 1");
+    const auto nome = zv::db::filtroTexto(QStringLiteral("nmTabelaPreco"), QStringLiteral("nome"), nmTabelaPreco,
+                                          zv::db::Busca::ComecaCom);
     if (cdTabelaPreco != -1)
         sql += QStringLiteral(" AND CAST(cdTabelaPreco AS VARCHAR(12)) LIKE :codigo");
     if (!nmTabelaPreco.isEmpty())
-        sql += QStringLiteral(" AND zv_fold(nmTabelaPreco) LIKE zv_fold(:nome) ESCAPE '\\'");
+        sql += QStringLiteral(" AND ") + nome.sql;
     sql += QStringLiteral(" ORDER BY cdTabelaPreco");
     Consulta q(conexao, sql);
     if (cdTabelaPreco != -1)
         q.param(QStringLiteral("codigo"), QString::number(cdTabelaPreco) + QLatin1Char('%'));
-    if (!nmTabelaPreco.isEmpty()) {
-        q.param(QStringLiteral("nome"), zv::db::literalLike(nmTabelaPreco) + QLatin1Char('%'));
-    }
+    if (!nmTabelaPreco.isEmpty())
+        nome.vincula(q);
     q.executa();
     QList<TTabelaPreco> r;
     while (q.proxima()) {
@@ -67,7 +68,7 @@ QList<TDOMProduto> TTabelaPreco::Produtos() const
 {
     Consulta q(m_conexao, QStringLiteral("SELECT P.cdProduto, P.nmProduto, P.nrCustoFinal_v, P.nrCustoFinal_a, I.vlPreco, "
                                          "I.vlAtacado FROM Produto P INNER JOIN ItemTabelaPreco I ON I.cdProduto = P.cdProduto "
-                                         "WHERE I.cdTabelaPreco = :codigo ORDER BY zv_ordem(P.nmProduto)"));
+                                         "WHERE I.cdTabelaPreco = :codigo ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
     q.executa({{"codigo", cdTabelaPreco}});
     QList<TDOMProduto> r;
     while (q.proxima()) {

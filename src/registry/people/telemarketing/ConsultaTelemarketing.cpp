@@ -3,6 +3,7 @@
 #include "people/pessoas/ListaPessoas.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/spreadsheet/Celulas.h"
 
 namespace zv::cadastros {
@@ -45,8 +46,10 @@ ConsultaPreparada consultaTelemarketing(const TFiltroTelemarketing& filtro)
         c << QStringLiteral("AND P.cdPessoa = :CDPESSOA");
         c.param(QStringLiteral("CDPESSOA"), numero ? codigo : qint64(-1));
     } else {
-        c << QStringLiteral("AND zv_fold(P.nmPessoa) LIKE zv_fold(:NMPESSOA)");
-        c.param(QStringLiteral("NMPESSOA"), filtro.texto + QLatin1Char('%'));
+        const auto nome = zv::db::filtroTexto(QStringLiteral("P.nmPessoa"), QStringLiteral("NMPESSOA"), filtro.texto,
+                                              zv::db::Busca::PadraoComecaCom);
+        c << QStringLiteral("AND ") + nome.sql;
+        c.param(nome.parametro, nome.valor);
     }
     c << QStringLiteral("ORDER BY T.dtData, zv_ordem(P.nmPessoa), T.cdCodigo");
     return c;
@@ -100,7 +103,7 @@ QList<TClienteContato> clientesContato()
 
 QStringList tiposClienteContato()
 {
-    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)"));
+    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo), cdCodigo"));
     q.executa();
     QStringList r;
     while (q.proxima())

@@ -138,14 +138,21 @@ TEST_F(TelaClientes, NovoPropoeCodigoEValoresIniciais)
     EXPECT_FALSE(t->SBtnTelefone->isEnabled());
     EXPECT_FALSE(t->EdtCodigo->text().isEmpty() || !t->EdtCodigo->isReadOnly());
 
-    // Once the store has a collection type, a new customer may buy on term: the box is free and
-    // unticked.
+    // A store with a collection type (every real store has "DUPLICATA" from its start-up data)
+    // registers a new customer for cash only all the same: the box ticked and locked, saved "S".
+    // Buying on term is granted by a later change, where the box is free.
     clica("BtnMdCancelar");
     processa();
     sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao) VALUES (1, 'DUPLICATA')"));
     novo();
     ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
-    EXPECT_TRUE(!t->CkVista->isChecked() && t->CkVista->isEnabled());
+    EXPECT_TRUE(t->CkVista->isChecked() && !t->CkVista->isEnabled());
+    clica("BtnMdCancelar");
+    processa();
+    clica("BtnMdAlterar");
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_TRUE(t->CkVista->isEnabled());
 }
 
 // Rules of single fields while typing (New): key filters, rewriting on exit and the due days.
@@ -511,4 +518,32 @@ TEST_F(TelaClientes, CpfNaEfdDoMes)
                       .toString(),
                   sim ? QStringLiteral("Maria Nova|11144477735") : QStringLiteral("Maria Outra|52998224725"));
     }
+}
+
+// A price table given by mistake is removed as the user does it: Alterar, the list's empty choice,
+// Salvar. The customer is then stored without a table and shown with none.
+TEST_F(TelaClientes, TabelaDePrecoRemovidaPelaEscolhaVazia)
+{
+    sql(QStringLiteral("INSERT INTO TabelaPreco (cdTabelaPreco, nmTabelaPreco, dsAtivo) VALUES (5, 'Revenda', 'S')"));
+    sql(QStringLiteral("UPDATE Cliente SET cdTabelaPreco = 5 WHERE cdPessoa = 1"));
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    mostra(1);
+    EXPECT_EQ(t->cbxTabelaPreco->currentText(), QStringLiteral("Revenda"));
+    clica("BtnMdAlterar");
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    const int vazio = t->cbxTabelaPreco->findText(QString());
+    ASSERT_GE(vazio, 0) << "the list offers no empty choice";
+    t->cbxTabelaPreco->setCurrentIndex(vazio);
+    Q_EMIT t->cbxTabelaPreco->activated(vazio);
+    sai(t->cbxTabelaPreco);
+    EXPECT_EQ(t->EdtCdTabelaPreco->text(), QStringLiteral("0"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdTabelaPreco FROM Cliente WHERE cdPessoa = 1")).toInt(), 0);
+    mostra(1);
+    EXPECT_TRUE(t->cbxTabelaPreco->currentText().isEmpty());
 }

@@ -160,9 +160,9 @@ TEST_F(TelaFornecedores, IncluiJuridicoEFabricanteFisico)
     digita(t->EdtNome, QStringLiteral("Tintas|Sul"));
     EXPECT_EQ(t->EdtNome->text(), QStringLiteral("TintasSul"));
     digitaMascara(t->MskCgc, QStringLiteral("11222333000262"));
-    // The legal name takes only what its column holds.
-    digita(t->EdtRazao, QString(100, QLatin1Char('R')));
-    EXPECT_EQ(t->EdtRazao->text(), QString(60, QLatin1Char('R')));
+    // The legal name takes what its column holds, 100 characters, and no more.
+    digita(t->EdtRazao, QString(101, QLatin1Char('R')));
+    EXPECT_EQ(t->EdtRazao->text(), QString(100, QLatin1Char('R')));
     digitaMascara(t->EdtCep, QStringLiteral("13010000"));
     zv::teste::clica(t->SpdBtnCEP);
     processa();
@@ -188,7 +188,7 @@ TEST_F(TelaFornecedores, IncluiJuridicoEFabricanteFisico)
     EXPECT_EQ(um1("SELECT nmPessoa || '|' || Ser || Existir || dsAtivo FROM Pessoa WHERE cdPessoa = :c", cd),
               QStringLiteral("TintasSul|FJS"));
     EXPECT_EQ(um1("SELECT CGC || '|' || nmRazao FROM P_Juridica WHERE cdPessoa = :c", cd),
-              QStringLiteral("11222333000262|") + QString(60, QLatin1Char('R')));
+              QStringLiteral("11222333000262|") + QString(100, QLatin1Char('R')));
     EXPECT_EQ(um1("SELECT COALESCE(dsFlag, '-') || '|' || CAST(nrIR AS VARCHAR(10)) || '|' || CAST(nrTR AS VARCHAR(10)) || '|' "
                   "|| CAST(TipoFreteFornecedor AS VARCHAR(10)) || '|' || dsFormaPagamento FROM Fornecedor WHERE cdPessoa = :c",
                   cd),

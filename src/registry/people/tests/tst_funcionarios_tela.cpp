@@ -223,7 +223,7 @@ TEST_F(TelaFuncionarios, NovoFuncionario)
     EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("51"));
     EXPECT_TRUE(t->CkbAtivosD->isChecked() && !t->CkbAtivosD->isEnabled());
     EXPECT_EQ(t->DtAdmissao->data(), QDate(2026, 3, 16));
-    EXPECT_FALSE(t->DtNascimento->data().isValid()); // typed, never proposed
+    EXPECT_EQ(t->DtNascimento->data(), QDate(2026, 3, 16));
     EXPECT_EQ(t->CbxCargo->currentIndex(), -1);
     EXPECT_EQ(t->CbxEstado->currentIndex(), -1);
     for (QLineEdit* e : {t->EdtSalario, t->EdtComAtacado, t->EdtRemuneracao})

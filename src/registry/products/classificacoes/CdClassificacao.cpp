@@ -12,6 +12,7 @@
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace zv::cadprodutos {
 
@@ -237,19 +239,31 @@ void TFrmCdClassificacao::preencheCsts()
 
 void TFrmCdClassificacao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
 {
+    // The code (a number: its digits) and the PIS situation compare as codes; the NCM, its
+    // description and the revenue code begin with the typed text.
     static const char* const clausulas[] = {
         "WHERE CAST(C.cdCodigo AS VARCHAR(10)) LIKE :filtro ORDER BY C.cdCodigo",
-        "WHERE C.cdClassificacao LIKE :filtro ORDER BY C.cdClassificacao, C.cdCodigo",
-        "WHERE zv_fold(C.dsClassificacao) LIKE zv_fold(:filtro) ORDER BY zv_ordem(C.dsClassificacao), C.cdCodigo",
+        "WHERE %1 ORDER BY C.cdClassificacao, C.cdCodigo",
+        "WHERE %1 ORDER BY zv_ordem(C.dsClassificacao), C.cdCodigo",
         "WHERE SUBSTR(C.dsPIS, 1, 2) = :filtro ORDER BY SUBSTR(C.dsPIS, 1, 2), C.cdCodigo",
-        "WHERE C.dsCodigoNaturezaReceita LIKE :filtro ORDER BY C.dsCodigoNaturezaReceita, C.cdCodigo",
+        "WHERE %1 ORDER BY C.dsCodigoNaturezaReceita, C.cdCodigo",
     };
+    static const char* const colunas[] = {nullptr, "C.cdClassificacao", "C.dsClassificacao", nullptr, "C.dsCodigoNaturezaReceita"};
     const int i = campoFiltro >= PorCodigo && campoFiltro <= PorReceita ? campoFiltro : PorNcm;
+    QString clausula = QString::fromLatin1(clausulas[i]);
+    std::optional<zv::db::FiltroTexto> filtro;
+    if (colunas[i]) {
+        filtro = zv::db::filtroTexto(QString::fromLatin1(colunas[i]), QStringLiteral("filtro"), texto, zv::db::Busca::PadraoComecaCom);
+        clausula = clausula.arg(filtro->sql);
+    }
     consulta.prepara(QStringLiteral("SELECT C.cdCodigo, C.cdClassificacao, C.dsClassificacao, C.vltaxa, C.nrPIS, C.nrCOFINS, "
                                     "C.dsPIS, C.dsCOFINS, C.EX_IPI, C.MemoAdic, C.IdCEST, C.dsCodigoNaturezaReceita, T.CEST "
                                     "FROM ClFiscal C LEFT JOIN TB_CEST T ON C.IdCEST = T.idCEST ")
-                     + QString::fromLatin1(clausulas[i]));
-    consulta.param(QStringLiteral("filtro"), i == PorCst ? texto : texto + QLatin1Char('%'));
+                     + clausula);
+    if (filtro)
+        filtro->vincula(consulta);
+    else
+        consulta.param(QStringLiteral("filtro"), i == PorCst ? texto : texto + QLatin1Char('%'));
 }
 
 void TFrmCdClassificacao::PgCtrolMdCadastroChange()

@@ -3,6 +3,7 @@
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 #include "domain/produtos/NEGProduto.h"
 
@@ -142,8 +143,9 @@ QList<TFamiliaProduto> TFamiliaProduto::Listar(int codigo, const QString& nome)
         c.Parametro(QStringLiteral("codigo"), QString::number(codigo) + QLatin1Char('%'));
     }
     if (!nome.isEmpty()) {
-        c.SetComandoSql(c.GetComandoSQL() + QStringLiteral(" AND zv_fold(nmFamilia) LIKE zv_fold(:nome)"));
-        c.Parametro(QStringLiteral("nome"), nome + QLatin1Char('%'));
+        const auto filtro = zv::db::filtroTexto(QStringLiteral("nmFamilia"), QStringLiteral("nome"), nome, zv::db::Busca::PadraoComecaCom);
+        c.SetComandoSql(c.GetComandoSQL() + QStringLiteral(" AND ") + filtro.sql);
+        c.Parametro(filtro.parametro, filtro.valor);
     }
     c.SetComandoSql(c.GetComandoSQL() + QStringLiteral(" ORDER BY cdFamilia"));
     QList<TFamiliaProduto> familias;

@@ -15,6 +15,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -144,20 +145,22 @@ void TFrmSubGrupo::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
                                  "S.nmSubGrupo AS Sub_Grupo, S.vlComissao AS Comissao, S.dsAtivoVORNComanda, S.AtivoApp "
                                  "FROM Grupo G INNER JOIN SubGrupo S ON S.cdGrupo = G.cdGrupo ");
     // Names match from their beginning, case and accents ignored; a "%" typed matches any run.
+    const auto filtro = zv::db::filtroTexto(campoFiltro == PorGrupo ? QStringLiteral("G.nmGrupo") : QStringLiteral("S.nmSubGrupo"),
+                                            QStringLiteral("Parametro"), texto, zv::db::Busca::PadraoComecaCom);
     switch (campoFiltro) {
     case PorSubGrupo:
-        sql += QStringLiteral("WHERE zv_fold(S.nmSubGrupo) LIKE zv_fold(:Parametro) ORDER BY zv_ordem(S.nmSubGrupo), S.cdSubGrupo");
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(S.nmSubGrupo), S.cdSubGrupo").arg(filtro.sql);
         break;
     case PorGrupo:
-        sql += QStringLiteral("WHERE zv_fold(G.nmGrupo) LIKE zv_fold(:Parametro) ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(S.nmSubGrupo)");
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(S.nmSubGrupo), S.cdSubGrupo").arg(filtro.sql);
         break;
     default:
-        sql += QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(S.nmSubGrupo)");
+        sql += QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(S.nmSubGrupo), S.cdSubGrupo");
         break;
     }
     consulta.prepara(sql);
     if (campoFiltro == PorSubGrupo || campoFiltro == PorGrupo)
-        consulta.param(QStringLiteral("Parametro"), texto + QLatin1Char('%'));
+        filtro.vincula(consulta);
 }
 
 void TFrmSubGrupo::CarregaCampos()

@@ -32,7 +32,7 @@ int proximoCodigo()
 
 QList<QPair<QString, int>> grupos()
 {
-    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT G.nmGrupo AS Nomgrupo, G.cdGrupo AS CodGrupo FROM Grupo G ORDER BY zv_ordem(G.nmGrupo)"));
+    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT G.nmGrupo AS Nomgrupo, G.cdGrupo AS CodGrupo FROM Grupo G ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo"));
     q.executa();
     QList<QPair<QString, int>> r;
     while (q.proxima())

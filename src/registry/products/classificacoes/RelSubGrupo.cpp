@@ -12,7 +12,7 @@ TFormRelSubGrupo::TFormRelSubGrupo(QWidget* parent)
     ADOQryRelDados.prepara(QStringLiteral("SELECT S.cdSubGrupo, S.nmSubGrupo, G.nmGrupo, G.cdGrupo FROM Grupo G "
                                           "INNER JOIN SubGrupo S ON G.cdGrupo = S.cdGrupo "
                                           "GROUP BY G.cdGrupo, G.nmGrupo, S.cdSubGrupo, S.nmSubGrupo "
-                                          "ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(S.nmSubGrupo)"));
+                                          "ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(S.nmSubGrupo), S.cdSubGrupo"));
     ADOQryRelDados.executa();
 
     const double l = QRMdRel.larguraUtil();

@@ -3,7 +3,7 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
-#include "platform/db/Funcoes.h"
+#include "platform/db/FiltroTexto.h"
 #include "frame/session/Configuracao.h"
 
 #include <QRegularExpression>
@@ -273,16 +273,20 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
 
     const QString texto = f.texto;
     const QString prefixo = texto + QLatin1Char('%');
-    const QString dobrado = zv::db::dobra(texto) + QLatin1Char('%');
+    // The texts begin with the typed text, its own "%" and "_" kept as wildcards (the list starts
+    // with "%"), case and accents ignored; codes and barcodes compare as typed.
+    const auto acrescenta = [&](const zv::db::FiltroTexto& filtro) {
+        c.onde << filtro.sql;
+        c.valores << qMakePair(filtro.parametro, QVariant(filtro.valor));
+    };
     // A text column compared through the fold on both sides.
     const auto dobradoLike = [&](const QString& coluna) {
-        c.onde << QStringLiteral("zv_fold(%1) LIKE :filtro").arg(coluna);
-        c.valores << qMakePair(QStringLiteral("filtro"), QVariant(dobrado));
+        acrescenta(zv::db::filtroTexto(coluna, QStringLiteral("filtro"), texto, zv::db::Busca::PadraoComecaCom));
     };
     // A folded search column of Produto kept by the schema.
     const auto buscaLike = [&](const QString& coluna) {
-        c.onde << QStringLiteral("P.%1 LIKE :filtro").arg(coluna);
-        c.valores << qMakePair(QStringLiteral("filtro"), QVariant(dobrado));
+        acrescenta(zv::db::filtroTextoDobrado(QStringLiteral("P.") + coluna, QStringLiteral("filtro"), texto,
+                                              zv::db::Busca::PadraoComecaCom));
         c.ordemContagem = QStringLiteral("P.%1, P.cdProduto").arg(coluna);
     };
     // A person code: the number itself (no prefix), or the text as a pattern of the code.
@@ -345,7 +349,7 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         c.ordem = QStringLiteral("P.dsNomeBusca");
         buscaLike(QStringLiteral("dsNomeBusca"));
         break;
-    case 2:
+    case 2: {
         // Equal group or subgroup names are kept apart by their codes, so the order is the walk of
         // the matching groups in name order (Grupo's name index), all subgroups in name order
         // (SubGrupo's) and each pair's products along (cdGrupo, cdSubGrupo, dsNomeBusca, cdProduto):
@@ -354,19 +358,22 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         // code (which needs a sort after). The pairs come sorted from a subquery: PostgreSQL then
         // sorts only each pair's products (otherwise it walks by group name and sorts all of a
         // group's products), and SQLite flattens it into the same loops.
+        const auto grupo = zv::db::filtroTexto(QStringLiteral("GF.nmGrupo"), QStringLiteral("NMGRUPO"), texto,
+                                               zv::db::Busca::PadraoComecaCom);
         c.ordem = QStringLiteral("zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsNomeBusca");
         c.juncoes = true;
         c.caminho = QStringLiteral(
             "(SELECT G.cdGrupo, G.nmGrupo, W.cdSubGrupo, W.nmSubGrupo FROM Grupo G CROSS JOIN SubGrupo W "
-            "WHERE +G.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO) "
-            "ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(W.nmSubGrupo), W.cdSubGrupo) GW CROSS JOIN Produto P");
+            "WHERE +G.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE %1) "
+            "ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(W.nmSubGrupo), W.cdSubGrupo) GW CROSS JOIN Produto P").arg(grupo.sql);
         c.ordemCaminho = QStringLiteral("zv_ordem(GW.nmGrupo), GW.cdGrupo, zv_ordem(GW.nmSubGrupo), GW.cdSubGrupo, P.dsNomeBusca");
         c.ondeCaminho = c.onde;
         c.ondeCaminho << QStringLiteral("P.cdGrupo = GW.cdGrupo") << QStringLiteral("P.cdSubGrupo = GW.cdSubGrupo")
                       << ExistenciaPessoaPromocao;
-        c.onde << QStringLiteral("P.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)");
-        c.valores << qMakePair(QStringLiteral("NMGRUPO"), QVariant(dobrado));
+        c.onde << QStringLiteral("P.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE %1)").arg(grupo.sql);
+        c.valores << qMakePair(grupo.parametro, QVariant(grupo.valor));
         break;
+    }
     case 3: {
         c.ordem = zv::db::dialeto::ordemPrefixo(zv::db::motor(db), QStringLiteral("P.cdFabricante"));
         // A scale code printed in the store ("2" + five digits + "0" …) is found by its first six characters.
@@ -397,12 +404,14 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         c.ordem = QStringLiteral("P.dsNomeBusca");
         dobradoLike(QStringLiteral("P.dsMercosul"));
         break;
-    case 10:
+    case 10: {
         c.ordem = QStringLiteral("P.dsNomeBusca");
-        c.onde << QStringLiteral("EXISTS (SELECT 1 FROM ClFiscal CF WHERE CF.cdCodigo = P.cdClassificacaoFiscal "
-                                 "AND zv_fold(SUBSTR(CF.dsPIS, 1, 2)) LIKE :_dsPis)");
-        c.valores << qMakePair(QStringLiteral("_dsPis"), QVariant(dobrado));
+        const auto pis = zv::db::filtroTexto(QStringLiteral("SUBSTR(CF.dsPIS, 1, 2)"), QStringLiteral("_dsPis"), texto,
+                                             zv::db::Busca::PadraoComecaCom);
+        c.onde << QStringLiteral("EXISTS (SELECT 1 FROM ClFiscal CF WHERE CF.cdCodigo = P.cdClassificacaoFiscal AND %1)").arg(pis.sql);
+        c.valores << qMakePair(pis.parametro, QVariant(pis.valor));
         break;
+    }
     case 11:
         // In the order of the internal reference itself: the first page is read along the index
         // the filter walks (the maker's reference would mean sorting every match).

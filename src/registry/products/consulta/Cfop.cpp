@@ -3,6 +3,7 @@
 
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/Principal.h"
 #include "platform/ui/Guarda.h"
@@ -101,13 +102,20 @@ void TFrmCFOP::AtualizaQryConsulta()
     if (vTipoForm >= 2 && vTipoForm <= 5)
         sql += QStringLiteral("cdCFOP > '0' AND cdCFOP < '3000' AND ");
     sql += QStringLiteral("dsCFOP_Sai_na_Nota IS NOT NULL AND ");
-    switch (RadioGroup1->ItemIndex()) {
-    case 1: sql += QStringLiteral("zv_fold(dsCFOP_Sai_na_Nota) LIKE zv_fold(:CONSULTA) ORDER BY dsCFOP_Sai_na_Nota"); break;
-    case 2: sql += QStringLiteral("zv_fold(dsCFOP) LIKE zv_fold(:CONSULTA) ORDER BY dsCFOP"); break;
-    default: sql += QStringLiteral("cdCFOP LIKE :CONSULTA ORDER BY cdCFOP"); break;
+    // The text begins the nature, the description or the code; a "%" typed first looks inside.
+    const int modo = RadioGroup1->ItemIndex();
+    const auto filtro = zv::db::filtroTexto(modo == 1   ? QStringLiteral("dsCFOP_Sai_na_Nota")
+                                            : modo == 2 ? QStringLiteral("dsCFOP")
+                                                        : QStringLiteral("cdCFOP"),
+                                            QStringLiteral("CONSULTA"), edtConsulta->text(), zv::db::Busca::PadraoComecaCom);
+    switch (modo) {
+    case 1: sql += filtro.sql + QStringLiteral(" ORDER BY zv_ordem(dsCFOP_Sai_na_Nota), cdCFOP"); break;
+    case 2: sql += filtro.sql + QStringLiteral(" ORDER BY zv_ordem(dsCFOP), cdCFOP"); break;
+    default: sql += filtro.sql + QStringLiteral(" ORDER BY cdCFOP"); break;
     }
     zv::db::Consulta q(db(), sql);
-    q.executa({{"CONSULTA", edtConsulta->text() + QLatin1Char('%')}});
+    filtro.vincula(q);
+    q.executa();
     ADOQryConsulta->setQuery(std::move(q.query()));
     const QStringList titulos = {QStringLiteral("CFOP"), QStringLiteral("Sub"), QStringLiteral("Descrição do CFOP"),
                                  QStringLiteral("Natureza da Operação")};

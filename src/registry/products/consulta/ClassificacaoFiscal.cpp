@@ -1,6 +1,7 @@
 #include "products/consulta/ClassificacaoFiscal.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/ui/Guarda.h"
 
 #include <QComboBox>
@@ -45,7 +46,8 @@ const Definicao Fiscal{
     {QStringLiteral("Código"), QStringLiteral("NCM"), QStringLiteral("Descrição do NCM")},
     {QStringLiteral("CAST(CL.cdCodigo AS VARCHAR(20))"), QStringLiteral("CL.cdClassificacao"),
      QStringLiteral("CL.dsClassificacao")},
-    {QStringLiteral("CL.cdCodigo"), QStringLiteral("CL.cdClassificacao"), QStringLiteral("zv_ordem(CL.dsClassificacao)")},
+    {QStringLiteral("CL.cdCodigo"), QStringLiteral("CL.cdClassificacao, CL.cdCodigo"),
+     QStringLiteral("zv_ordem(CL.dsClassificacao), CL.cdCodigo")},
     QStringLiteral("Digite o código da classificação fiscal"),
     {QStringLiteral("Digite o código do NCM"), QStringLiteral("Digite o NCM"), QStringLiteral("Digite a descrição do NCM")},
     {QStringLiteral("Código"), QStringLiteral("NCM"), QStringLiteral("Descricao"), QStringLiteral("CEST"),
@@ -59,7 +61,7 @@ const Definicao Servico{
                    "dsClassificacao AS Descricao FROM ClServico "),
     {QStringLiteral("Código"), QStringLiteral("Classificação"), QStringLiteral("Descrição")},
     {QStringLiteral("CAST(cdAtividade AS VARCHAR(20))"), QStringLiteral("cdClassificacao"), QStringLiteral("dsClassificacao")},
-    {QStringLiteral("cdAtividade"), QStringLiteral("cdClassificacao"), QStringLiteral("zv_ordem(dsClassificacao)")},
+    {QStringLiteral("cdAtividade"), QStringLiteral("cdClassificacao, cdAtividade"), QStringLiteral("zv_ordem(dsClassificacao), cdAtividade")},
     QStringLiteral("Digite o código da classificação"),
     {QStringLiteral("Digite o código da classificação"), QStringLiteral("Digite a classificação"),
      QStringLiteral("Digite a descrição da classificação")},
@@ -72,7 +74,7 @@ const Definicao Cest{
     QStringLiteral("SELECT CAST(IdCEST AS VARCHAR(20)) AS IdCEST, CEST, Descricao FROM TB_CEST "),
     {QStringLiteral("Código"), QStringLiteral("CEST"), QStringLiteral("Descrição")},
     {QStringLiteral("CAST(IdCEST AS VARCHAR(20))"), QStringLiteral("CEST"), QStringLiteral("Descricao")},
-    {QStringLiteral("IdCEST"), QStringLiteral("CEST"), QStringLiteral("zv_ordem(Descricao)")},
+    {QStringLiteral("IdCEST"), QStringLiteral("CEST, IdCEST"), QStringLiteral("zv_ordem(Descricao), IdCEST")},
     QStringLiteral("Digite o código CEST"),
     {QStringLiteral("Digite o código do CEST fiscal"), QStringLiteral("Digite o CEST"),
      QStringLiteral("Digite a descrição do CEST")},
@@ -137,9 +139,9 @@ TConsultaClassificacao::TConsultaClassificacao(QWidget* pai, const Definicao& d)
 void TConsultaClassificacao::MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int)
 {
     const int i = modo < 0 ? 1 : modo;
-    consulta.prepara(m_def.base + QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:CONSULTA) ORDER BY %2")
-                                      .arg(m_def.campos.value(i), m_def.ordens.value(i)));
-    consulta.param(QStringLiteral("CONSULTA"), texto + QLatin1Char('%'));
+    const auto filtro = zv::db::filtroTexto(m_def.campos.value(i), QStringLiteral("CONSULTA"), texto, zv::db::Busca::PadraoComecaCom);
+    consulta.prepara(m_def.base + QStringLiteral("WHERE %1 ORDER BY %2").arg(filtro.sql, m_def.ordens.value(i)));
+    filtro.vincula(consulta);
 }
 
 QStringList TConsultaClassificacao::titulos() const { return m_def.titulos; }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QHeaderView>
 #include <QSqlQueryModel>
@@ -119,10 +120,11 @@ void TFormConsultaDados::MontaConsulta(zv::db::Consulta& consulta, int modo, con
     const Tipo t = tipoDe(tipo);
     QString sql = t.sql;
     const bool filtra = !texto.trimmed().isEmpty();
+    const auto nome = zv::db::filtroTexto(t.campoNome, QStringLiteral("nome"), texto, zv::db::Busca::PadraoComecaCom);
     if (filtra && modo == 0)
         sql += QStringLiteral("AND %1 = :codigo ").arg(t.campoCodigo);
     else if (filtra)
-        sql += QStringLiteral("AND zv_fold(%1) LIKE zv_fold(:nome) ").arg(t.campoNome);
+        sql += QStringLiteral("AND ") + nome.sql + QLatin1Char(' ');
     sql += QStringLiteral("ORDER BY zv_ordem(%1), %2").arg(t.campoNome, t.campoCodigo);
     consulta.prepara(sql);
     if (tipo == QLatin1String("SubGrupo"))
@@ -133,7 +135,7 @@ void TFormConsultaDados::MontaConsulta(zv::db::Consulta& consulta, int modo, con
         const qlonglong codigo = texto.trimmed().toLongLong(&ok);
         consulta.param(QStringLiteral("codigo"), ok ? codigo : -1);
     } else if (filtra) {
-        consulta.param(QStringLiteral("nome"), texto + QLatin1Char('%'));
+        nome.vincula(consulta);
     }
 }
 

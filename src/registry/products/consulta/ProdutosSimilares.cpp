@@ -6,6 +6,7 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 
 #include <QPair>
@@ -21,13 +22,17 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
     QList<QPair<QString, QVariant>> valores;
     QString ordem = QStringLiteral("zv_ordem(P.nmProduto), P.cdProduto");
     const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    // A text begins with the typed one (its "%" and "_" kept as wildcards) or holds it, case and
+    // accents ignored.
+    const auto filtra = [&](const zv::db::FiltroTexto& f) {
+        onde << f.sql;
+        valores << qMakePair(f.parametro, QVariant(f.valor));
+    };
     const auto comeca = [&](const QString& coluna, const QVariant& v, bool contem = false) {
         const QString t = texto(v);
-        if (t.isEmpty())
-            return;
-        onde << QStringLiteral("zv_fold(%1) LIKE zv_fold(:texto)").arg(coluna);
-        valores << qMakePair(QStringLiteral("texto"),
-                             QVariant((contem ? QStringLiteral("%") : QString()) + t + QLatin1Char('%')));
+        if (!t.isEmpty())
+            filtra(zv::db::filtroTexto(coluna, QStringLiteral("texto"), t,
+                                       contem ? zv::db::Busca::Contem : zv::db::Busca::PadraoComecaCom));
     };
     if (p.DSATIVO.toString() == QLatin1String("S"))
         onde << QStringLiteral("P.dsAtivo = 'S'");
@@ -51,8 +56,10 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
         ordem = QStringLiteral("zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto), P.cdProduto");
         comeca(QStringLiteral("G.nmGrupo"), p.NMGRUPO);
     } else if (!texto(p.C_BARRAS).isEmpty()) {
+        // A barcode compares as typed, along its prefix index.
         ordem = QStringLiteral("P.cdFabricante, P.cdProduto");
-        comeca(QStringLiteral("P.cdFabricante"), p.C_BARRAS);
+        onde << QStringLiteral("P.cdFabricante LIKE :texto");
+        valores << qMakePair(QStringLiteral("texto"), QVariant(texto(p.C_BARRAS) + QLatin1Char('%')));
     } else if (!texto(p.NMPRODUTO2).isEmpty()) {
         comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO2, true);
     } else {
@@ -142,7 +149,7 @@ QList<ProdutoDaLista> CandidatosSimilares(const QSqlDatabase& db, int cdProduto)
 {
     zv::db::Consulta candidatos(db, QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto "
                                                    "WHERE cdProduto NOT IN (SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO) "
-                                                   "AND cdProduto <> :CDPRODUTO1 AND dsAtivo = 'S' ORDER BY zv_ordem(nmProduto)"));
+                                                   "AND cdProduto <> :CDPRODUTO1 AND dsAtivo = 'S' ORDER BY zv_ordem(nmProduto), cdProduto"));
     candidatos.param(QStringLiteral("CDPRODUTO"), cdProduto);
     candidatos.param(QStringLiteral("CDPRODUTO1"), cdProduto);
     return produtosDe(candidatos);
@@ -153,7 +160,7 @@ QList<ProdutoDaLista> SimilaresDoProduto(const QSqlDatabase& db, int cdProduto)
     zv::db::Consulta similares(db, QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE cdProduto IN "
                                                   "(SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO "
                                                   "UNION SELECT cdproduto FROM ProdutoSimilar WHERE cdsimilar = :CDPRODUTO1) "
-                                                  "ORDER BY zv_ordem(nmProduto)"));
+                                                  "ORDER BY zv_ordem(nmProduto), cdProduto"));
     similares.param(QStringLiteral("CDPRODUTO"), cdProduto);
     similares.param(QStringLiteral("CDPRODUTO1"), cdProduto);
     return produtosDe(similares);

@@ -15,6 +15,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -365,24 +366,36 @@ void TfrmFilialProdutos::cbxGrupoDestinoChange()
 
 // --- Lists ---
 
+namespace {
+
+// The products whose description begins with the typed text (its "%" kept as a wildcard), case
+// and accents ignored.
+zv::db::FiltroTexto nomeDaLista(const QString& texto)
+{
+    return zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("PRODUTO"), texto, zv::db::Busca::PadraoComecaCom);
+}
+
+} // namespace
+
 void TfrmFilialProdutos::AtualizarListaOrigem()
 {
     const int grupo = codigoDe(cbxGrupo);
     const int subGrupo = codigoDe(cbxSubGrupo);
     const std::optional<int> filial = filialEscolhida();
+    const auto nome = nomeDaLista(edtProdutoOrigem->text());
     zv::db::Consulta q(db(), QStringLiteral(
         "SELECT P.cdProduto, P.nmProduto, P.vlPreco, P.vlAtacado FROM Produto P "
         "INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo AND G.cdGrupo = CASE WHEN :GRUPO1 > 0 THEN :GRUPO ELSE G.cdGrupo END "
         "INNER JOIN SubGrupo SG ON SG.cdSubGrupo = P.cdSubGrupo "
         "AND SG.cdSubGrupo = CASE WHEN :SUBGRUPO1 > 0 THEN :SUBGRUPO ELSE SG.cdSubGrupo END "
         "LEFT JOIN iteFilialProduto S ON S.cdProduto = P.cdProduto AND S.cdFilial = :FILIAL "
-        "WHERE S.cdProduto IS NULL AND P.dsAtivo <> :ATIVO AND zv_fold(P.nmProduto) LIKE zv_fold(:PRODUTO) "
-        "AND CAST(P.cdProduto AS VARCHAR(10)) LIKE :CDPRODUTO ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
+        "WHERE S.cdProduto IS NULL AND P.dsAtivo <> :ATIVO AND %1 "
+        "AND CAST(P.cdProduto AS VARCHAR(10)) LIKE :CDPRODUTO ORDER BY zv_ordem(P.nmProduto), P.cdProduto").arg(nome.sql));
     q.param(QStringLiteral("GRUPO1"), grupo).param(QStringLiteral("GRUPO"), grupo);
     q.param(QStringLiteral("SUBGRUPO1"), subGrupo).param(QStringLiteral("SUBGRUPO"), subGrupo);
     q.param(QStringLiteral("FILIAL"), filial ? QVariant(*filial) : QVariant(QMetaType(QMetaType::Int)));
     q.param(QStringLiteral("ATIVO"), chkbxAtivos->isChecked() ? QStringLiteral("N") : QStringLiteral("X"));
-    q.param(QStringLiteral("PRODUTO"), edtProdutoOrigem->text() + QLatin1Char('%'));
+    nome.vincula(q);
     q.param(QStringLiteral("CDPRODUTO"), edtCodigo->text().trimmed() + QLatin1Char('%'));
     q.executa();
     abreLista(adoProdutoOrigem, q);
@@ -399,17 +412,18 @@ void TfrmFilialProdutos::AtualizarListaDestino()
     const int grupo = codigoDe(cbxGrupoDestino);
     const int subGrupo = codigoDe(cbxSubGrupoDestino);
     const std::optional<int> filial = filialEscolhida();
+    const auto nome = nomeDaLista(edtProdutoDestino->text());
     zv::db::Consulta q(db(), QStringLiteral(
         "SELECT P.cdProduto, P.nmProduto, I.vlPreco, I.vlAtacado FROM Produto P "
         "INNER JOIN iteFilialProduto I ON I.cdProduto = P.cdProduto AND I.cdFilial = :FILIAL "
         "INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo INNER JOIN SubGrupo S ON S.cdSubGrupo = P.cdSubGrupo "
-        "WHERE zv_fold(P.nmProduto) LIKE zv_fold(:PRODUTO) "
+        "WHERE %1 "
         "AND P.cdProduto = CASE WHEN :CDPRODUTO = -1 THEN P.cdProduto ELSE :CDPRODUTO1 END "
         "AND P.cdGrupo = CASE WHEN :CDGRUPO = -1 THEN P.cdGrupo ELSE :CDGRUPO1 END "
         "AND P.cdSubGrupo = CASE WHEN :CDSUBGRUPO = -1 THEN P.cdSubGrupo ELSE :CDSUBGRUPO1 END "
-        "ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
+        "ORDER BY zv_ordem(P.nmProduto), P.cdProduto").arg(nome.sql));
     q.param(QStringLiteral("FILIAL"), filial ? QVariant(*filial) : QVariant(QMetaType(QMetaType::Int)));
-    q.param(QStringLiteral("PRODUTO"), edtProdutoDestino->text() + QLatin1Char('%'));
+    nome.vincula(q);
     q.param(QStringLiteral("CDPRODUTO"), filtroCodigo).param(QStringLiteral("CDPRODUTO1"), filtroCodigo);
     q.param(QStringLiteral("CDGRUPO"), grupo).param(QStringLiteral("CDGRUPO1"), grupo);
     q.param(QStringLiteral("CDSUBGRUPO"), subGrupo).param(QStringLiteral("CDSUBGRUPO1"), subGrupo);

@@ -9,6 +9,7 @@
 #include "domain/classificacao/NegNcm.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "domain/pessoas/NEGFabricante.h"
 #include "domain/pessoas/NEGFornecedor.h"
 #include "domain/produtos/NEGProduto.h"
@@ -88,14 +89,17 @@ std::optional<TFornecedor> fornecedorLocal(int codigo)
 QList<QPair<int, QString>> pesquisarProdutos(PesquisaProduto tipo, const QString& texto, const QDate& inicio,
                                              const QDate& fim)
 {
-    static const char* const Condicoes[] = {
-        "CAST(P.cdProduto AS VARCHAR(20)) LIKE :TEXTO",
-        "zv_fold(P.nmProduto) LIKE zv_fold(:TEXTO)",
-        "zv_fold(G.nmGrupo) LIKE zv_fold(:TEXTO)",
-        "zv_fold(S.nmSubGrupo) LIKE zv_fold(:TEXTO)",
-        "zv_fold(Fo.nmPessoa) LIKE zv_fold(:TEXTO)",
-        "zv_fold(Fa.nmPessoa) LIKE zv_fold(:TEXTO)",
-    };
+    // The code's digits, or the name begins with the typed text (case and accents ignored).
+    static const char* const Colunas[] = {nullptr, "P.nmProduto", "G.nmGrupo", "S.nmSubGrupo", "Fo.nmPessoa", "Fa.nmPessoa"};
+    const int i = static_cast<int>(tipo);
+    zv::db::FiltroTexto filtro;
+    if (i == 0) {
+        filtro.sql = QStringLiteral("CAST(P.cdProduto AS VARCHAR(20)) LIKE :TEXTO");
+        filtro.parametro = QStringLiteral("TEXTO");
+        filtro.valor = texto + QLatin1Char('%');
+    } else {
+        filtro = zv::db::filtroTexto(QLatin1String(Colunas[i]), QStringLiteral("TEXTO"), texto, zv::db::Busca::ComecaCom);
+    }
     zv::db::Consulta q(ConexaoAtual(),
                        QStringLiteral("SELECT P.nmProduto, P.cdProduto, G.nmGrupo, S.nmSubGrupo, Fo.nmPessoa, Fa.nmPessoa "
                                       "FROM Produto P INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
@@ -104,8 +108,9 @@ QList<QPair<int, QString>> pesquisarProdutos(PesquisaProduto tipo, const QString
                                       "INNER JOIN Pessoa Fo ON Fo.cdPessoa = P.cdPessoa "
                                       "WHERE P.dsAtivo = 'S' AND ((P.dtAlteracao BETWEEN :DTINI AND :DTFIM) "
                                       "OR (P.dtCadastro BETWEEN :DTINI1 AND :DTFIM1)) AND ")
-                           + QLatin1String(Condicoes[static_cast<int>(tipo)]) + QStringLiteral(" ORDER BY P.cdProduto"));
-    q.params({{"DTINI", inicio}, {"DTFIM", fim}, {"DTINI1", inicio}, {"DTFIM1", fim}, {"TEXTO", texto + QLatin1Char('%')}});
+                           + filtro.sql + QStringLiteral(" ORDER BY P.cdProduto"));
+    q.params({{"DTINI", inicio}, {"DTFIM", fim}, {"DTINI1", inicio}, {"DTFIM1", fim}});
+    filtro.vincula(q);
     q.executa();
     QList<QPair<int, QString>> r;
     while (q.proxima())

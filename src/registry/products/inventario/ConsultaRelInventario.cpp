@@ -125,10 +125,14 @@ ConsultaInventario inventarioLista(const OpcoesImpressao& o, bool agregaIpiFrete
     };
     static const PorFiltro filtros[] = {
         {"P.cdPessoa", nullptr, nullptr, "zv_ordem(P.nmProduto), P.cdProduto", "Inventário"},
-        {"P.cdPessoa", "G.cdGrupo", "nmGrupo", "zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto)", "Inventário -> Grupo: "},
-        {"P.cdPessoa_1", "P.cdPessoa_1", "nmPessoa", "zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "Inventário -> Fabricante: "},
-        {"P.cdPessoa", "P.cdPessoa", "nmPessoa", "zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "Inventário -> Fornecedor: "},
-        {"P.cdPessoa", "W.cdSubGrupo", "nmSubGrupo", "zv_ordem(W.nmSubGrupo), zv_ordem(P.nmProduto)", "Inventário -> Sub Grupo: "},
+        {"P.cdPessoa", "G.cdGrupo", "nmGrupo", "zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto), P.cdProduto",
+         "Inventário -> Grupo: "},
+        {"P.cdPessoa_1", "P.cdPessoa_1", "nmPessoa", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto), P.cdProduto",
+         "Inventário -> Fabricante: "},
+        {"P.cdPessoa", "P.cdPessoa", "nmPessoa", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto), P.cdProduto",
+         "Inventário -> Fornecedor: "},
+        {"P.cdPessoa", "W.cdSubGrupo", "nmSubGrupo", "zv_ordem(W.nmSubGrupo), W.cdSubGrupo, zv_ordem(P.nmProduto), P.cdProduto",
+         "Inventário -> Sub Grupo: "},
     };
     const int filtro = o.filtro >= 1 && o.filtro <= 4 ? o.filtro : 0;
     const PorFiltro& f = filtros[filtro];

@@ -72,7 +72,7 @@ TFormRelProdComp::TFormRelProdComp(const QString& legenda, bool somenteAtivos, b
         "WHERE P.tipoComposicao = :tipo ");
     if (somenteAtivos)
         sql += QStringLiteral("AND P.dsAtivo = 'S' ");
-    sql += QStringLiteral("ORDER BY zv_ordem(P.nmProduto), V.dsProdutoNota");
+    sql += QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto, zv_ordem(V.dsProdutoNota), V.cdProdFormula");
     ADOQryRelDados.prepara(sql);
     ADOQryRelDados.param(QStringLiteral("tipo"), tipoComposicao(legenda));
     ADOQryRelDados.executa();

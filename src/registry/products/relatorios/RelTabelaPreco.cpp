@@ -117,34 +117,34 @@ ConsultaTabelaPreco consultaTabelaPreco(const OpcoesImpressao& o)
         static const char* const ordens[] = {"zv_ordem(G.nmGrupo), G.cdGrupo, P.cdProduto", "zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), G.cdGrupo",
                                              "zv_ordem(G.nmGrupo), G.cdGrupo, P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("Grupo");
-        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
+        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]) + QStringLiteral(", P.cdProduto");
         break;
     }
     case OpcoesImpressao::PorFabricante: {
         static const char* const ordens[] = {"zv_ordem(S.nmPessoa), S.cdPessoa, P.cdProduto", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), S.cdPessoa",
                                              "zv_ordem(S.nmPessoa), S.cdPessoa, P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("Fabricante");
-        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
+        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]) + QStringLiteral(", P.cdProduto");
         break;
     }
     case OpcoesImpressao::PorFornecedor: {
         static const char* const ordens[] = {"zv_ordem(Fr.nmPessoa), Fr.cdPessoa, P.cdProduto", "zv_ordem(Fr.nmPessoa), Fr.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(Fr.nmPessoa), Fr.cdPessoa",
                                              "zv_ordem(Fr.nmPessoa), Fr.cdPessoa, P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("Fornecedor");
-        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
+        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]) + QStringLiteral(", P.cdProduto");
         break;
     }
     case OpcoesImpressao::PorSubGrupo: {
         static const char* const ordens[] = {"zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.cdProduto", "zv_ordem(W.nmSubGrupo), W.cdSubGrupo, zv_ordem(P.nmProduto)", "zv_ordem(W.nmSubGrupo), W.cdSubGrupo",
                                              "zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("SubGrupo");
-        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
+        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]) + QStringLiteral(", P.cdProduto");
         break;
     }
     default: {
         static const char* const ordens[] = {"P.cdProduto", "zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(W.nmSubGrupo), W.cdSubGrupo, zv_ordem(S.nmPessoa), S.cdPessoa",
                                              "P.dsReferencia"};
-        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
+        s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]) + QStringLiteral(", P.cdProduto");
         break;
     }
     }

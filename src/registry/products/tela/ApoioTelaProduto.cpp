@@ -64,7 +64,7 @@ QStringList situacoesIpiVenda(const QSqlDatabase& db)
 
 QStringList unidadesProduto(const QSqlDatabase& db)
 {
-    return primeiraColuna(db, QStringLiteral("SELECT dsUnidade FROM Unidade ORDER BY zv_ordem(dsUnidade)"));
+    return primeiraColuna(db, QStringLiteral("SELECT dsUnidade FROM Unidade ORDER BY zv_ordem(dsUnidade), dsUnidade"));
 }
 
 bool existeCadastroPrevio(const QSqlDatabase& db, CadastroPrevio cadastro)

@@ -72,7 +72,7 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, QWidget* parent)
         "INNER JOIN (SELECT F2.cdProduto, SUM(F2.nrQtd * C2.nrCustoAquisicao) AS totais FROM Formula F2 "
         "INNER JOIN Produto C2 ON C2.cdProduto = F2.cdProdFormula GROUP BY F2.cdProduto) T ON T.cdProduto = P.cdProduto "
         "WHERE P.cdProduto = :cdproduto "
-        "ORDER BY tipoPF, zv_ordem(C.dsProdutoNota)"));
+        "ORDER BY tipoPF, zv_ordem(C.dsProdutoNota), C.cdProduto"));
     q.executa({{"cdproduto", cdProduto}});
     m_dados = Dados::deConsulta(q);
     QRMdRel.defineDados(m_dados);

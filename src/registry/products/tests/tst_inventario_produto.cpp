@@ -256,6 +256,51 @@ TEST_F(Inventario, FiltrosAgrupamentoOrdemECodigoLigado)
     }
 }
 
+// Products of one name, but for case and accents, and two groups of one name print in the order of
+// their codes on both engines, in every filter of both layouts (each engine left their order to
+// chance: the rows as read, the last saved first).
+TEST_F(Inventario, NomesIguaisSaemNaOrdemDosCodigos)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (3, 'Ferragens')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES (30, 'pregos', 3)"));
+    const struct {
+        int codigo;
+        const char* nome;
+        int grupo, subGrupo;
+    } iguais[] = {{48, "PARAFUSO", 3, 30}, {47, "Parafuso", 1, 10}, {46, "PARAFÚSO", 3, 30}, {45, "parafuso", 1, 10}};
+    for (const auto& i : iguais)
+        produto({i.codigo, QString::fromUtf8(i.nome),
+                 aVenda({{QStringLiteral("cdGrupo"), i.grupo}, {QStringLiteral("cdSubGrupo"), i.subGrupo},
+                         {QStringLiteral("nrQtdContab"), 1.0}, {QStringLiteral("nrQtdReal"), 1.0}})});
+    const struct {
+        bool contabil;
+        int filtro;
+        QStringList codigos; // the order of the four
+    } casos[] = {
+        {false, 0, lista({"45", "46", "47", "48"})},
+        // By group and by subgroup: FERRAGENS (1) before Ferragens (3), PREGOS before pregos.
+        {false, 1, lista({"45", "47", "46", "48"})},
+        {false, 2, lista({"45", "46", "47", "48"})},
+        {false, 3, lista({"45", "46", "47", "48"})},
+        {false, 4, lista({"45", "47", "46", "48"})},
+        {true, 0, lista({"45", "46", "47", "48"})},
+        {true, 1, lista({"45", "46", "47", "48"})},
+        {true, 2, lista({"45", "46", "47", "48"})},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.contabil ? "contábil" : "lista") << " filtro " << c.filtro);
+        OpcoesImpressao o = inventario(c.contabil);
+        o.filtro = c.filtro;
+        o.valorFiltro = QStringLiteral("(TODOS)");
+        auto m = imprime(o, {false, false});
+        QStringList codigos;
+        for (const QString& cd : m->textosDe(QStringLiteral("QRDBCodigo")))
+            if (cd.toInt() >= 45)
+                codigos << cd;
+        EXPECT_EQ(codigos, c.codigos);
+    }
+}
+
 TEST_F(Inventario, PlanilhaRecebeAsColunasNaOrdemDaFolhaComNumeros)
 {
     // The sheet formats by position: quantities and prices must stand where it expects them, as

@@ -3,7 +3,7 @@
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/PadraoLike.h"
+#include "platform/db/FiltroTexto.h"
 
 namespace zv::relfinanceiro {
 
@@ -50,6 +50,10 @@ void abreCobranca(zv::db::Consulta& q, const FiltroCobranca& f)
 {
     const QString saldo = zv::dominio::sqlSaldoParcela(QStringLiteral("A"));
     const bool devedores = f.opcao == OpcaoCobranca::MaioresDevedores;
+    // The region's city begins with its text; the city typed or chosen is the address's city;
+    // both as every search compares, case and accents ignored.
+    const auto regiao = zv::db::filtroTexto(QStringLiteral("E.dsCidade"), QStringLiteral("CIDADE"), f.regiao, zv::db::Busca::ComecaCom);
+    const auto cidade = zv::db::filtroTexto(QStringLiteral("E.dsCidade"), QStringLiteral("DSCIDADE"), f.cidade, zv::db::Busca::Igual);
     // The result names are quoted so both engines give them to the spreadsheet as written.
     QString sql;
     if (devedores)
@@ -67,12 +71,12 @@ void abreCobranca(zv::db::Consulta& q, const FiltroCobranca& f)
     if (regiaoPorCodigo(f))
         sql += QStringLiteral("AND C.cdRegiao = :REGIAO ");
     if (regiaoPorCidade(f))
-        sql += QStringLiteral("AND zv_fold(E.dsCidade) LIKE zv_fold(:CIDADE) ESCAPE '\\' ");
+        sql += QStringLiteral("AND ") + regiao.sql + QLatin1Char(' ');
     if (f.cdCobrador > 0)
         sql += f.opcao == OpcaoCobranca::VendedorDoCliente ? QStringLiteral("AND C.cdPessoa_1 = :COBRADOR ")
                                                            : QStringLiteral("AND L.cdComissao = :COBRADOR ");
     if (!devedores && !f.cidade.trimmed().isEmpty())
-        sql += QStringLiteral("AND E.dsCidade = :DSCIDADE ");
+        sql += QStringLiteral("AND ") + cidade.sql + QLatin1Char(' ');
     if (!devedores && f.usaEmissao)
         sql += QStringLiteral("AND L.dtEmissao >= :DTINICIAL1 AND L.dtEmissao <= :DTFINAL1 ");
     sql += devedores ? QStringLiteral("GROUP BY P.cdPessoa, P.nmPessoa ORDER BY 3 DESC, zv_ordem(P.nmPessoa), P.cdPessoa")
@@ -82,11 +86,11 @@ void abreCobranca(zv::db::Consulta& q, const FiltroCobranca& f)
     if (regiaoPorCodigo(f))
         q.param(QStringLiteral("REGIAO"), f.cdRegiao);
     if (regiaoPorCidade(f))
-        q.param(QStringLiteral("CIDADE"), zv::db::literalLike(f.regiao) + QLatin1Char('%'));
+        regiao.vincula(q);
     if (f.cdCobrador > 0)
         q.param(QStringLiteral("COBRADOR"), f.cdCobrador);
     if (!devedores && !f.cidade.trimmed().isEmpty())
-        q.param(QStringLiteral("DSCIDADE"), f.cidade);
+        cidade.vincula(q);
     if (!devedores && f.usaEmissao)
         q.param(QStringLiteral("DTINICIAL1"), f.emissaoDe).param(QStringLiteral("DTFINAL1"), f.emissaoAte);
     q.executa();

@@ -28,7 +28,7 @@ QString sqlDe(AgrupaVendas a)
     QString s;
     switch (a) {
     case AgrupaVendas::Vendedor:
-        s = QStringLiteral("SELECT P.nmPessoa AS Descricao, %1 AS Valor, %2 AS devolucao").arg(soma, devolucaoItens(QStringLiteral("La.cdComissao = L.cdComissao")))
+        s = QStringLiteral("SELECT P.nmPessoa AS Descricao, %1 AS Valor, %2 AS devolucao, P.cdPessoa AS Codigo").arg(soma, devolucaoItens(QStringLiteral("La.cdComissao = L.cdComissao")))
             + Itens
             + QStringLiteral(" INNER JOIN Pessoa P ON L.cdComissao = P.cdPessoa INNER JOIN Produto PR ON PR.cdProduto = I.cdProduto"
                              " INNER JOIN Grupo G ON G.cdGrupo = PR.cdGrupo")
@@ -36,7 +36,7 @@ QString sqlDe(AgrupaVendas a)
             + QStringLiteral(" GROUP BY P.cdPessoa, P.nmPessoa, L.cdComissao");
         break;
     case AgrupaVendas::Fabricante:
-        s = QStringLiteral("SELECT COALESCE(C.nmPessoa, '') AS Descricao, COALESCE(%1, 0) AS Valor, %2 AS devolucao")
+        s = QStringLiteral("SELECT COALESCE(C.nmPessoa, '') AS Descricao, COALESCE(%1, 0) AS Valor, %2 AS devolucao, COALESCE(P.cdPessoa_1, 0) AS Codigo")
                 .arg(soma, devolucaoItens(QStringLiteral("P2.cdPessoa_1 = P.cdPessoa_1")))
             + Itens
             + QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto LEFT JOIN Pessoa C ON C.cdPessoa = P.cdPessoa_1")
@@ -45,19 +45,19 @@ QString sqlDe(AgrupaVendas a)
                              " GROUP BY C.nmPessoa, P.cdPessoa_1");
         break;
     case AgrupaVendas::Grupo:
-        s = QStringLiteral("SELECT G.nmGrupo AS Descricao, %1 AS Valor, %2 AS devolucao").arg(soma, devolucaoItens(QStringLiteral("P2.cdGrupo = G.cdGrupo")))
+        s = QStringLiteral("SELECT G.nmGrupo AS Descricao, %1 AS Valor, %2 AS devolucao, G.cdGrupo AS Codigo").arg(soma, devolucaoItens(QStringLiteral("P2.cdGrupo = G.cdGrupo")))
             + Itens
             + QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo") + periodo
             + ItensVivos + QStringLiteral(" GROUP BY G.nmGrupo, G.cdGrupo");
         break;
     case AgrupaVendas::Produto:
-        s = QStringLiteral("SELECT P.nmProduto AS Descricao, %1 AS Valor, %2 AS devolucao")
+        s = QStringLiteral("SELECT P.nmProduto AS Descricao, %1 AS Valor, %2 AS devolucao, P.cdProduto AS Codigo")
                 .arg(soma, devolucaoItens(QStringLiteral("P2.cdProduto = P.cdProduto")))
             + Itens + QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto") + periodo + ItensVivos
             + QStringLiteral(" GROUP BY P.nmProduto, P.cdProduto");
         break;
     case AgrupaVendas::Clientes:
-        s = QStringLiteral("SELECT P.nmPessoa AS Descricao, %1 AS Valor, %2 AS devolucao").arg(soma, devolucaoItens(QStringLiteral("La.cdPessoa = L.cdPessoa")))
+        s = QStringLiteral("SELECT P.nmPessoa AS Descricao, %1 AS Valor, %2 AS devolucao, L.cdPessoa AS Codigo").arg(soma, devolucaoItens(QStringLiteral("La.cdPessoa = L.cdPessoa")))
             + Itens + QStringLiteral(" INNER JOIN Pessoa P ON L.cdPessoa = P.cdPessoa") + periodo + ItensVivos
             + QStringLiteral(" GROUP BY P.nmPessoa, L.cdPessoa");
         break;
@@ -66,14 +66,16 @@ QString sqlDe(AgrupaVendas a)
         s = QStringLiteral("SELECT T.nmTipo AS Descricao, %1 AS Valor,"
                            " (SELECT COALESCE(SUM(La.vlValor), 0) FROM Lancto La INNER JOIN Cliente C2 ON C2.cdPessoa = La.cdPessoa"
                            " INNER JOIN TpCliente Tp ON Tp.cdCodigo = C2.cdCodigo WHERE La.dsStatus = 'G'"
-                           " AND La.dtEmissao BETWEEN :DTE3 AND :DTE4 AND La.dsCancelado IS NULL AND Tp.cdCodigo = C.cdCodigo) AS devolucao")
+                           " AND La.dtEmissao BETWEEN :DTE3 AND :DTE4 AND La.dsCancelado IS NULL AND Tp.cdCodigo = C.cdCodigo) AS devolucao,"
+                           " C.cdCodigo AS Codigo")
                 .arg(soma)
             + Itens + QStringLiteral(" INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa INNER JOIN TpCliente T ON T.cdCodigo = C.cdCodigo")
             + periodo + ItensVivos + QStringLiteral(" GROUP BY T.nmTipo, C.cdCodigo");
         break;
     }
-    // Over the rows as a derived table: the name's key orders ties.
-    return QStringLiteral("SELECT * FROM (") + s + QStringLiteral(") X ORDER BY X.Valor DESC, zv_ordem(X.Descricao) LIMIT 20");
+    // Over the rows as a derived table: the name's key orders ties, then the code, so the twenty
+    // listed are the same on both engines.
+    return QStringLiteral("SELECT * FROM (") + s + QStringLiteral(") X ORDER BY X.Valor DESC, zv_ordem(X.Descricao), X.Codigo LIMIT 20");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 using zv::Currency;
 using zv::db::Consulta;
@@ -108,13 +109,16 @@ QList<ParcelaDuplicata> parcelasDuplicata(const QSqlDatabase& db, int cdPessoa, 
     QString sql = QStringLiteral("SELECT A.dsLancamento, A.dsDocumento, P.nmPessoa, A.dtVencimento, L.dtEmissao, "
                                  "A.vlValor + COALESCE(A.vlAcrescimo, 0), COALESCE(A.vlAmortizado, 0) + COALESCE(A.vlDesconto, 0), ")
         + sqlTotalLancto + QStringLiteral(", A.dtPagamento") + sqlAbertas();
+    // The launch number holds the typed text anywhere.
+    const auto porLancamento = zv::db::filtroTexto(QStringLiteral("A.dsLancamento"), QStringLiteral("lancto"), lancamento,
+                                                   zv::db::Busca::Contem);
     if (!lancamento.isEmpty())
-        sql += QStringLiteral(" AND zv_fold(A.dsLancamento) LIKE zv_fold(:lancto)");
+        sql += QStringLiteral(" AND ") + porLancamento.sql;
     sql += QStringLiteral(" ORDER BY A.dtVencimento, A.dsLancamento, A.dsDocumento");
     Consulta q(db, sql);
     q.param(QStringLiteral("cdPessoa"), cdPessoa);
     if (!lancamento.isEmpty())
-        q.param(QStringLiteral("lancto"), QLatin1Char('%') + lancamento + QLatin1Char('%'));
+        porLancamento.vincula(q);
     q.executa();
     QList<ParcelaDuplicata> lista;
     while (q.proxima()) {

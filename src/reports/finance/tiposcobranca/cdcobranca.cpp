@@ -8,6 +8,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -110,13 +111,16 @@ void TFrmcdCobranca::FormActivate()
 void TFrmcdCobranca::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
 {
     QString sql = QStringLiteral("SELECT cdCobranca AS Codigo, dsDescricao AS Descricao, cdTipoSped AS Tipo FROM TP_COBRANCA ");
-    // A prefix search: the typed text with "%" appended; "Todos" ignores it.
+    // A prefix search: the typed text with "%" appended (the description's case and accents
+    // ignored); "Todos" ignores it.
+    const auto descricao = zv::db::filtroTexto(QStringLiteral("dsDescricao"), QStringLiteral("texto"), texto,
+                                               zv::db::Busca::PadraoComecaCom);
     switch (campoFiltro) {
     case 1:
         sql += QStringLiteral("WHERE CAST(cdCobranca AS VARCHAR(20)) LIKE :texto ORDER BY cdCobranca");
         break;
     case 2:
-        sql += QStringLiteral("WHERE zv_fold(dsDescricao) LIKE zv_fold(:texto) ORDER BY zv_ordem(dsDescricao)");
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(dsDescricao), cdCobranca").arg(descricao.sql);
         break;
     default:
         sql += QStringLiteral("ORDER BY zv_ordem(dsDescricao), cdCobranca");
@@ -124,7 +128,10 @@ void TFrmcdCobranca::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, 
         return;
     }
     consulta.prepara(sql);
-    consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
+    if (campoFiltro == 2)
+        descricao.vincula(consulta);
+    else
+        consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
 }
 
 int TFrmcdCobranca::indiceTipoSped(const QString& tipo)

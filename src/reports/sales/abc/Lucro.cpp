@@ -151,7 +151,7 @@ ConsultaPreparada consultaCentrosLucro(bool vendasECompras)
         fora << TDaoCentroCusto::CentroCustoCompraMercadoria << TDaoCentroCusto::CentroCustoPedidoCompra;
     const QString lista = c.lista(QStringLiteral("fora"), fora);
     c << QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsStatus = 'D' AND cdTipo NOT IN (") + lista
-             + QStringLiteral(") ORDER BY zv_ordem(dsCusto)");
+             + QStringLiteral(") ORDER BY zv_ordem(dsCusto), cdTipo");
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/sales/acompanhamento/Aparelhos.h"
 
 #include "domain/documentos/CondicoesLeitura.h"
+#include "domain/documentos/OrdemItem.h"
 
 namespace zv::relvendas {
 
@@ -21,7 +22,8 @@ ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const Q
           << QStringLiteral(" WHERE L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2 AND I.dsCancelado IS NULL")
           // The group's name in any case and with or without accents, as the store typed it.
           << QStringLiteral("  AND zv_fold(G.nmGrupo) = 'celular' AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I"))
-          << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmProduto)");
+          << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmProduto), I.cdProduto, L.dsLancamento, L.cdPessoa, ")
+                 + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     }
     c.param(QStringLiteral("DTE1"), inicio).param(QStringLiteral("DTE2"), fim);
     return c;

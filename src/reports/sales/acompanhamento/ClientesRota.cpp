@@ -2,6 +2,7 @@
 
 #include "frame/util/FuncoesTexto.h"
 #include "platform/report/Mascara.h"
+#include "platform/db/FiltroTexto.h"
 
 namespace zv::relvendas {
 
@@ -12,8 +13,11 @@ ConsultaPreparada consultaUFs()
 
 ConsultaPreparada consultaCidades(const QString& uf)
 {
-    ConsultaPreparada c(QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF LIKE :UF ORDER BY zv_ordem(dsMunicipio), cdMunicipio"));
-    c.param(QStringLiteral("UF"), uf + QLatin1Char('%'));
+    // The state chosen, as registered or typed in another case.
+    const auto estado = zv::db::filtroTexto(QStringLiteral("dsUF"), QStringLiteral("UF"), uf, zv::db::Busca::ComecaCom);
+    ConsultaPreparada c(QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE %1 ORDER BY zv_ordem(dsMunicipio), cdMunicipio")
+                            .arg(estado.sql));
+    c.param(estado.parametro, estado.valor);
     return c;
 }
 

@@ -21,7 +21,7 @@ ConsultaPreparada consultaNomesNaoVendidos(FiltroNaoVendidos::Tipo tipo)
 {
     switch (tipo) {
     case FiltroNaoVendidos::Grupo:
-        return ConsultaPreparada(QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)"));
+        return ConsultaPreparada(QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo"));
     case FiltroNaoVendidos::Fabricante:
         return ConsultaPreparada(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
                                                 "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
@@ -87,7 +87,7 @@ ConsultaPreparada consultaNaoVendidos(const FiltroNaoVendidos& f)
         c << QStringLiteral(" AND P.dsAtivo = 'S'");
     if (f.semEstoqueZero)
         c << QStringLiteral(" AND P.nrqtdreal > 0");
-    c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto)");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto");
     c.param(QStringLiteral("DTE1"), f.inicio).param(QStringLiteral("DTE2"), f.fim);
     return c;
 }

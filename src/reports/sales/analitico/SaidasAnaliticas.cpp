@@ -1,5 +1,6 @@
 #include "reports/sales/analitico/SaidasAnaliticas.h"
 
+#include "domain/documentos/OrdemItem.h"
 #include "platform/core/Erro.h"
 #include "reports/sales/HoraFiltro.h"
 #include "platform/db/Funcoes.h"
@@ -357,9 +358,11 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
     if (f.grafico)
         c << QStringLiteral("GROUP BY L.dtDataHora ORDER BY L.dtDataHora");
     else if (f.comHora)
-        c << QStringLiteral("ORDER BY L.dtEmissao, L.dtDataHora, I.dsLancamento, L.cdPessoa, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto)");
+        c << QStringLiteral("ORDER BY L.dtEmissao, L.dtDataHora, I.dsLancamento, L.cdPessoa, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto), "
+                            "I.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     else
-        c << QStringLiteral("ORDER BY L.dtEmissao, I.dsLancamento, L.cdPessoa, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto)");
+        c << QStringLiteral("ORDER BY L.dtEmissao, I.dsLancamento, L.cdPessoa, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto), I.cdProduto, ")
+                 + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     return r;
 }
 

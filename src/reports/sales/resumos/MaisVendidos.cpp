@@ -103,7 +103,7 @@ ConsultaPreparada consultaMaisVendidos(const FiltroMaisVendidos& f)
         + QStringLiteral(
             "        AND L.dsStatus = 'L' AND L.dsCancelado IS NULL\n"
             "      GROUP BY P.cdProduto) TRANSFERENCIA ON TRANSFERENCIA.PRODTRANSF = TOPVENDA.PRODVENDA\n"
-            "ORDER BY TOPVENDA.VENDA DESC, TOPVENDA.DESCRICAO, TOPVENDA.PRODVENDA"));
+            "ORDER BY TOPVENDA.VENDA DESC, zv_ordem(TOPVENDA.DESCRICAO), TOPVENDA.PRODVENDA"));
     c.param(QStringLiteral("DATAINI"), f.inicio).param(QStringLiteral("DATAFIM"), f.fim.addDays(1));
     c.param(QStringLiteral("CDGRUPO"), f.cdGrupo).param(QStringLiteral("CDSUBGRUPO"), f.cdSubGrupo);
     c.param(QStringLiteral("CDFORNECEDOR"), f.cdFornecedor).param(QStringLiteral("CDFABRICANTE"), f.cdFabricante);

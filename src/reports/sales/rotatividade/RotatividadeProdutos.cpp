@@ -32,7 +32,7 @@ void periodo(ConsultaPreparada& c, const FiltroRotatividadeProdutos& f)
 
 QList<TCodigoNome> regioesRotatividade(const QSqlDatabase& db)
 {
-    db::Consulta q(db, QStringLiteral("SELECT cdRegiao, dsRegiao FROM Regiao ORDER BY zv_ordem(dsRegiao)"));
+    db::Consulta q(db, QStringLiteral("SELECT cdRegiao, dsRegiao FROM Regiao ORDER BY zv_ordem(dsRegiao), cdRegiao"));
     q.executa();
     QList<TCodigoNome> r;
     while (q.proxima())
@@ -88,7 +88,7 @@ ConsultaPreparada consultaProdutosRotatividade(const FiltroRotatividadeProdutos&
         c << QStringLiteral("AND P.cdPessoa_1 = :CD_FABRICANTE");
         c.param(QStringLiteral("CD_FABRICANTE"), *f.fabricante);
     }
-    c << QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, P.nrQtdReal, P.dsUnidade, P.dsReferencia ORDER BY zv_ordem(P.nmProduto)");
+    c << QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, P.nrQtdReal, P.dsUnidade, P.dsReferencia ORDER BY zv_ordem(P.nmProduto), P.cdProduto");
     return c;
 }
 

@@ -206,7 +206,7 @@ QString avisoSelecaoSaidas(int layout, bool temPrimeira, bool temSegunda)
 QString sqlSelecaoSaidas(int layout, bool segunda)
 {
     const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY zv_ordem(nmPessoa), cdPessoa");
-    const QString grupos = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)");
+    const QString grupos = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo");
     const QString fabricantes = QStringLiteral(
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
         "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
@@ -234,11 +234,11 @@ QString sqlSelecaoSaidas(int layout, bool segunda)
     case 11:
     case 12:
     case 13: return fabricantes;
-    case 4: return QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)");
+    case 4: return QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo), cdCodigo");
     case 5:
     case 10: return fornecedores;
     case 6: return vendedores;
-    case 7: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo)");
+    case 7: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo");
     case 15:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Filial F ON F.cdPessoa = P.cdPessoa "
                               "WHERE P.Ser = 'I' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");

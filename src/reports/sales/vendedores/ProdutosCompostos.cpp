@@ -16,10 +16,10 @@ ConsultaPreparada consultaProdutosCompostos(const QDate& inicio, const QDate& fi
         "GROUP BY P.nmProduto, P.cdProduto, P.dsReferencia, P.dsUnidade"));
     switch (ordem) {
     case OrdemProdutosCompostos::MaiorValor:
-        c << QStringLiteral("ORDER BY Valor DESC, zv_ordem(P.nmProduto)");
+        c << QStringLiteral("ORDER BY Valor DESC, zv_ordem(P.nmProduto), P.cdProduto");
         break;
     case OrdemProdutosCompostos::Quantidade:
-        c << QStringLiteral("ORDER BY Quantidade DESC, zv_ordem(P.nmProduto)");
+        c << QStringLiteral("ORDER BY Quantidade DESC, zv_ordem(P.nmProduto), P.cdProduto");
         break;
     case OrdemProdutosCompostos::Alfabetica:
         c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto");
