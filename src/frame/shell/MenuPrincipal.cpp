@@ -498,6 +498,7 @@ void TMenuPrincipal::monta()
         }
         if (auto* w = barraBotoes->widgetForAction(botao)) {
             w->setObjectName(zv::u8(b.nome));
+            w->setCursor(Qt::PointingHandCursor);
             // Twenty buttons in one row: each as wide as its text.
             w->setFixedWidth(w->fontMetrics().horizontalAdvance(botao->text()) + 12);
         }

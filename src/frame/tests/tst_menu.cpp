@@ -144,6 +144,55 @@ TEST_F(Menu, DicasDosItensNaBarraDeStatus)
     EXPECT_EQ(p->painelStatus(1)->text(), QString());
 }
 
+// The shortcut buttons in their order, each with its hint and the hand cursor; a separator after
+// the products, the customer credit, the quote and the receivables.
+TEST_F(Menu, BotoesDaBarraDeAtalhos)
+{
+    const struct {
+        const char* botao;
+        const char* dica;
+        bool separador;
+    } botoes[] = {
+        {"TButonCliente", "Cadastro de clientes", false},
+        {"TButonFornecedor", "Cadastro de fornecedores e ou fabricantes de produtos ou serviços", false},
+        {"BtnCheque", "Cadastro dos cheques recebidos e emitidos pela empresa", false},
+        {"TButonProdutos", "Cadastro de produtos", true},
+        {"ToolButton2", "Tabela de preços", false},
+        {"BtnCaixa", "Movimentação do caixa", false},
+        {"ToolButton9", "Consulta se o cliente está em dias com o financeiro da empresa", true},
+        {"TButonEntrada", "Lançamento de notas fiscais de entrada.", false},
+        {"TButonSaida", "Emissão de pedido de venda.", false},
+        {"ToolButton11", "Pedidos de compra", false},
+        {"ToolButton5", "Movimentação de telemarketing da empresa", false},
+        {"BtnOrcamento", "Cancelamento de entradas e saídas", false},
+        {"ToolButton10", "Emissão de orçamento.", true},
+        {"TButonPrecos", "Contas a pagar / pagas", false},
+        {"ToolButton1", "Contas a receber / recebidas", true},
+        {"ToolButton6", "Trocar de usuario ou travar o Vorn", false},
+        {"ToolButton14", "Cópia de segurança dos dados do sistema", false},
+        {"ToolButton15", "Configurações dos programas que fazem parte desse aplicativo", false},
+        {"ToolButton16", "Alertas do sistema", false},
+        {"BtnSair", "Saída do sistema", false},
+    };
+    QToolBar* barra = p->TBarFrmPrincpal();
+    const QList<QAction*> acoes = barra->actions();
+    int i = 0;
+    for (const auto& b : botoes) {
+        SCOPED_TRACE(b.botao);
+        ASSERT_LT(i, acoes.size());
+        QAction* a = acoes[i++];
+        EXPECT_EQ(a->objectName(), QString::fromLatin1(b.botao));
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.dica));
+        QWidget* w = barra->widgetForAction(a);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
+        if (b.separador) {
+            ASSERT_LT(i, acoes.size());
+            EXPECT_TRUE(acoes[i++]->isSeparator());
+        }
+    }
+}
+
 TEST_F(Menu, PermissaoDeCadaItem)
 {
     struct Caso {
