@@ -796,8 +796,7 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
     const QString setores = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraSetores")).trimmed();
     mostra("MiSetores", setores.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
     // The sellers' pre-sale bookings likewise: [MENU] MostraAgendamento=S.
-    const QString agendamento = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento")).trimmed();
-    mostra("miAgendamento", agendamento.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
+    mostra("miAgendamento", TFormPrincipal::MostraAgendamento());
     // The slips the program prints itself (own, second and pre-printed forms) likewise: [MENU] MostraBoletos=S.
     const bool boletos = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraBoletos")).trimmed().compare(
                              QLatin1String("S"), Qt::CaseInsensitive)

@@ -308,9 +308,10 @@ void TFormPrincipal::FormCreate()
     setWindowTitle(m_captionBase + QStringLiteral("  Compilação ") + GetVersaoArq());
     // Layout of the panels and the search bar.
     posiciona();
-    // Scheduling item (a menu item that exists only when the table does).
+    // The bookings item, where the store uses them (as the login shows it), before the menu search
+    // is built: the search offers it only then.
     if (auto* item = findChild<QAction*>(QStringLiteral("miAgendamento")))
-        item->setVisible(ExisteAgendamentoPreVenda());
+        item->setVisible(MostraAgendamento() && ExisteAgendamentoPreVenda());
     // Menu search over the items built so far.
     MontaMenuPesquisa();
     AjustarBarraPesquisa();
@@ -422,6 +423,13 @@ QString TFormPrincipal::GetVersaoArq()
 bool TFormPrincipal::ExisteAgendamentoPreVenda() const
 {
     return zv::db::existeTabela(DModulo->Conexao(), QStringLiteral("Agendamento_PreVenda"));
+}
+
+bool TFormPrincipal::MostraAgendamento()
+{
+    return LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento")).trimmed().compare(QLatin1String("S"),
+                                                                                                     Qt::CaseInsensitive)
+           == 0;
 }
 
 void TFormPrincipal::posiciona()

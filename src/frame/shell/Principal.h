@@ -66,6 +66,9 @@ public:
 
     static QString GetVersaoArq();
     bool ExisteAgendamentoPreVenda() const;
+    // Whether the store uses the sellers' pre-sale bookings: Quillon.ini [MENU] MostraAgendamento=S.
+    // The program always creates their table, so its presence no longer tells.
+    static bool MostraAgendamento();
     void AjustarBarraPesquisa();
 
     // Release kind shared with the release screen (0 after a supervisor granted it).

@@ -653,6 +653,28 @@ TEST_F(Menu, SiteDoFabricanteSoComEnderecoConfigurado)
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
+// The bookings item is in the menu only where Quillon.ini asks for it; the menu search, built at
+// start-up, offers it exactly then, never as an item the store does not use.
+TEST_F(Menu, AgendamentoNaPesquisaSoQuandoOMenuOMostra)
+{
+    tela(QStringLiteral("miAgendamento"));
+    // The store's schema always has the bookings' table.
+    zv::db::executa(db(), QStringLiteral("CREATE TABLE Agendamento_PreVenda (id INTEGER)"));
+    zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
+    for (const char* valor : {"", "N", "S"}) {
+        SCOPED_TRACE(valor);
+        ini.grava(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento"), QString::fromLatin1(valor));
+        p->FormCreate();
+        AdaptaMenuAoLogin(*p);
+        const bool mostra = qstrcmp(valor, "S") == 0;
+        EXPECT_EQ(item(QStringLiteral("miAgendamento"))->isVisible(), mostra);
+        caixa()->setText(QStringLiteral("agendamento"));
+        EXPECT_EQ(resultados(), mostra ? QStringList{QStringLiteral("Agendamento...")} : QStringList());
+        EXPECT_EQ(painel()->isVisibleTo(p), mostra);
+        caixa()->clear();
+    }
+}
+
 // The picture beside the link shows the site's address as a QR code, only when the address is set,
 // and a click on it opens the site.
 TEST_F(Menu, QRCodeDoSiteSoComEnderecoConfigurado)
