@@ -133,7 +133,8 @@ endfunction()
 # against the #include lines) and the Qt modules they use (public: its headers show them). USES: what only its .cpp files include (Qt6::Charts,
 # PkgConfig::SODIUM, …), private, so no library above sees it.
 # SCHEMA: the library's own schema files, embedded under :/schema; every program linking the
-# library applies them (with the files of the other libraries linked in, in file-name order).
+# library applies them (with the files of the other libraries linked in, in file-name order). The
+# reference list beside each file (<file>.ref) is embedded with it under :/referencias.
 function(zv_library name)
   cmake_parse_arguments(ZV "" "PREFIX;PCH" "SOURCES;DEPENDS;USES;SCHEMA" ${ARGN})
   add_library(${name} STATIC ${ZV_SOURCES})
@@ -193,6 +194,26 @@ function(zv_schema name)
   endforeach()
   set_property(GLOBAL PROPERTY ZV_SCHEMA_OWNERS ${owners})
   qt_add_resources(${name} ${name}_schema PREFIX /schema BASE ${dir} FILES ${files})
+  # The reference list of each schema file (schema/<file>.ref beside schema/<file>.sql: what its code
+  # columns name), owned with it and embedded under :/referencias (platform/db/Referencias.h).
+  set(refs)
+  foreach(f IN LISTS files)
+    string(REGEX REPLACE "\\.sql$" ".ref" ref ${f})
+    if(EXISTS ${ref})
+      list(APPEND refs ${ref})
+    endif()
+  endforeach()
+  # Every list belongs to a schema file (a new list makes CMake read the folder again).
+  file(GLOB todas CONFIGURE_DEPENDS ${dir}/*.ref)
+  foreach(ref IN LISTS todas)
+    string(REGEX REPLACE "\\.ref$" ".sql" sql ${ref})
+    if(NOT EXISTS ${sql})
+      message(FATAL_ERROR "${ref}: no schema file ${sql} beside it")
+    endif()
+  endforeach()
+  if(refs)
+    qt_add_resources(${name} ${name}_referencias PREFIX /referencias BASE ${dir} FILES ${refs})
+  endif()
 endfunction()
 
 # zv_tests(<name> SOURCES ... DEPENDS ... [USES ...] [DB] [SHARDS n])

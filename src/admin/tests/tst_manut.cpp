@@ -110,7 +110,7 @@ TEST_F(ManutTela, DiasVemDaConfiguracaoESeguemSuasCaixas)
 TEST_F(ManutTela, ProdutosParadosSaoDesativadosENuncaUsadosExcluidos)
 {
     const QDate recente(2026, 3, 1), antiga(2026, 1, 1); // cut-off at 30 days: 14/02/2026
-    for (int cd : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
+    for (int cd : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
         produto(cd, 0);
     produto(3, 0, 1);
     produto(4, 5);
@@ -131,6 +131,10 @@ TEST_F(ManutTela, ProdutosParadosSaoDesativadosENuncaUsadosExcluidos)
     sql(QStringLiteral("INSERT INTO IteOrcamento (nrOrcamento, cdIteLcto, cdProduto) VALUES (1, 1, 14)"));
     // 16: an ingredient of product 1's formula, named by nothing else.
     sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 16, 2, 0)"));
+    // 17: named by a lost sale only, which no list of the purge reads: a row still naming it keeps it.
+    sql(QStringLiteral("INSERT INTO VendasPerdidas (cdProduto, nrQtd) VALUES (17, 1)"));
+    // 9 goes with its additional barcode; 17 keeps its own.
+    sql(QStringLiteral("INSERT INTO CodAdicional (cdAdicional, cdProduto) VALUES ('7890000000009', 9), ('7890000000017', 17)"));
 
     TFrmManut* f = abreTela();
     ASSERT_NE(f, nullptr);
@@ -158,8 +162,10 @@ TEST_F(ManutTela, ProdutosParadosSaoDesativadosENuncaUsadosExcluidos)
     executa(f, {{f->CheckBox6, nullptr}});
     EXPECT_EQ(mensagens().textos(), (QStringList{PerguntaManutencao, Sucesso}));
     EXPECT_EQ(coluna(QStringLiteral("SELECT cdProduto FROM Produto ORDER BY cdProduto")),
-              (QStringList{"1", "2", "5", "6", "7", "8", "10", "11", "12", "13", "14", "16"}))
+              (QStringList{"1", "2", "5", "6", "7", "8", "10", "11", "12", "13", "14", "16", "17"}))
         << "never used: 3, 4, 9 and 15 go; each table that uses a product keeps it";
+    EXPECT_EQ(coluna(QStringLiteral("SELECT cdProduto FROM CodAdicional ORDER BY cdProduto")), QStringList{"17"})
+        << "a product that goes takes its own rows with it";
     EXPECT_EQ(eventos14(), 2);
 }
 

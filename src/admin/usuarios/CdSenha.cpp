@@ -14,6 +14,8 @@
 #include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -283,9 +285,8 @@ void TFrmCdSenha::DBGrid1DblClick()
 bool TFrmCdSenha::eventFilter(QObject* alvo, QEvent* e)
 {
     if (alvo == DBGrid1 && e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            zv::protege(this, [this] { DBGrid1DblClick(); });
+        if (zv::ehEnter(static_cast<QKeyEvent*>(e))) {
+            zv::protege(this, [this] { zv::porTecla([this] { DBGrid1DblClick(); }); });
             return true;
         }
     }

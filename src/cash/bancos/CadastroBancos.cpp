@@ -10,6 +10,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/LarguraColuna.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "sales/pagamento/cheque/LojaCheque.h"
@@ -139,12 +140,13 @@ void alteraBanco(const QSqlDatabase& db, const CopiaBanco& carregado, const Dado
 Exclusao excluiBanco(const QSqlDatabase& db, int codigo, const QString& contaCorrente, const QString& nome)
 {
     zv::db::Transacao t(db);
-    // Another row of the same bank keeps its name for the accounts and cheques.
-    if (TDAOBanco::contasDoBanco(db, codigo) <= 1
-        && (TDAOConta::bancoTemContas(db, codigo) || zv::vendas::TDAOCheque::existeCheque(db, codigo)))
+    // Another row of the same bank keeps its number named for the accounts, cheques and slips.
+    try {
+        if (!TDAOBanco::exclui(db, codigo, contaCorrente))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nomeDoBanco(codigo, nome));
+    } catch (const zv::db::RegistroEmUso&) {
         return Exclusao::EmUso;
-    if (!TDAOBanco::exclui(db, codigo, contaCorrente))
-        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nomeDoBanco(codigo, nome));
+    }
     evento(db, QStringLiteral("Exclusão de banco"), (QString::number(codigo) + QStringLiteral(" - ") + contaCorrente).left(12));
     t.confirma();
     return Exclusao::Excluido;
@@ -271,9 +273,11 @@ Exclusao excluiConta(const QSqlDatabase& db, int cdConta, const QString& registr
     const auto conta = TDAOConta::conta(db, cdConta);
     if (!conta || !zv::db::leLinhaTravada(db, QStringLiteral("Conta"), {{QStringLiteral("cdConta"), cdConta}}, {}))
         throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
-    if (TDAOMovConta::contaTemMovimento(db, conta->nrConta) || zv::vendas::TDAOCheque::existeCheque(db, conta->cdBanco, conta->nrConta))
+    try {
+        TDAOConta::exclui(db, cdConta);
+    } catch (const zv::db::RegistroEmUso&) {
         return Exclusao::EmUso;
-    TDAOConta::exclui(db, cdConta);
+    }
     evento(db, QStringLiteral("Exclusão de conta bancária"), conta->nrConta);
     t.confirma();
     return Exclusao::Excluido;

@@ -35,8 +35,8 @@ void incluiBanco(const QSqlDatabase& db, const DadosBanco& dados);
 // written, when another station deleted the row or changed one of those fields since the load.
 void alteraBanco(const QSqlDatabase& db, const CopiaBanco& carregado, const DadosBanco& novo);
 // Deletes the row (codigo, contaCorrente). Refused (EmUso, nothing written) when it is the bank's
-// last row while accounts or cheques name the bank; a row already gone throws zv::db::CopiaVencida
-// naming the bank.
+// last row while accounts, cheques, slips or return files name the bank (the schema's reference
+// list); a row already gone throws zv::db::CopiaVencida naming the bank.
 Exclusao excluiBanco(const QSqlDatabase& db, int codigo, const QString& contaCorrente, const QString& nome);
 
 // The warning of a bank number already registered.
@@ -73,8 +73,8 @@ QList<int> bancosComContas(const QSqlDatabase& db);
 // The code part of a choice "code | name" (-1 when none).
 int codigoDaEscolha(const QString& escolha);
 
-// Deletes the account by its code. Refused (EmUso) while movements or cheques name it; an account
-// already gone throws zv::db::CopiaVencida naming `registro`.
+// Deletes the account by its code. Refused (EmUso) while movements or cheques name it (the schema's
+// reference list); an account already gone throws zv::db::CopiaVencida naming `registro`.
 Exclusao excluiConta(const QSqlDatabase& db, int cdConta, const QString& registro);
 
 } // namespace zv::caixa

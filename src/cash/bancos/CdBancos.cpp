@@ -529,7 +529,7 @@ bool TFrmCdBancos::Exclui()
                    == zv::caixa::Exclusao::Excluido;
         if (!excluido)
             RegistraErro(QStringLiteral("TFrmCdBancos.BtnMdExcluirClick"),
-                         QStringLiteral("Banco %1 com contas ou cheques: exclusão recusada").arg(codigo));
+                         QStringLiteral("Banco %1 ainda nomeado por contas, cheques, boletos ou retornos: exclusão recusada").arg(codigo));
     } catch (const zv::db::CopiaVencida& e) {
         // Deleted by another station since the list was read: said so, and listed again.
         zv::mensagens().avisa(e.mensagem());

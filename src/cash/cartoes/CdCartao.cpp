@@ -18,6 +18,7 @@
 #include "platform/core/NumeroDigitado.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/FiltroTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/text/CpfCnpj.h"
@@ -767,8 +768,11 @@ void TFrmCdCartao::BtnMdSalvarClick()
 
 void TFrmCdCartao::MostraFalha(bool exclusao, const std::exception& erro)
 {
-    Q_UNUSED(erro);
-    if (exclusao)
+    // A launch that another station wrote for the brand after the look before the question.
+    const auto* uso = dynamic_cast<const zv::db::RegistroEmUso*>(&erro);
+    if (exclusao && uso && uso->em(QStringLiteral("Lancto")))
+        zv::mensagens().avisa(QStringLiteral("Este cartão está vinculado a um ou mais lançamento, portanto, não poderá ser excluído!"));
+    else if (exclusao)
         zv::mensagens().avisa(QStringLiteral("Você não pode excluir este cartão de crédito!"));
     else if (Status == Novo)
         zv::mensagens().avisa(QStringLiteral("Não foi possivel salvar os dados!"));

@@ -15,6 +15,7 @@
 #include "people/pessoas/LeituraPessoa.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/FiltroTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/text/CpfCnpj.h"
@@ -530,8 +531,12 @@ void TFrmAdmCartao::BtnMdSalvarClick()
 
 void TFrmAdmCartao::MostraFalha(bool exclusao, const std::exception& erro)
 {
-    Q_UNUSED(erro);
-    if (exclusao)
+    // A brand that another station saved naming the administrator after the look before the question.
+    const auto* uso = dynamic_cast<const zv::db::RegistroEmUso*>(&erro);
+    if (exclusao && uso && uso->em(QStringLiteral("Cartao")))
+        zv::mensagens().avisa(QStringLiteral("Essa administradora não poderá ser excluída porque está relacionada a pelo "
+                                             "menos um cartão de crédito."));
+    else if (exclusao)
         zv::mensagens().avisa(QStringLiteral("Você não pode excluir esta administradora!"));
     else if (Status == Novo)
         zv::mensagens().avisa(QStringLiteral("Não foi possivel salvar os dados!"));

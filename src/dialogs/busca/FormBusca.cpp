@@ -5,7 +5,9 @@
 #include "platform/db/ModeloInteiro.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/NavegacaoLista.h"
 #include "frame/util/FiltrosTecla.h"
 
 #include <QApplication>
@@ -217,19 +219,17 @@ bool TFormBusca::eventFilter(QObject* alvo, QEvent* e)
     }
     if (alvo == EdtConsulta && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const int linha = DBGrid1->currentIndex().row();
+        if (zv::ehEnter(k)) {
+            zv::protege(this, [this] { EscolheAtual(); });
+            return true;
+        }
         switch (k->key()) {
         case Qt::Key_Down:
-            if (linha + 1 < AdoQryConsulta->rowCount())
-                DBGrid1->setCurrentIndex(AdoQryConsulta->index(linha + 1, 0));
+            // Past the rows loaded, a list read a page at a time reads its next page.
+            zv::protege(this, [this] { zv::lista::proxima(DBGrid1); });
             return true;
         case Qt::Key_Up:
-            if (linha > 0)
-                DBGrid1->setCurrentIndex(AdoQryConsulta->index(linha - 1, 0));
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            zv::protege(this, [this] { EscolheAtual(); });
+            zv::lista::anterior(DBGrid1);
             return true;
         case Qt::Key_Escape:
             Desiste();

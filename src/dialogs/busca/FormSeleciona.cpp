@@ -5,6 +5,7 @@
 #include "frame/util/FuncoesTexto.h"
 
 #include "platform/core/Erro.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -120,7 +121,7 @@ void TFormSeleciona::keyPressEvent(QKeyEvent* e)
     // Esc closes as the close box does: the result stays as it was.
     if (e->key() == Qt::Key_Escape) {
         e->accept();
-        close();
+        zv::porTecla([this] { close(); });
         return;
     }
     QDialog::keyPressEvent(e);

@@ -6,6 +6,7 @@
 #include "domain/comum/Dominio.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/ModeloInteiro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/NavegacaoLista.h"
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
 
@@ -61,6 +63,14 @@ enum Coluna {
 const QColor CorFundo(0xFF, 0xFF, 0xE1);       // info-tip background
 const QColor CorAtual(0xA6, 0xCA, 0xF0);       // sky blue
 const QColor CorPromocao(0x00, 0x80, 0x00);    // green
+
+// Whether two searches list the same rows.
+bool mesmaPesquisa(const ParametrosListaProdutos& a, const ParametrosListaProdutos& b)
+{
+    return a.OPCAO == b.OPCAO && a.DSATIVO == b.DSATIVO && a.DSFLAG_S == b.DSFLAG_S && a.TIPO_PRODUTO == b.TIPO_PRODUTO
+           && a.DESCONTO == b.DESCONTO && a.PESQUISA == b.PESQUISA && a.IS_INVENTARIO == b.IS_INVENTARIO
+           && a.ANO_INVENTARIO == b.ANO_INVENTARIO && a.SOMENTE_EM_PREVENDA == b.SOMENTE_EM_PREVENDA;
+}
 
 std::function<std::optional<QString>(QWidget*)>& entradaQuantidade()
 {
@@ -236,12 +246,12 @@ TFormBuscaProduto::TFormBuscaProduto(QWidget* pai, std::optional<TDOMProduto>* r
                 PesquisaProdutos();
             }));
     connect(TimerRealizarPesquisa, &QTimer::timeout, this, zv::guardado(this, [this] { EsperaTerminou(); }));
-    connect(BtnPrimeiro, &QPushButton::clicked, this, [this] { moveLinha(-linhas()); });
-    connect(BtnAnterior, &QPushButton::clicked, this, [this] { moveLinha(-1); });
-    connect(BtnProximo, &QPushButton::clicked, this, zv::guardado(this, [this] { moveLinha(1); }));
-    // The last row: past every row, whether or not the count has arrived.
-    connect(BtnUltimo, &QPushButton::clicked, this,
-            zv::guardado(this, [this] { moveLinha(std::numeric_limits<int>::max()); }));
+    // Over every row of the list: the next page, or every row for the last one, is read first,
+    // whether or not the count has arrived.
+    connect(BtnPrimeiro, &QPushButton::clicked, this, [this] { zv::lista::primeira(DBGrid1); });
+    connect(BtnAnterior, &QPushButton::clicked, this, [this] { zv::lista::anterior(DBGrid1); });
+    connect(BtnProximo, &QPushButton::clicked, this, zv::guardado(this, [this] { zv::lista::proxima(DBGrid1); }));
+    connect(BtnUltimo, &QPushButton::clicked, this, zv::guardado(this, [this] { zv::lista::ultima(DBGrid1); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { close(); });
 
     resize(1100, 560);
@@ -319,6 +329,13 @@ void TFormBuscaProduto::CarregaLista(const ParametrosListaProdutos& p, int limit
 {
     m_parametros = p;
     const QSqlDatabase db = zv::dominio::conexao();
+    // A first screen of a longer list: the grid's navigation reads the rest through the model.
+    if (auto* modelo = dynamic_cast<zv::db::ModeloInteiro*>(AdoQryConsulta))
+        modelo->paginada(limite, [this, p](int linhas) {
+            // Nothing past a list the count says is whole.
+            if (!(totalConhecido() && AdoQryConsulta->rowCount() >= m_total))
+                CarregaLista(p, linhas);
+        });
     const int total = CarregaListaProdutos(AdoQryConsulta, db, p, limite);
     if (total >= 0) {
         // Every row is loaded: that is the count, and an answer still on its way is of no use.
@@ -339,7 +356,6 @@ void TFormBuscaProduto::CarregaLista(const ParametrosListaProdutos& p, int limit
         }
         m_pedido = m_contagem->pede(p);
     }
-    m_truncada = !totalConhecido() || AdoQryConsulta->rowCount() < m_total;
     static const char* titulos[NColunas] = {"Código", "Código Barras", "Ref. Fábrica", "Descrição", "Fabricante",
                                             "Varejo", "Atacado", "Ref. Interna", "Prateleira", "Estoque", "Pedido",
                                             "Unidade", "Embalagem", "Peso", "Grupo", "Fornecedor", "dsFLAG",
@@ -371,7 +387,6 @@ void TFormBuscaProduto::ContagemChegou(quint64 pedido, int total)
         return; // the count of an earlier search
     m_pedido = 0;
     m_total = total;
-    m_truncada = AdoQryConsulta->rowCount() < m_total;
     MostraTotal();
     Q_EMIT totalContado(total);
 }
@@ -413,17 +428,15 @@ QVariant TFormBuscaProduto::valorAtual(const QString& coluna) const
 
 void TFormBuscaProduto::moveLinha(int passo)
 {
-    qint64 alvo = qint64(qMax(0, DBGrid1->currentIndex().row())) + passo;
-    if (alvo >= AdoQryConsulta->rowCount() && m_truncada) {
-        // Past the rows loaded: the whole list.
-        const int linha = DBGrid1->currentIndex().row();
-        CarregaLista(m_parametros, 0);
-        alvo = qint64(qMax(0, linha)) + passo;
+    if (passo == 1) {
+        zv::lista::proxima(DBGrid1);
+        return;
     }
-    alvo = qBound(qint64(0), alvo, qint64(AdoQryConsulta->rowCount()) - 1);
-    if (alvo >= 0 && AdoQryConsulta->rowCount() > 0)
-        DBGrid1->setCurrentIndex(AdoQryConsulta->index(int(alvo), 0));
-    DBGrid1->viewport()->update();
+    const qint64 alvo = qint64(qMax(0, DBGrid1->currentIndex().row())) + passo;
+    // Past the rows loaded: every row.
+    if (alvo >= AdoQryConsulta->rowCount())
+        zv::lista::leTudo(DBGrid1);
+    zv::lista::vaiPara(DBGrid1, int(qBound(qint64(0), alvo, qint64(AdoQryConsulta->rowCount()) - 1)));
 }
 
 void TFormBuscaProduto::ModoEscolhido(int)
@@ -560,6 +573,14 @@ void TFormBuscaProduto::RestauraEstado()
         LeIniQuillon(Secao, QStringLiteral("CheckBox1.checked"), QStringLiteral("True")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     if (ativos != CheckBox1->isChecked())
         CheckBox1->click();
+    // The list is what the dialog shows: a restored setting that ran no search of its own (the
+    // product type; a text the mode's change had already left; any setting while the wait is on)
+    // lists now.
+    if (!mesmaPesquisa(m_parametros, parametrosAtuais())) {
+        TimerRealizarPesquisa->stop();
+        FundoNormal();
+        PesquisaProdutos();
+    }
     const int codigo = LeIniQuillon(Secao, QStringLiteral("cdproduto.setado"), QStringLiteral("-1")).toInt(&ok);
     if (ok && codigo >= 0)
         for (int i = 0; i < AdoQryConsulta->rowCount(); ++i)
@@ -612,14 +633,6 @@ bool TFormBuscaProduto::eventFilter(QObject* alvo, QEvent* e)
             if (!QApplication::overrideCursor())
                 QApplication::setOverrideCursor(Qt::WaitCursor);
             TimerRealizarPesquisa->start();
-        }
-    }
-    if (alvo == EdtConsulta && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        // Down past the rows loaded brings the rest of the list.
-        if (k == Qt::Key_Down && m_truncada && DBGrid1->currentIndex().row() + 1 >= AdoQryConsulta->rowCount()) {
-            zv::protege(this, [this] { moveLinha(1); });
-            return true;
         }
     }
     const bool r = TFormBusca::eventFilter(alvo, e);

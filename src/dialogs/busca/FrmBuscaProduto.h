@@ -125,7 +125,6 @@ private:
     bool m_similares = false;
     bool m_mostrado = false;
     bool m_estadoGravado = false;
-    bool m_truncada = false;
     bool m_colunasOrdenadas = false; // the shelf column moved after the packing
     int m_total = 0;
     quint64 m_pedido = 0; // the count awaited (0: the total is known)

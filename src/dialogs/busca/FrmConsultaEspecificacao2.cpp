@@ -8,6 +8,7 @@
 #include "frame/store/FuncoesRede.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -217,7 +218,7 @@ void TFrmEspecificacao2::Passo(int passo)
 void TFrmEspecificacao2::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        close();
+        zv::porTecla([this] { close(); });
         return;
     }
     QWidget::keyPressEvent(e);

@@ -3,6 +3,8 @@
 #include "domain/fidelidade/NegPremio.h"
 #include "domain/pessoas/NEGCliente.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -158,13 +160,13 @@ void TFormConsultaPremios::Cancelar()
 bool TFormConsultaPremios::eventFilter(QObject* alvo, QEvent* e)
 {
     if (alvo == SgDados && e->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(e)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            zv::protege(this, [this] { Confirmar(); });
+        if (zv::ehEnter(static_cast<QKeyEvent*>(e))) {
+            zv::protege(this, [this] { zv::porTecla([this] { Confirmar(); }); });
             return true;
+        }
+        switch (static_cast<QKeyEvent*>(e)->key()) {
         case Qt::Key_Escape:
-            zv::protege(this, [this] { Cancelar(); });
+            zv::protege(this, [this] { zv::porTecla([this] { Cancelar(); }); });
             return true;
         default:
             break;

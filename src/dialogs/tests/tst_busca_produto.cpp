@@ -573,6 +573,37 @@ TEST_F(DialogoBuscaProduto, EstadoGravadoAoFecharERestauradoAoAbrir)
     EXPECT_EQ(m_form->codigoAtual(), -1);
 }
 
+// The state left by the clerk's keys ("Código" by F2, "09 - Serviços" chosen in the type list,
+// the filter empty, Esc) comes back as it was shown: the list is of that type only, with the wait
+// off and on (it used to list every product under "09 - Serviços").
+TEST_F(DialogoBuscaProduto, EstadoRestauradoListaOQueMostra)
+{
+    for (const char* espera : {"N", "S"}) {
+        SCOPED_TRACE(espera);
+        configura(2, QStringLiteral("N"));
+        abre();
+        tecla(m_form->EdtConsulta, Qt::Key_F2);
+        m_form->CBxTpItem->setFocus();
+        m_form->CBxTpItem->setCurrentIndex(0);
+        for (int i = 0; i < 9; ++i)
+            tecla(m_form->CBxTpItem, Qt::Key_Down);
+        ASSERT_EQ(m_form->CBxTpItem->currentText(), QStringLiteral("09 - Serviços"));
+        EXPECT_EQ(listados(), QList<int>{4});
+        tecla(m_form->EdtConsulta, Qt::Key_Escape);
+        processa();
+        ASSERT_TRUE(m_form.isNull() || !m_form->isVisible());
+
+        configura(2, QString::fromLatin1(espera));
+        abre();
+        EXPECT_EQ(m_form->RadioGroup1->ItemIndex(), 0);
+        EXPECT_EQ(m_form->CBxTpItem->currentText(), QStringLiteral("09 - Serviços"));
+        EXPECT_EQ(listados(), QList<int>{4});
+        EXPECT_EQ(m_form->ultimosParametros().TIPO_PRODUTO, QStringLiteral("09"));
+        EXPECT_EQ(m_form->ultimosParametros().OPCAO, 0);
+        fecha();
+    }
+}
+
 TEST_F(DialogoBuscaProduto, EsperaSoPesquisaQuandoOTempoAcaba)
 {
     configura(2, QStringLiteral("S"));
@@ -837,6 +868,39 @@ TEST_F(DialogoBuscaProdutoGrande, ContagemDeUmaPesquisaAnteriorEhDescartada)
     processa();
     EXPECT_EQ(contados, (QList<int>{230}));
     EXPECT_EQ(m_form->LblListados->text(), "Listados--> 230");
+}
+
+// The keys on the list itself: Ctrl+End and End reach the last product of every one that matches
+// (they stopped at the first screen's last row), Down on the last row loaded goes on to the next,
+// Ctrl+Home and Home come back to the first.
+TEST_F(DialogoBuscaProdutoGrande, TeclasDaListaChegamAoUltimoProduto)
+{
+    abre();
+    esperaContagem();
+    const struct {
+        const char* nome;
+        int tecla;
+        Qt::KeyboardModifiers mod;
+        int linha;  // the row current before the key
+        int codigo; // the product current after it
+    } casos[] = {{"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 0, 1460},
+                 {"End", Qt::Key_End, Qt::NoModifier, 0, 1460},
+                 {"seta para baixo na última linha carregada", Qt::Key_Down, Qt::NoModifier, LinhasPrimeiraTelaProdutos - 1,
+                  1201}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_form->EdtConsulta->clear();
+        digita(m_form->EdtConsulta, QStringLiteral("produto"));
+        ASSERT_EQ(m_form->AdoQryConsulta->rowCount(), LinhasPrimeiraTelaProdutos);
+        m_form->DBGrid1->setFocus();
+        m_form->DBGrid1->setCurrentIndex(m_form->AdoQryConsulta->index(c.linha, 0));
+        tecla(m_form->DBGrid1, c.tecla, c.mod);
+        processa();
+        EXPECT_EQ(m_form->codigoAtual(), c.codigo);
+        EXPECT_GT(m_form->AdoQryConsulta->rowCount(), LinhasPrimeiraTelaProdutos);
+        tecla(m_form->DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(m_form->codigoAtual(), 1001);
+    }
 }
 
 TEST_F(DialogoBuscaProdutoGrande, IrAlemDasLinhasCarregadasTrazOResto)

@@ -77,6 +77,8 @@ TEST_F(DialogoPremios, EscolhaOuNenhumPeloTecladoEPelosBotoes)
     } casos[] = {
         {"F2", 1, [](TFormConsultaPremios* d) { tecla(d->SgDados, Qt::Key_F2); }, 1},
         {"Enter na lista", 2, [](TFormConsultaPremios* d) { tecla(d->SgDados, Qt::Key_Return); }, 2},
+        {"Enter do teclado numérico na lista", 1,
+         [](TFormConsultaPremios* d) { tecla(d->SgDados, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")); }, 1},
         {"botão Confirmar", 0, [](TFormConsultaPremios* d) { clica(d->BtnConfirmar); }, 0},
         {"F4", 1, [](TFormConsultaPremios* d) { tecla(d->SgDados, Qt::Key_F4); }, -1},
         {"Esc na lista", 1, [](TFormConsultaPremios* d) { tecla(d->SgDados, Qt::Key_Escape); }, -1},

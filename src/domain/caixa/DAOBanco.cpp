@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -301,6 +302,18 @@ QStringList TDAOBanco::alteraCopia(const QSqlDatabase& db, const DadosBanco& lid
 
 bool TDAOBanco::exclui(const QSqlDatabase& db, int codigo, const QString& contaCorrente)
 {
+    // The row by its number and its account as it holds it (an account never given is null).
+    Consulta q(db, QStringLiteral("SELECT ContaCorrente FROM Banco WHERE cdBanco = :BANCO AND COALESCE(ContaCorrente, '') = :CONTA"));
+    q.executa({{"BANCO", codigo}, {"CONTA", contaCorrente.trimmed()}});
+    if (!q.proxima())
+        return false;
+    const QVariant guardada = q.valor(0);
+    q.query().finish();
+    // Accounts, cheques, slips and return files name the bank by its number: the last row of the
+    // number stays while they do; another row of the same bank keeps the number named.
+    zv::db::exigeSemReferencias(db, QStringLiteral("Banco"),
+                                {{QStringLiteral("cdBanco"), codigo}, {QStringLiteral("ContaCorrente"), guardada}},
+                                {QStringLiteral("Conta"), QStringLiteral("Cheque")});
     return zv::db::executa(db, QStringLiteral("DELETE FROM Banco WHERE cdBanco = :CDBANCO AND COALESCE(ContaCorrente, '') = :CONTA"),
                            {{"CDBANCO", codigo}, {"CONTA", contaCorrente.trimmed()}})
            > 0;

@@ -88,7 +88,9 @@ public:
     // station changed one of those columns since. Answers the columns written.
     static QStringList alteraCopia(const QSqlDatabase& db, const DadosBanco& lido, const DadosBanco& mostrado,
                                    const DadosBanco& novo, const QString& registro);
-    // False when no row was there to delete.
+    // False when no row was there to delete. The last row of a bank number that accounts, cheques,
+    // slips or return files name (the schema's reference list) is refused with
+    // zv::db::RegistroEmUso, nothing deleted. Inside the caller's transaction.
     static bool exclui(const QSqlDatabase& db, int codigo, const QString& contaCorrente);
 
     // Modulo-11 check digit of a digit string, weights 2 to 9 from the right; above 9 gives "1"

@@ -1,6 +1,7 @@
 #include "domain/caixa/DAOConta.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 
 namespace {
 
@@ -106,10 +107,8 @@ QStringList TDAOConta::alteraCopia(const QSqlDatabase& db, const DadosConta& lid
 
 bool TDAOConta::exclui(const QSqlDatabase& db, int cdConta)
 {
+    // Movements and cheques name the account by its number.
+    zv::db::exigeSemReferencias(db, QStringLiteral("Conta"), {{QStringLiteral("cdConta"), cdConta}},
+                                {QStringLiteral("MovConta"), QStringLiteral("Cheque")});
     return zv::db::executa(db, QStringLiteral("DELETE FROM Conta WHERE cdConta = :cd"), {{"cd", cdConta}}) > 0;
-}
-
-bool TDAOConta::bancoTemContas(const QSqlDatabase& db, int cdBanco)
-{
-    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Conta WHERE cdBanco = :b LIMIT 1"), {{"b", cdBanco}}).isNull();
 }

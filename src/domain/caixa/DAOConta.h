@@ -54,8 +54,8 @@ public:
     // when the account went or another station changed one of them since. Answers the columns written.
     static QStringList alteraCopia(const QSqlDatabase& db, const DadosConta& lido, const DadosConta& mostrado,
                                    const DadosConta& novo, const QString& registro);
-    // False when no row was there to delete.
+    // False when no row was there to delete. An account that movements or cheques name (the schema's
+    // reference list) is refused with zv::db::RegistroEmUso, nothing deleted. Inside the caller's
+    // transaction.
     static bool exclui(const QSqlDatabase& db, int cdConta);
-    // Whether any account is kept under the bank.
-    static bool bancoTemContas(const QSqlDatabase& db, int cdBanco);
 };

@@ -39,12 +39,6 @@ void TDAOMovConta::renumeraConta(const QSqlDatabase& db, const QString& nrContaA
                     {{"NOVA", nrContaNova.trimmed()}, {"ANTIGA", nrContaAntiga.trimmed()}});
 }
 
-bool TDAOMovConta::contaTemMovimento(const QSqlDatabase& db, const QString& nrConta)
-{
-    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM MovConta WHERE nrConta = :CONTA LIMIT 1"), {{"CONTA", nrConta.trimmed()}})
-                .isNull();
-}
-
 zv::db::Colunas TDAOMovConta::colunas(const Movimento& m)
 {
     return {{QStringLiteral("dtdata"), m.dtdata},

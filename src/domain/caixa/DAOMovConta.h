@@ -27,8 +27,6 @@ public:
     // Moves every movement of an account to its new number (the account's number was changed),
     // inside the caller's transaction.
     static void renumeraConta(const QSqlDatabase& db, const QString& nrContaAntiga, const QString& nrContaNova);
-    // Whether any movement names the account.
-    static bool contaTemMovimento(const QSqlDatabase& db, const QString& nrConta);
     // The columns a change writes (date, account, type, value, document and history), as bound: the
     // copies of a change are compared in this form.
     static zv::db::Colunas colunas(const Movimento& m);

@@ -2,6 +2,7 @@
 
 #include "domain/produtos/DAOProduto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace {
@@ -68,6 +69,8 @@ void TDAOClFiscal::AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregad
 
 int TDAOClFiscal::Exclui(zv::db::Transacao& t, qint64 cdCodigo)
 {
+    // Products carrying its NCM (unless another classification of the same NCM stays) or its code.
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("ClFiscal"), {{QStringLiteral("cdCodigo"), cdCodigo}}, {QStringLiteral("Produto")});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = :CODIGO"), {{"CODIGO", cdCodigo}});
 }
 

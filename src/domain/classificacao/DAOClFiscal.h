@@ -39,7 +39,9 @@ public:
     // NCM changed, the products of this classification that carry the stored NCM follow it.
     static void AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregada& carregada, const TLinhaClFiscal& c,
                             const QString& registro);
-    // Answers the rows deleted (0: the classification was already gone).
+    // Answers the rows deleted (0: the classification was already gone). Refused with
+    // zv::db::RegistroEmUso, nothing deleted, while a product names it (its code, or its NCM when no
+    // other classification of that NCM stays).
     static int Exclui(zv::db::Transacao& t, qint64 cdCodigo);
     // The legal texts of PIS and COFINS of every classification.
     static void DescreveLeis(zv::db::Transacao& t, const QString& descricao);

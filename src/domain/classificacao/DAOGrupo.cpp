@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/FiltroTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -155,6 +156,9 @@ void TDAOGrupo::Altera(zv::db::Transacao& t, const TDadosGrupo& lido, const TDad
 
 bool TDAOGrupo::Exclui(zv::db::Transacao& t, qint64 cdGrupo)
 {
+    // Neither the group nor one of its subgroups goes while a row still names it.
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), cdGrupo}}, {QStringLiteral("Produto")});
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("SubGrupo"), {{QStringLiteral("cdGrupo"), cdGrupo}}, {QStringLiteral("Produto")});
     TDAOSubGrupo::ExcluiDoGrupo(t, int(cdGrupo));
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM Grupo WHERE cdGrupo = :c"), {{"c", cdGrupo}}) > 0;
 }

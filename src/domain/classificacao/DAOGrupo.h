@@ -35,7 +35,9 @@ public:
     // station changed those same columns since the load.
     static void Altera(zv::db::Transacao& t, const TDadosGrupo& lido, const TDadosGrupo& mostrado, const TDadosGrupo& novo,
                        const QString& registro);
-    // The group with its subgroups; false when the group was not there.
+    // The group with its subgroups; false when the group was not there. A group or subgroup still
+    // named elsewhere (products, goals: the schema's reference list) is refused with
+    // zv::db::RegistroEmUso, nothing deleted.
     static bool Exclui(zv::db::Transacao& t, qint64 cdGrupo);
 
     // The code a new group is offered (the largest plus one); the save takes it again.

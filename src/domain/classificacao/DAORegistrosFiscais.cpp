@@ -1,6 +1,7 @@
 #include "domain/classificacao/DAORegistrosFiscais.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Transacao;
@@ -45,6 +46,7 @@ void alteraAliquota(Transacao& t, const Carregada<LinhaAliquota>& carregada, con
 
 bool excluiAliquota(Transacao& t, const QString& codigo)
 {
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), codigo}});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM Aliquotas WHERE dsCodTributacao = :CODIGO"),
                            {{"CODIGO", codigo}})
         == 1;
@@ -67,6 +69,7 @@ void alteraAliquotaIPI(Transacao& t, const Carregada<LinhaAliquota>& carregada, 
 
 bool excluiAliquotaIPI(Transacao& t, const QString& codigo)
 {
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("AliquotasIPI"), {{QStringLiteral("dsCodTributacao"), codigo}});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM AliquotasIPI WHERE dsCodTributacao = :CODIGO"),
                            {{"CODIGO", codigo}})
         == 1;
@@ -99,6 +102,7 @@ void alteraCest(Transacao& t, const Carregada<LinhaCest>& carregada, const Linha
 
 bool excluiCest(Transacao& t, qint64 idCEST)
 {
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("TB_CEST"), {{QStringLiteral("idCEST"), idCEST}});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM TB_CEST WHERE idCEST = :idCEST"), {{"idCEST", idCEST}}) == 1;
 }
 
@@ -124,6 +128,10 @@ void alteraCfop(Transacao& t, const Carregada<LinhaCfop>& carregada, const Linha
 
 bool excluiCfop(Transacao& t, const QString& cdCFOP, const QString& cdSubCFOP)
 {
+    // The launches first: their refusal has words of its own.
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("CFOP"),
+                                {{QStringLiteral("cdCFOP"), cdCFOP}, {QStringLiteral("cdSubCFOP"), cdSubCFOP}},
+                                {QStringLiteral("Lancto")});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM CFOP WHERE cdCFOP = :CDCFOP AND cdSubCFOP = :CDSUBCFOP"),
                            {{"CDCFOP", cdCFOP}, {"CDSUBCFOP", cdSubCFOP}})
         == 1;
@@ -151,6 +159,7 @@ bool alteraServico(Transacao& t, const Carregada<LinhaServico>& carregada, const
 
 bool excluiServico(Transacao& t, qint64 cdAtividade)
 {
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("ClServico"), {{QStringLiteral("cdAtividade"), cdAtividade}});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM ClServico WHERE cdAtividade = :CODIGO"), {{"CODIGO", cdAtividade}})
         == 1;
 }
@@ -172,6 +181,7 @@ void alteraCnae(Transacao& t, const Carregada<LinhaCnae>& carregada, const Linha
 
 bool excluiCnae(Transacao& t, const QString& codigo)
 {
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("CNAE"), {{QStringLiteral("cdCNAE"), codigo}});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM CNAE WHERE cdCNAE = :CODIGO"), {{"CODIGO", codigo}}) == 1;
 }
 

@@ -13,7 +13,9 @@ class Transacao;
 // transaction, so a registry's row and its event-log row commit or roll back together. A change
 // saves a row the screen loaded earlier: it writes only the columns the user changed and throws
 // zv::db::CopiaVencida, with nothing written, when the row went or another station changed one of
-// those columns since (zv::db::gravaAlteracoes).
+// those columns since (zv::db::gravaAlteracoes). A delete of a row still named elsewhere (the
+// schema's reference list: products naming a rate, launches naming a CFOP …) throws
+// zv::db::RegistroEmUso, nothing deleted.
 namespace TDAORegistrosFiscais {
 
 // A row as the screen loaded it: as read from the list and as its boxes show it (rates rounded to

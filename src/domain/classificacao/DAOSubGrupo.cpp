@@ -4,6 +4,7 @@
 #include "domain/produtos/DAOProduto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -118,6 +119,8 @@ void TDAOSubGrupo::AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregad
 
 int TDAOSubGrupo::Exclui(zv::db::Transacao& t, int cdSubGrupo)
 {
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("SubGrupo"), {{QStringLiteral("cdSubGrupo"), cdSubGrupo}},
+                                {QStringLiteral("Produto")});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM SubGrupo WHERE cdSubGrupo = :CODIGO"), {{"CODIGO", cdSubGrupo}});
 }
 

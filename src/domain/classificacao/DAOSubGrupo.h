@@ -34,7 +34,8 @@ public:
     // stored group follow it.
     static void AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregada& carregada, const TDadosSubGrupo& s,
                             const QString& registro);
-    // Answers the rows deleted (0: the subgroup was already gone).
+    // Answers the rows deleted (0: the subgroup was already gone). A subgroup still named elsewhere
+    // (the schema's reference list) is refused with zv::db::RegistroEmUso, nothing deleted.
     static int Exclui(zv::db::Transacao& t, int cdSubGrupo);
     // Every subgroup of a group.
     static void ExcluiDoGrupo(zv::db::Transacao& t, int cdGrupo);

@@ -4,6 +4,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -100,6 +101,7 @@ void TDAOUnidade::Altera(zv::db::Transacao& t, const QString& anterior, const TU
 
 bool TDAOUnidade::Exclui(zv::db::Transacao& t, const QString& unidade)
 {
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("Unidade"), {{QStringLiteral("dsUnidade"), unidade}});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}}) > 0;
 }
 

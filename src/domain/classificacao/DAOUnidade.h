@@ -29,7 +29,8 @@ public:
     // since the load.
     static void Altera(zv::db::Transacao& t, const QString& anterior, const TUnidadeEditada& lido,
                        const TUnidadeEditada& mostrado, const TUnidadeEditada& nova, const QString& registro);
-    // False when the unit was not there.
+    // False when the unit was not there. A unit still named elsewhere (the schema's reference list)
+    // is refused with zv::db::RegistroEmUso, nothing deleted.
     static bool Exclui(zv::db::Transacao& t, const QString& unidade);
 
     // Units that differ only in case ("KG", "kg") are one unit: the abbreviation as registered

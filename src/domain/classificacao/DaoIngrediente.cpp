@@ -1,6 +1,8 @@
 #include "domain/classificacao/DaoIngrediente.h"
 
 #include "domain/comum/Dominio.h"
+#include "platform/db/Referencias.h"
+#include "platform/db/Transacao.h"
 #include "platform/db/Consulta.h"
 
 using zv::db::Consulta;
@@ -46,8 +48,13 @@ void TDaoIngrediente::AlterarIngrediente(const TIngrediente& ingrediente)
 
 void TDaoIngrediente::ExcluirIngrediente(int cdIngrediente)
 {
-    zv::db::executa(conexao(), QStringLiteral("DELETE FROM Ingrediente WHERE cdIngrediente = :cdIngrediente"),
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    // Products that offer the ingredient keep it: their links would name nothing.
+    zv::db::exigeSemReferencias(db, QStringLiteral("Ingrediente"), {{QStringLiteral("cdIngrediente"), cdIngrediente}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Ingrediente WHERE cdIngrediente = :cdIngrediente"),
                     {{"cdIngrediente", cdIngrediente}});
+    t.confirma();
 }
 
 TIngrediente TDaoIngrediente::GetIngrediente(int cdIngrediente)

@@ -11,7 +11,8 @@ public:
     // Inserts name and group; the entity's code is neither used nor updated.
     static void SalvarIngrediente(const TIngrediente& ingrediente);
     static void AlterarIngrediente(const TIngrediente& ingrediente);
-    // Deletes the ingredient; the products' links to it stay.
+    // Deletes the ingredient; refused (zv::db::RegistroEmUso), nothing deleted, while a product
+    // offers it: its link would name nothing.
     static void ExcluirIngrediente(int cdIngrediente);
     // The ingredient; an unregistered code gives an ingredient with code 0 and an empty name.
     static TIngrediente GetIngrediente(int cdIngrediente);

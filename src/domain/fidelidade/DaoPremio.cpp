@@ -1,6 +1,8 @@
 #include "domain/fidelidade/DaoPremio.h"
 
 #include "domain/comum/Dominio.h"
+#include "platform/db/Referencias.h"
+#include "platform/db/Transacao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/FiltroTexto.h"
 #include "platform/db/Relogio.h"
@@ -170,7 +172,12 @@ void TDaoPremio::AtualizaPremio(int idPremio, const TPremio& premio)
 void TDaoPremio::ExcuirPremio(int idPremio)
 {
     zv::dominio::comMotivo(QString(), [&] {
-        zv::dominio::grava(QStringLiteral("DELETE FROM Premio WHERE idPremio = :idPremio"), {{"idPremio", idPremio}});
+        const QSqlDatabase db = conexao();
+        zv::db::Transacao t(db);
+        // Uses of the prize recorded against customers' points keep it.
+        zv::db::exigeSemReferencias(db, QStringLiteral("Premio"), {{QStringLiteral("idPremio"), idPremio}});
+        zv::db::executa(db, QStringLiteral("DELETE FROM Premio WHERE idPremio = :idPremio"), {{"idPremio", idPremio}});
+        t.confirma();
     });
 }
 

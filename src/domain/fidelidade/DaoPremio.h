@@ -30,6 +30,7 @@ public:
     static void SalvaPremio(const TPremio& premio);
     // Stores the prize under the key given (not the entity's).
     static void AtualizaPremio(int idPremio, const TPremio& premio);
+    // Deletes the prize; refused (zv::db::RegistroEmUso) while a use of points names it.
     static void ExcuirPremio(int idPremio);
     // Whether the customer's points reach at least one prize valid today.
     static bool VerificaSeClienteFoiContempladoFidelidade(const TCliente& Cliente);

@@ -3,6 +3,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 qint64 TDAOTipoCobranca::Insere(zv::db::Transacao& t, const QString& descricao)
@@ -28,6 +29,8 @@ int TDAOTipoCobranca::Exclui(zv::db::Transacao& t, qint64 codigo)
 {
     if (Protegido(t.db(), codigo))
         throw zv::Erro(QStringLiteral("Proibido excluir este Tipo de cobrança!"));
+    // Documents collected that way keep it.
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("TP_COBRANCA"), {{QStringLiteral("cdCobranca"), codigo}});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM TP_COBRANCA WHERE cdCobranca = :codigo"), {{"codigo", codigo}});
 }
 

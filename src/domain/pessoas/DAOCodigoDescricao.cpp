@@ -3,6 +3,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace {
@@ -14,29 +15,27 @@ struct TabelaCodigoDescricao {
     QLatin1StringView colunaDescricao;
     const char* insere;
     const char* exclui;
-    QLatin1StringView tabelaUso; // whose rows name a record by the same code column
 };
 
 const TabelaCodigoDescricao TabelasCodigoDescricao[] = {
     {QLatin1StringView("TpCliente"), QLatin1StringView("cdCodigo"), QLatin1StringView("nmTipo"),
      "INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (:codigo, :descricao)",
-     "DELETE FROM TpCliente WHERE cdCodigo = :codigo", QLatin1StringView("Cliente")},
+     "DELETE FROM TpCliente WHERE cdCodigo = :codigo"},
     {QLatin1StringView("Regiao"), QLatin1StringView("cdRegiao"), QLatin1StringView("dsRegiao"),
      "INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (:codigo, :descricao)",
-     "DELETE FROM Regiao WHERE cdRegiao = :codigo", QLatin1StringView("Cliente")},
+     "DELETE FROM Regiao WHERE cdRegiao = :codigo"},
     {QLatin1StringView("Cargo"), QLatin1StringView("cdCargo"), QLatin1StringView("nmCargo"),
      "INSERT INTO Cargo (cdCargo, nmCargo) VALUES (:codigo, :descricao)",
-     "DELETE FROM Cargo WHERE cdCargo = :codigo", QLatin1StringView("Funcionario")},
+     "DELETE FROM Cargo WHERE cdCargo = :codigo"},
     {QLatin1StringView("Setor"), QLatin1StringView("cdSetor"), QLatin1StringView("dsSetor"),
      "INSERT INTO Setor (cdSetor, dsSetor) VALUES (:codigo, :descricao)",
-     "DELETE FROM Setor WHERE cdSetor = :codigo", QLatin1StringView("Funcionario")},
-    // Schools and grades: the school lists' foreign keys refuse deleting one in use.
+     "DELETE FROM Setor WHERE cdSetor = :codigo"},
     {QLatin1StringView("Escola"), QLatin1StringView("cdEscola"), QLatin1StringView("dsEscola"),
      "INSERT INTO Escola (cdEscola, dsEscola) VALUES (:codigo, :descricao)",
-     "DELETE FROM Escola WHERE cdEscola = :codigo", QLatin1StringView()},
+     "DELETE FROM Escola WHERE cdEscola = :codigo"},
     {QLatin1StringView("SerieEscolar"), QLatin1StringView("cdSerie"), QLatin1StringView("dsSerie"),
      "INSERT INTO SerieEscolar (cdSerie, dsSerie) VALUES (:codigo, :descricao)",
-     "DELETE FROM SerieEscolar WHERE cdSerie = :codigo", QLatin1StringView()},
+     "DELETE FROM SerieEscolar WHERE cdSerie = :codigo"},
 };
 
 const TabelaCodigoDescricao& tabelaConhecida(const QString& tabela)
@@ -71,22 +70,15 @@ void TDAOCodigoDescricao::altera(const QSqlDatabase& db, const QString& tabela, 
 
 bool TDAOCodigoDescricao::exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo)
 {
-    return zv::db::executa(db, QString::fromLatin1(tabelaConhecida(tabela).exclui), {{"codigo", codigo}}) > 0;
+    const TabelaCodigoDescricao& t = tabelaConhecida(tabela);
+    // A code still named elsewhere (customers of a type or region, employees of a position or sector,
+    // school lists of a school or grade …) stays.
+    zv::db::exigeSemReferencias(db, QString(t.tabela), {{QString(t.colunaCodigo), codigo}});
+    return zv::db::executa(db, QString::fromLatin1(t.exclui), {{"codigo", codigo}}) > 0;
 }
 
 qint64 TDAOCodigoDescricao::proximoCodigo(const QSqlDatabase& db, const QString& tabela)
 {
     const TabelaCodigoDescricao& t = tabelaConhecida(tabela);
     return zv::db::escalar(db, QStringLiteral("SELECT MAX(%1) FROM %2").arg(QString(t.colunaCodigo), QString(t.tabela))).toLongLong() + 1;
-}
-
-bool TDAOCodigoDescricao::emUso(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo)
-{
-    const TabelaCodigoDescricao& t = tabelaConhecida(tabela);
-    if (t.tabelaUso.isEmpty())
-        return false;
-    return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :codigo").arg(QString(t.tabelaUso), QString(t.colunaCodigo)),
-                           {{"codigo", codigo}})
-               .toLongLong()
-        > 0;
 }

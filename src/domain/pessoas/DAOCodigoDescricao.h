@@ -19,12 +19,10 @@ public:
     // station changed its description since the load.
     static void altera(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo, const QString& carregada,
                        const QString& descricao, const QString& registro);
-    // Deletes the row of the code; false when it was not there.
+    // Deletes the row of the code; false when it was not there. A code still named elsewhere
+    // (customers of a type or region, employees of a position or sector, school lists of a school or
+    // grade: the schema's reference list) is refused with zv::db::RegistroEmUso, nothing deleted.
     static bool exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo);
     // The code a new row is offered (the largest plus one); the insert takes it again.
     static qint64 proximoCodigo(const QSqlDatabase& db, const QString& tabela);
-    // Whether a row of the table that uses the registry (customers for customer types and regions,
-    // employees for positions and sectors) names the code; schools and grades are never checked
-    // here.
-    static bool emUso(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 qint64 TDAOConcorrente::Insere(zv::db::Transacao& t, const TConcorrente& c)
@@ -32,6 +33,8 @@ void TDAOConcorrente::Altera(zv::db::Transacao& t, const TConcorrente& carregado
 
 bool TDAOConcorrente::Exclui(zv::db::Transacao& t, qint64 cdConcorrente)
 {
+    // Price surveys of the competitor keep it.
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("Concorrente"), {{QStringLiteral("cdConcorrente"), cdConcorrente}});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM Concorrente WHERE cdConcorrente = :codigo"),
                            {{"codigo", cdConcorrente}}) > 0;
 }

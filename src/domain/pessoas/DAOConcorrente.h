@@ -27,7 +27,8 @@ public:
     // change; refused with zv::db::CopiaVencida naming `registro`, nothing written, when the row
     // went or another station changed those same columns since the load.
     static void Altera(zv::db::Transacao& t, const TConcorrente& carregado, const TConcorrente& novo, const QString& registro);
-    // False when the row was not there.
+    // False when the row was not there; refused with zv::db::RegistroEmUso, nothing deleted, while a
+    // price survey names the competitor.
     static bool Exclui(zv::db::Transacao& t, qint64 cdConcorrente);
     // The code a new competitor is shown (the largest plus one); the insert gets its own.
     static qint64 proximoCodigo(const QSqlDatabase& db);

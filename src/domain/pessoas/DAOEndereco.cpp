@@ -170,3 +170,8 @@ void TDAOEndereco::SalvaEnderecoEntrega(const TEndereco& Endereco, bool overWrit
     q.executa();
     t.confirma();
 }
+
+void TDAOEndereco::ExcluiEnderecosEntrega(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM EnderecoEntrega WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+}

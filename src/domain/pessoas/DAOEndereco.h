@@ -1,6 +1,7 @@
 #pragma once
 #include "domain/pessoas/Endereco.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
@@ -23,4 +24,6 @@ public:
     // the stored app order number and document (nrPedidoApp, CpfCnpj), which GetEnderecoEntrega
     // does not read; false writes them too, as a new address. Joins the caller's transaction.
     static void SalvaEnderecoEntrega(const TEndereco& Endereco, bool overWrite);
+    // Every delivery address of the person (its removal), inside the caller's transaction.
+    static void ExcluiEnderecosEntrega(const QSqlDatabase& db, int cdPessoa);
 };

@@ -1,6 +1,7 @@
 #include "domain/pessoas/DAOEstado.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void TDAOEstado::alteraEstado(const QSqlDatabase& db, const QString& uf, const z
 
 bool TDAOEstado::apagaEstado(const QSqlDatabase& db, const QString& uf)
 {
+    // Addresses, municipalities, launches … of the state keep it.
+    zv::db::exigeSemReferencias(db, QStringLiteral("Estado"), {{QStringLiteral("dsUf"), uf}});
     return zv::db::executa(db, QStringLiteral("DELETE FROM Estado WHERE dsUf = :uf"), {{"uf", uf}}) > 0;
 }
 
@@ -59,6 +62,9 @@ void TDAOEstado::alteraMunicipio(const QSqlDatabase& db, const TMunicipio& carre
 
 bool TDAOEstado::apagaMunicipio(const QSqlDatabase& db, const QString& codigo)
 {
+    // The addresses first: their refusal has words of its own.
+    zv::db::exigeSemReferencias(db, QStringLiteral("Municipio"), {{QStringLiteral("cdMunicipio"), codigo}},
+                                {QStringLiteral("Endereco")});
     return zv::db::executa(db, QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}}) > 0;
 }
 

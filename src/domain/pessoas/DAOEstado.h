@@ -20,7 +20,9 @@ public:
     // went or another station changed those same columns since the load.
     static void alteraEstado(const QSqlDatabase& db, const QString& uf, const zv::db::CopiaCarregada& carregado,
                              const QVariantMap& novo, const QString& registro);
-    // The deletes answer false when the row was not there.
+    // The deletes answer false when the row was not there; a state or municipality still named
+    // elsewhere (addresses, launches, the store's settings …: the schema's reference list) is refused
+    // with zv::db::RegistroEmUso, nothing deleted. Inside the caller's transaction.
     static bool apagaEstado(const QSqlDatabase& db, const QString& uf);
     static bool estadoExiste(const QSqlDatabase& db, const QString& uf);
     // The state's IBGE code (0 when not filled); none when the state is not registered.

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // Data access of persons of any role: Pessoa with its natural (P_Fisica) or legal (P_Juridica)
@@ -93,14 +94,19 @@ public:
     static bool inativa(const QSqlDatabase& db, int cdPessoa);
     // dsAtivo = "S" (a supplier a purchase was received from is active again).
     static void ativa(const QSqlDatabase& db, int cdPessoa);
-    // Deletes the natural and the legal row, the address and every phone of the person.
+    // Deletes the natural and the legal row, the address, every phone and every delivery address of
+    // the person.
     static void apagaDependentes(const QSqlDatabase& db, int cdPessoa);
     // Deletes the role row of the person in one of the role tables (Cliente, Fornecedor,
     // Funcionario, Transportadora, Diversos, Profissional, Filial); any other name is refused.
     static void apagaPapel(const QSqlDatabase& db, const QString& tabela, int cdPessoa);
-    // False when the person was not there.
-    static bool apagaPessoa(const QSqlDatabase& db, int cdPessoa);
-    // A health plan's rows (legal row, then the person of role "V").
+    // Deletes the Pessoa row, inside the caller's transaction, once its own rows are gone; false when
+    // the person was not there. A person still named elsewhere (the reference list of the schema:
+    // launches, a customer's salesman, a product's supplier …) is refused with
+    // zv::db::RegistroEmUso and nothing is deleted; `primeiro` names the tables looked at first
+    // (the ones whose refusal the registry words apart).
+    static bool apagaPessoa(const QSqlDatabase& db, int cdPessoa, const QStringList& primeiro = {});
+    // A health plan's rows (legal row, then the person of role "V"); refused as apagaPessoa.
     static void apagaConvenio(const QSqlDatabase& db, int cdPessoa);
 
     // The Cliente row of a new customer of the customer registry: its columns by name (cdCodigo,

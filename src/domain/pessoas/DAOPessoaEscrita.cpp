@@ -1,5 +1,6 @@
 #include "domain/pessoas/DAOPessoa.h"
 
+#include "domain/pessoas/DAOEndereco.h"
 #include "domain/pessoas/DaoTelefone.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
@@ -8,6 +9,7 @@
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "platform/text/CpfCnpj.h"
@@ -286,9 +288,12 @@ void TDAOPessoa::apagaDependentes(const QSqlDatabase& db, int cdPessoa)
     zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    TDAOEndereco::ExcluiEnderecosEntrega(db, cdPessoa);
 }
 
-bool TDAOPessoa::apagaPessoa(const QSqlDatabase& db, int cdPessoa)
+bool TDAOPessoa::apagaPessoa(const QSqlDatabase& db, int cdPessoa, const QStringList& primeiro)
 {
+    // A person still named elsewhere (a launch, a customer's salesman, a product's supplier …) stays.
+    zv::db::exigeSemReferencias(db, QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cdPessoa}}, primeiro);
     return zv::db::executa(db, QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}}) > 0;
 }

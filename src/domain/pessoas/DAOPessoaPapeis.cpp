@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <QStringList>
@@ -100,6 +101,7 @@ void TDAOPessoa::apagaPapel(const QSqlDatabase& db, const QString& tabela, int c
 
 void TDAOPessoa::apagaConvenio(const QSqlDatabase& db, int cdPessoa)
 {
+    zv::db::exigeSemReferencias(db, QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cdPessoa}});
     zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", cdPessoa}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Pessoa WHERE Ser = 'V' AND cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
 }

@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "frame/util/FuncoesTexto.h"
 
@@ -99,6 +100,8 @@ void TDaoCentroCusto::alteraCentroCusto(const QSqlDatabase& db, qint64 codigo, b
 
 bool TDaoCentroCusto::apagaCentroCusto(const QSqlDatabase& db, const QVariant& codigo)
 {
+    // Launches of the centre keep it.
+    zv::db::exigeSemReferencias(db, QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), codigo}});
     return zv::db::executa(db, QStringLiteral("DELETE FROM TpLancto WHERE cdTipo = :codigo"), {{"codigo", codigo}}) > 0;
 }
 
@@ -119,6 +122,8 @@ void TDaoCentroCusto::alteraGrupoCusto(const QSqlDatabase& db, qint64 codigo, co
 
 bool TDaoCentroCusto::apagaGrupoCusto(const QSqlDatabase& db, const QVariant& codigo)
 {
+    // Centres of the group keep it.
+    zv::db::exigeSemReferencias(db, QStringLiteral("GpCusto"), {{QStringLiteral("cdCusto"), codigo}});
     return zv::db::executa(db, QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = :codigo"), {{"codigo", codigo}}) > 0;
 }
 

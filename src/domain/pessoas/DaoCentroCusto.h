@@ -39,7 +39,9 @@ public:
     // load.
     static void alteraCentroCusto(const QSqlDatabase& db, qint64 codigo, bool protegido, const TCentroCustoEditado& carregado,
                                   const TCentroCustoEditado& novo, const QString& registro);
-    // The deletes answer false when the row was not there.
+    // The deletes answer false when the row was not there; a centre or group still named elsewhere
+    // (launches naming the centre, centres of the group: the schema's reference list) is refused with
+    // zv::db::RegistroEmUso, nothing deleted. Inside the caller's transaction.
     static bool apagaCentroCusto(const QSqlDatabase& db, const QVariant& codigo);
     static qint64 insereGrupoCusto(const QSqlDatabase& db, const QString& descricao);
     static void alteraGrupoCusto(const QSqlDatabase& db, qint64 codigo, const QString& carregada, const QString& descricao,

@@ -1,6 +1,8 @@
 #include "domain/pessoas/DaoFator.h"
 
 #include "domain/comum/Dominio.h"
+#include "platform/db/Referencias.h"
+#include "platform/db/Transacao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/FiltroTexto.h"
 #include "frame/util/FuncoesTexto.h"
@@ -34,7 +36,12 @@ void TDaoFator::AtualizaFator(int idFator, const TFator& Fator)
 void TDaoFator::ExcuirFator(int idFator)
 {
     zv::dominio::comMotivo(QString(), [&] {
-        zv::dominio::grava(QStringLiteral("DELETE FROM Fator WHERE idFator = :idFator"), {{"idFator", idFator}});
+        const QSqlDatabase db = conexao();
+        zv::db::Transacao t(db);
+        // Customers who joined the factor keep it.
+        zv::db::exigeSemReferencias(db, QStringLiteral("Fator"), {{QStringLiteral("idFator"), idFator}});
+        zv::db::executa(db, QStringLiteral("DELETE FROM Fator WHERE idFator = :idFator"), {{"idFator", idFator}});
+        t.confirma();
     });
 }
 

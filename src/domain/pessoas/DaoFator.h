@@ -12,6 +12,7 @@ public:
     static void SalvaFator(const TFator& Fator);
     // Stores the entity's description, value and days under the key given (not the entity's).
     static void AtualizaFator(int idFator, const TFator& Fator);
+    // Deletes the factor; refused (zv::db::RegistroEmUso) while a customer joined it.
     static void ExcuirFator(int idFator);
     // The factor of the key; a key without a row gives a factor with 0 and empty fields.
     static TFator getFator(int idFator);

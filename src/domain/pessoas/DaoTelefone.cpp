@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "frame/util/FuncoesTexto.h"
 
@@ -76,5 +77,6 @@ void TDaoTelefone::AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTel
 
 bool TDaoTelefone::ExcluirTelefone(const QSqlDatabase& db, const QVariant& cdTelefone)
 {
+    zv::db::exigeSemReferencias(db, QStringLiteral("Telefone"), {{QStringLiteral("cdTelefone"), cdTelefone}});
     return zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdTelefone = :cdTelefone"), {{"cdTelefone", cdTelefone}}) > 0;
 }

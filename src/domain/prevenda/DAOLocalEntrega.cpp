@@ -2,6 +2,7 @@
 
 #include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 QList<TLocalEntrega> TDAOLocalEntrega::lista(const QSqlDatabase& db)
@@ -44,6 +45,8 @@ QStringList TDAOLocalEntrega::alteraCopia(const QSqlDatabase& db, const TLocalEn
 
 int TDAOLocalEntrega::exclui(const QSqlDatabase& db, int id)
 {
+    // Sale and pre-sale lines delivered at the place keep it.
+    zv::db::exigeSemReferencias(db, QStringLiteral("LocalEntrega"), {{QStringLiteral("id"), id}});
     return zv::db::executa(db, QStringLiteral("DELETE FROM LocalEntrega WHERE id = :CODIGO"), {{"CODIGO", id}});
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Esquema.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <mutex>
@@ -200,6 +201,11 @@ void TDAOLote::alteraCopia(const QSqlDatabase& db, const TLoteCadastro& lido, co
     t.confirma();
 }
 
+void TDAOLote::excluiDoProduto(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE cdProduto = :c"), {{"c", cdProduto}});
+}
+
 bool TDAOLote::exclui(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
 {
     zv::db::Transacao t(db);
@@ -207,6 +213,7 @@ bool TDAOLote::exclui(const QSqlDatabase& db, int cdProduto, const QString& nrLo
         throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nome(cdProduto, nrLote));
     if (temEntradas(db, cdProduto, nrLote))
         return false;
+    zv::db::exigeSemReferencias(db, QStringLiteral("IteLote"), {{QStringLiteral("cdProduto"), cdProduto}, {QStringLiteral("nrLote"), nrLote}});
     zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE nrLote = :lote AND cdProduto = :cdproduto"),
                     {{"lote", nrLote}, {"cdproduto", cdProduto}});
     t.confirma();

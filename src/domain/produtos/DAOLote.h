@@ -58,6 +58,8 @@ public:
     // Deletes a batch that no receipt brought in (its adjustment row); false, deleting nothing,
     // when receipt rows exist. A batch already gone throws zv::db::CopiaVencida naming it.
     static bool exclui(const QSqlDatabase& db, int cdProduto, const QString& nrLote);
+    // Every batch row of the product (its removal), inside the caller's transaction.
+    static void excluiDoProduto(const QSqlDatabase& db, int cdProduto);
 
     // --- The free pool of a batch (the adjustment row) and the rows a document owns ---
     // Adds `lote.quantidade` to the batch's pool row, creating it when absent. With `comDados` the

@@ -256,11 +256,15 @@ public:
     static void Desativa(zv::db::Transacao& t, int cdProduto);
     // Removes the product with its companions (additional codes, promotion row, formula,
     // ingredients, FCI number, similar pairs on either side, branch prices, fiscal-description
-    // history).
+    // history, pizza sizes, batches, last price changes, cloud change records). A product still named
+    // elsewhere (the schema's reference list) is refused with zv::db::RegistroEmUso, nothing deleted.
     static void Exclui(zv::db::Transacao& t, int cdProduto);
+    // The product's cloud change record and its pending resend (its removal).
+    static void ExcluiRegistrosNuvem(zv::db::Transacao& t, int cdProduto);
     // Deactivates the products without stock, composition or movement since `corte`.
     static void DesativaSemMovimentoDesde(zv::db::Transacao& t, const QDate& corte);
-    // Removes the products no document, similar pair, formula or fiscal record names.
+    // Removes the products no document, similar pair, formula or fiscal record names, nor any other
+    // row of the schema's reference list, with their own rows (additional codes, promotion slot …).
     static void ExcluiSemUso(zv::db::Transacao& t);
 
     // ---- the promotion row ItePromocao (DAOProdutoPromocao.cpp) ----

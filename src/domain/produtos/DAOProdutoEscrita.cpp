@@ -528,6 +528,12 @@ void TDAOProduto::AlteraProduto(Transacao& t, const TDOMProduto& Produto, bool i
     gravaFormula(db, Produto, Produto.cdProduto());
 }
 
+void TDAOProduto::ExcluiRegistrosNuvem(Transacao& t, int cdProduto)
+{
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM ProdutoAlteracoesPendente WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM ProdutoAlteracoes WHERE cdProduto = :c"), {{"c", cdProduto}});
+}
+
 void TDAOProduto::InserirProdutoNuvem(const TDOMProduto& Produto, bool Remarcacao)
 {
     gravaNuvem(Produto, Remarcacao, insereNuvem);

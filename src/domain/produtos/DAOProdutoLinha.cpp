@@ -6,12 +6,15 @@
 
 #include "domain/classificacao/DAOUnidade.h"
 #include "domain/comum/Dominio.h"
+#include "domain/produtos/DAOLote.h"
 #include "domain/produtos/NumerosProduto.h"
+#include "domain/produtos/ProdutoAlterado.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Lote.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <QHash>
@@ -634,8 +637,12 @@ void TDAOProduto::Desativa(Transacao& t, int cdProduto)
 void TDAOProduto::Exclui(Transacao& t, int cdProduto)
 {
     const QSqlDatabase& db = t.db();
+    // A product still named elsewhere (a launch or pre-sale item, another product's formula, a price
+    // table, a batch …: the schema's reference list) stays, and so does everything of it.
+    zv::db::exigeSemReferencias(db, QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), cdProduto}});
     // The companions first: branch prices, fiscal-description history, additional codes,
-    // promotion, formula, ingredients, FCI number and the similar pairs on either side.
+    // promotion, formula, ingredients, FCI number, the similar pairs on either side, the sizes it
+    // is sold in, its batches, its last price changes and its cloud change records.
     zv::db::executa(db, QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM PRODUTO_ALT_SPED WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM CodAdicional WHERE cdProduto = :c"), {{"c", cdProduto}});
@@ -645,6 +652,10 @@ void TDAOProduto::Exclui(Transacao& t, int cdProduto)
     zv::db::executa(db, QStringLiteral("DELETE FROM FCI WHERE cdproduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :c OR cdsimilar = :c2"),
                     {{"c", cdProduto}, {"c2", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM IteTamanhoPizza WHERE cdProduto = :c"), {{"c", cdProduto}});
+    TDAOLote::excluiDoProduto(db, cdProduto);
+    TProdutoAlterado::ExcluiDoProduto(db, cdProduto);
+    ExcluiRegistrosNuvem(t, cdProduto);
     zv::db::executa(db, QStringLiteral("DELETE FROM Produto WHERE cdProduto = :CODIGO"), {{"CODIGO", cdProduto}});
 }
 
@@ -669,7 +680,10 @@ void TDAOProduto::DesativaSemMovimentoDesde(Transacao& t, const QDate& corte)
 void TDAOProduto::ExcluiSemUso(Transacao& t)
 {
     // Similar products pair two products: a product of either side is in use. An ingredient a
-    // composed product's formula names is in use too.
+    // composed product's formula names is in use too, and so is a product any other row names (the
+    // schema's reference list: a price table, a batch, a family …). What goes takes its own rows
+    // (additional codes, promotion slot …) with it.
+    const QString semReferencias = zv::db::condicaoSemReferencias(t.db(), QStringLiteral("Produto"), QStringLiteral("Produto"));
     zv::db::executa(t.db(), QStringLiteral(
         "DELETE FROM Produto WHERE cdProduto NOT IN ("
         "SELECT I.cdProduto FROM IteLcto I WHERE I.cdProduto IS NOT NULL GROUP BY I.cdProduto "
@@ -681,7 +695,8 @@ void TDAOProduto::ExcluiSemUso(Transacao& t)
         "UNION SELECT L.cdProduto FROM IteOrcamento L WHERE L.cdProduto IS NOT NULL GROUP BY L.cdProduto "
         "UNION SELECT N.cdProduto FROM IteChamado N GROUP BY N.cdProduto "
         "UNION SELECT J.cdProduto FROM iteEnvelope J WHERE J.cdProduto IS NOT NULL GROUP BY J.cdProduto "
-        "UNION SELECT J.cdProduto FROM PRODUTO_ALT_SPED J GROUP BY J.cdProduto)"));
+        "UNION SELECT J.cdProduto FROM PRODUTO_ALT_SPED J GROUP BY J.cdProduto) AND ") + semReferencias);
+    zv::db::apagaPartesOrfas(t.db(), QStringLiteral("Produto"));
 }
 
 // The product side of a scheduled promotion: changed on that day and active again.

@@ -103,6 +103,11 @@ void TProdutoAlterado::SalvarEmLote(const QSqlDatabase& db, const std::vector<TP
     }
 }
 
+void TProdutoAlterado::ExcluiDoProduto(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM AlteracaoPreco WHERE cdProduto = :c"), {{"c", cdProduto}});
+}
+
 void TProdutoAlterado::gravaVarejo()
 {
     zv::db::executa(m_conexao,

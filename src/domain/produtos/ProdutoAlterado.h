@@ -37,6 +37,8 @@ public:
     // batch per set of groups changed, whatever the number of records): a product recorded more
     // than once ends with, per group, what its last record changing that group wrote.
     static void SalvarEmLote(const QSqlDatabase& db, const std::vector<TProdutoAlterado>& registros);
+    // The product's record of last price changes (its removal), inside the caller's transaction.
+    static void ExcluiDoProduto(const QSqlDatabase& db, int cdProduto);
 
     // The writers Salvar chooses from. Each writes the product's row with its own group's columns
     // in one statement that inserts the row or updates it in place, so a row already there never

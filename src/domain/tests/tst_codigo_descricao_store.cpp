@@ -1,4 +1,5 @@
 #include "domain/pessoas/DAOCodigoDescricao.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "TesteDominio.h"
 
@@ -61,9 +62,9 @@ TEST_F(CodigoDescricaoStore, IncluiAlteraExcluiEmCadaTabela)
     }
 }
 
-// The code offered follows the largest (1 on an empty table), and a code is in use exactly while a
-// row of the table that uses the registry names it: customers for types and regions, employees for
-// positions and sectors.
+// The code offered follows the largest (1 on an empty table), and a code that a row of the table
+// using the registry names is not deleted: customers for types and regions, employees for positions
+// and sectors.
 TEST_F(CodigoDescricaoStore, CodigoPropostoEUsoPelaTabelaQueUsa)
 {
     struct Caso {
@@ -88,12 +89,19 @@ TEST_F(CodigoDescricaoStore, CodigoPropostoEUsoPelaTabelaQueUsa)
             t.confirma();
         }
         EXPECT_EQ(TDAOCodigoDescricao::proximoCodigo(db(), tabela), 8);
-        EXPECT_FALSE(TDAOCodigoDescricao::emUso(db(), tabela, 7));
         ++pessoa;
         zv::db::executa(db(), QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (:p, 'ANA')"), {{"p", pessoa}});
         zv::db::executa(db(), QString::fromLatin1(c.insereUso), {{"p", pessoa}});
-        EXPECT_TRUE(TDAOCodigoDescricao::emUso(db(), tabela, 7));
-        EXPECT_FALSE(TDAOCodigoDescricao::emUso(db(), tabela, 6));
+        // The code in use is refused inside the delete's transaction and stays; the one no row names goes.
+        const auto exclui = [&](int codigo) {
+            zv::db::Transacao t(db());
+            const bool havia = TDAOCodigoDescricao::exclui(db(), tabela, codigo);
+            t.confirma();
+            return havia;
+        };
+        EXPECT_THROW(exclui(7), zv::db::RegistroEmUso);
+        EXPECT_TRUE(exclui(6));
+        EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).toInt(), 6);
     }
 }
 
@@ -109,7 +117,6 @@ TEST_F(CodigoDescricaoStore, SoAsTabelasConhecidas)
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::altera(db(), nome, 1, {}, QStringLiteral("x"), {}); }), esperado);
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::exclui(db(), nome, 1); }), esperado);
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::proximoCodigo(db(), nome); }), esperado);
-        EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::emUso(db(), nome, 1); }), esperado);
     }
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cargo")).toInt(), 0);
 }

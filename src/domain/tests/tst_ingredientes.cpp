@@ -149,12 +149,15 @@ TEST_F(Ingredientes, ExclusoesDeLigacoes)
     TNegIngredienteProduto::ExcluiIngredientesProduto(101);
     EXPECT_TRUE(doProduto(101).isEmpty());
 
-    // Deleting an ingredient leaves the products' links to it.
+    // An ingredient a product still offers is not deleted: its link would name nothing. Once no
+    // product offers it, it goes.
     const int tomate = id("TOMATE");
+    EXPECT_THROW(TNegIngrediente::ExcluirIngrediente(tomate), zv::Erro);
+    EXPECT_EQ(TNegIngrediente::GetIngrediente(tomate).cdIngrediente(), tomate);
+    EXPECT_EQ(doProduto(100), QStringList({"TOMATE"}));
+    TNegIngredienteProduto::ExcluiIngredientesProduto(100);
     TNegIngrediente::ExcluirIngrediente(tomate);
     EXPECT_EQ(TNegIngrediente::GetIngrediente(tomate).cdIngrediente(), 0);
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IngredienteProduto WHERE cdProduto = 100")).toInt(), 1);
-    EXPECT_TRUE(doProduto(100).isEmpty());
 }
 
 // The product screen replaces a product's links: delete them all, insert the list again. Inside

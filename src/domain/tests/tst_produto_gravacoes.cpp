@@ -410,7 +410,8 @@ TEST_F(GravacoesProduto, EtiquetasArquivoEImpostos)
         {"MVA zerado", [](Transacao& t) { TDAOProduto::ZeraMva(t); }, {"Produto 1 mvast=0", "Produto 3 mvast=0"}},
         {"percentuais de custo", [](Transacao& t) { TDAOProduto::AplicaPercentuaisCusto(t, 1.0, 3.0); },
          {"Produto 1 nrcustofixo=3"}},
-        {"excluído com a promoção", [](Transacao& t) { TDAOProduto::Exclui(t, 2); }, {"-Produto 2", "-ItePromocao 2"}},
+        {"excluído com a promoção e o lote", [](Transacao& t) { TDAOProduto::Exclui(t, 2); },
+         {"-Produto 2", "-ItePromocao 2", "-IteLote 2|L9||-1|"}},
     };
     for (const Caso& c : casos)
         confere(c, grava(c.grava));

@@ -3,6 +3,7 @@
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace {
@@ -40,6 +41,7 @@ void TDaoNaturezaOperacao::AlteraNaturezaOperacao(zv::db::Transacao& t, const TN
 
 bool TDaoNaturezaOperacao::DeletaNaturezaOperacao(zv::db::Transacao& t, int idNatureza)
 {
+    zv::db::exigeSemReferencias(t.db(), QStringLiteral("TB_NaturezaOperacao"), {{QStringLiteral("id_NatOperacao"), idNatureza}});
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM TB_NaturezaOperacao WHERE id_NatOperacao = :id_NatOperacao"),
                            {{"id_NatOperacao", idNatureza}})
         == 1;

@@ -7,6 +7,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace TDAO = TDAORegistrosFiscais;
@@ -29,15 +30,18 @@ bool existeLinhaFiscal(const QSqlDatabase& db, const QString& sql, zv::db::Param
     return !zv::db::escalar(db, sql, p).isNull();
 }
 
-// Runs a delete that a use check may refuse, the check and the delete in one transaction.
-template <class EmUso, class Apaga>
-Exclusao exclusaoVerificada(const QString& evento, const QString& codigo, EmUso emUso, Apaga apaga)
+// Runs a delete in one transaction with its event row. The store's delete refuses a row still named
+// elsewhere (the schema's reference list), checked inside the transaction: nothing is written then.
+template <class Apaga>
+Exclusao exclusaoVerificada(const QString& evento, const QString& codigo, Apaga apaga)
 {
     Transacao t(conexaoRegistros());
-    if (emUso(t.db()))
+    try {
+        if (!apaga(t))
+            return Exclusao::NaoEncontrado;
+    } catch (const zv::db::RegistroEmUso&) {
         return Exclusao::EmUso;
-    if (!apaga(t))
-        return Exclusao::NaoEncontrado;
+    }
     eventoRegistro(t, evento, codigo);
     t.confirma();
     return Exclusao::Excluido;
@@ -144,9 +148,6 @@ Exclusao excluiAliquota(const QString& codigo)
 {
     return exclusaoVerificada(
         QStringLiteral("Exclusão de Aliquotas"), codigo,
-        [&](const QSqlDatabase& db) {
-            return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Produto WHERE dsCodTributacao = :c LIMIT 1"), {{"c", codigo}});
-        },
         [&](Transacao& t) { return TDAO::excluiAliquota(t, codigo); });
 }
 
@@ -170,9 +171,6 @@ Exclusao excluiAliquotaIPI(const QString& codigo)
 {
     return exclusaoVerificada(
         QStringLiteral("Exclusão de Aliquotas IPI"), codigo,
-        [&](const QSqlDatabase& db) {
-            return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Produto WHERE cdIPI = :c LIMIT 1"), {{"c", codigo}});
-        },
         [&](Transacao& t) { return TDAO::excluiAliquotaIPI(t, codigo); });
 }
 
@@ -209,9 +207,6 @@ Exclusao excluiCest(qint64 idCEST, const QString& cest)
 {
     return exclusaoVerificada(
         QStringLiteral("Exclusão de CEST"), cest,
-        [&](const QSqlDatabase& db) {
-            return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM ClFiscal WHERE IdCEST = :id LIMIT 1"), {{"id", idCEST}});
-        },
         [&](Transacao& t) { return TDAO::excluiCest(t, idCEST); });
 }
 
@@ -237,7 +232,7 @@ void alteraCfop(const Carregada<LinhaCfop>& carregada, const LinhaCfop& nova)
 Exclusao excluiCfop(const QString& cdCFOP, const QString& cdSubCFOP)
 {
     return exclusaoVerificada(
-        QStringLiteral("Exclusão de CFOP"), cdCFOP, [&](const QSqlDatabase& db) { return cfopEmUso(db, cdCFOP); },
+        QStringLiteral("Exclusão de CFOP"), cdCFOP,
         [&](Transacao& t) { return TDAO::excluiCfop(t, cdCFOP, cdSubCFOP); });
 }
 
@@ -265,7 +260,6 @@ Exclusao excluiServico(qint64 cdAtividade, const QString& ctm)
 {
     return exclusaoVerificada(
         QStringLiteral("Exclusão de classificação fiscal de serviço"), QString::number(cdAtividade),
-        [&](const QSqlDatabase& db) { return !ctm.isEmpty() && ctmEmUso(db, ctm); },
         [&](Transacao& t) { return TDAO::excluiServico(t, cdAtividade); });
 }
 
@@ -290,7 +284,7 @@ void alteraCnae(const Carregada<LinhaCnae>& carregada, const LinhaCnae& nova)
 Exclusao excluiCnae(const QString& codigo)
 {
     return exclusaoVerificada(
-        QStringLiteral("Exclusão de Código de atividade"), codigo, [](const QSqlDatabase&) { return false; },
+        QStringLiteral("Exclusão de Código de atividade"), codigo,
         [&](Transacao& t) { return TDAO::excluiCnae(t, codigo); });
 }
 

@@ -47,29 +47,33 @@ qint64 proximoServico(const QSqlDatabase& db);
 // ---- writes ----
 // A change saves the row the screen loaded (`carregada`): only the columns the user changed, and
 // zv::db::CopiaVencida, nothing written, when the row went or another station changed one of them.
+// A delete answers EmUso, nothing written, while any row still names the registry's row (the
+// schema's reference list, checked inside the delete's transaction).
 enum class Exclusao { Excluido, EmUso, NaoEncontrado };
 
 void incluiAliquota(const LinhaAliquota& a);
 void alteraAliquota(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova);
-// Refused while a product carries the rate as its ICMS/ISS rate (Produto.dsCodTributacao).
+// Refused while a product carries the rate as its ICMS/ISS rate (Produto.dsCodTributacao) or any
+// other row names it.
 Exclusao excluiAliquota(const QString& codigo);
 
 void incluiAliquotaIPI(const LinhaAliquota& a);
 void alteraAliquotaIPI(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova);
-// Refused while a product carries the rate as its IPI rate (Produto.cdIPI).
+// Refused while a product carries the rate as its IPI rate (Produto.cdIPI) or any other row names it.
 Exclusao excluiAliquotaIPI(const QString& codigo);
 
 void alteraCodigoST(const Carregada<LinhaCodigoST>& carregada, const LinhaCodigoST& nova);
 
 qint64 incluiCest(const QString& cest, const QString& descricao);
 void alteraCest(const Carregada<LinhaCest>& carregada, const LinhaCest& nova);
-// Refused while an NCM classification refers to the code (ClFiscal.IdCEST).
+// Refused while an NCM classification refers to the code (ClFiscal.IdCEST) or any other row names it.
 Exclusao excluiCest(qint64 idCEST, const QString& cest);
 
 void incluiCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao, const QString& natureza,
                 bool alteraEstoque);
 void alteraCfop(const Carregada<LinhaCfop>& carregada, const LinhaCfop& nova);
-// Refused while a launch or a launch item carries the CFOP (Lancto.dsCFOP, IteLcto.dsCFOP).
+// Refused while a launch or a launch item carries the CFOP (Lancto.dsCFOP, IteLcto.dsCFOP), a
+// pre-sale line or a product names it (another row of the same CFOP code staying keeps them named).
 Exclusao excluiCfop(const QString& cdCFOP, const QString& cdSubCFOP);
 bool cfopEmUso(const QSqlDatabase& db, const QString& cdCFOP);
 
@@ -77,12 +81,14 @@ qint64 incluiServico(const QString& ctm, const QString& descricao);
 // The row and, in the same transaction, every product that carried the CTM loaded when the user
 // changed it.
 void alteraServico(const Carregada<LinhaServico>& carregada, const LinhaServico& nova);
-// Refused while a product carries the CTM (Produto.dsMercosul).
+// Refused while a product carries the CTM (Produto.dsMercosul) and no other row of the same CTM
+// stays, or any other row names it.
 Exclusao excluiServico(qint64 cdAtividade, const QString& ctm);
 bool ctmEmUso(const QSqlDatabase& db, const QString& ctm);
 
 void incluiCnae(const QString& codigo, const QString& descricao, bool usaNaNfse);
 void alteraCnae(const Carregada<LinhaCnae>& carregada, const LinhaCnae& nova);
+// Refused while the store's settings or any other row names the code.
 Exclusao excluiCnae(const QString& codigo);
 
 } // namespace zv::fiscal::registros

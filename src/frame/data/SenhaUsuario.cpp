@@ -7,6 +7,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Dialeto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -189,6 +190,7 @@ int exclui(const QSqlDatabase& db, const QString& nome)
     zv::db::Transacao t(db);
     // The login is unique: its row goes whatever employee it names; rights belong to the login
     // name, so a later login of the same name must not find them.
+    zv::db::exigeSemReferencias(db, QStringLiteral("Senha"), {{QStringLiteral("dsNome"), nome}});
     const int n = zv::db::executa(db, QStringLiteral("DELETE FROM Senha WHERE dsNome = :nome"), {{"nome", nome}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome)"), {{"nome", nome}});
     t.confirma();

@@ -13,6 +13,8 @@
 #include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/NavegacaoLista.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +46,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -343,7 +347,11 @@ void TFrmMdCadastro::ligaSinais()
     connect(edtConsulta, &QLineEdit::textChanged, this, zv::guardado(this, [this] { EdtConsultaChange(); }));
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, zv::guardado(this, [this] { DBGrid1DblClick(); }));
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            zv::guardado(this, [this] { aoMudarLinha(); }));
+            zv::guardado(this, [this](const QModelIndex& atual, const QModelIndex& anterior) {
+                // Which way the user went: where a row that went meanwhile leaves him.
+                m_sentido = anterior.isValid() && atual.isValid() && atual.row() < anterior.row() ? -1 : 1;
+                aoMudarLinha();
+            }));
     connect(Help1, &QAction::triggered, this, zv::guardado(this, [this] { Help1Click(); }));
     connect(this, &QWidget::customContextMenuRequested, this,
             zv::guardado(this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); }));
@@ -607,7 +615,8 @@ void TFrmMdCadastro::AtualizaConsulta(const QVariant& chave)
         for (int c = 0; c + 1 < ADOQryConsulta->columnCount(); ++c) // the last one stretches
             DBGrid1->setColumnWidth(c, DBGrid1->columnWidth(c) + 16);
         if (!(manter.isValid() && !m_campoChave.isEmpty() && LocalizaConsulta(m_campoChave, manter)))
-            moveLinha(0);
+            moveLinha(linhaNoLugar());
+        m_lugar = {};
     }
     if (!editando())
         recarregaCampos();
@@ -651,24 +660,48 @@ bool TFrmMdCadastro::LocalizaConsulta(const QString& campo, const QVariant& valo
     return false;
 }
 
-void TFrmMdCadastro::moveLinha(int linha)
+void TFrmMdCadastro::moveLinha(int linha) { zv::lista::vaiPara(DBGrid1, linha); }
+
+// Over every row of the list, also of one read a page at a time (the next page, or all of it for
+// the last row, is read first).
+void TFrmMdCadastro::BtnMdPrimeiroClick() { zv::lista::primeira(DBGrid1); }
+void TFrmMdCadastro::BtnMdAnteriorClick() { zv::lista::anterior(DBGrid1); }
+void TFrmMdCadastro::BtnMdProximoClick() { zv::lista::proxima(DBGrid1); }
+void TFrmMdCadastro::BtnMdUltimoClick() { zv::lista::ultima(DBGrid1); }
+
+QVariantList TFrmMdCadastro::chavesAntes(int linha) const
 {
-    const int total = ADOQryConsulta->rowCount();
-    if (total == 0)
-        return;
-    linha = std::clamp(linha, 0, total - 1);
-    const int coluna = std::max(0, DBGrid1->currentIndex().column());
-    const QModelIndex indice = ADOQryConsulta->index(linha, coluna);
-    DBGrid1->setCurrentIndex(indice);
-    DBGrid1->scrollTo(indice);
-    DBGrid1->viewport()->update();
+    QVariantList chaves;
+    const int coluna = ADOQryConsulta->record().indexOf(m_campoChave);
+    if (coluna < 0)
+        return chaves;
+    for (int r = std::min(linha, ADOQryConsulta->rowCount()) - 1; r >= 0; --r)
+        chaves << ADOQryConsulta->index(r, coluna).data();
+    return chaves;
 }
 
-void TFrmMdCadastro::BtnMdPrimeiroClick() { moveLinha(0); }
-void TFrmMdCadastro::BtnMdAnteriorClick() { moveLinha(linhaAtual() - 1); }
-void TFrmMdCadastro::BtnMdProximoClick() { moveLinha(linhaAtual() + 1); }
-
-void TFrmMdCadastro::BtnMdUltimoClick() { moveLinha(ADOQryConsulta->rowCount() - 1); }
+int TFrmMdCadastro::linhaNoLugar()
+{
+    // Asked once, for the listing that follows a row gone.
+    const QVariantList antes = std::exchange(m_lugar.antes, {});
+    const int sentido = std::exchange(m_lugar.sentido, 0);
+    if (sentido == 0)
+        return 0;
+    const int coluna = ADOQryConsulta->record().indexOf(m_campoChave);
+    if (coluna < 0)
+        return 0;
+    QHash<QString, int> linhas;
+    for (int r = 0; r < ADOQryConsulta->rowCount(); ++r)
+        linhas.insert(ADOQryConsulta->index(r, coluna).data().toString(), r);
+    // The nearest row before the one that went, still listed: going back, that row; going on, the
+    // row after it (the first one when none before is left).
+    for (const QVariant& chave : antes) {
+        const auto it = linhas.constFind(chave.toString());
+        if (it != linhas.cend())
+            return sentido < 0 ? *it : *it + 1;
+    }
+    return 0;
+}
 
 void TFrmMdCadastro::aoMudarLinha()
 {
@@ -699,12 +732,14 @@ void TFrmMdCadastro::CarregaRegistro()
     }
     if (!relida) {
         // The row went, or no longer matches the filter, since the list was read: the list is read
-        // again (in this same read), which shows the row now current.
+        // again (in this same read) and shows the row that now stands in its place, the way the
+        // user was going: the row after it (Next, Down) or before it (Previous, Up).
         if (m_relendo) {
             LimpaCampos();
             return;
         }
         QScopedValueRollback<bool> relendo(m_relendo, true);
+        m_lugar = {chavesAntes(linhaAtual()), m_sentido};
         AtualizaConsulta();
         if (!temRegistroAtual())
             LimpaCampos();
@@ -748,9 +783,9 @@ void TFrmMdCadastro::CmbConsultaClick()
 void TFrmMdCadastro::EdtConsultaKeyDown(int tecla)
 {
     if (tecla == Qt::Key_Down)
-        moveLinha(linhaAtual() + 1);
+        zv::lista::proxima(DBGrid1);
     else if (tecla == Qt::Key_Up)
-        moveLinha(linhaAtual() - 1);
+        zv::lista::anterior(DBGrid1);
 }
 
 void TFrmMdCadastro::EdtConsultaChange() { AtualizaConsulta(); }
@@ -840,7 +875,9 @@ void TFrmMdCadastro::Help1Click() { AbreAjuda(0); }
 bool TFrmMdCadastro::eventFilter(QObject* alvo, QEvent* e)
 {
     if (alvo == edtConsulta && e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        // Enter of either keyboard reaches the handler as Key_Return.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int tecla = zv::ehEnter(k) ? int(Qt::Key_Return) : k->key();
         zv::protege(this, [&] { EdtConsultaKeyDown(tecla); });
     }
     return TTelaMdi::eventFilter(alvo, e);

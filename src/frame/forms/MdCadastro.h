@@ -118,7 +118,8 @@ public:
     // another window), after the look-up lists were filled again.
     virtual void FormActivate() {}
     virtual void CmbConsultaClick();
-    // Up and Down in the filter box move the list (the key still reaches the box).
+    // Up and Down in the filter box move the list (the key still reaches the box). Enter of either
+    // keyboard arrives as Qt::Key_Return.
     virtual void EdtConsultaKeyDown(int tecla);
     // Every change of the filter text; the base lists again.
     virtual void EdtConsultaChange();
@@ -198,6 +199,11 @@ private:
     void montaTela();
     void ligaSinais();
     void moveLinha(int linha);
+    // The keys of the rows before `linha`, nearest first.
+    QVariantList chavesAntes(int linha) const;
+    // Where a new listing that no longer holds the current row puts the current row: the first row,
+    // or, after a row went (m_lugar), the row that stands in its place.
+    int linhaNoLugar();
     void aoMudarLinha();
     void aoMudarFoco(QWidget* antigo, QWidget* novo);
     void recarregaCampos();
@@ -221,6 +227,11 @@ private:
     QStringList m_titulos;
     bool m_listando = false;
     bool m_relendo = false; // listing again because the row opened was no longer answered
+    int m_sentido = 1;      // the way the current row last moved: 1 on, -1 back
+    struct Lugar {
+        QVariantList antes; // the keys of the rows before the one that went, nearest first
+        int sentido = 0;    // the way the user went (0: no row went)
+    } m_lugar;
     QString m_sqlLista;     // the list's statement as last run, its values and the model's count then
     quint64 m_geracaoLista = 0;
     QList<std::pair<QString, QVariant>> m_paramsLista;

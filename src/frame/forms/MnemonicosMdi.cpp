@@ -1,4 +1,5 @@
 #include "frame/forms/MnemonicosMdi.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTabBar>
 
 namespace {
@@ -61,17 +63,22 @@ QObject* MnemonicosMdi::alvoDaTecla(QObject* receptor, const QKeyEvent* k) const
 
 void MnemonicosMdi::aciona(QObject* alvo, int tecla)
 {
+    // A button pressed and a page brought forward are steps: the box being typed in is settled
+    // first, and they do not run where its exit refused. A caption only moves the focus, which
+    // leaves the box by itself.
     if (auto* b = qobject_cast<QAbstractButton*>(alvo)) {
-        b->setFocus(Qt::ShortcutFocusReason);
-        b->click();
+        zv::pressionaPorTecla(b, true);
     } else if (auto* l = qobject_cast<QLabel*>(alvo)) {
         l->buddy()->setFocus(Qt::ShortcutFocusReason);
     } else if (auto* t = qobject_cast<QTabBar*>(alvo)) {
-        for (int i = 0; i < t->count(); ++i)
-            if (t->isTabVisible(i) && t->isTabEnabled(i) && teclaMnemonico(t->tabText(i)) == tecla) {
-                t->setCurrentIndex(i);
-                break;
-            }
+        const QPointer<QTabBar> abas = t;
+        zv::porTecla([abas, tecla] {
+            for (int i = 0; abas && i < abas->count(); ++i)
+                if (abas->isTabVisible(i) && abas->isTabEnabled(i) && teclaMnemonico(abas->tabText(i)) == tecla) {
+                    abas->setCurrentIndex(i);
+                    break;
+                }
+        });
     }
 }
 

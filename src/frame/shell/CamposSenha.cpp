@@ -1,6 +1,8 @@
 #include "frame/shell/CamposSenha.h"
 #include "frame/data/SenhaUsuario.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -61,12 +63,9 @@ public:
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
-        if (evento->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(evento)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                static_cast<QPushButton*>(alvo)->click();
-                return true;
-            }
+        if (evento->type() == QEvent::KeyPress && zv::ehEnter(static_cast<QKeyEvent*>(evento))) {
+            zv::pressionaPorTecla(static_cast<QPushButton*>(alvo));
+            return true;
         }
         return QObject::eventFilter(alvo, evento);
     }

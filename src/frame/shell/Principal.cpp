@@ -545,6 +545,10 @@ bool TFormPrincipal::teclaPesquisa(QKeyEvent* e)
     if (!m_pnlPesquisa->isVisible())
         return false;
     const int atual = m_dbGrid1->currentIndex().row();
+    if (zv::ehEnter(e)) {
+        escolhePesquisa();
+        return true;
+    }
     switch (e->key()) {
     case Qt::Key_Down:
         m_dbGrid1->setFocus(Qt::OtherFocusReason);
@@ -554,10 +558,6 @@ bool TFormPrincipal::teclaPesquisa(QKeyEvent* e)
     case Qt::Key_Up:
         if (atual > 0)
             m_dbGrid1->setCurrentIndex(m_menuPesquisa->index(atual - 1, 0));
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        escolhePesquisa();
         return true;
     case Qt::Key_Escape:
         m_edtMenuPesquisa->clear();
@@ -571,7 +571,7 @@ bool TFormPrincipal::teclaPesquisa(QKeyEvent* e)
 bool TFormPrincipal::teclaGrade(QKeyEvent* e)
 {
     const int k = e->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+    if (zv::ehEnter(e)) {
         escolhePesquisa();
         return true;
     }

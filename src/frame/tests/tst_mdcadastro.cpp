@@ -11,9 +11,11 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Transacao.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -754,6 +756,75 @@ TEST_F(Cadastro, TeclasDeAtalhoDaJanelaAtivaVencemAsDoMenu)
     alt(Qt::Key_R); // Sai&r, not &Relatórios
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tela.isNull());
+}
+
+// Browsing the data page with the keys while another station deletes records: Pró&ximo onto a
+// record gone shows the one after it, An&terior the one before it (both used to show the list's
+// first record).
+TEST_F(Cadastro, RegistroExcluidoPorOutraEstacaoLevaAoVizinho)
+{
+    for (const char* nome : {"Ana Dias", "Bruno Reis", "Carla Melo", "Diego Paz"})
+        Consulta(db(), QStringLiteral("INSERT INTO ExemploPessoa (cdPessoa, nmPessoa, dsCidade) VALUES "
+                                      "((SELECT MAX(cdPessoa) + 1 FROM ExemploPessoa), :n, 'Ponta Grossa')"))
+            .executa({{"n", QString::fromLatin1(nome)}});
+    m_tela->AtualizaConsulta();
+    ASSERT_EQ(nomesListados(), (QStringList{QStringLiteral("Ana Dias"), QStringLiteral("Bruno Reis"), QStringLiteral("Carla Melo"),
+                                            QStringLiteral("Diego Paz"), QStringLiteral("João Lima"), QStringLiteral("Maria Souza"),
+                                            QStringLiteral("Márcio Alves")}));
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("nmPessoa"), QStringLiteral("Carla Melo")));
+    paginaDados();
+    ASSERT_EQ(m_tela->EdtNome->text(), QStringLiteral("Carla Melo"));
+    const auto outraEstacaoExclui = [this](const char* nome) {
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ExemploPessoa WHERE nmPessoa = :n"),
+                        {{"n", QString::fromUtf8(nome)}});
+    };
+    const auto alt = [](int k) {
+        tecla(QApplication::focusWidget(), k, Qt::AltModifier);
+        processa();
+    };
+    outraEstacaoExclui("Diego Paz");
+    alt(Qt::Key_X);
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("João Lima"));
+    EXPECT_EQ(m_tela->valorAtual(QStringLiteral("nmPessoa")).toString(), QStringLiteral("João Lima"));
+    outraEstacaoExclui("Carla Melo");
+    alt(Qt::Key_T);
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Bruno Reis"));
+    // The last record gone, going on: the list's last record stays.
+    alt(Qt::Key_M);
+    ASSERT_EQ(m_tela->EdtNome->text(), QStringLiteral("Márcio Alves"));
+    alt(Qt::Key_T);
+    ASSERT_EQ(m_tela->EdtNome->text(), QStringLiteral("Maria Souza"));
+    outraEstacaoExclui("Márcio Alves");
+    alt(Qt::Key_X);
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Maria Souza"));
+    EXPECT_EQ(nomesListados(), (QStringList{QStringLiteral("Ana Dias"), QStringLiteral("Bruno Reis"), QStringLiteral("João Lima"),
+                                            QStringLiteral("Maria Souza")}));
+}
+
+// Either Enter key moves on from a registry field: the numeric keypad's Enter (Key_Enter with the
+// keypad modifier) as the main keyboard's (it used to leave the focus where it was).
+TEST_F(Cadastro, EnterDoTecladoNumericoPassaAoProximoCampo)
+{
+    zv::FiltroTeclado::instala();
+    // The tests after this one go on without the Enter-to-Tab step, as before it.
+    const auto semEnter = qScopeGuard([] { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); });
+    paginaDados();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : m_tela, Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+    const struct {
+        const char* nome;
+        int tecla;
+        Qt::KeyboardModifiers mod;
+    } teclas[] = {{"Enter", Qt::Key_Return, Qt::NoModifier}, {"Enter do teclado numérico", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& t : teclas) {
+        SCOPED_TRACE(t.nome);
+        m_tela->EdtNome->setFocus();
+        processa();
+        digita(m_tela->EdtNome, QStringLiteral("A"));
+        tecla(m_tela->EdtNome, t.tecla, t.mod, QStringLiteral("\r"));
+        processa();
+        EXPECT_EQ(QApplication::focusWidget(), m_tela->EdtCidade);
+    }
 }
 
 TEST_F(Cadastro, JanelaCabeNaAreaDeTrabalhoComOsBotoesVisiveis)

@@ -3,6 +3,7 @@
 #include "frame/data/DModulo.h"
 #include "frame/shell/Principal.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -165,7 +166,7 @@ QList<MensagensSistema::Mudanca> TFormMudancasSistema::consulta(MensagensSistema
 bool TFormMudancasSistema::eventFilter(QObject* alvo, QEvent* evento)
 {
     if (alvo == DBGrid1 && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
-        close();
+        zv::porTecla([this] { close(); });
         return true;
     }
     return TBaseMudancasSistema::eventFilter(alvo, evento);

@@ -2,6 +2,7 @@
 
 #include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::pagar {
@@ -226,6 +227,7 @@ void alteraMeta(const QSqlDatabase& db, const zv::db::CopiaCarregada& carregada,
 bool excluiMeta(const QSqlDatabase& db, int cdMeta)
 {
     zv::db::Transacao t(db);
+    zv::db::exigeSemReferencias(db, QStringLiteral("Meta"), {{QStringLiteral("cdMeta"), cdMeta}});
     const int n = zv::db::executa(db, QStringLiteral("DELETE FROM Meta WHERE cdMeta = :cdMeta"), {{"cdMeta", cdMeta}});
     t.confirma();
     return n > 0;

@@ -19,6 +19,7 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -369,12 +370,9 @@ bool TfrmCdPercentuaisComissao::eventFilter(QObject* alvo, QEvent* e)
         } else if (e->type() == QEvent::FocusOut && m_modoAnterior >= 0) {
             filtro.defineModo(zv::FiltroTeclado::Modo(m_modoAnterior));
             m_modoAnterior = -1;
-        } else if (e->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(e)->key();
-            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && BtnMdNovo->isEnabled()) {
-                BtnMdNovo->click();
-                return true;
-            }
+        } else if (e->type() == QEvent::KeyPress && zv::ehEnter(static_cast<QKeyEvent*>(e)) && BtnMdNovo->isEnabled()) {
+            zv::pressionaPorTecla(BtnMdNovo);
+            return true;
         }
     }
     return TFrmMdCadastro::eventFilter(alvo, e);

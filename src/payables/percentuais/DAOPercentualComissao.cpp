@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <cmath>
@@ -161,6 +162,7 @@ TDAOPercentualComissao::Resultado TDAOPercentualComissao::altera(const QSqlDatab
 bool TDAOPercentualComissao::exclui(const QSqlDatabase& db, int codigo)
 {
     zv::db::Transacao t(db);
+    zv::db::exigeSemReferencias(db, QStringLiteral("PercentualComissao"), {{QStringLiteral("codigo"), codigo}});
     const int n = zv::db::executa(db, QStringLiteral("DELETE FROM PercentualComissao WHERE codigo = :codigo"), {{"codigo", codigo}});
     t.confirma();
     return n > 0;

@@ -1,8 +1,22 @@
 #include "platform/db/ModeloInteiro.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace zv::db {
+
+ModeloInteiro::ModeloInteiro(QObject* pai)
+    : QSqlQueryModel(pai)
+{
+    // The statement being set takes the page limit said for it; any other is whole.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_limite = std::exchange(m_limiteProximo, 0);
+        m_relista = std::exchange(m_relistaProximo, nullptr);
+    });
+}
 
 // setQuery calls fetchMore before it ends the reset it began, so the whole result is in when the
 // views and the screens hear of it. A model that never had a statement still says it can fetch
@@ -53,6 +67,38 @@ void ModeloInteiro::clear()
 {
     m_relidas.clear();
     QSqlQueryModel::clear();
+}
+
+void ModeloInteiro::paginada(int limite, std::function<void(int)> relista)
+{
+    m_limiteProximo = relista ? std::max(0, limite) : 0;
+    m_relistaProximo = m_limiteProximo > 0 ? std::move(relista) : nullptr;
+}
+
+bool ModeloInteiro::completa() const { return m_limite <= 0 || !m_relista || rowCount() < m_limite; }
+
+void ModeloInteiro::cresce()
+{
+    if (!completa())
+        relista(m_limite > std::numeric_limits<int>::max() / 2 ? 0 : 2 * m_limite);
+}
+
+void ModeloInteiro::leTudo()
+{
+    if (!completa())
+        relista(0);
+}
+
+void ModeloInteiro::relista(int linhas)
+{
+    // A listing asked while one is under way (a view reacting to the reset) waits for the user.
+    if (m_relistando)
+        return;
+    m_relistando = true;
+    const auto fim = qScopeGuard([this] { m_relistando = false; });
+    // A copy: the listing replaces the function it runs.
+    const std::function<void(int)> f = m_relista;
+    f(linhas);
 }
 
 void ModeloInteiro::queryChange()

@@ -4,6 +4,7 @@
 #include "platform/report/Exportacao.h"
 #include "platform/report/Pintor.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -210,11 +211,11 @@ void Visualizador::keyPressEvent(QKeyEvent* e)
     default: break;
     }
     if (e->matches(QKeySequence::Print)) {
-        protege(this, [this] { imprimir(); });
+        protege(this, [this] { zv::porTecla([this] { imprimir(); }); });
         return;
     }
     if (e->matches(QKeySequence::Save)) {
-        protege(this, [this] { salvar(); });
+        protege(this, [this] { zv::porTecla([this] { salvar(); }); });
         return;
     }
     QDialog::keyPressEvent(e);

@@ -4,11 +4,14 @@
 #include "TesteBanco.h"
 #include "Tela.h"
 #include "platform/ui/EdicaoCaixa.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,6 +167,43 @@ TEST_F(EdicaoCaixa, CliqueQueTomaOFocoSoAgeSeASaidaAceitou)
         EXPECT_EQ(t.vistos.size(), vistos.size() + 1);
         EXPECT_EQ(t.saidas, 1);
     }
+}
+
+// In a dialog Enter presses its default button: a step like any other. The box's exit runs first
+// and, when it refused, the button is not pressed and the focus stays in the box (the Tab that
+// follows Enter included); either Enter key.
+TEST_F(EdicaoCaixa, EnterNoDialogoSoPressionaOPadraoSeASaidaAceitou)
+{
+    zv::FiltroTeclado::instala();
+    const auto semEnter = qScopeGuard([] { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); });
+    const struct {
+        const char* tecla;
+        int codigo;
+        Qt::KeyboardModifiers mod;
+    } teclas[] = {{"Enter", Qt::Key_Return, Qt::NoModifier}, {"Enter do teclado numérico", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& k : teclas)
+        for (const auto& [digitado, vistos] : {std::pair{"9", QStringList{}}, std::pair{"2", QStringList{QStringLiteral("2 DOIS")}}}) {
+            SCOPED_TRACE(std::string(k.tecla) + " após " + digitado);
+            mensagens().limpa();
+            QDialog d;
+            auto* t = new TelaComCodigo;
+            auto* v = new QVBoxLayout(&d);
+            v->addWidget(t);
+            t->comFoco->setDefault(true);
+            d.show();
+            QApplication::setActiveWindow(&d);
+            t->codigo->setFocus();
+            t->codigo->selectAll();
+            digita(t->codigo, QString::fromLatin1(digitado));
+            tecla(t->codigo, k.codigo, k.mod, QStringLiteral("\r"));
+            processa();
+            EXPECT_EQ(t->vistos, vistos);
+            EXPECT_EQ(t->saidas, vistos.isEmpty() ? 1 : 2) << "the exit, and on Tab after the step";
+            EXPECT_EQ(mensagens().textos(), vistos.isEmpty() ? QStringList{QStringLiteral("Código não encontrado!")} : QStringList{});
+            if (vistos.isEmpty()) {
+                EXPECT_EQ(QApplication::focusWidget(), t->codigo);
+            }
+        }
 }
 
 // An exit that throws (a screen's own exit reading a refused value) reaches the error handler as a

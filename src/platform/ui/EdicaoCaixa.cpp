@@ -1,7 +1,10 @@
 #include "platform/ui/EdicaoCaixa.h"
+#include "platform/ui/EdicaoGrade.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/TelaDoWidget.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -12,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QShortcutEvent>
 
@@ -119,6 +123,13 @@ public:
     }
 };
 
+// Whether Enter presses a button of the dialog (QDialog's own rule: a shown default button).
+bool temBotaoPadrao(const QDialog* d)
+{
+    const QList<QPushButton*> botoes = d->findChildren<QPushButton*>();
+    return std::any_of(botoes.begin(), botoes.end(), [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
+}
+
 QPointer<EdicaoCaixas>& gancho()
 {
     static QPointer<EdicaoCaixas> g;
@@ -137,6 +148,29 @@ bool assentaCaixa()
 {
     EdicaoCaixas* g = EdicaoCaixas::instalado();
     return !g || g->assenta();
+}
+
+bool porTecla(const std::function<void()>& passo)
+{
+    confirmaEdicao(gradeEmEdicao());
+    if (!assentaCaixa())
+        return false;
+    if (passo)
+        passo();
+    return true;
+}
+
+bool pressionaPorTecla(QAbstractButton* botao, bool foca)
+{
+    const QPointer<QAbstractButton> b = botao;
+    return porTecla([b, foca] {
+        // The box's exit may have changed the screen (a button disabled, its page left).
+        if (!b || !b->isVisibleTo(b->window()) || !b->isEnabled())
+            return;
+        if (foca && b->focusPolicy() != Qt::NoFocus)
+            b->setFocus(Qt::ShortcutFocusReason);
+        b->click();
+    });
 }
 
 void EdicaoCaixas::instala()
@@ -322,8 +356,17 @@ bool EdicaoCaixas::eventFilter(QObject* alvo, QEvent* evento)
     }
     case QEvent::KeyPress: {
         auto* w = qobject_cast<QWidget*>(alvo);
-        if (m_caixa && w && dentroDe(w, m_caixa) && teclaDeDigitacao(static_cast<QKeyEvent*>(evento)))
+        auto* k = static_cast<QKeyEvent*>(evento);
+        if (m_caixa && w && dentroDe(w, m_caixa) && teclaDeDigitacao(k))
             m_digitou = true;
+        // Enter left by the box reaches its dialog, which presses its default button: a step.
+        if (auto* dialogo = qobject_cast<QDialog*>(alvo); dialogo && !m_vigia && ehEnter(k) && temBotaoPadrao(dialogo)) {
+            QWidget* caixa = emDigitacao();
+            if (caixa && dentroDe(caixa, dialogo) && !porTecla({})) {
+                FiltroTeclado::instancia().descartaTab();
+                return true;
+            }
+        }
         break;
     }
     case QEvent::Show:

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QWidget;
 
 namespace zv {
@@ -28,6 +30,16 @@ namespace zv {
 QWidget* caixaEmDigitacao();
 // Settles the box being typed in, as the hook does before a step: false when its exit refused.
 bool assentaCaixa();
+
+// The one step before whatever a key does besides typing into the box that has it: a button
+// pressed by its Alt+letter (also the main window's own handling of them), a screen's F-key, a key
+// handler that saves, prints, picks or cancels, a grid key that saves, a dialog's default button
+// on Enter. The cell being edited in a grid goes to its grid, the box being typed in is settled,
+// and the step runs only when the box's exit did not refuse. Answers whether it ran.
+bool porTecla(const std::function<void()>& passo);
+// A button pressed for a key: porTecla, then the button's click when it is still shown and enabled
+// after the box was settled (`foca`: the button takes the focus first, as Qt's own Alt+letter does).
+bool pressionaPorTecla(QAbstractButton* botao, bool foca = false);
 
 // The application-wide hook behind the rule above.
 class EdicaoCaixas : public QObject {

@@ -8,6 +8,12 @@
 
 namespace zv {
 
+bool ehEnter(const QKeyEvent* k)
+{
+    return k && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+           && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 FiltroTeclado& FiltroTeclado::instancia()
 {
     static FiltroTeclado* f = new FiltroTeclado;
@@ -17,6 +23,7 @@ FiltroTeclado& FiltroTeclado::instancia()
 void FiltroTeclado::instala()
 {
     static bool instalado = false;
+    instancia().defineModo(Modo::Completo);
     if (!instalado && qApp) {
         qApp->installEventFilter(&instancia());
         instalado = true;
@@ -29,13 +36,13 @@ bool FiltroTeclado::eventFilter(QObject* alvo, QEvent* evento)
         auto* tecla = static_cast<QKeyEvent*>(evento);
         QWidget* foco = QApplication::focusWidget();
         // Act once per key press: when it reaches the focused control, not while it propagates.
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && foco && alvo == foco
-            && tecla->modifiers() == Qt::NoModifier) {
+        if (ehEnter(tecla) && foco && alvo == foco) {
             QPointer<QWidget> destino = foco;
+            const quint64 enter = ++m_enters;
             // The Tab follows the Enter: posted now, delivered after the Enter was handled.
-            QMetaObject::invokeMethod(this, [destino] {
+            QMetaObject::invokeMethod(this, [this, destino, enter] {
                 QWidget* atual = QApplication::focusWidget();
-                if (destino && atual == destino) {
+                if (destino && atual == destino && enter != m_descartado) {
                     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
                     QApplication::sendEvent(atual, &tab);
                 }

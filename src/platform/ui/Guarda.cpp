@@ -1,5 +1,6 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/EdicaoCaixa.h"
+#include "platform/ui/NavegacaoLista.h"
 #include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/core/Erro.h"
@@ -56,6 +57,8 @@ Aplicacao::Aplicacao(int& argc, char** argv)
     EdicaoGrades::instala();
     // Every box being typed in is settled before a step that leaves the focus in it.
     EdicaoCaixas::instala();
+    // Every list reaches its real first and last rows, also one read a page at a time.
+    NavegacaoListas::instala();
 }
 
 bool Aplicacao::notify(QObject* receptor, QEvent* evento)

@@ -9,6 +9,7 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/ui/Guarda.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -185,7 +186,7 @@ bool TFrmImpEtiqueta::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool enter = zv::ehEnter(k);
         if (o == EdtCodigo && k->text() == QLatin1String("*") && pgSelecao->opcao() == et::Opcao::EscolherProduto) {
             zv::protege(this, [this] {
                 if (auto* janela = qobject_cast<QMdiSubWindow*>(parentWidget()))

@@ -21,6 +21,8 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -887,18 +889,19 @@ bool TFrmCdDesconto::eventFilter(QObject* alvo, QEvent* e)
         });
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool enter = zv::ehEnter(k);
         if (alvo == DtFinal && enter) {
             zv::guardado(this, [this] { AdicionaNaGrade(); })();
             return true;
         }
     } else if (e->type() == QEvent::KeyRelease && alvo == SgPromocao) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool enter = zv::ehEnter(k);
+        // Keys of the grid that save: the step every key runs.
         if (enter)
-            zv::guardado(this, [this] { RgFiltro->ItemIndex() == 0 ? AtivaPromocoes() : ListaPromocoes(); })();
+            zv::guardado(this, [this] { zv::porTecla([this] { RgFiltro->ItemIndex() == 0 ? AtivaPromocoes() : ListaPromocoes(); }); })();
         else if (k->key() == Qt::Key_Delete)
-            zv::guardado(this, [this] { RgFiltro->ItemIndex() == 1 ? DesativaPromocoes() : ListaPromocoes(); })();
+            zv::guardado(this, [this] { zv::porTecla([this] { RgFiltro->ItemIndex() == 1 ? DesativaPromocoes() : ListaPromocoes(); }); })();
     }
     return TFrmMdCadastro::eventFilter(alvo, e);
 }

@@ -539,7 +539,7 @@ bool TFormPrecoConcorrente::eventFilter(QObject* o, QEvent* e)
             zv::cadprodutos::AbreConsultaProduto(this, this, 17);
             return true;
         }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        if (zv::ehEnter(k))
             EdtCdProdutoEnter();
     } else if (e->type() == QEvent::FocusOut && o == EdtLancamento && EdtLancamento->isEnabled()) {
         EdtLancamentoExit();

@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "purchasing/orders/ConsultasPedido.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -167,6 +168,10 @@ bool TFrmConsultaPedCompra::eventFilter(QObject* o, QEvent* e)
     if (o == EdtPesquisa && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int r = DbGrid->currentRow();
+        if (zv::ehEnter(k)) {
+            escolheAtual();
+            return true;
+        }
         switch (k->key()) {
         case Qt::Key_Down:
             if (r + 1 < DbGrid->rowCount())
@@ -176,8 +181,6 @@ bool TFrmConsultaPedCompra::eventFilter(QObject* o, QEvent* e)
             if (r > 0)
                 DbGrid->selectRow(r - 1);
             return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: escolheAtual(); return true;
         case Qt::Key_Escape: reject(); return true;
         default: break;
         }

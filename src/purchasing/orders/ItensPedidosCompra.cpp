@@ -10,6 +10,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -374,7 +375,7 @@ bool TFrmItensPedidosCompra::eventFilter(QObject* o, QEvent* e)
     if (e->type() != QEvent::KeyPress)
         return TTelaMdi::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    const bool enter = zv::ehEnter(k);
     if (o == EdtCdProduto && k->text() == QLatin1String("*")) {
         zv::cadprodutos::AbreConsultaProduto(this, this, 12);
         return true;

@@ -29,6 +29,7 @@
 #include "receipt/itens/TributosItem.h"
 #include "receipt/painel/ItemEntradaTela.h"
 #include "receipt/painel/PaginaItem.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -364,7 +365,7 @@ void TCabecalhoEntradaTela::ligaCampos()
     // The user's click; a kind change asks by itself, and clearing the screen never asks.
     connect(t.CheckBox1, &QCheckBox::clicked, this, zv::guardado(this, [this](bool marcado) { CheckBox1Click(marcado); }));
     connect(DescontoemRou1, &QAction::triggered, this, zv::guardado(this, [this] { t.itemEntrada->DescontoemRou1Click(); }));
-    connect(F51, &QAction::triggered, this, zv::guardado(this, [this] { t.SBF5->click(); }));
+    connect(F51, &QAction::triggered, this, zv::guardado(this, [this] { zv::pressionaPorTecla(t.SBF5); }));
     connect(Liberarocampoquantidade1, &QAction::triggered, this,
             zv::guardado(this, [this] { t.itemEntrada->Liberarocampoquantidade1Click(); }));
     connect(Localizapedidosdecompra1, &QAction::triggered, this, zv::guardado(this, [this] { Localizapedidosdecompra1Click(); }));

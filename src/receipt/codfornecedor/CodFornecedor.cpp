@@ -18,6 +18,8 @@
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -300,7 +302,7 @@ bool TfrmCodFornecedor::eventFilter(QObject* alvo, QEvent* e)
                 zv::protege(this, [this] { buscar_produto(); });
                 return true;
             }
-            const bool controle = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Backspace
+            const bool controle = zv::ehEnter(k) || k->key() == Qt::Key_Backspace
                 || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Left || k->key() == Qt::Key_Right
                 || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Home || k->key() == Qt::Key_End || t.isEmpty();
             if (!controle && !(t.size() == 1 && t[0].isDigit()))
@@ -308,8 +310,8 @@ bool TfrmCodFornecedor::eventFilter(QObject* alvo, QEvent* e)
             // At most 6 typed characters (the grid's "Não vinculado" may stand there until replaced).
             if (!controle && EdtCodigo->text().size() >= 6 && !EdtCodigo->hasSelectedText())
                 return true;
-        } else if (alvo == SgProdutos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            zv::protege(this, [this] { SgProdutosEnter(); });
+        } else if (alvo == SgProdutos && zv::ehEnter(k)) {
+            zv::protege(this, [this] { zv::porTecla([this] { SgProdutosEnter(); }); });
             return true;
         }
     }

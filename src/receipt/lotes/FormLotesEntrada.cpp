@@ -13,6 +13,7 @@
 #include "platform/ui/Mensagens.h"
 #include "receipt/entrada/LotesTemporarios.h"
 #include "receipt/tela/MoEntrada.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <algorithm>
 
@@ -208,8 +209,7 @@ void TfrmLotesEntrada::liga()
 bool TfrmLotesEntrada::eventFilter(QObject* alvo, QEvent* e)
 {
     if (alvo == edtBusca && e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        if (zv::ehEnter(static_cast<QKeyEvent*>(e))) {
             zv::protege(this, [this] { Buscar(); });
             return true;
         }

@@ -97,7 +97,7 @@ bool TItemEntradaTela::eventFilter(QObject* alvo, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool enter = zv::ehEnter(k);
         const bool asterisco = k->text() == QLatin1String("*");
         if (alvo == t.EdtCodigo && enter) {
             zv::protege(&t, [this] { EdtCodigoKeyPress(); });

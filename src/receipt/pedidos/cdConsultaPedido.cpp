@@ -7,6 +7,7 @@
 #include "receipt/tela/MoEntrada.h"
 #include "receipt/painel/ItemEntradaTela.h"
 #include "receipt/pedidos/ConsultaPedido.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -124,12 +125,12 @@ TFrmCdConsultaPedido::TFrmCdConsultaPedido(QWidget* parent) : TFrmMdCadastro(par
     const char* nomes[] = {"Codigo1", "Descricao1", "CodigodeBarras1", "Referencia1"};
     for (const auto& [modo, tecla] : atalhos) {
         QAction* a = acao(nomes[modo], modos()[modo], tecla);
-        connect(a, &QAction::triggered, this, zv::guardado(this, [this, m = modo] { botoesModo->button(m)->click(); }));
+        connect(a, &QAction::triggered, this, zv::guardado(this, [this, m = modo] { zv::pressionaPorTecla(botoesModo->button(m)); }));
     }
     // "Grupo" (F6) selects nothing, as the menu always did; the radio item searches by group.
     acao("Grupo1", QStringLiteral("Grupo"), Qt::Key_F6);
     QAction* contendo = acao("DescricaoContendo1", QStringLiteral("Descrição Contendo"), Qt::Key_F7);
-    connect(contendo, &QAction::triggered, this, zv::guardado(this, [this] { botoesModo->button(5)->click(); }));
+    connect(contendo, &QAction::triggered, this, zv::guardado(this, [this] { zv::pressionaPorTecla(botoesModo->button(5)); }));
     QAction* limpa = acao("LimpaTexto1", QStringLiteral("Limpa Texto para pesquisa"), QKeySequence(Qt::SHIFT | Qt::Key_Backspace));
     connect(limpa, &QAction::triggered, this, zv::guardado(this, [this] {
                 edtConsulta->clear();
@@ -218,7 +219,7 @@ void TFrmCdConsultaPedido::EdtPedidoExit()
 void TFrmCdConsultaPedido::EdtConsultaKeyDown(int tecla)
 {
     TFrmMdCadastro::EdtConsultaKeyDown(tecla);
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+    if (tecla == Qt::Key_Return) // either Enter key (the base's rule)
         TomaLinha();
     else if (tecla == Qt::Key_Escape)
         Cancela();

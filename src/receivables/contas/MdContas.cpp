@@ -11,6 +11,7 @@
 #include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/NavegacaoLista.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QAction>
@@ -571,19 +572,16 @@ QTableView* TFrmMdContas::gradeLista() const
 
 void TFrmMdContas::moveLista(int comando)
 {
+    // Over every row of the list, also of one read a page at a time.
     QTableView* g = gradeLista();
-    if (!g || !g->model() || g->model()->rowCount() <= 1)
+    if (!g || !g->model() || g->model()->rowCount() == 0)
         return;
-    const int linhas = g->model()->rowCount();
-    int atual = g->currentIndex().isValid() ? g->currentIndex().row() : 0;
     switch (comando) {
-    case 0: atual = 0; break;
-    case 1: atual = qMax(0, atual - 1); break;
-    case 2: atual = qMin(linhas - 1, atual + 1); break;
-    default: atual = linhas - 1; break;
+    case 0: zv::lista::primeira(g); break;
+    case 1: zv::lista::anterior(g); break;
+    case 2: zv::lista::proxima(g); break;
+    default: zv::lista::ultima(g); break;
     }
-    g->selectRow(atual);
-    g->setCurrentIndex(g->model()->index(atual, 0));
 }
 
 bool TFrmMdContas::eventFilter(QObject* o, QEvent* e)

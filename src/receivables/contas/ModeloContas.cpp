@@ -10,7 +10,7 @@
 
 namespace zv::contas {
 
-void ModeloContas::executa(const QSqlDatabase& db, const SqlContas& s, int limite)
+void ModeloContas::executa(const QSqlDatabase& db, const SqlContas& s, int limite, std::function<void(int)> relista)
 {
     // A statement that limits its rows itself (a page chosen before its joins) names :zv_limite
     // where the limit goes; it is unbounded when the whole list is read.
@@ -23,11 +23,12 @@ void ModeloContas::executa(const QSqlDatabase& db, const SqlContas& s, int limit
         q.param(QStringLiteral("zv_limite"), limite > 0 ? limite : std::numeric_limits<int>::max());
     q.executa();
     ++m_listagens;
+    if (relista)
+        paginada(limite, std::move(relista));
     setQuery(std::move(q.query()));
     // A page is at most `limite` rows: all of them are read, so rowCount() is the page's.
     while (canFetchMore())
         fetchMore();
-    m_completa = limite <= 0 || rowCount() < limite;
     const QSqlRecord campos = record();
     m_campos.clear();
     for (int c = 0; c < campos.count(); ++c)
@@ -38,35 +39,15 @@ void ModeloContas::executa(const QSqlDatabase& db, const SqlContas& s, int limit
     m_cores.assign(std::size_t(rowCount()), QVariant());
     m_corPronta.assign(std::size_t(rowCount()), false);
     colunasCarregadas();
+    if (m_aposCarga)
+        m_aposCarga();
 }
 
-void ModeloContas::carregaSql(const QSqlDatabase& db, const SqlContas& s)
-{
-    m_limite = 0;
-    executa(db, s, 0);
-}
+void ModeloContas::carregaSql(const QSqlDatabase& db, const SqlContas& s) { executa(db, s, 0); }
 
 void ModeloContas::carregaPagina(const QSqlDatabase& db, const SqlContas& s, int linhas)
 {
-    m_pagina = s;
-    m_limite = linhas;
-    executa(db, s, m_limite);
-}
-
-void ModeloContas::cresce(const QSqlDatabase& db)
-{
-    if (m_completa || m_limite <= 0)
-        return;
-    m_limite *= 2;
-    executa(db, m_pagina, m_limite);
-}
-
-void ModeloContas::leTudo(const QSqlDatabase& db)
-{
-    if (m_completa || m_limite <= 0)
-        return;
-    m_limite = 0;
-    executa(db, m_pagina, 0);
+    executa(db, s, linhas, [this, db, s](int n) { carregaPagina(db, s, n); });
 }
 
 int ModeloContas::colunaCampo(const QString& campo) const

@@ -1,8 +1,11 @@
 #pragma once
+#include "platform/db/ModeloInteiro.h"
+
 #include <QDate>
 #include <QSqlQueryModel>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 class QSqlDatabase;
@@ -19,21 +22,17 @@ struct SqlContas {
 constexpr int LinhasPaginaContas = 200;
 
 // The list model of the account screens (receivables, payables): read-only, loaded from one bound
-// statement (whole, or a page at a time), with look-ups by field name and the day its row colours
-// compare with.
-class ModeloContas : public QSqlQueryModel {
+// statement (whole, or a page at a time through the list model's paging: `completa`, `cresce`,
+// `leTudo` of zv::db::ModeloInteiro, which the grid's navigation uses), with look-ups by field name
+// and the day its row colours compare with.
+class ModeloContas : public zv::db::ModeloInteiro {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
-    // Whether every row the statement selects is loaded (a paged list whose last page was short).
-    bool completa() const { return m_completa; }
+    using ModeloInteiro::ModeloInteiro;
     // Times the list statement ran since the model was made.
     int listagens() const { return m_listagens; }
-    // A paged list: runs its statement again for twice the rows; nothing once it is complete.
-    void cresce(const QSqlDatabase& db);
-    // A paged list: runs its statement again without the limit, so every row it selects is loaded
-    // (what walks the list for a print, a total or a batch action reads it whole); nothing once it
-    // is complete.
-    void leTudo(const QSqlDatabase& db);
+    // Runs after every load, the next pages' too, once the columns are known (the screen lays its
+    // grid's columns out again).
+    void defineAposCarga(std::function<void()> f) { m_aposCarga = std::move(f); }
     // A column's raw value of a row by field name (case-insensitive); null when absent.
     QVariant valorCampo(int linha, const QString& campo) const;
     int colunaCampo(const QString& campo) const;
@@ -46,7 +45,7 @@ protected:
     // Runs the statement on the connection and fetches every row; throws zv::db::ErroBanco on failure.
     void carregaSql(const QSqlDatabase& db, const SqlContas& s);
     // Runs the statement for its first `linhas` rows only (a LIMIT after its ORDER BY, or where it
-    // names :zv_limite); cresce() gets more.
+    // names :zv_limite; 0: every row); the paging reads more.
     void carregaPagina(const QSqlDatabase& db, const SqlContas& s, int linhas = LinhasPaginaContas);
     QDate hoje() const;
     // A row's text colour by its `Saldo` and `Vencimento`: settled green, overdue red, due today
@@ -58,7 +57,8 @@ protected:
 private:
     QVariant valorColuna(int linha, int coluna) const;
     QVariant calculaCor(int linha) const;
-    void executa(const QSqlDatabase& db, const SqlContas& s, int limite);
+    // `relista`: the paging of a list limited to `limite` rows.
+    void executa(const QSqlDatabase& db, const SqlContas& s, int limite, std::function<void(int)> relista = {});
 
     QDate m_hoje;
     // Per load: the field names, the columns the colours read, the day they compare with, and
@@ -69,10 +69,8 @@ private:
     QDate m_hojeCarga;
     mutable std::vector<QVariant> m_cores;
     mutable std::vector<bool> m_corPronta;
-    SqlContas m_pagina; // the statement of the paged list shown
-    int m_limite = 0;   // its row limit (0: not paged)
-    bool m_completa = true;
     int m_listagens = 0;
+    std::function<void()> m_aposCarga;
 };
 
 } // namespace zv::contas

@@ -15,6 +15,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/NavegacaoLista.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
@@ -257,16 +258,16 @@ void TFrmReceber::montaTela()
     connect(ChkbCredito, &QCheckBox::clicked, this, zv::guardado(this, [this] { listaETotal(); }));
     connect(CkbCartao, &QCheckBox::clicked, this, zv::guardado(this, [this] { CkbCartaoClick(); }));
     connect(DBGrdConsulta, &QTableView::doubleClicked, this, zv::guardado(this, [this] { abreDocumentoDaLista(); }));
-    // The list grows as the user reaches its last loaded row.
-    connect(DBGrdConsulta->verticalScrollBar(), &QScrollBar::valueChanged, this, zv::guardado(this, [this](int valor) {
-                if (valor > 0 && valor >= DBGrdConsulta->verticalScrollBar()->maximum())
-                    cresceLista();
-            }));
-    connect(DBGrdConsulta->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            zv::guardado(this, [this](const QModelIndex& atual, const QModelIndex&) {
-                if (atual.isValid() && atual.row() == m_modelo->rowCount() - 1)
-                    cresceLista();
-            }));
+    // The list grows as the user reaches its last loaded row (the grid's navigation reads the
+    // next page through the model); each page read lays the columns out again.
+    m_modelo->defineAposCarga([this] {
+        if (m_carregando)
+            return; // the listing lays them out itself
+        m_carregando = true;
+        arrumaColunasLista();
+        m_carregando = false;
+        RestauraColunas();
+    });
     connect(DBGrdConsulta->horizontalHeader(), &QHeaderView::sectionMoved, this, zv::guardado(this, [this] { GravaColunasLista(); }));
     connect(DBGrdConsulta->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (!m_carregando)
@@ -518,29 +519,11 @@ void TFrmReceber::arrumaColunasLista()
         DBGrdConsulta->setColumnWidth(c, qMax(larguras[c], DBGrdConsulta->columnWidth(c) + 8));
 }
 
-void TFrmReceber::cresceLista() { ampliaLista(false); }
-
-void TFrmReceber::leListaInteira() { ampliaLista(true); }
-
-void TFrmReceber::ampliaLista(bool inteira)
+void TFrmReceber::leListaInteira()
 {
-    if (m_carregando || m_modelo->completa())
-        return;
     // More rows of the same list: the current row and the scroll stay where they were.
-    const int linha = DBGrdConsulta->currentIndex().row();
-    const int coluna = qMax(0, DBGrdConsulta->currentIndex().column());
-    const int rolagem = DBGrdConsulta->verticalScrollBar()->value();
-    m_carregando = true;
-    if (inteira)
-        m_modelo->leTudo(db());
-    else
-        m_modelo->cresce(db());
-    arrumaColunasLista();
-    m_carregando = false;
-    RestauraColunas();
-    if (linha >= 0)
-        DBGrdConsulta->setCurrentIndex(m_modelo->index(linha, coluna));
-    DBGrdConsulta->verticalScrollBar()->setValue(rolagem);
+    if (!m_carregando)
+        zv::lista::leTudo(DBGrdConsulta);
 }
 
 void TFrmReceber::mostraTotais()

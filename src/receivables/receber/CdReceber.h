@@ -127,8 +127,6 @@ private:
     // No document listed, no figures (a customer named that is no entry of the list).
     void esvaziaLista();
     void arrumaColunasLista();
-    void cresceLista();
-    void ampliaLista(bool inteira);
     void preencheDevedores(bool soAtivos);
     void garanteDevedores();
     void preencheFuncionarios(bool soAtivos);

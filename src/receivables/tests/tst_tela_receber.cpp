@@ -551,6 +551,55 @@ TEST_F(TelaReceber, ListaUmaVezPorMudancaComTotaisDaListaInteira)
     }
 }
 
+// One instalment more than the list's page: "Últi&mo" (Alt+M), Ctrl+End and End on the list reach
+// the last instalment at the first press (they stopped at the page's last row), and Pró&ximo on the
+// page's last row goes on to the next one.
+TEST_F(TelaReceber, UltimoChegaAUltimaParcelaAlemDaPagina)
+{
+    const int pagina = zv::contas::LinhasPaginaContas;
+    insere(u("Lancto"), {{"dsLancamento", u("P1")}, {"cdPessoa", 10}, {"dsStatus", u("B")}, {"cdTipo", 1},
+                         {"dtEmissao", QDate(2024, 2, 10)}, {"nrParcelas", pagina + 1}, {"vlValor", dinheiro("0")}});
+    for (int i = 1; i <= pagina + 1; ++i)
+        insere(u("Parcela"), {{"dsLancamento", u("P1")}, {"cdPessoa", 10}, {"dsStatus", u("B")},
+                              {"dsDocumento", QStringLiteral("P1-%1").arg(i)}, {"nrParcelas", i},
+                              {"vlValor", dinheiro("10")}, {"vlAcrescimo", dinheiro("0")}, {"vlDesconto", dinheiro("0")},
+                              {"vlAmortizado", dinheiro("0")}, {"dtVencimento", QDate(2024, 3, 1).addDays(i)}});
+    abre();
+    auto* lista = w<QTableView>("DBGrdConsulta");
+    const auto documento = [&] { return t->modelo()->valorCampo(lista->currentIndex().row(), u("Documento")).toString(); };
+    const struct {
+        const char* nome;
+        std::function<void()> passo;
+        QString documento;
+    } casos[] = {
+        {"Alt+M",
+         [&] {
+             lista->setFocus();
+             tecla(lista, Qt::Key_M, Qt::AltModifier, u("m"));
+         },
+         QStringLiteral("P1-%1").arg(pagina + 1)},
+        {"Ctrl+End", [&] { lista->setFocus(); tecla(lista, Qt::Key_End, Qt::ControlModifier); }, QStringLiteral("P1-%1").arg(pagina + 1)},
+        {"End", [&] { lista->setFocus(); tecla(lista, Qt::Key_End); }, QStringLiteral("P1-%1").arg(pagina + 1)},
+        {"Alt+X na última linha da página",
+         [&] {
+             lista->setFocus();
+             lista->setCurrentIndex(t->modelo()->index(pagina - 1, 0));
+             tecla(lista, Qt::Key_X, Qt::AltModifier, u("x"));
+         },
+         QStringLiteral("P1-%1").arg(pagina + 1)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
+        ASSERT_EQ(t->modelo()->rowCount(), pagina);
+        c.passo();
+        processa();
+        EXPECT_EQ(t->modelo()->rowCount(), pagina + 1);
+        EXPECT_EQ(documento(), c.documento);
+        EXPECT_EQ(lista->currentIndex().row(), pagina);
+    }
+}
+
 // The whole list's totals come from a worker thread on its own connection: a request overtaken
 // by a later one (the filters changed meanwhile) gives no answer, nor does one dropped by hand;
 // only the latest request's totals are announced, equal to the aggregate on the main connection.

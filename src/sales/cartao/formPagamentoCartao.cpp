@@ -11,6 +11,8 @@
 #include "sales/cartao/TefCartao.h"
 #include "sales/pagamento/dialogos/DialogoValor.h"
 #include "sales/pagamento/modelo/Pagamento.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -139,7 +141,7 @@ TfrmPagamentoCartao::TfrmPagamentoCartao(QWidget* dono, TPagamentoComposto& paga
         // A key presses its button only while the button is enabled.
         connect(a, &QAction::triggered, this, [alvo] {
             if (alvo->isEnabled())
-                alvo->click();
+                zv::pressionaPorTecla(alvo);
         });
     };
     item(QStringLiteral("Confirmar com POS"), Qt::Key_F2, btnPOS);
@@ -373,7 +375,7 @@ bool TfrmPagamentoCartao::eventFilter(QObject* alvo, QEvent* e)
 void TfrmPagamentoCartao::keyPressEvent(QKeyEvent* e)
 {
     // Enter never confirms: it moves on (the program's keyboard hook does the same on every screen).
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (zv::ehEnter(e)) {
         focusNextChild();
         return;
     }

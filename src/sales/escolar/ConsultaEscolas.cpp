@@ -5,6 +5,7 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/ui/Guarda.h"
 #include "sales/escolar/ConsultasEscolares.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -106,7 +107,7 @@ bool TFrmConsultaEscolas::eventFilter(QObject* o, QEvent* e)
                 DBGrid1->selectRow(nova);
             return true;
         }
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        if (zv::ehEnter(static_cast<QKeyEvent*>(e))) {
             Escolhe();
             return true;
         }

@@ -4,6 +4,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/FiltroTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -245,6 +246,8 @@ void ListasEscolares::altera(const QSqlDatabase& db, const ListaEscolarDados& ca
 void ListasEscolares::exclui(const QSqlDatabase& db, int cdLista)
 {
     zv::db::Transacao t(db);
+    // Pre-sales made from the list keep it (they name it in Orcamento.cdLista).
+    zv::db::exigeSemReferencias(db, QStringLiteral("ListaEscolar"), {{QStringLiteral("cdLista"), cdLista}});
     zv::db::executa(db, QStringLiteral("DELETE FROM ItensLista WHERE cdLista = :l"), {{"l", cdLista}});
     if (zv::db::executa(db, QStringLiteral("DELETE FROM ListaEscolar WHERE cdLista = :l"), {{"l", cdLista}}) == 0)
         throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nome(cdLista));

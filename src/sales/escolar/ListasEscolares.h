@@ -75,8 +75,9 @@ public:
     static void altera(const QSqlDatabase& db, const ListaEscolarDados& carregada, const ListaEscolarDados& lista);
     // The list as a sentence names it: "a lista escolar 5".
     static QString nome(int cdLista);
-    // Deletes the list and its lines in one transaction; pre-sales keep the code they point to. A
-    // list already gone throws zv::db::CopiaVencida naming it.
+    // Deletes the list and its lines in one transaction. A list that pre-sales were made from (they
+    // keep its code) is refused with zv::db::RegistroEmUso, nothing deleted; a list already gone
+    // throws zv::db::CopiaVencida naming it.
     static void exclui(const QSqlDatabase& db, int cdLista);
 
     // Code and name of the products a list may take (active, not consumption material, fixed

@@ -14,6 +14,7 @@
 #include "platform/ui/Mensagens.h"
 #include "sales/liberacao/AlvosLiberacao.h"
 #include "sales/liberacao/PermissaoVenda.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -250,7 +251,7 @@ void TFrmCancelamentoVenda::Cancela()
 void TFrmCancelamentoVenda::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        zv::protege(this, [this] { Cancela(); });
+        zv::protege(this, [this] { zv::porTecla([this] { Cancela(); }); });
         return;
     }
     QDialog::keyPressEvent(e);

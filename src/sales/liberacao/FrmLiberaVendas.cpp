@@ -15,6 +15,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/liberacao/PermissaoVenda.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -146,8 +147,10 @@ void TFrmLiberaVendas::EdtSenhaKeyPress()
 void TFrmLiberaVendas::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        permissaoLiberada = false;
-        reject();
+        zv::porTecla([this] {
+            permissaoLiberada = false;
+            reject();
+        });
         return;
     }
     QDialog::keyPressEvent(e);

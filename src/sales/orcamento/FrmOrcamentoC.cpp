@@ -784,7 +784,7 @@ bool TFrmOrcamentoC::eventFilter(QObject* alvo, QEvent* e)
             zv::protege(this, [this] { AbreConsultaProdutos(); });
             return true;
         }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        if (zv::ehEnter(k))
             zv::protege(this, [this] { EdtCodigoEnter(); });
     }
     if (alvo == Memo1) {

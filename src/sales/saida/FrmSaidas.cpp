@@ -744,7 +744,7 @@ bool TFrmSaidas::eventFilter(QObject* alvo, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool enter = zv::ehEnter(k);
         if (alvo == EdtCdCliente && (k->text() == QLatin1String("*") || enter)) {
             zv::protege(this, [&] { k->text() == QLatin1String("*") ? EdtCdClienteAsterisco() : EdtCdClienteEnter(); });
             if (k->text() == QLatin1String("*"))

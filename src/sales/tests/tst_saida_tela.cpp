@@ -9,9 +9,11 @@
 #include "sales/saida/FrmSaidas.h"
 #include "sales/saida/LojaSaida.h"
 #include "domain/produtos/NEGProduto.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -478,6 +480,37 @@ TEST_F(TelaSaida, ProdutoDoAsteriscoFicaAoSairDoCodigo)
     EXPECT_EQ(t->itens.linhas[0][ColPVenda], QStringLiteral("30,00"));
     EXPECT_EQ(t->itens.linhas[0][ColTotal], QStringLiteral("30,00"));
     zv::teste::foto(t, QStringLiteral("saida_asterisco.png"));
+}
+
+// The item's code keyed on the numeric keypad: its Enter finds the product and moves on to the next
+// field as the main keyboard's Enter does (it used to leave the clerk in the code box).
+TEST_F(TelaSaida, EnterDoTecladoNumericoNoCodigoDoItemPassaAdiante)
+{
+    zv::FiltroTeclado::instala(); // Enter moves on, as in the program
+    // The tests after this one go on without the Enter-to-Tab step, as before it.
+    const auto semEnter = qScopeGuard([] { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); });
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    QWidget* depois = nullptr;
+    const struct {
+        const char* nome;
+        int tecla;
+        Qt::KeyboardModifiers mod;
+    } teclas[] = {{"Enter", Qt::Key_Return, Qt::NoModifier}, {"Enter do teclado numérico", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& k : teclas) {
+        SCOPED_TRACE(k.nome);
+        t->EdtCdCodigo->clear();
+        substitui(t->EdtCodigo, QStringLiteral("1"));
+        tecla(t->EdtCodigo, k.tecla, k.mod, QStringLiteral("\r"));
+        zv::teste::processa();
+        EXPECT_EQ(t->EdtCdCodigo->text(), QStringLiteral("1"));
+        EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("20,00"));
+        EXPECT_NE(QApplication::focusWidget(), t->EdtCodigo);
+        if (!depois)
+            depois = QApplication::focusWidget();
+        EXPECT_EQ(QApplication::focusWidget(), depois);
+    }
 }
 
 // A price typed over the item's 100,00 (prices open to the clerk), then Tab through "Desc. %" and

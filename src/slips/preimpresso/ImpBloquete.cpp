@@ -11,6 +11,7 @@
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
 #include "slips/preimpresso/RelBloquetes.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -199,7 +200,7 @@ void TFrmImpBloquete::FormCreate()
 void TFrmImpBloquete::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F1) {
-        TFrmMdCadastro::ajudas().executa(69);
+        zv::porTecla([] { TFrmMdCadastro::ajudas().executa(69); });
         return;
     }
     TTelaMdi::keyPressEvent(e);

@@ -18,6 +18,7 @@
 #include "platform/core/Currency.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -407,7 +408,7 @@ bool PaginaRemarcacaoManual::eventFilter(QObject* o, QEvent* e)
         TFormPrincipal::ProcessaMsg();
     if (o == tela.SgDados && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (zv::ehEnter(k)) {
             // Enter marks the row when its new price is above the new final cost; it never unmarks.
             const int l = tela.SgDados->currentRow();
             if (l >= 0 && numeroCelula(tela.SgDados, l, CAlterado) > numeroCelula(tela.SgDados, l, CCusto))

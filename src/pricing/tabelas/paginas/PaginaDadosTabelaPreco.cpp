@@ -20,6 +20,7 @@
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,7 +138,7 @@ bool PaginaDadosTabelaPreco::eventFilter(QObject* o, QEvent* e)
         TFormPrincipal::ProcessaMsg();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool enter = zv::ehEnter(k);
         if (o == tela.edtCdProduto && k->text() == QLatin1String("*")) {
             zv::guardado(&tela, [this] {
                 if (const auto p = TBuscaObjeto::BuscaProduto(EstadoLogin().cdUsuario))

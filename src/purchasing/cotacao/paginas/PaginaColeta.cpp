@@ -163,7 +163,7 @@ bool PaginaColeta::tecla(QObject* o, QKeyEvent* k)
         zv::cadprodutos::AbreConsultaProduto(&tela, &tela, 8);
         return true;
     }
-    if (o == tela.EdtCdProduto && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+    if (o == tela.EdtCdProduto && zv::ehEnter(k))
         EdtCdProdutoEnter();
     return false;
 }

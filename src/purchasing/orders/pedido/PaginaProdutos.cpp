@@ -11,6 +11,7 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "purchasing/orders/ConsultasPedido.h"
 #include "purchasing/orders/SugestaoCompra.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,7 +148,7 @@ bool PaginaProdutos::tecla(QObject* alvo, QKeyEvent* k)
         zv::cadprodutos::AbreConsultaProduto(&t, &t, 7);
         return true;
     }
-    if (alvo == t.EdtItem && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+    if (alvo == t.EdtItem && zv::ehEnter(k)) {
         const int item = t.EdtItem->text().trimmed().toInt();
         int maior = 0;
         for (const auto& l : t.m_itens.linhas())

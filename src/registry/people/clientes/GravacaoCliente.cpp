@@ -9,6 +9,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "domain/loja/FuncoesLoja.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "platform/text/CpfCnpj.h"
@@ -326,7 +327,7 @@ TRespostaCliente exclui(int cdPessoa, const QString& existir)
             // Always: a later customer may take the freed code.
             zv::db::executa(db, QStringLiteral("DELETE FROM itePreco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
             TDAOPessoa::apagaPapel(db, QStringLiteral("Cliente"), cdPessoa);
-            havia = TDAOPessoa::apagaPessoa(db, cdPessoa);
+            havia = TDAOPessoa::apagaPessoa(db, cdPessoa, {QStringLiteral("Lancto"), QStringLiteral("Objeto")});
         }
         if (!havia)
             throw pessoaExcluida(QStringLiteral("o cliente"), cdPessoa);
@@ -334,6 +335,13 @@ TRespostaCliente exclui(int cdPessoa, const QString& existir)
         t.confirma();
     } catch (const zv::db::CopiaVencida&) {
         throw;
+    } catch (const zv::db::RegistroEmUso& e) {
+        // A launch or an equipment named the customer after the looks above (another station's).
+        if (e.em(QStringLiteral("Lancto")))
+            return resposta(T::Recusa, QStringLiteral("Este cliente possui lancamentos. Você não poderá excluí-lo!"));
+        if (e.em(QStringLiteral("Objeto")))
+            return resposta(T::Recusa, QStringLiteral("Este cliente possui equipamentos. Você não poderá excluí-lo!"));
+        return resposta(T::Erro, QStringLiteral("Você não pode excluir este cliente!"));
     } catch (const std::exception&) {
         return resposta(T::Erro, QStringLiteral("Você não pode excluir este cliente!"));
     }

@@ -7,6 +7,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "domain/loja/FuncoesLoja.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "platform/text/CpfCnpj.h"
@@ -230,13 +231,21 @@ TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
                                                           "ou fabricante. Você não poderá excluí-lo!"));
             apagaDependentes(db, cdPessoa, existir);
             TDAOPessoa::apagaPapel(db, QStringLiteral("Fornecedor"), cdPessoa);
-            if (!TDAOPessoa::apagaPessoa(db, cdPessoa))
+            if (!TDAOPessoa::apagaPessoa(db, cdPessoa, {QStringLiteral("Lancto"), QStringLiteral("Produto")}))
                 throw pessoaExcluida(QStringLiteral("o fornecedor"), cdPessoa);
         }
         registraEvento(db, QStringLiteral("Exclusão de fornecedor") + QString::number(cdPessoa), cdPessoa);
         t.confirma();
     } catch (const zv::db::CopiaVencida&) {
         throw;
+    } catch (const zv::db::RegistroEmUso& e) {
+        // Named after the looks above (another station's launch or product).
+        if (e.em(QStringLiteral("Lancto")))
+            return resposta(TipoResposta::Recusa, QStringLiteral("Este fornecedor possui lancamentos. você não poderá excluí-lo?"));
+        if (e.em(QStringLiteral("Produto")))
+            return resposta(TipoResposta::Recusa, QStringLiteral("Este fornecedor está informado em produto(s) como fornecedor "
+                                                                 "ou fabricante. Você não poderá excluí-lo!"));
+        return resposta(TipoResposta::Erro, QStringLiteral("Você não pode excluir este fornecedor!"));
     } catch (const std::exception&) {
         return resposta(TipoResposta::Erro, QStringLiteral("Você não pode excluir este fornecedor!"));
     }

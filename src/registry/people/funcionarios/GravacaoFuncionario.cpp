@@ -259,17 +259,19 @@ TRespostaPessoa exclui(int cdPessoa)
     try {
         zv::db::Transacao t(db);
         bool havia = true;
+        // Neither a deleted nor a deactivated employee keeps a way into the system; the login the
+        // current user works under stays, and then still names the employee, who is not deleted.
+        removeLogins(db, cdPessoa);
         if (somenteInativa()) {
             havia = TDAOPessoa::inativa(db, cdPessoa);
         } else {
             apagaDependentes(db, cdPessoa, QStringLiteral("F"));
             TDAOPessoa::apagaPapel(db, QStringLiteral("Funcionario"), cdPessoa);
+            // Customers naming him as their salesman, launches he sold, a login … keep him.
             havia = TDAOPessoa::apagaPessoa(db, cdPessoa);
         }
         if (!havia)
             throw pessoaExcluida(QStringLiteral("o funcionário"), cdPessoa);
-        // Neither a deleted nor a deactivated employee keeps a way into the system.
-        removeLogins(db, cdPessoa);
         registraEvento(db, QStringLiteral("Exclusão de funcionário"), cdPessoa);
         t.confirma();
     } catch (const zv::db::CopiaVencida&) {

@@ -97,11 +97,13 @@ TCopiaPessoa copia(const TDadosFuncionario& dados);
 // and answers "Não foi possivel alterar os dados! " and the reason.
 TRespostaPessoa altera(const TDadosFuncionario& dados);
 
-// Deletes the employee (the screen checked the right and asked first) in one transaction: under
-// cloud synchronisation only deactivated, otherwise P_Fisica, Endereco, Telefone, Funcionario and
-// Pessoa go; either way his logins go too (removeLogins), with the event-log row "Exclusão de
-// funcionário". Ok "Funcionário excluído com sucesso!"; a failure rolls back and answers
-// "Você não pode excluir este funcionário!".
+// Deletes the employee (the screen checked the right and asked first) in one transaction: his
+// logins go first (removeLogins); then under cloud synchronisation he is only deactivated,
+// otherwise P_Fisica, Endereco, Telefone, Funcionario and Pessoa go, with the event-log row
+// "Exclusão de funcionário". Ok "Funcionário excluído com sucesso!". An employee still named
+// elsewhere (customers naming him as their salesman, launches, the current user's own login …: the
+// schema's reference list) and any failure roll everything back and answer "Você não pode excluir
+// este funcionário!".
 TRespostaPessoa exclui(int cdPessoa);
 
 // Removes the employee's logins (Senha) with their rights (Permissao), except the login the

@@ -11,6 +11,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -181,11 +182,9 @@ bool TFrmCdCodigoDescricao::Exclui()
     Fim fim = Fim::Falhou;
     bool jaExcluido = false;
     try {
-        // The use check and the delete see the same rows.
+        // The use check (the schema's reference list) and the delete see the same rows.
         zv::db::Transacao t(db());
-        if (TDAOCodigoDescricao::emUso(db(), QString::fromLatin1(m_def.tabela), chave)) {
-            fim = Fim::EmUso;
-        } else if (!TDAOCodigoDescricao::exclui(db(), QString::fromLatin1(m_def.tabela), chave)) {
+        if (!TDAOCodigoDescricao::exclui(db(), QString::fromLatin1(m_def.tabela), chave)) {
             jaExcluido = true;
         } else {
             if (!m_def.eventoExclusao.isEmpty())
@@ -193,6 +192,9 @@ bool TFrmCdCodigoDescricao::Exclui()
             t.confirma();
             fim = Fim::Excluido;
         }
+    } catch (const zv::db::RegistroEmUso&) {
+        // A registry with words of its own for a code in use says them; the others their failure's.
+        fim = m_def.emUso.isEmpty() ? Fim::Falhou : Fim::EmUso;
     } catch (const std::exception&) {
         if (TADOMinhasConnections::TrataConexaoPerdida())
             return false;

@@ -25,7 +25,7 @@ struct DefinicaoCodigoDescricao {
     QString eventoAlteracao;
     QString eventoExclusao;
     QString perguntaExclusao;
-    QString emUso;               // the code is some customer's
+    QString emUso;               // the refusal of a code still in use (empty: the failure message)
     QString excluido;
     QString falhaExclusao;
     bool registraErroInclusao;   // a failed insert goes to the error log first

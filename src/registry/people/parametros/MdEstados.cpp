@@ -9,6 +9,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/FiltroTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -207,6 +208,12 @@ bool TFrmMdEstados::Exclui()
             t.confirma();
             excluido = true;
         }
+    } catch (const zv::db::RegistroEmUso& e) {
+        // Named after the look above (another station's address), or by another row.
+        if (e.em(QStringLiteral("Endereco")))
+            zv::mensagens().informa(QStringLiteral("Este Município não pode ser excluído porque existe um endereço com esse dado!"));
+        else
+            zv::mensagens().avisa(QStringLiteral("Você não pode excluir este Município!"));
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmMdEstados.BtnMdExcluirClick"), zv::detalheDe(e));
         zv::mensagens().avisa(QStringLiteral("Você não pode excluir este Município!"));

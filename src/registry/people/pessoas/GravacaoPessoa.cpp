@@ -7,6 +7,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/LogEventos.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "platform/text/CpfCnpj.h"
 #include "frame/session/EstadoLogin.h"
@@ -138,12 +139,17 @@ TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e)
                 return resposta(TipoResposta::Recusa, recusa, e.campo);
         apagaDependentes(db, cdPessoa, {});
         TDAOPessoa::apagaPapel(db, QString::fromLatin1(e.tabela), cdPessoa);
-        if (!TDAOPessoa::apagaPessoa(db, cdPessoa))
+        if (!TDAOPessoa::apagaPessoa(db, cdPessoa, {QStringLiteral("Lancto")}))
             throw pessoaExcluida(e.papel, cdPessoa);
         registraEvento(db, e.evento, cdPessoa);
         t.confirma();
     } catch (const zv::db::CopiaVencida&) {
         throw;
+    } catch (const zv::db::RegistroEmUso& uso) {
+        // Still named elsewhere (a launch another station wrote after the look above included).
+        if (uso.em(QStringLiteral("Lancto")) && !e.comLancamentos.isEmpty())
+            return resposta(TipoResposta::Recusa, e.comLancamentos, e.campo);
+        return resposta(TipoResposta::Erro, e.falha);
     } catch (const std::exception&) {
         return resposta(TipoResposta::Erro, e.falha);
     }

@@ -93,8 +93,10 @@ zv::db::CopiaVencida pessoaExcluida(const QString& papel, int cdPessoa);
 
 // Deletes the person, its natural/legal row, address, phones, change history and role row in one
 // transaction with the event-log row. The refusals are read inside the transaction, so nothing
-// can slip in between. A person another station deleted meanwhile raises zv::db::CopiaVencida
-// naming it (`papel` and the code), nothing written.
+// can slip in between; a person still named elsewhere (the schema's reference list) is refused with
+// `comLancamentos` when a launch names it, else with `falha`, nothing written. A person another
+// station deleted meanwhile raises zv::db::CopiaVencida naming it (`papel` and the code), nothing
+// written.
 TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e);
 
 } // namespace zv::cadastros::pessoas

@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/FiltroTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <exception>
@@ -213,7 +214,10 @@ bool TTabelaPreco::Excluir(int codigo)
         if (!zv::db::leLinhaTravada(m_conexao, QStringLiteral("TabelaPreco"), {{QStringLiteral("cdTabelaPreco"), codigo}}, {}))
             throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido,
                                        QStringLiteral("a tabela de preços %1 - %2").arg(codigo).arg(nmTabelaPreco.trimmed()));
+        // Its customers lose it (they go back to the product prices) and its items go with it; nothing
+        // else may still name it.
         TDAOCliente::DesvinculaTabelaPreco(t, codigo);
+        zv::db::exigeSemReferencias(m_conexao, QStringLiteral("TabelaPreco"), {{QStringLiteral("cdTabelaPreco"), codigo}});
         zv::db::executa(m_conexao, QStringLiteral("DELETE FROM ItemTabelaPreco WHERE cdTabelaPreco = :codigo"), {{"codigo", codigo}});
         zv::db::executa(m_conexao, QStringLiteral("DELETE FROM TabelaPreco WHERE cdTabelaPreco = :codigo"), {{"codigo", codigo}});
         t.confirma();

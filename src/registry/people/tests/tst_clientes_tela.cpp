@@ -287,6 +287,36 @@ TEST_F(TelaClientes, CepValidaEPreencheEndereco)
 }
 
 // Turning pages while creating or changing keeps what was typed and the editing state.
+// The screen in the main window's work area, as a clerk keys it: a postal code typed short and
+// "&Salvar" pressed by its Alt+S without leaving the box. The box's exit says why and the save does
+// not run (it used to run after the message: "Alteração ok!" and 1301 stored); a valid code then
+// saves with the same key.
+TEST_F(TelaClientes, AltSDepoisDeCepRecusadoNaoSalva)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    mostra(1);
+    clica("BtnMdAlterar");
+    ASSERT_TRUE(t->BtnMdSalvar->isEnabled());
+    const auto cep = [this] { return um(QStringLiteral("SELECT dsCep FROM Endereco WHERE cdPessoa = 1")).toString(); };
+    t->EdtCep->setFocus();
+    t->EdtCep->selectAll();
+    digita(t->EdtCep, QStringLiteral("1301"));
+    mensagens().limpa();
+    tecla(t->EdtCep, Qt::Key_S, Qt::AltModifier, QStringLiteral("s"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("CEP inválido, favor preencher corretamente.")});
+    EXPECT_EQ(cep(), QStringLiteral("01001000"));
+    EXPECT_TRUE(t->BtnMdSalvar->isEnabled()) << "still changing";
+    EXPECT_EQ(QApplication::focusWidget(), t->EdtCep);
+
+    t->EdtCep->selectAll();
+    digita(t->EdtCep, QStringLiteral("13010000"));
+    mensagens().limpa();
+    tecla(t->EdtCep, Qt::Key_S, Qt::AltModifier, QStringLiteral("s"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração ok!")});
+    EXPECT_EQ(cep(), QStringLiteral("13010000"));
+}
+
 TEST_F(TelaClientes, VirarPaginasNaoPerdeODigitado)
 {
     TFrmCdCliente* t = abreClientes();

@@ -175,6 +175,36 @@ TEST_F(Estados, FundoDeCombateAPobrezaAteDoisPorCento)
     }
 }
 
+// In the main window's work area, as a clerk keys it: an FCP rate above 2 % typed and "&Salvar"
+// pressed by its Alt+S without leaving the box. The box's exit says why and nothing is saved (it
+// used to say "Alteração Ok!" after the warning and store 3,5).
+TEST_F(Estados, AltSDepoisDeFcpRecusadoNaoSalva)
+{
+    TFrmCdEstado* t = abreEstados();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Sigla"), QStringLiteral("SP")));
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    processa();
+    botao(t, "BtnMdAlterar");
+    const auto fcp = [this] { return um(QStringLiteral("SELECT aliqCombatePobreza FROM Estado WHERE dsUf = 'SP'")).toDouble(); };
+    t->edtFCP->setFocus();
+    t->edtFCP->selectAll();
+    digita(t->edtFCP, QStringLiteral("3,5"));
+    mensagens().limpa();
+    tecla(t->edtFCP, Qt::Key_S, Qt::AltModifier, QStringLiteral("s"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("A alíquota do Fundo de Combate a Pobreza não pode exceder os 2%.")});
+    EXPECT_DOUBLE_EQ(fcp(), 2.0);
+    EXPECT_TRUE(t->BtnMdSalvar->isEnabled()) << "still changing";
+    EXPECT_EQ(QApplication::focusWidget(), t->edtFCP);
+
+    t->edtFCP->selectAll();
+    digita(t->edtFCP, QStringLiteral("1,5"));
+    mensagens().limpa();
+    tecla(t->edtFCP, Qt::Key_S, Qt::AltModifier, QStringLiteral("s"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_DOUBLE_EQ(fcp(), 1.5);
+}
+
 // A rate is typed as a person types it (keys, Tab, then Salvar) and never read as thousands: "2,501",
 // also with a point typed after it, is refused naming the field and the save writes nothing (no
 // FCP of 2501); a rate within its two decimals is shown, stored and read back as typed.

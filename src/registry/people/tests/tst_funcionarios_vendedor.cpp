@@ -243,7 +243,9 @@ TEST_F(VendedorFuncionario, PerguntasDeCadaAlteracao)
 }
 
 // Deleting an employee, or only deactivating him under cloud synchronisation, removes his logins
-// with their rights (the current user's own login stays); a refused delete keeps everything.
+// with their rights (the current user's own login stays); a refused delete keeps everything. An
+// employee still named elsewhere (customers naming her as their salesman, the login the current user
+// works under) is not deleted: only the deletion of an employee nothing names goes through.
 struct CasoExclusao {
     const char* caso;
     bool nuvem;
@@ -252,6 +254,10 @@ struct CasoExclusao {
     const char* ativo;
     bool entraAna;
     const char* mensagem;
+    // ANA named by nothing: her customers moved to BRUNO, the user at the keyboard logged in as BRUNO.
+    bool livre = false;
+    // The database refuses deleting the person (an error no look of the program foresees).
+    bool bancoRecusa = false;
 };
 
 class ExclusaoFuncionario : public VendedorFuncionario, public ::testing::WithParamInterface<CasoExclusao> {};
@@ -262,8 +268,13 @@ TEST_P(ExclusaoFuncionario, RemoveOsLoginsDoFuncionario)
     sql(QStringLiteral("INSERT INTO Telefone (cdTelefone, cdPessoa, nmTelefone) VALUES (1, 1, '3232-1000')"));
     EstadoLogin().SyncProdutoNuvem = c.nuvem;
     EstadoLogin().dsIPMaquinaVirtual = c.nuvem ? QStringLiteral("nuvem.loja.example") : QString();
-    if (c.recusada)
+    if (c.bancoRecusa)
         recusa(QStringLiteral("Pessoa"), QStringLiteral("DELETE"));
+    if (c.livre) {
+        sql(QStringLiteral("UPDATE Cliente SET cdPessoa_1 = 2 WHERE cdPessoa_1 = 1"));
+        login(QStringLiteral("BRUNO"), 2, QStringLiteral("bruno1"));
+        EstadoLogin().nmUsuario = QStringLiteral("bruno");
+    }
     ASSERT_NE(abreFuncionarios(), nullptr);
     mostra(1);
     mensagens().responde({true});
@@ -274,7 +285,10 @@ TEST_P(ExclusaoFuncionario, RemoveOsLoginsDoFuncionario)
     EXPECT_EQ(ativo(1), QString::fromUtf8(c.ativo));
     EXPECT_EQ(entra(QStringLiteral("ANA"), QStringLiteral("ana123")), c.entraAna);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'ANA'")).toInt(), c.entraAna ? 1 : 0);
-    EXPECT_TRUE(entra(QStringLiteral("ANAVENDAS"), QStringLiteral("vendas1")));
+    // The current user's login stays; ANA's other one goes with her (and stays when she does).
+    EXPECT_EQ(entra(QStringLiteral("ANAVENDAS"), QStringLiteral("vendas1")), !c.livre || c.recusada);
+    if (c.livre)
+        EXPECT_TRUE(entra(QStringLiteral("BRUNO"), QStringLiteral("bruno1")));
     for (const char* tabela : {"Pessoa", "P_Fisica", "Endereco", "Telefone", "Funcionario"})
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cdPessoa = 1").arg(QLatin1String(tabela))).toInt(), c.linhas)
             << tabela;
@@ -284,9 +298,11 @@ TEST_P(ExclusaoFuncionario, RemoveOsLoginsDoFuncionario)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ExclusaoFuncionario,
-                         ::testing::Values(CasoExclusao{"exclusao", false, false, 0, "", false, "Funcionário excluído com sucesso!"},
+                         ::testing::Values(CasoExclusao{"exclusao", false, false, 0, "", false, "Funcionário excluído com sucesso!", true},
                                            CasoExclusao{"inativacao_nuvem", true, false, 1, "N", false,
                                                         "Funcionário excluído com sucesso!"},
                                            CasoExclusao{"recusada_pelo_banco", false, true, 1, "S", true,
+                                                        "Você não pode excluir este funcionário!", true, true},
+                                           CasoExclusao{"recusada_em_uso", false, true, 1, "S", true,
                                                         "Você não pode excluir este funcionário!"}),
                          [](const ::testing::TestParamInfo<CasoExclusao>& i) { return std::string(i.param.caso); });

@@ -454,7 +454,9 @@ TEST_F(GravacaoCliente, AExclusaoApagaTudoDoClienteMenosOQueTemEquipamento)
     carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
     ASSERT_TRUE(clientes::altera(d).ok());
     sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (1, :c, 0)"), {{"c", c}});
-    sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (2, :c, 8)"), {{"c", c}});
+    // Another customer's service order: never the delete's (a quote of this customer with equipment
+    // keeps the customer, in the table below).
+    sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (2, :c, 8)"), {{"c", c + 1000}});
     sql(QStringLiteral("INSERT INTO itePreco (cdPessoa, cdProduto, vlPreco) VALUES (:c, 1, 2.5)"), {{"c", c}});
 
     const TRespostaCliente r = clientes::exclui(c, QStringLiteral("J"));
@@ -494,6 +496,16 @@ TEST_F(GravacaoCliente, AExclusaoERecusadaOuSoInativa)
          TipoRespostaCliente::Ok, QStringLiteral("Cliente excluído com sucesso!"), QStringLiteral("N")},
         {"que o banco recusa",
          [](GravacaoCliente& t, int) { t.recusa(QStringLiteral("Cliente"), QStringLiteral("DELETE")); },
+         TipoRespostaCliente::Erro, QStringLiteral("Você não pode excluir este cliente!"), QStringLiteral("S")},
+        // A quote with equipment attached is not the delete's own row: it keeps naming the customer.
+        {"com orçamento de equipamento",
+         [](GravacaoCliente& t, int c) {
+             t.sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (2, :c, 8)"), {{"c", c}});
+         },
+         TipoRespostaCliente::Erro, QStringLiteral("Você não pode excluir este cliente!"), QStringLiteral("S")},
+        // Any other row naming him (a receipt of his) keeps him too.
+        {"com recibo",
+         [](GravacaoCliente& t, int c) { t.sql(QStringLiteral("INSERT INTO Recibo (cdPessoa, vlValor) VALUES (:c, 5)"), {{"c", c}}); },
          TipoRespostaCliente::Erro, QStringLiteral("Você não pode excluir este cliente!"), QStringLiteral("S")},
     };
     for (const Caso& caso : casos) {

@@ -4,6 +4,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/FiltroTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "domain/produtos/NEGProduto.h"
 
@@ -98,6 +99,7 @@ bool TFamiliaProduto::Excluir(int codigo)
         if (!zv::db::leLinhaTravada(c.Conexao(), QStringLiteral("FamiliaProduto"), {{QStringLiteral("cdFamilia"), codigo}}, {}))
             throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido,
                                        QStringLiteral("a família de produtos %1 - %2").arg(codigo).arg(m_nmFamilia.trimmed()));
+        zv::db::exigeSemReferencias(c.Conexao(), QStringLiteral("FamiliaProduto"), {{QStringLiteral("cdFamilia"), codigo}});
         c.SetComandoSql(QStringLiteral("DELETE FROM IteFamiliaProduto WHERE cdFamilia = :cdFamilia"));
         c.Parametro(QStringLiteral("cdFamilia"), codigo);
         c.ExecSql();

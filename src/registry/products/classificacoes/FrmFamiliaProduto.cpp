@@ -572,7 +572,7 @@ void TfrmFamiliaProduto::edtcdProdutoKeyPress(QKeyEvent* e, bool& consumida)
     if (e->text() == QLatin1String("*")) {
         consumida = true;
         escolheProduto();
-    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    } else if (zv::ehEnter(e)) {
         consumida = true;
         zv::SemEnterParaTab semEnter;
         spdbtnAdicionarClick();

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "platform/ui/EdicaoCaixa.h"
 #include "platform/ui/Guarda.h"
 
 #include <functional>
@@ -15,7 +16,8 @@ namespace zv::cadprodutos {
 
 // The look-ups' pop-up keys (F2 … F12, Ctrl+P, Alt+Backspace) work while one of their controls
 // has the focus, even where the main window's menu uses the same key: the control claims the key
-// (ShortcutOverride) and the pressed key runs the pop-up entry. True when the event was taken.
+// (ShortcutOverride) and the pressed key runs the pop-up entry, after the box being typed in was
+// settled (not where its exit refused), as every step a key runs. True when the event was taken.
 inline bool TrataAtalhoConsulta(QMenu* menu, QEvent* e)
 {
     if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
@@ -27,7 +29,7 @@ inline bool TrataAtalhoConsulta(QMenu* menu, QEvent* e)
             continue;
         e->accept();
         if (e->type() == QEvent::KeyPress)
-            a->trigger();
+            zv::porTecla([a] { a->trigger(); });
         return true;
     }
     return false;

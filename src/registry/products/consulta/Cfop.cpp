@@ -7,6 +7,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/Principal.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAction>
 #include <QEvent>
@@ -175,7 +176,7 @@ bool TFrmCFOP::eventFilter(QObject* alvo, QEvent* e)
         return true;
     if (alvo == edtConsulta && e->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        if (zv::ehEnter(static_cast<QKeyEvent*>(e))) {
             zv::protege(this, [this] { Seleciona(); });
             return true;
         }

@@ -3,6 +3,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/FiltroTexto.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -178,7 +179,7 @@ bool TConsultaClassificacao::eventFilter(QObject* alvo, QEvent* e)
 {
     if (alvo == CbxPesquisa && m_def.escNaPesquisa && e->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        close();
+        zv::porTecla([this] { close(); });
         return true;
     }
     return TFormBusca::eventFilter(alvo, e);

@@ -17,6 +17,7 @@
 #include "platform/ui/Mensagens.h"
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAction>
 #include <QApplication>
@@ -441,7 +442,7 @@ bool TFrmCdEstoque::eventFilter(QObject* alvo, QEvent* e)
         return true;
     if (alvo == edtConsulta && e->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        if (zv::ehEnter(static_cast<QKeyEvent*>(e))) {
             zv::protege(this, [this] { Seleciona(); });
             return true;
         }
@@ -453,7 +454,7 @@ bool TFrmCdEstoque::eventFilter(QObject* alvo, QEvent* e)
     if (alvo == edtConsulta && e->type() == QEvent::KeyRelease && EstadoLogin().pesquisaOtimizada == QLatin1String("S")) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         if (tecla != Qt::Key_Up && tecla != Qt::Key_Down && tecla != Qt::Key_Left && tecla != Qt::Key_Right
-            && tecla != Qt::Key_Return && tecla != Qt::Key_Enter && tecla != Qt::Key_Escape) {
+            && !zv::ehEnter(static_cast<QKeyEvent*>(e)) && tecla != Qt::Key_Escape) {
             setCursor(Qt::WaitCursor);
             TimerRealizarPesquisa->start();
         }

@@ -2,6 +2,7 @@
 
 #include "frame/forms/TelaMdi.h"
 #include "frame/session/CasasDecimais.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,7 +171,7 @@ void TFormConsultaVendas::preenche(int cdProduto)
 void TFormConsultaVendas::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        close();
+        zv::porTecla([this] { close(); });
         return;
     }
     QWidget::keyPressEvent(e);

@@ -7,6 +7,7 @@
 #include "frame/store/FuncoesRede.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -185,7 +186,7 @@ void TFrmEspecificacao::navega(bool proximo)
 void TFrmEspecificacao::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        close();
+        zv::porTecla([this] { close(); });
         return;
     }
     QWidget::keyPressEvent(e);
@@ -194,7 +195,7 @@ void TFrmEspecificacao::keyPressEvent(QKeyEvent* e)
 bool TFrmEspecificacao::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Memo1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        close();
+        zv::porTecla([this] { close(); });
         return true;
     }
     return QWidget::eventFilter(o, e);

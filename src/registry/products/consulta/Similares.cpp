@@ -523,7 +523,7 @@ bool TFrmCdSimilar::eventFilter(QObject* alvo, QEvent* e)
             });
             return true; // the "*" is swallowed
         }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (zv::ehEnter(k)) {
             zv::protege(this, [this] { EdtCodigoEnter(); });
             return true;
         }

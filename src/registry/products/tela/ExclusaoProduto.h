@@ -33,8 +33,9 @@ struct ResultadoExclusao {
 // launch and quote items, then deactivates (cloud) or deletes the product with every row that
 // hangs on it (additional codes, promotion, branches, formula, ingredients, customer types, FCI,
 // similar products on both sides, fiscal-description history), refusing a product that is a
-// component of another product's formula; writes the event-log row (option "1"). Any failure
-// rolls everything back and reaches the caller.
+// component of another product's formula; writes the event-log row (option "1"). A product any
+// other row still names (the schema's reference list: a purchase order, a price table, a batch …)
+// throws zv::db::RegistroEmUso. Any failure rolls everything back and reaches the caller.
 ResultadoExclusao excluiProduto(const QSqlDatabase& db, int cdProduto, const OpcoesExclusao& opcoes);
 
 // The event text of a removal: "Exclusão de produto. (<program file's date and time>) ".

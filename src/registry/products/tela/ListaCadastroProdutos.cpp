@@ -7,7 +7,9 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/session/CasasDecimais.h"
+#include "platform/db/ModeloInteiro.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/NavegacaoLista.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,11 +27,13 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
-// The list page over the list statement of comum/FiltroListaProdutos: moving to the end of the
-// loaded rows doubles the limit and lists again, only while the loaded rows filled the limit and
-// the count says more match. The count runs on a thread of its own (TContagemProdutos); until it
-// answers the label shows "Listados--> N+" (N the loaded rows).
+// The list page over the list statement of comum/FiltroListaProdutos, read a page at a time through
+// the list model's paging (zv::db::ModeloInteiro::paginada): reaching the end of the loaded rows
+// doubles the limit and lists again, "Último" lists every row, only while the loaded rows filled the
+// limit and the count does not say they are all. The count runs on a thread of its own
+// (TContagemProdutos); until it answers the label shows "Listados--> N+" (N the loaded rows).
 namespace zv::cadprodutos {
 
 struct TListaCadastroProdutos::Estado {
@@ -121,16 +125,9 @@ TListaCadastroProdutos::TListaCadastroProdutos(TFrmMdCadastro* tela, const Confi
                 ordenaPor(m_tela->ADOQryConsulta->record().fieldName(coluna));
             }));
     connect(tela->ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { arrumaColunas(); });
-    connect(tela->DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            zv::guardado(this, [this](int valor) {
-                if (valor >= m_tela->DBGrid1->verticalScrollBar()->maximum())
-                    cresce();
-            }));
     connect(tela->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             zv::guardado(this, [this](const QModelIndex& atual, const QModelIndex&) {
                 Q_EMIT produtoAtualMudou(atual.isValid() ? m_tela->valorAtual(QStringLiteral("Código")) : QVariant());
-                if (atual.isValid() && atual.row() == m_tela->ADOQryConsulta->rowCount() - 1)
-                    cresce();
             }));
     connect(tela->DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
@@ -177,7 +174,10 @@ void TListaCadastroProdutos::MontaConsulta(zv::db::Consulta& consulta, int campo
         ++m_estado->pedido;
     }
     m_estado->listado = f;
-    preparaListaCadastroProdutos(consulta, m_tela->db(), f, m_limite);
+    // A limit of 0 is every row (after "Último"): the same statement, unbounded.
+    preparaListaCadastroProdutos(consulta, m_tela->db(), f, m_limite > 0 ? m_limite : std::numeric_limits<int>::max());
+    if (auto* modelo = dynamic_cast<zv::db::ModeloInteiro*>(m_tela->ADOQryConsulta))
+        modelo->paginada(m_limite, [this](int linhas) { relista(linhas); });
     // The base lists right after this hook returns; the rows are counted when control returns
     // to the event loop (also when the listing failed: the flag is cleared there).
     QMetaObject::invokeMethod(this, [this] { fimListagem(); }, Qt::QueuedConnection);
@@ -190,7 +190,7 @@ void TListaCadastroProdutos::fimListagem()
     m_carregando = false;
     const bool crescendo = std::exchange(m_estado->crescendo, false);
     const int linhas = m_tela->ADOQryConsulta->rowCount();
-    if (linhas < m_limite) {
+    if (m_limite <= 0 || linhas < m_limite) {
         m_total = linhas; // the whole match is loaded
         if (m_estado->contagem)
             m_estado->contagem->cancela();
@@ -210,7 +210,7 @@ void TListaCadastroProdutos::fimListagem()
                 const QModelIndex atual = m_tela->DBGrid1->currentIndex();
                 if ((barra->maximum() > 0 && barra->value() >= barra->maximum())
                     || (atual.isValid() && atual.row() == m_tela->ADOQryConsulta->rowCount() - 1))
-                    zv::protege(this, [this] { cresce(); });
+                    zv::protege(this, [this] { zv::lista::cresce(m_tela->DBGrid1); });
             });
         }
         const FiltroListaProdutos f = *m_estado->listado;
@@ -238,24 +238,17 @@ void TListaCadastroProdutos::aguardaContagem()
     QCoreApplication::sendPostedEvents(this);
 }
 
-void TListaCadastroProdutos::cresce()
+void TListaCadastroProdutos::relista(int linhas)
 {
-    const int linhas = m_tela->ADOQryConsulta->rowCount();
-    // Only while the loaded rows filled the limit and the count, once known, says more match.
-    if (m_carregando || linhas == 0 || linhas < m_limite || (m_total && *m_total <= linhas))
+    // Only while the count, once known, says more match than are loaded.
+    if (m_carregando || (m_total && *m_total <= m_tela->ADOQryConsulta->rowCount()))
         return;
     if (!m_estado->listado || !mesmoFiltro(*m_estado->listado, filtro()))
         return; // the filter changed and waits for its own listing
-    QScrollBar* barra = m_tela->DBGrid1->verticalScrollBar();
-    const int posicao = barra->value();
-    const QModelIndex atual = m_tela->DBGrid1->currentIndex();
-    m_limite *= 2;
+    m_limite = linhas;
     m_estado->crescendo = true;
     m_tela->AtualizaConsulta();
     fimListagem();
-    if (atual.isValid())
-        m_tela->DBGrid1->setCurrentIndex(m_tela->ADOQryConsulta->index(atual.row(), atual.column()));
-    barra->setValue(posicao);
 }
 
 void TListaCadastroProdutos::EdtConsultaChange()

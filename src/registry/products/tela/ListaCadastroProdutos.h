@@ -25,7 +25,8 @@ class Consulta;
 }
 
 // The list page of the product registry screen: the filter modes, the extra filters, the list
-// statement and its count, the list grown page by page, the typing timer and the grid's columns.
+// statement and its count, the list read a page at a time (its model's paging: the grid's
+// navigation reads more as the user goes), the typing timer and the grid's columns.
 //
 // The widget works on the registry base form's own list controls (CmbConsulta, edtConsulta,
 // DBGrid1 over ADOQryConsulta) and adds its controls to the form's filter panel PnlMdConsulta.
@@ -62,7 +63,7 @@ public:
     void imprime();
 
     FiltroListaProdutos filtro() const;
-    // The row limit of the current listing (indexContent).
+    // The row limit of the current listing (indexContent; 0 once every row was asked for).
     int indexContent() const { return m_limite; }
     // True while a listing is being built (loadingContent).
     bool loadingContent() const { return m_carregando; }
@@ -87,7 +88,8 @@ protected:
 private:
     void fimListagem();
     void mostraTotal();
-    void cresce();
+    // The list model's paging: the same filter listed again with `linhas` rows (0: every row).
+    void relista(int linhas);
     void arrumaColunas();
 
     struct Estado;

@@ -113,7 +113,8 @@ protected:
 };
 
 // A launch item, a quote item or another product's formula keeps the product: the message says
-// why, nothing is deleted and nothing is logged.
+// why, nothing is deleted and nothing is logged. So does any other row that names the product (a
+// lost sale, a purchase order's item), with the removal's failure message.
 TEST_F(CdProdutoExclusao, Recusada_ComLancamentoOrcamentoOuComoComponente_NadaMuda)
 {
     const struct {
@@ -128,6 +129,10 @@ TEST_F(CdProdutoExclusao, Recusada_ComLancamentoOrcamentoOuComoComponente_NadaMu
          ComMovimento},
         {"componente de fórmula", 121, nullptr,
          QStringLiteral("Este produto faz parte da fórmula do produto 12 - PARAFUSO 3MM, logo, não será excluído.")},
+        // Named by rows that no look of the screen knows: the schema's reference list, checked
+        // inside the removal's transaction.
+        {"venda perdida", 12, "INSERT INTO VendasPerdidas (cdProduto, nrQtd) VALUES (12, 2)", Falha},
+        {"item de pedido de compra", 12, "INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd) VALUES (7, 1, 12, 2)", Falha},
     };
     catalogo();
     for (const auto& c : casos) {
@@ -149,6 +154,8 @@ TEST_F(CdProdutoExclusao, Recusada_ComLancamentoOrcamentoOuComoComponente_NadaMu
         fecha(t);
         sql(QStringLiteral("DELETE FROM IteOrcamento"));
         sql(QStringLiteral("DELETE FROM IteLcto"));
+        sql(QStringLiteral("DELETE FROM VendasPerdidas"));
+        sql(QStringLiteral("DELETE FROM ItePedComp"));
     }
 }
 

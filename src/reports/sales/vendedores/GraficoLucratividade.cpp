@@ -8,6 +8,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/graficos/EixoValores.h"
 #include "platform/graficos/MarcasPontos.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -372,7 +373,7 @@ bool TfrmGraficoLucratividade::eventFilter(QObject* objeto, QEvent* evento)
                 escolhe(edtCdProduto, edtnmProduto, buscaProduto);
             return true;
         }
-        const bool passa = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Backspace
+        const bool passa = zv::ehEnter(k) || k->key() == Qt::Key_Backspace
                            || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         return !passa;
     }

@@ -114,15 +114,6 @@ void TDAOCheque::moveConta(const QSqlDatabase& db, int cdBanco, const QString& n
                      {"dsAgencia", agenciaAntiga.trimmed()}});
 }
 
-bool TDAOCheque::existeCheque(const QSqlDatabase& db, int cdBanco, const QString& nrConta)
-{
-    const QVariant v = nrConta.isEmpty()
-                           ? zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Cheque WHERE cdBanco = :b LIMIT 1"), {{"b", cdBanco}})
-                           : zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Cheque WHERE cdBanco = :b AND nrConta = :c LIMIT 1"),
-                                             {{"b", cdBanco}, {"c", nrConta.trimmed()}});
-    return !v.isNull();
-}
-
 int TDAOCheque::chequesDaVendaMovimentados(const QSqlDatabase& db, const QString& dsNota, int cdPessoa)
 {
     return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Cheque WHERE dsNota = :NOTA AND cdPessoa = :PESSOA "

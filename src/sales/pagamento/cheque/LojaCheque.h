@@ -39,8 +39,6 @@ public:
     // inside the caller's transaction.
     static void moveConta(const QSqlDatabase& db, int cdBanco, const QString& nrContaAntiga, const QString& agenciaAntiga,
                           const QString& nrContaNova, const QString& agenciaNova);
-    // Whether any cheque names the account (bank and number) or, with an empty number, the bank.
-    static bool existeCheque(const QSqlDatabase& db, int cdBanco, const QString& nrConta = {});
     // The cheques a sale received (note = its launch, the customer, money in): how many left the
     // open state ("A") since, and their deletion when the sale is reversed.
     static int chequesDaVendaMovimentados(const QSqlDatabase& db, const QString& dsNota, int cdPessoa);

@@ -24,6 +24,7 @@
 #include "sales/pagamento/dialogos/formPagamentoTransferencia.h"
 #include "sales/pagamento/dialogos/PagamentoDaVenda.h"
 #include "sales/pagamento/modelo/Pagamento.h"
+#include "platform/ui/EdicaoCaixa.h"
 
 #include <QAction>
 #include <QApplication>
@@ -320,15 +321,16 @@ void TfrmPagamento::ligaTela()
     for (QPushButton* b : {btnDinheiro, btnCartao, btnCrediario, btnCheque, btnCredito, btnDeposito, btnDesconto,
                            btnTroco, btnConfirmar, btnCancelar})
         menuEm(b);
-    // Each menu item of a means presses its button.
+    // Each menu item of a means presses its button (its key as every key: the box being typed in is
+    // settled first).
     for (const auto& [a, b] : {std::pair{miDinheiro, btnDinheiro}, std::pair{miCartao, btnCartao},
                                std::pair{miCrediario, btnCrediario}, std::pair{miCheque, btnCheque},
                                std::pair{miCredito, btnCredito}, std::pair{miTransferencia, btnDeposito},
                                std::pair{miTroco, btnTroco}, std::pair{Cancelar1, btnCancelar}})
-        connect(a, &QAction::triggered, b, &QPushButton::click);
+        connect(a, &QAction::triggered, b, [b] { zv::pressionaPorTecla(b); });
     connect(Confirmar1, &QAction::triggered, this, [this] {
         if (btnConfirmar->isEnabled())
-            btnConfirmar->click();
+            zv::pressionaPorTecla(btnConfirmar);
     });
     const auto clique = [this](QPushButton* b, void (TfrmPagamento::*f)()) {
         connect(b, &QPushButton::clicked, this, guardado(this, [this, f] { (this->*f)(); }));

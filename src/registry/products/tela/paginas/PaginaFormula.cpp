@@ -21,6 +21,7 @@
 #include "frame/util/FuncoesNumero.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,13 +74,7 @@ bool saidaDoCampo(QEvent* e)
     return razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason;
 }
 
-bool ehEnter(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
+bool ehEnter(QEvent* e) { return e->type() == QEvent::KeyPress && zv::ehEnter(static_cast<QKeyEvent*>(e)); }
 
 // "Qtd Fixa?" drawn as a mark: ticked for "1", a cross for "0".
 class DelegadoFixa : public QStyledItemDelegate {

@@ -65,7 +65,7 @@ protected:
             auto* k = static_cast<QKeyEvent*>(e);
             if (m_campo->isReadOnly() || !m_campo->isEnabled())
                 return false;
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m_acoes.enter) {
+            if (zv::ehEnter(k) && m_acoes.enter) {
                 zv::protege(m_campo, m_acoes.enter);
                 return true;
             }

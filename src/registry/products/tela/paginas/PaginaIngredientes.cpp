@@ -18,6 +18,7 @@
 #include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -59,7 +60,7 @@ protected:
             break;
         case QEvent::KeyPress: {
             const auto* k = static_cast<QKeyEvent*>(e);
-            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const bool enter = zv::ehEnter(k);
             if (!enter && k->text() != QLatin1String("*"))
                 break;
             zv::protege(m_pagina, [&] { m_pagina->EdtCdIngredienteKeyPress(enter ? QChar(u'\r') : QChar(u'*')); });
