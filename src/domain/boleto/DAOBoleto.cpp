@@ -140,7 +140,7 @@ QList<TBoleto> TDAOBoleto::GetBoletos(const QSqlDatabase& db, const std::optiona
     if (ordenar == 0)
         sql += QStringLiteral(" ORDER BY B.NumBoleto, B.cdBoleto");
     else if (ordenar == 1)
-        sql += QStringLiteral(" ORDER BY zv_ordem(PE.nmPessoa), B.cdBoleto");
+        sql += QStringLiteral(" ORDER BY zv_ordem(PE.nmPessoa), PE.cdPessoa, B.cdBoleto");
     else if (ordenar == 2)
         sql += QStringLiteral(" ORDER BY B.NumDocumento, B.cdBoleto");
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 using zv::teste::erroDe;
 
@@ -147,6 +148,26 @@ TEST_F(BoletoStore, GravaELeDeVoltaComoATelaMostra)
     EXPECT_EQ(linhas("Boleto"), 1);
     TDAOBoleto::DeletaBoleto(db(), alterado);
     EXPECT_EQ(linhas("Boleto"), 0);
+}
+
+// Listed by payer, two payers of one name keep their slips together, the smaller code first.
+TEST_F(BoletoStore, PorSacadoDoisDeUmNomeFicamSeparadosPeloCodigo)
+{
+    cliente(20, "JOSE SILVA");
+    cliente(7, "José Silva");
+    banco(237, "12345");
+    TBanco b = TNEGBanco::getBanco(db(), QStringLiteral("237"), QStringLiteral("12345"));
+    const QDateTime vence(QDate(2026, 4, 10), QTime(0, 0));
+    for (const auto& [cd, nosso] : {std::pair{20, "11"}, {7, "12"}, {20, "13"}, {7, "14"}}) {
+        b.setnossoNumero(QString::fromLatin1(nosso));
+        TBoleto s = boleto(b, cd, "10", vence);
+        TDAOBoleto::SalvaBoleto(db(), s);
+    }
+    QStringList ordem;
+    for (const TBoleto& l : TDAOBoleto::GetBoletos(db(), b, true, QDate(2026, 3, 1), QDate(2026, 3, 31),
+                                                    TVinculoFinanceiro::tfTodos, {}, {}, TStatusQuitacao::tsTodos, false, 1))
+        ordem << l.banco().nossoNumero();
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("11"), QStringLiteral("13")}));
 }
 
 // A slip number is issued once per account: a second slip with it is refused and writes nothing;

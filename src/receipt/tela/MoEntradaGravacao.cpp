@@ -38,7 +38,7 @@ using namespace zv::recebimento;
 
 namespace {
 
-// "Insira a chave de acesso da NF-e importada": a digits-only edit of up to 44 characters.
+// "Insira a chave de acesso da NF-e importada": an edit of up to 44 characters, the key's own.
 bool InputQueryEx(QWidget* pai, const QString& titulo, const QString& campo, const QString& texto, QString& valor)
 {
     QDialog d(pai);
@@ -57,7 +57,12 @@ bool InputQueryEx(QWidget* pai, const QString& titulo, const QString& campo, con
     e->setAccessibleName(campo);
     nome->setBuddy(e);
     e->setMaxLength(44);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,44}")), e));
+    // Digits, but for the issuer's CNPJ (positions 7 to 20), which may hold letters since the
+    // alphanumeric CNPJ; the key is kept in capitals.
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,6}|\\d{6}[0-9A-Z]{1,14}|\\d{6}[0-9A-Z]{14}\\d{1,24}"),
+                           QRegularExpression::CaseInsensitiveOption),
+        e));
     e->selectAll();
     auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
@@ -70,7 +75,7 @@ bool InputQueryEx(QWidget* pai, const QString& titulo, const QString& campo, con
     d.resize(320, 140);
     if (d.exec() != QDialog::Accepted)
         return false;
-    valor = e->text();
+    valor = e->text().toUpper();
     return true;
 }
 

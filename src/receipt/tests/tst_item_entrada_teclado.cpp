@@ -131,7 +131,8 @@ TEST_F(ItemEntradaTeclado, NumeroMalformadoNoItemRecusadoPeloCampo)
 }
 
 // The access-key question of an NF-e receipt confirmed without its key: the dialog's title, the
-// field's name and its rule; a 44-digit key typed goes into the receipt.
+// field's name and its rule; a key typed goes into the receipt, its issuer's alphanumeric CNPJ in
+// capitals, and a letter outside the CNPJ is not taken.
 TEST_F(ItemEntradaTeclado, ChaveDeAcessoPedidaPeloNome)
 {
     EstadoLogin().habilitaLoteValidade = false;
@@ -148,7 +149,7 @@ TEST_F(ItemEntradaTeclado, ChaveDeAcessoPedidaPeloNome)
             vistos << l->text();
         zv::teste::foto(d, QStringLiteral("entrada-chave-acesso.png"));
         auto* chave = zv::teste::acha<QLineEdit>(d, QStringLiteral("EdtChaveAcesso"));
-        zv::teste::digita(chave, QString(44, QLatin1Char('3')));
+        zv::teste::digita(chave, QStringLiteral("352612") + QStringLiteral("12abc345000199") + QStringLiteral("55x001000000123112345678x0"));
         d->accept();
     });
     espera.start();
@@ -157,5 +158,5 @@ TEST_F(ItemEntradaTeclado, ChaveDeAcessoPedidaPeloNome)
     espera.stop();
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("Insira a chave de acesso da NF-e importada"), QStringLiteral("Chave de acesso da NF-e"),
                                    QStringLiteral("Somente números e tamanho igual a 44:")}));
-    EXPECT_EQ(tela->EdtChave->text(), QString(44, QLatin1Char('3')));
+    EXPECT_EQ(tela->EdtChave->text(), QStringLiteral("35261212ABC34500019955001000000123112345678") + QStringLiteral("0"));
 }

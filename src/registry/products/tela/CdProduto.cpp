@@ -416,7 +416,7 @@ void TFrmCdProduto::DesbloqueiaCampos()
              edtSUS, edtSimpro, edtUnimed, edtGeap, edtDiasValidade, EdtValCompra, EdtIpi, EdtIcms, Edt_IcmsSub, EdtFrete,
              EdtCustoFixo, EdtCustoMedio, EdtQtdMinima, EdtQtdMaxima, EdtPeso, EdtPesoBruto, EdtFatorAtacarejo, EdtValor,
              edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem, EdtMargem_A, EdtMarkup, EdtMarkup_A,
-             edtPromocaoVarejo, edtPromocaoAtacado, EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT, EdtRedIcmComp,
+             EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT, EdtRedIcmComp,
              EdtVlCustoAvulso, edtDistRed})
         travaTexto(w, false);
     if (m_config.estoqueEditavel())

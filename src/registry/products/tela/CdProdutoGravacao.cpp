@@ -298,10 +298,16 @@ void TFrmCdProduto::mostraProdutoGravado(int codigo)
 
 void TFrmCdProduto::guardaCopiaCarregada(bool releitura)
 {
+    // The branch button works while the product is only shown and sets the active box: that is a
+    // choice of the user's, so the active flag a change begins with stays the one loaded.
+    const QString ativo = QStringLiteral("dsAtivo");
+    const QVariant ativoCarregado = releitura ? QVariant() : m_copia.linha.mostrado.value(ativo);
     if (releitura)
         m_copia = zv::cadprodutos::copiaDoProduto(db(), EdtCodProd->text().trimmed().toInt(), m_config.nuvem);
     zv::cadprodutos::mostraNaCopia(m_copia, registroDaTela(*this), opcoesDaTela(*this), celulasCodigos(SgCodigos),
                                    edtCdControleFCI->text());
+    if (ativoCarregado.isValid())
+        m_copia.linha.mostrado.insert(ativo, ativoCarregado);
 }
 
 void TFrmCdProduto::GravaProdutoAlterado()

@@ -364,6 +364,9 @@ void TFrmCdProduto::BtnMdNovoClick()
         LblProduto->setText(EdtDescricao->text());
         CkbAtivosD->setChecked(true);
         chkBxLotes->setChecked(false);
+        // No branch chosen yet: the branches of the product shown before are not this one's.
+        if (filiaisProduto)
+            filiaisProduto = QList<int>();
     }
 
     LimpaCodigosAdicionais();

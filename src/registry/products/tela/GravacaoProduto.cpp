@@ -42,6 +42,29 @@ void insereFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, double prec
     TDAOProduto::InsereNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(preco), zv::Currency::deDouble(atacado), true);
 }
 
+// The branches that carry a product as saved: the chosen ones, this store's own exactly while the
+// product is active (added when the choice lacks it), so the branch rows and the active flag agree.
+QList<int> filiaisDoProdutoSalvo(const DadosGravacao& d, bool ativo)
+{
+    const std::optional<int> propria = filialPropria(d.cnpjLoja);
+    QList<int> escolhidas;
+    bool propriaNaLista = false;
+    for (int filial : d.filiais.value_or(QList<int>())) {
+        if (filial == propria) {
+            propriaNaLista = true;
+            if (!ativo)
+                continue;
+        }
+        escolhidas << filial;
+    }
+    if (!propriaNaLista && ativo) {
+        if (!propria)
+            throw zv::Erro(MensagemFilialPropria);
+        escolhidas << *propria;
+    }
+    return escolhidas;
+}
+
 std::optional<QString> primeiroValor(zv::db::Consulta& q, int coluna)
 {
     q.executa();
@@ -91,14 +114,9 @@ int gravaProdutoNovo(const QSqlDatabase& principal, const QSqlDatabase& mestre, 
     r.cdProduto = codigo;
     insere(mestre, r, d.opcoes);
     gravaCodigosAdicionais(mestre, codigo, d.celulasCodigos);
-    if (d.nuvem && d.filiais) {
-        const std::optional<int> propria = filialPropria(d.cnpjLoja);
-        for (int filial : *d.filiais) {
-            if (filial == propria && !r.dsAtivo)
-                continue;
+    if (d.nuvem)
+        for (int filial : filiaisDoProdutoSalvo(d, r.dsAtivo))
             insereFilial(t, filial, codigo, r.vlPreco, r.vlAtacado);
-        }
-    }
     inserePromocao(mestre, codigo, d.promocaoVarejo, d.promocaoAtacado);
     // The FCI number goes with the product, on the product master.
     TDAOProduto::GravaFCI(t, codigo, numeroFciGravado(d.codigoFci));
@@ -131,29 +149,14 @@ void mostraNaCopia(CopiaProduto& c, const TRegistroProduto& mostrado, const Opco
 
 namespace {
 
-// The branch rows a change leaves: the chosen branches (the store's own only while the product is
-// active, and always then); a branch already carrying the product keeps its prices unless the user
-// changed the product's pending prices, a new one takes them.
+// The branch rows a change leaves: the branches of the saved product; a branch already carrying
+// the product keeps its prices unless the user changed the product's pending prices, a new one
+// takes them.
 QList<TDAOProduto::TPrecoFilial> filiaisDaAlteracao(const DadosGravacao& d, const TRegistroProduto& r,
                                                      const QList<TDAOProduto::TPrecoFilial>& carregadas,
                                                      bool precoMudou)
 {
-    const std::optional<int> propria = filialPropria(d.cnpjLoja);
-    QList<int> escolhidas;
-    bool propriaNaLista = false;
-    for (int filial : d.filiais.value_or(QList<int>())) {
-        if (filial == propria) {
-            propriaNaLista = true;
-            if (!r.dsAtivo)
-                continue;
-        }
-        escolhidas << filial;
-    }
-    if (!propriaNaLista && r.dsAtivo) {
-        if (!propria)
-            throw zv::Erro(MensagemFilialPropria);
-        escolhidas << *propria;
-    }
+    const QList<int> escolhidas = filiaisDoProdutoSalvo(d, r.dsAtivo);
     const TDAOProduto::TPrecoFilial novo{0, zv::Currency::deDouble(r.vlPrecoNovo), zv::Currency::deDouble(r.vlAtacadoNovo)};
     QList<TDAOProduto::TPrecoFilial> novas;
     for (int filial : escolhidas) {

@@ -441,6 +441,39 @@ TEST_P(FalhaNaAlteracao, DesfazTudo)
 INSTANTIATE_TEST_SUITE_P(CdProdutoGravacao, FalhaNaAlteracao, ::testing::Values("LogEventos", "AlteracaoPreco"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
+// The promotion prices and the last purchase date are shown, never typed: a change does not write
+// the promotion row, so a price typed there would be reported saved and then lost, and the date is
+// the goods receipt's.
+TEST_F(CdProdutoGravacao, PromocaoEUltimaEntradaSoMostradasNaAlteracao)
+{
+    catalogo();
+    sql(QStringLiteral("UPDATE Produto SET dtCompra = :d WHERE cdProduto = 12"), {{"d", QDate(2025, 11, 3)}});
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 12);
+    clica(t->BtnMdAlterar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->PgCtrolDadosProdutos->setCurrentWidget(t->TabSheetComposicaoPreco);
+    for (QLineEdit* e : {t->edtPromocaoVarejo, t->edtPromocaoAtacado}) {
+        const QString antes = e->text();
+        e->setFocus();
+        e->selectAll();
+        digita(e, QStringLiteral("5,55"));
+        EXPECT_EQ(e->text(), antes) << e->objectName().toStdString();
+        EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+    }
+    t->PgCtrolDadosProdutos->setCurrentWidget(t->TbSheetGeral);
+    const QDate compra(2025, 11, 3);
+    ASSERT_EQ(t->DtCompra->date(), compra);
+    t->DtCompra->setFocus();
+    digita(t->DtCompra, QStringLiteral("01012020"));
+    EXPECT_EQ(t->DtCompra->date(), compra);
+    mensagens().limpa();
+    clica(t->BtnMdSalvar);
+    processa();
+    EXPECT_EQ(um(QStringLiteral("SELECT dtCompra FROM Produto WHERE cdProduto = 12")).toDate(), compra);
+}
+
 // The branch list: loaded with the product while branch synchronisation is on, none while it is off.
 TEST_F(CdProdutoGravacao, ListaDeFiliaisDoProduto)
 {
@@ -601,6 +634,30 @@ TEST_F(CdProdutoGravacao, NovoProdutoNaNuvem)
     EXPECT_EQ(conta(QStringLiteral("Produto"), QStringLiteral("cdProduto = 122")), 1);
     EXPECT_EQ(conta(QStringLiteral("LogEventos"), QStringLiteral("dsLancamento = '122'")), 1);
     EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("122"));
+}
+
+// A new product started empty ("No" to the similar-product question) under cloud replication:
+// it takes none of the branches of the product shown before it, and, active, is carried by this
+// store's own branch, as a change of it would be.
+TEST_F(CdProdutoGravacao, NovoProdutoVazioNaNuvemSoNaLojaPropria)
+{
+    catalogo();
+    nuvem();
+    sql(QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) VALUES (301, 12, 1, 1)"));
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 12);
+    ASSERT_EQ(t->filiaisProduto, QList<int>{301});
+    preencheNovo(t);
+    EXPECT_TRUE(t->CkbAtivosD->isChecked());
+    mensagens().limpa();
+    mensagens().responde({false});
+    Gravacao::novo(t);
+    EXPECT_EQ(mensagens().textos(), QStringList{InclusaoOk});
+    EXPECT_TEXTO(linha(QStringLiteral("cdFilial, vlPreco, vlAtacado"), QStringLiteral("iteFilialProduto"),
+                       QStringLiteral("cdProduto = 121 ORDER BY cdFilial")),
+                 QStringLiteral("300|12.5|11"));
+    EXPECT_EQ(t->filiaisProduto, QList<int>{300}) << "the saved product's branches";
 }
 
 // With the product master in another database, a new product is written there (its code the

@@ -240,6 +240,27 @@ TEST_F(Ingredientes, AdicionaERemoveLinhas)
     EXPECT_EQ(m.ultimo(), QStringLiteral("Já existe esse grupo de ingredientes para este produto!"));
 }
 
+// A code typed over the one the search picked drops the picked name: a row never pairs a code
+// with another ingredient's name (a typed code is not looked up, so its name stays empty).
+TEST_F(Ingredientes, CodigoDigitadoSobreAEscolhaPerdeONome)
+{
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    QTimer::singleShot(0, [&] {
+        auto* busca = qobject_cast<TFormBuscaIngrediente*>(QApplication::activeModalWidget());
+        ASSERT_NE(busca, nullptr);
+        digita(busca->EdtConsulta, QStringLiteral("manj"));
+        busca->EscolheAtual();
+    });
+    t->EdtCdIngrediente->setFocus();
+    tecla(t->EdtCdIngrediente, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    processa();
+    ASSERT_EQ(t->CbxIngrediente->text(), QStringLiteral("MANJERICAO"));
+    t->EdtCdIngrediente->selectAll();
+    adiciona(t, codigo("PIMENTAO"));
+    EXPECT_EQ(linhas(t), (QStringList{item("MUSSARELA"), item("TOMATE"), codigo("PIMENTAO") + QStringLiteral(" -")}));
+}
+
 // Storing replaces the links: ingredient rows as they are, group rows as all their ingredients.
 TEST_F(Ingredientes, GravaNasDuasVisoes)
 {

@@ -432,6 +432,10 @@ TEST_F(ListaCadastro, ListaCresceAoRolarENaoRelistaQuandoNadaFalta)
     // The loaded rows until the count (on its own thread) answers.
     const QString rotulo = t->lista->LblListados->text();
     EXPECT_TRUE(rotulo == QStringLiteral("Listados--> 200+") || rotulo == QStringLiteral("Listados--> 450")) << qPrintable(rotulo);
+    // The count answered before the user scrolls: a count arriving while he waits at the end grows
+    // the list by itself, which would make the pages below depend on the thread's timing.
+    t->lista->aguardaContagem();
+    processa();
 
     // Reaching the end of the loaded rows reads the next page, the current row staying where it was.
     t->DBGrid1->setCurrentIndex(t->ADOQryConsulta->index(150, 0));

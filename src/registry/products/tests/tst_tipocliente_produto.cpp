@@ -254,6 +254,57 @@ TEST_F(TipoClienteProduto, FiliaisEscolhidasMarcamOProdutoAtivoNestaLoja)
         << "nothing is written";
 }
 
+// Branches chosen while the product is only shown, then Alterar and Salvar: the active flag the
+// choice set is the user's change and is stored with the branch rows, so the product is active in
+// this store exactly when its own branch row is there.
+TEST_F(TipoClienteProduto, FiliaisEscolhidasAntesDeAlterarGravamOAtivo)
+{
+    struct Caso {
+        const char* nome;
+        const char* ativoAntes;
+        QList<int> marcar;
+        const char* ativoDepois;
+        const char* linhas;
+    };
+    const Caso casos[] = {
+        {"own branch left out", "S", {301}, "N", "301"},
+        {"own branch chosen", "N", {300, 301}, "S", "300/301"},
+    };
+    filiais(QStringLiteral("12.345.678/0001-90"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM iteFilialProduto"));
+        sql(QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) VALUES (301, 12, 10, 9)"));
+        if (QLatin1String(c.ativoAntes) == QLatin1String("S"))
+            sql(QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) VALUES (300, 12, 10, 9)"));
+        sql(QStringLiteral("UPDATE Produto SET dsAtivo = :a, dsProdutoNota = 'PARAFUSO SEXTAVADO 3MM' WHERE cdProduto = 12"),
+            {{"a", QString::fromLatin1(c.ativoAntes)}});
+        TFrmCdProduto* t = abreProdutos();
+        ASSERT_NE(t, nullptr);
+        t->lista->RGAtvInatv->setItemIndex(0); // "Todos": the inactive product is listed too
+        Q_EMIT t->lista->RGAtvInatv->clicado(0);
+        listaPorCodigo(t, QStringLiteral("12"));
+        mostra(t, 12);
+        responde({c.marcar});
+        clica(t->spdbtnSyncProdutoFilial);
+        ASSERT_TRUE(m_dialogoAberto);
+        clica(t->BtnMdAlterar);
+        mensagens().limpa();
+        clica(t->BtnMdSalvar);
+        processa();
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produto alterado com sucesso!")});
+        EXPECT_EQ(um(QStringLiteral("SELECT dsAtivo FROM Produto WHERE cdProduto = 12")).toString(),
+                  QString::fromLatin1(c.ativoDepois));
+        EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdFilial FROM iteFilialProduto WHERE cdProduto = 12 ORDER BY cdFilial"))
+                      .join(u'/'),
+                  QString::fromLatin1(c.linhas));
+        EXPECT_EQ(t->CkbAtivosD->isChecked(), QLatin1String(c.ativoDepois) == QLatin1String("S"));
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
+    }
+}
+
 // Without branch synchronisation the product has no branch list and the button is hidden.
 TEST_F(TipoClienteProduto, SemSincronizacaoNaoHaFiliais)
 {

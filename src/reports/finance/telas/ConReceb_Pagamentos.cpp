@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -27,6 +28,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace zv::relfinanceiro;
 
@@ -40,8 +42,12 @@ QTableWidget* gradeFluxo(QWidget* pai, const char* nome, int colunas)
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setDefaultSectionSize(20);
-    g->horizontalHeader()->setDefaultSectionSize(92);
-    g->setMinimumWidth(11 * 92 + 4);
+    // A day's place holds its largest amount whole (tens of millions, negative) and its date.
+    const QFontMetrics m(g->font());
+    const int largura = std::max({92, m.horizontalAdvance(QStringLiteral("-99.999.999,99")) + 16,
+                                  m.horizontalAdvance(QStringLiteral("00/00/00 - 30")) + 16});
+    g->horizontalHeader()->setDefaultSectionSize(largura);
+    g->setMinimumWidth(11 * largura + 4);
     g->setFixedHeight(2 * 20 + 4);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

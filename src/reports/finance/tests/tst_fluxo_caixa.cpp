@@ -153,6 +153,11 @@ TEST_F(FluxoCaixaTeste, MarcasDoGraficoComoONumeroSeImprime)
         EXPECT_FALSE(texto.contains(QLatin1Char('e')) && texto.at(0).isDigit()) << texto.toStdString();
         EXPECT_NE(texto, QStringLiteral("1234.5"));
     }
+    // The day's grid shows the amount whole.
+    const QTableWidget* g = t->StringGrid1;
+    ASSERT_NE(g->item(1, 1), nullptr);
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("12.345.678,91"));
+    EXPECT_GT(g->columnWidth(1), g->fontMetrics().horizontalAdvance(QStringLiteral("12.345.678,91")) + 6);
     zv::teste::foto(t, QStringLiteral("financeiro-fluxo-milhoes.png"));
 }
 

@@ -92,6 +92,8 @@ void PaginaGeral::monta()
     tela.edtCdNutricionalBalanca = campoDoProduto("edtCdNutricionalBalanca", 70, "cdNutricionalBalanca");
     tela.EdtUnd = combo("EdtUnd", {}, 80);
     tela.DtCompra = campoData("DtCompra");
+    // The date of the last purchase is the goods receipt's: shown, never typed.
+    fixaCampo(tela.DtCompra);
     tela.CkbAtivosD = marca("CkbAtivosD", QStringLiteral("Ativo"));
     tela.CkbAtivosD->setToolTip(QStringLiteral("Ativa ou desativa o produto"));
 

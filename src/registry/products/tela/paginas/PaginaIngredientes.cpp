@@ -173,6 +173,8 @@ void PaginaIngredientes::liga()
             zv::guardado(this, [this] { btnAddGrupoIngredienteClick(); }));
     connect(tela.BtnSalvarIngredientes, &QPushButton::clicked, this,
             zv::guardado(this, [this] { BtnSalvarIngredientesClick(); }));
+    // The name shown belongs to the code the search picked: a code typed over it drops it.
+    connect(tela.EdtCdIngrediente, &QLineEdit::textEdited, tela.CbxIngrediente, &QLineEdit::clear);
     connect(tela.SgIngredienteProduto, &QTableWidget::cellDoubleClicked, this,
             zv::guardado(this, [this] { SgIngredienteProdutoDblClick(); }));
 }

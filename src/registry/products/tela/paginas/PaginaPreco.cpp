@@ -263,9 +263,12 @@ void PaginaPreco::monta()
     tela.edtVlAtacadoNovo->hide();
     tela.edtPromocaoVarejo = valor("edtPromocaoVarejo");
     tela.edtPromocaoAtacado = valor("edtPromocaoAtacado");
-    // Opened with the other fields by a change or a new product.
-    tela.edtPromocaoVarejo->setEnabled(false);
-    tela.edtPromocaoAtacado->setEnabled(false);
+    // Shown, never typed: the promotion row is written only when a product is created and a change
+    // leaves it alone. Enabled with the other fields by a change or a new product.
+    for (QLineEdit* e : {tela.edtPromocaoVarejo, tela.edtPromocaoAtacado}) {
+        fixaCampo(e);
+        e->setEnabled(false);
+    }
     tela.EdtMargemT = valor("EdtMargemT");
     const QString dicaMarca = QStringLiteral("Informe a remarcação do produto para que a alteração tenha efeito.");
     tela.shpPrecoAlterado1 = nomeia(new QFrame, "shpPrecoAlterado1");
