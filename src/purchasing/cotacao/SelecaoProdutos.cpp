@@ -3,6 +3,7 @@
 
 #include "platform/db/Consulta.h"
 #include "platform/db/Identificacao.h"
+#include "platform/db/Funcoes.h"
 
 #include <QMap>
 #include <algorithm>
@@ -110,6 +111,11 @@ QList<TProdutoSelecao> perdidasEMinimo(const QSqlDatabase& db, FiltroSelecao fil
     QList<TProdutoSelecao> r;
     for (auto i = linhas.cbegin(); i != linhas.cend(); ++i)
         r << TProdutoSelecao{std::get<1>(i.key()), std::get<0>(i.key()), std::get<2>(i.key())};
+    // By name as the other lists are (case and accents folded), then code.
+    std::stable_sort(r.begin(), r.end(), [](const TProdutoSelecao& a, const TProdutoSelecao& b) {
+        const QByteArray ka = zv::db::chaveOrdem(a.nmProduto), kb = zv::db::chaveOrdem(b.nmProduto);
+        return ka != kb ? ka < kb : a.cdProduto < b.cdProduto;
+    });
     return r;
 }
 

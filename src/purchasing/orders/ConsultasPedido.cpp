@@ -161,7 +161,7 @@ ConsultaPreparada consultaDistribuicaoLivros(int nrLancto, const QList<int>& pro
         const QString lista = c.lista(QStringLiteral("p"), v);
         c << QStringLiteral("AND L.cdProduto IN (") + lista + QStringLiteral(")");
     }
-    c << QStringLiteral("ORDER BY zv_ordem(C.nmPessoa), O.cdCliente, L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC");
+    c << QStringLiteral("ORDER BY zv_ordem(C.nmPessoa), O.cdCliente, L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC, L.cdProduto");
     return c;
 }
 
