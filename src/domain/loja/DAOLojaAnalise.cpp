@@ -265,7 +265,8 @@ ConsultaPreparada TDAOLojaConsultas::getQueryGiroEstoque(int Agrupar, int giroMi
     case 2: ordem = QStringLiteral("zv_ordem(nmPessoa), IdFornecedor, XRANK DESC, cdProduto"); break;
     default: throw zv::Erro(QStringLiteral("Agrupamento inválido para o giro de estoque."));
     }
-    // The window ends today (server) and starts giroMin days before. Maximum and ideal stock scale
+    // The window is giroMin calendar days ending today (server): 15 days are today and the 14 days
+    // before it, as the sale dates carry no time. Maximum and ideal stock scale
     // the sales by giroMax / giroMin and giroIdeal / giroMin in whole numbers, truncated the same way
     // on both engines (0 for a window of 0 days).
     const QDate hoje = zv::db::Relogio::agoraServidor(conexao()).date();
@@ -331,7 +332,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryGiroEstoque(int Agrupar, int giroMi
     else if (Filtro == 2)
         c << QStringLiteral("AND nrQtdreal >= EstoqueIdeal");
     c << QStringLiteral("ORDER BY ") + ordem;
-    const QDate inicio = hoje.addDays(-giroMin);
+    const QDate inicio = hoje.addDays(1 - giroMin);
     c.param(QStringLiteral("giroMin"), giroMin)
         .param(QStringLiteral("giroIdeal"), giroIdeal)
         .param(QStringLiteral("giroMax"), giroMax)

@@ -49,10 +49,24 @@ void insereCabecalho(const QSqlDatabase& db, const TPrevenda& p)
                {"dsFPagamento", p.parcelasCartao()}});
 }
 
+// The widths of the text columns the insert writes (Orcamento and IteOrcamento).
+constexpr int LarguraFormaPagamento = 10;
+constexpr int LarguraParcelasCartao = 50;
+constexpr int LarguraForracao = 50;
+constexpr int LarguraPedido = 60;
+constexpr int LarguraCfop = 4;
+constexpr int LarguraLote = 20;
+constexpr int LarguraCodigoEntrega = 10;
+
+// The delivery place is kept as "description | code": the code goes to ID_Entrega.
+QString codigoEntrega(const TItemPrevenda& item)
+{
+    return item.localEntrega().isEmpty() ? QString() : PegaCampo(item.localEntrega(), QStringLiteral("|"), 2).trimmed();
+}
+
 void insereItem(Consulta& q, int numeroPrevenda, int posicao, const TItemPrevenda& item)
 {
-    // The delivery place is kept as "description | code": the code goes to ID_Entrega.
-    const QString entrega = item.localEntrega().isEmpty() ? QString() : PegaCampo(item.localEntrega(), QStringLiteral("|"), 2).trimmed();
+    const QString entrega = codigoEntrega(item);
     q.executa({{"cdIteLcto", posicao},
                {"nrOrcamento", numeroPrevenda},
                {"cdpessoa", item.cdFabricanteLote() == 0 ? QVariant() : QVariant(item.cdFabricanteLote())},
@@ -69,11 +83,16 @@ void insereItem(Consulta& q, int numeroPrevenda, int posicao, const TItemPrevend
                {"ID_Entrega", zv::dominio::nuloSeVazio(entrega)}});
 }
 
-// The lines' numbers before the transaction: a quantity of zero or less would put stock back
-// instead of taking it, and a price must be one the money sums can carry.
+// The lines' numbers and every text before the transaction: a quantity of zero or less would put
+// stock back instead of taking it, a price must be one the money sums can carry, and a text too
+// long for its column is refused naming its field.
 void confereValores(const TPrevenda& p)
 {
     zv::exigeDinheiro(p.vlTaxaEntrega(), QStringLiteral("Taxa de entrega"));
+    zv::exigeTexto(p.codigoFormaPagamento(), QStringLiteral("Forma de pagamento"), LarguraFormaPagamento);
+    zv::exigeTexto(p.parcelasCartao(), QStringLiteral("Parcelas do cartão"), LarguraParcelasCartao);
+    zv::exigeTexto(p.tipoForracao(), QStringLiteral("Tipo de forração"), LarguraForracao);
+    zv::exigeTexto(p.dsReferencia(), QStringLiteral("Nº do pedido do cliente"), LarguraPedido);
     for (const TItemPrevenda& i : p.itens) {
         const QString produto = QStringLiteral(" do produto %1").arg(i.cdProduto());
         zv::exigePositivo(i.quantidade(), QStringLiteral("Quantidade") + produto);
@@ -86,7 +105,9 @@ void confereValores(const TPrevenda& p)
         const QString total = QStringLiteral("Total") + produto;
         zv::exigeNumero(i.quantidade() * i.precoVenda(), total);
         zv::exigeDinheiro(zv::Currency::paraQuatroCasas(i.quantidade() * i.precoVenda(), total), total);
-        zv::exigeTexto(i.lote(), QStringLiteral("Lote") + produto, 20);
+        zv::exigeTexto(i.lote(), QStringLiteral("Lote") + produto, LarguraLote);
+        zv::exigeTexto(i.cfop(), QStringLiteral("CFOP") + produto, LarguraCfop);
+        zv::exigeTexto(codigoEntrega(i), QStringLiteral("Local de entrega") + produto, LarguraCodigoEntrega);
     }
 }
 

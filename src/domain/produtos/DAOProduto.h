@@ -339,10 +339,12 @@ public:
     // ---- prices per branch and fiscal-description history (DAOProdutoFiliais.cpp) ----
     // Each runs in the caller's open transaction.
     // The branch carries the product at these prices; `mantemExistente` leaves a row already there
-    // untouched, otherwise a second row for the pair fails on the key.
-    static void InsereNaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
+    // untouched, otherwise a second row for the pair fails on the key. Answers whether a row was
+    // written (false: the branch already carried the product).
+    static bool InsereNaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
                                const zv::Currency& vlAtacado, bool mantemExistente = false);
-    static void RemoveDaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto);
+    // Answers whether the branch carried the product.
+    static bool RemoveDaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto);
     // One branch row of the product: the branch and its prices.
     struct TPrecoFilial {
         int cdFilial = 0;

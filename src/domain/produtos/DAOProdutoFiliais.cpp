@@ -7,7 +7,7 @@
 
 using zv::db::Transacao;
 
-void TDAOProduto::InsereNaFilial(Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
+bool TDAOProduto::InsereNaFilial(Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
                                  const zv::Currency& vlAtacado, bool mantemExistente)
 {
     const QString sql = mantemExistente
@@ -15,17 +15,19 @@ void TDAOProduto::InsereNaFilial(Transacao& t, int cdFilial, int cdProduto, cons
                          "VALUES (:CDFILIAL, :CDPRODUTO, :VLPRECO, :VLATACADO) ON CONFLICT DO NOTHING")
         : QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) "
                          "VALUES (:CDFILIAL, :CDPRODUTO, :VLPRECO, :VLATACADO)");
-    zv::db::executa(t.db(), sql,
-                    {{"CDFILIAL", cdFilial},
-                     {"CDPRODUTO", cdProduto},
-                     {"VLPRECO", vlPreco.paraVariant()},
-                     {"VLATACADO", vlAtacado.paraVariant()}});
+    return zv::db::executa(t.db(), sql,
+                           {{"CDFILIAL", cdFilial},
+                            {"CDPRODUTO", cdProduto},
+                            {"VLPRECO", vlPreco.paraVariant()},
+                            {"VLATACADO", vlAtacado.paraVariant()}})
+        > 0;
 }
 
-void TDAOProduto::RemoveDaFilial(Transacao& t, int cdFilial, int cdProduto)
+bool TDAOProduto::RemoveDaFilial(Transacao& t, int cdFilial, int cdProduto)
 {
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM iteFilialProduto WHERE cdFilial = :CDFILIAL AND cdProduto = :CDPRODUTO"),
-                    {{"CDFILIAL", cdFilial}, {"CDPRODUTO", cdProduto}});
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM iteFilialProduto WHERE cdFilial = :CDFILIAL AND cdProduto = :CDPRODUTO"),
+                           {{"CDFILIAL", cdFilial}, {"CDPRODUTO", cdProduto}})
+        > 0;
 }
 
 QList<TDAOProduto::TPrecoFilial> TDAOProduto::PrecosNasFiliais(const QSqlDatabase& db, int cdProduto)

@@ -158,8 +158,22 @@ TEST_F(PrevendaEscrita, RecusasNaoGravamNada)
          QStringLiteral("O valor de \"Preço do produto 1\" não é um número válido.")},
         {"total acima do limite", [](TPrevenda& p) { p.itens[0].setquantidade(1e6); p.itens[0].setprecoVenda(1e7); },
          QStringLiteral("O valor de \"Total do produto 1\" (10.000.000.000.000,00) ultrapassa o limite de 999.999.999.999,99.")},
+        // A text too long for its column names its field.
         {"lote longo", [](TPrevenda& p) { p.itens[0].setlote(QString(21, QLatin1Char('L'))); },
          QStringLiteral("O texto de \"Lote do produto 1\" tem 21 caracteres; o máximo é 20.")},
+        {"CFOP longo", [](TPrevenda& p) { p.itens[0].setcfop(QStringLiteral("510200")); },
+         QStringLiteral("O texto de \"CFOP do produto 1\" tem 6 caracteres; o máximo é 4.")},
+        {"código do local de entrega longo",
+         [](TPrevenda& p) { p.itens[0].setlocalEntrega(QStringLiteral("DEPÓSITO | 12345678901")); },
+         QStringLiteral("O texto de \"Local de entrega do produto 1\" tem 11 caracteres; o máximo é 10.")},
+        {"pedido longo", [](TPrevenda& p) { p.setdsReferencia(QString(61, QLatin1Char('P'))); },
+         QStringLiteral("O texto de \"Nº do pedido do cliente\" tem 61 caracteres; o máximo é 60.")},
+        {"forma de pagamento longa", [](TPrevenda& p) { p.setcodigoFormaPagamento(QString(11, QLatin1Char('F'))); },
+         QStringLiteral("O texto de \"Forma de pagamento\" tem 11 caracteres; o máximo é 10.")},
+        {"parcelas longas", [](TPrevenda& p) { p.setparcelasCartao(QString(51, QLatin1Char('1'))); },
+         QStringLiteral("O texto de \"Parcelas do cartão\" tem 51 caracteres; o máximo é 50.")},
+        {"forração longa", [](TPrevenda& p) { p.settipoForracao(QString(51, QLatin1Char('T'))); },
+         QStringLiteral("O texto de \"Tipo de forração\" tem 51 caracteres; o máximo é 50.")},
     };
     for (const Caso& c : casos) {
         TPrevenda p = nova(43, {item(1, 1, 10, 10)});
@@ -178,11 +192,18 @@ TEST_F(PrevendaEscrita, FalhaNoMeioDesfazTudo)
 {
     produto(1, QStringLiteral("ARROZ"), 50, 10);
     produto(2, QStringLiteral("FEIJAO"), 20, 8);
-    // The second line's CFOP is wider than its column: the header, the note, the first line and
-    // its stock write must go too.
-    TItemPrevenda ruim = item(2, 1, 8, 8);
-    ruim.setcfop(QStringLiteral("510200"));
-    TPrevenda p = nova(44, {item(1, 2, 10, 10), ruim});
+    // The database refuses the second line: the header, the note, the first line and its stock
+    // write must go too.
+    if (emPostgres()) {
+        sql(QStringLiteral("CREATE FUNCTION zv_recusa_segunda() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                           "IF NEW.cdIteLcto = 2 THEN RAISE EXCEPTION 'recusado'; END IF; RETURN NEW; END $$"));
+        sql(QStringLiteral("CREATE TRIGGER tr_recusa_segunda BEFORE INSERT ON IteOrcamento FOR EACH ROW "
+                           "EXECUTE FUNCTION zv_recusa_segunda()"));
+    } else {
+        sql(QStringLiteral("CREATE TRIGGER tr_recusa_segunda BEFORE INSERT ON IteOrcamento WHEN NEW.cdIteLcto = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    }
+    TPrevenda p = nova(44, {item(1, 2, 10, 10), item(2, 1, 8, 8)});
     p.setobservacao(QStringLiteral("NOTA"));
     const QString erro = erroDe([&] { TDAOPrevenda::inserirPrevenda(p, false, true); });
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha ao inserir pré-venda. Motivo: "))) << erro.toStdString();

@@ -180,8 +180,7 @@ void PaginaItem::limpaEditsProdutos()
                       t.LblCustoFixo, t.LblMarkup, t.lblCustoFinal, t.lblCustoFinal_A})
         l->setText(QStringLiteral("0,00"));
     trabalho = {};
-    if (t.LblDescItem)
-        t.LblDescItem->setText(QStringLiteral("Descto %"));
+    // The discount mode (the item label's caption) is the receipt's, not the item's: it stays.
     for (QLineEdit* e : {t.EdtCSTIPI, t.EdtFCI})
         e->clear();
     t.CbxUnidadeCompra->setCurrentIndex(-1);

@@ -415,8 +415,14 @@ void TFrmEntradas::Cancelar()
     EdtCFOProduto->clear();
     Label42->clear();
     vCFopExtendido.clear();
+    // A new receipt takes its discounts in percent again.
     StaticText7->setText(QStringLiteral("Desconto (%)"));
     SgDados->horizontalHeaderItem(16)->setText(QStringLiteral("Desc Item %"));
+    if (LblDescItem)
+        LblDescItem->setText(QStringLiteral("Descto %"));
+    for (QLabel* l : {static_cast<QLabel*>(StaticText7), LblDescItem})
+        if (l)
+            l->setStyleSheet(QStringLiteral("color: navy;"));
     chkNotaDePedido->setChecked(false);
     chkNotaDePedido->setEnabled(true);
     terminouImporta = true;

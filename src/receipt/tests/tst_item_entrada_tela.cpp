@@ -251,6 +251,44 @@ TEST_F(ItemEntradaTela, IpiDigitadoDaCst49EModoDeDesconto)
     EXPECT_EQ(tela->LblDescItem->text(), QStringLiteral("Descto %"));
 }
 
+// Ctrl+F2 turns the item discount into money for the whole receipt: each item typed afterwards
+// takes its 5,00 as money, never as 5 % of its purchase price, and the header's discount is no
+// longer copied to the items as a percentage.
+TEST_F(ItemEntradaTela, DescontoEmValorValeParaOsItensSeguintes)
+{
+    abre();
+    tela->window()->show();
+    QApplication::setActiveWindow(tela->window());
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    zv::teste::tecla(tela->EdtCodigo, Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_EQ(tela->LblDescItem->text(), QStringLiteral("Descto R$"));
+    for (int produto : {1, 2}) {
+        SCOPED_TRACE(produto);
+        codigo(QString::number(produto));
+        for (QLineEdit* e : {tela->EdtQtdNota, tela->EdtQtd})
+            e->setText(QStringLiteral("1,00"));
+        for (QLineEdit* e : {tela->EdtPCompra, tela->EdtPrecoEmbalagem})
+            e->setText(QStringLiteral("200,00"));
+        tela->EdtDesc_Item->setFocus(Qt::TabFocusReason);
+        tela->EdtDesc_Item->clear();
+        zv::teste::digita(tela->EdtDesc_Item, QStringLiteral("5,00"));
+        zv::teste::tecla(tela->EdtDesc_Item, Qt::Key_Tab);
+        EXPECT_EQ(tela->LblDescItem->text(), QStringLiteral("Descto R$"));
+        EXPECT_EQ(tela->LblPCompDesc->text(), QStringLiteral("200,00")) << "the discount taken as a percentage";
+        if (tela->CbxUnidadeCompra->findText(QStringLiteral("UN")) < 0)
+            tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
+        tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
+        tela->EdtPVenda->setText(QStringLiteral("300,000"));
+        tela->EdtPVenda_A->setText(QStringLiteral("300,000"));
+        tela->itemEntrada->EdtPVenda_AExit();
+    }
+    ASSERT_EQ(tela->listaItens.size(), 2) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    const QString descontoItem = tela->EdtDesc_Item->text();
+    tela->EdtDesconto->setText(QStringLiteral("10"));
+    tela->EdtDescontoExit();
+    EXPECT_EQ(tela->EdtDesc_Item->text(), descontoItem) << "the header's money copied to the item as a percentage";
+}
+
 TEST_F(ItemEntradaTela, CabecalhoConfereTotalDosProdutosEEspalhaDespesas)
 {
     abre();
@@ -677,9 +715,10 @@ TEST_F(ItemEntradaTela, CabecalhoFormataValoresEDescontoPadrao)
     // In money the header discount is spread by the calculation instead.
     zv::teste::acha<QAction>(tela.get(), QStringLiteral("DescontoemRou1"))->trigger();
     tela->EdtDesc_Item->setText(QStringLiteral("0,00"));
+    const QString descontoItem = tela->EdtDesc_Item->text();
     tela->EdtDesconto->setText(QStringLiteral("10"));
     tela->EdtDescontoExit();
-    EXPECT_EQ(tela->EdtDesc_Item->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(tela->EdtDesc_Item->text(), descontoItem) << "the header's money copied to the item as a percentage";
 }
 
 // Without a replacement the program's supervisor release is asked: a wrong password counts against

@@ -520,16 +520,17 @@ void TFrmSaidas::EdtCdClienteEnter()
     CbxCdNome->setCurrentIndex(-1);
 }
 
+void TFrmSaidas::mostraTabela()
+{
+    Label8->setText(itens.tabela == QLatin1String("A") ? QStringLiteral("Cliente -> Atacado")
+                                                        : QStringLiteral("Cliente -> Varejo"));
+}
+
 bool TFrmSaidas::VerificaRestricaoCliente()
 {
     const loja::RestricaoCliente r = loja::restricao(EdtCdCliente->text().trimmed().toInt());
-    if (r.atacado) {
-        itens.tabela = QStringLiteral("A");
-        Label8->setText(QStringLiteral("Cliente -> Atacado"));
-    } else {
-        itens.tabela = QStringLiteral("V");
-        Label8->setText(QStringLiteral("Cliente -> Varejo"));
-    }
+    itens.tabela = r.atacado ? QStringLiteral("A") : QStringLiteral("V");
+    mostraTabela();
     if (r.restrito)
         aviso(QStringLiteral("Cliente com restrição para venda. Consulte o gerente. Motivo: ") + r.motivo.toUpper());
     return r.restrito;
@@ -555,7 +556,9 @@ void TFrmSaidas::EdtCdClienteExit()
             listaDeProdutosCompostos.clear();
             mostraItens();
         } else {
+            // The previous customer back, with the label of his price table.
             itens.tabela = vAtacadoVarejo_Old;
+            mostraTabela();
             EdtCdCliente->setText(cdCliente_Old);
             EdtCdClienteEnter();
         }
@@ -635,7 +638,11 @@ void TFrmSaidas::BtnConfirmarClick()
         }
         try {
             const zv::Currency total = zv::Currency::paraQuatroCasas(numeroSaida(EdtTotal->text()));
-            if (!pagamentoAtual || pagamentoAtual->valor() != total) {
+            // The payment left pending is shown again only for the same total and the same customer:
+            // a plan entered for another customer passed that customer's checks, not this one's.
+            const std::optional<QString> clientePendente = pagamentoAtual ? pagamentoAtual->cliente() : std::nullopt;
+            if (!pagamentoAtual || pagamentoAtual->valor() != total
+                || (clientePendente && *clientePendente != EdtCdCliente->text().trimmed())) {
                 pagamentoAtual.reset();
                 if (!fabricaPagamento()) {
                     aviso(QStringLiteral("O pagamento da venda não está disponível nesta instalação."));

@@ -169,6 +169,8 @@ private:
     void pedeLiberacao(const QString& banner);
     bool camposObrigatorios();
     void preencheVendedor(const QString& codigo);
+    // Label8 names the price table in use ("Cliente -> Atacado" / "Cliente -> Varejo").
+    void mostraTabela();
     void aviso(const QString& texto, const QString& titulo = {});
     bool operadorTem(const QString& tag) const;
 

@@ -9,6 +9,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/saida/RegrasSaida.h"
@@ -25,11 +26,15 @@ namespace zv::vendas {
 void TFrmSaidas::CarregaProdutos()
 {
     const TEstadoLogin& e = EstadoLogin();
+    // The customer's price factor; with no customer chosen yet (the box empty at opening, after a
+    // cancel or a change of kind) the list keeps its own prices: a factor of 0 priced every product
+    // at 0,00, and every item typed was then dropped as priceless.
     double fator = 1;
     if (e.DescontoCliente) {
         bool ok = false;
         const int cliente = EdtCdCliente->text().trimmed().toInt(&ok);
-        fator = ok ? TNEGCliente::getPercentualDoPrecoComDescontoDecimal(cliente) : 0;
+        if (ok)
+            fator = TNEGCliente::getPercentualDoPrecoComDescontoDecimal(cliente);
     }
     m_produtos = loja::produtos(fator, e.cadastraProdutosXML == QLatin1String("S"), e.dsBloqEstqNegativo == QLatin1String("S"));
     {
@@ -172,7 +177,11 @@ void TFrmSaidas::EdtCodigoEnter()
         indice = localizaProduto([&](const loja::ProdutoListado& p) { return p.dsReferencia == texto; });
     } else if (texto.size() <= 6) {
         chave = loja::ChaveProduto::Codigo;
-        indice = localizaProduto([&](const loja::ProdutoListado& p) { return QString::number(p.cdProduto) == texto; });
+        // The code is a number: "001" names product 1, as the code itself does.
+        QString codigo = texto;
+        while (codigo.size() > 1 && codigo.startsWith(QLatin1Char('0')))
+            codigo.remove(0, 1);
+        indice = localizaProduto([&](const loja::ProdutoListado& p) { return QString::number(p.cdProduto) == codigo; });
         if (indice >= 0) {
             EdtCodigo->setText(texto);
             ProcuraLote();
@@ -202,6 +211,11 @@ void TFrmSaidas::EdtCodigoEnter()
         }
     } else {
         indice = localizaProduto([&](const loja::ProdutoListado& p) { return p.cdFabricante == texto; });
+        // The batches offered are those of the product the barcode names, as for a typed code.
+        if (indice >= 0) {
+            EdtCodigo->setText(QString::number(m_produtos[indice].cdProduto));
+            ProcuraLote();
+        }
     }
     if (indice >= 0) {
         preencheItem(indice);
@@ -333,15 +347,15 @@ void TFrmSaidas::EnviaProdutos()
         }
     } else if (qtd + q1 > numeroSaida(LblFlagQtd->text()) && !estoqueNegativo && !servico) {
         zv::SemEnterParaTab semTab;
+        // What is left, as its shortest number ("40,5").
         zv::mensagens().informa(QStringLiteral("Quantidade disponível no estoque --> %1 ")
-                                    .arg(zv::casas::formataQtd(numeroSaida(LblFlagQtd->text()) - q1, false)));
+                                    .arg(zv::textoNumero(numeroSaida(LblFlagQtd->text()) - q1)));
         resetaItem();
         return;
     }
     if (comLote && saldoLote < qtd + q2) {
         zv::SemEnterParaTab semTab;
-        zv::mensagens().informa(QStringLiteral("Quantidade disponível no lote --> %1 ")
-                                    .arg(zv::casas::formataQtd(saldoLote - q2, false)));
+        zv::mensagens().informa(QStringLiteral("Quantidade disponível no lote --> %1 ").arg(zv::textoNumero(saldoLote - q2)));
         resetaItem();
         CbLote->setCurrentIndex(-1);
         CbLote->setEnabled(false);
@@ -370,6 +384,11 @@ void TFrmSaidas::EnviaProdutos()
     }
     itens.percentualParaTotal();
     mostraItens();
+    // The batches listed were the item's own: the next item lists those of its product.
+    if (e.habilitaLoteValidade) {
+        CbLote->clear();
+        CbLote->setEnabled(false);
+    }
     // The item is gone with its code: no description, product or price of it stays behind (a
     // price box left afterwards would work out a discount over the product just added).
     CbxDescricao->setCurrentIndex(-1);

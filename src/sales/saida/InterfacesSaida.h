@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/core/Currency.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zv::vendas {
 
@@ -21,6 +23,9 @@ public:
     virtual ~TPagamentoSaida() = default;
     // The value of the composite payment (its sale total when made).
     virtual zv::Currency valor() const = 0;
+    // The customer the composite payment was entered for (none: not known); a confirm for another
+    // customer makes the dialog again, so each means is checked against the customer saved.
+    virtual std::optional<QString> cliente() const { return std::nullopt; }
     // Shows the dialog modally.
     virtual Resultado mostra() = 0;
     // Drops the composite payment (the sale was cancelled, saved or refused), authorised cards

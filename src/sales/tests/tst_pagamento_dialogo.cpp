@@ -1063,3 +1063,58 @@ TEST_F(DialogoPagamento, CartoesAutorizadosPassamParaONovoDialogo)
     EXPECT_EQ(pagamentoAtual()->cartao.cartoes[0].valor, moeda("10"));
     EXPECT_EQ(g->lblCartao->text(), QStringLiteral("10,00"));
 }
+
+// A dialog made again over a payment whose cards carry over (the sale's total changed after a
+// refused save): the other parts carried with them are in their grids, and the payment waits for a
+// new confirm; the confirm used to stop on the empty instalment grid ("A data da parcela  é
+// inválida: "). Made for another customer, only the cards stay: the store credit had been entered
+// under the first customer's checks.
+TEST_F(DialogoPagamento, PartesQueContinuamComOsCartoesEOutroClienteAsRefaz)
+{
+    auto passo = std::make_unique<PassoCartaoFalso>();
+    PassoCartaoFalso* cartao = passo.get();
+    definePassoCartao(std::move(passo));
+    TfrmPagamento* f = abre("100");
+    cartao->valorCartao = moeda("10");
+    zv::teste::clica(f->btnCartao);
+    quando<TfrmPagamentoCrediario>([](TfrmPagamentoCrediario* d) {
+        d->edtNumParcelas->setText(QStringLiteral("2"));
+        d->cbxTipoCobranca->setCurrentIndex(0);
+        d->btnConfirmar->click();
+    });
+    zv::teste::clica(f->btnCrediario);
+    zv::teste::clica(f->btnConfirmar);
+    ASSERT_TRUE(pagamentoAtual()->confirmado);
+    const QStringList parcelas = linhasGrade(f->sgCrediario);
+    ASSERT_EQ(parcelas.size(), 2);
+
+    m_dialogo.reset();
+    TfrmPagamento* g = abre("120");
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
+    EXPECT_EQ(linhasGrade(g->sgCrediario), parcelas);
+    EXPECT_EQ(g->lblTipoCobranca->text(), QStringLiteral("CARTEIRA"));
+    EXPECT_EQ(g->pg->currentWidget(), g->tabCartao);
+    quando<TfrmPagamentoDinheiro>([](TfrmPagamentoDinheiro* d) {
+        d->edtValor->setText(QStringLiteral("20"));
+        d->edtRecebido->setText(QStringLiteral("20"));
+        d->btnConfirmar->click();
+    });
+    zv::teste::clica(g->btnDinheiro);
+    mensagens().limpa();
+    zv::teste::clica(g->btnConfirmar);
+    EXPECT_EQ(mensagens().ultimo(), QString());
+    EXPECT_TRUE(pagamentoAtual()->confirmado);
+
+    m_dialogo.reset();
+    venda.codigo = QStringLiteral("41");
+    TfrmPagamento* h = abre("120");
+    EXPECT_EQ(pagamentoAtual()->codigoDestinatario, QStringLiteral("41"));
+    EXPECT_EQ(pagamentoAtual()->cartao.valor, moeda("10"));
+    EXPECT_EQ(pagamentoAtual()->crediario.valor, Currency());
+    EXPECT_TRUE(pagamentoAtual()->crediario.parcelas.isEmpty());
+    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, Currency());
+    EXPECT_TRUE(linhasGrade(h->sgCrediario).isEmpty());
+    EXPECT_EQ(h->lblCrediario->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(linhasGrade(h->sgCartao).size(), 1);
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
+}

@@ -12,6 +12,7 @@
 #include "platform/ui/FiltroTeclado.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QScopeGuard>
 #include <QGroupBox>
@@ -39,7 +40,9 @@ class PagamentoFalso : public TPagamentoSaida {
 public:
     explicit PagamentoFalso(zv::Currency v, Resultado r = Resultado::SemPagamento) : m_valor(v), m_resultado(r) {}
     zv::Currency valor() const override { return m_valor; }
+    std::optional<QString> cliente() const override { return clienteDoPagamento; }
     Resultado mostra() override { return m_resultado; }
+    std::optional<QString> clienteDoPagamento;
 
 private:
     zv::Currency m_valor;
@@ -590,4 +593,187 @@ TEST_F(TelaSaida, PrecoDigitadoEDescontoDoItemAplicadosUmaVez)
     tecla(t->EdtDescUnit, Qt::Key_Tab);
     EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("88,00"));
     zv::teste::foto(t, QStringLiteral("saida_preco_digitado.png"));
+}
+
+// Prices by the customer's cash discount (DescontoCliente): before any customer is chosen the
+// product list keeps its own prices, and the customer chosen with "*" lowers them by his discount.
+// Without a customer every product used to cost 0,00, and each item typed was dropped without a
+// word.
+TEST_F(TelaSaida, PrecoComDescontoDoClienteSoDepoisDeEscolhido)
+{
+    EstadoLogin().DescontoCliente = true;
+    pessoa(42, "CLIENTE COM DESCONTO", "C", {{"vlDescVista", 10}});
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    TFrmSaidas::consultaPessoa() = [](const QString&, QWidget*) {
+        return std::optional<QPair<QString, QString>>(qMakePair(QStringLiteral("42"), QStringLiteral("CLIENTE COM DESCONTO")));
+    };
+    const auto preco = [t] {
+        t->EdtCodigo->setFocus();
+        digita(t->EdtCodigo, QStringLiteral("1"));
+        tecla(t->EdtCodigo, Qt::Key_Return);
+        return t->EdtPreco->text();
+    };
+    EXPECT_EQ(preco(), QStringLiteral("20,00")) << "a pre-sale's screen, no customer yet";
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem1")));
+    EXPECT_EQ(preco(), QStringLiteral("20,00")) << "an order, no customer yet";
+    t->EdtCdCliente->setFocus();
+    digita(t->EdtCdCliente, QStringLiteral("*"));
+    tecla(t->EdtCdCliente, Qt::Key_Tab);
+    EXPECT_EQ(preco(), QStringLiteral("18,00")) << "the customer's 10 %";
+}
+
+// A wholesale customer chosen over a retail one while lines exist: No keeps the lines and puts the
+// retail customer back with his label (it used to say "Cliente -> Atacado" over retail prices);
+// Yes removes the lines and prices the next ones wholesale.
+TEST_F(TelaSaida, ClienteDeOutraTabelaRecusadoVoltaComSeuRotulo)
+{
+    pessoa(41, "ATACADISTA", "C", {{"dsAtacado", QStringLiteral("S")}});
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    EXPECT_EQ(t->Label8->text(), QStringLiteral("Cliente -> Varejo"));
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    TFrmSaidas::consultaPessoa() = [](const QString&, QWidget*) {
+        return std::optional<QPair<QString, QString>>(qMakePair(QStringLiteral("41"), QStringLiteral("ATACADISTA")));
+    };
+    const auto escolheAtacadista = [t] {
+        t->EdtCdCliente->setFocus();
+        digita(t->EdtCdCliente, QStringLiteral("*"));
+        tecla(t->EdtCdCliente, Qt::Key_Tab);
+    };
+    mensagens().responde({false});
+    escolheAtacadista();
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Ao mudar para um cliente de tipo diferente")));
+    EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("40"));
+    EXPECT_EQ(t->EdtCliente->text(), QStringLiteral("MARIA CLIENTE"));
+    EXPECT_EQ(t->Label8->text(), QStringLiteral("Cliente -> Varejo"));
+    EXPECT_EQ(t->itens.linhas.size(), 1);
+    mensagens().responde({true});
+    escolheAtacadista();
+    EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("41"));
+    EXPECT_EQ(t->Label8->text(), QStringLiteral("Cliente -> Atacado"));
+    EXPECT_TRUE(t->itens.linhas.isEmpty());
+    t->EdtCodigo->setFocus();
+    digita(t->EdtCodigo, QStringLiteral("1"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("18,00")); // vlAtacado
+}
+
+// A payment left pending (the dialog closed unconfirmed) is shown again while the total and the
+// customer stay; the customer changed, the dialog is made again. A store-credit plan entered for one
+// customer, who may buy on term, used to be confirmed and saved for the next one chosen.
+TEST_F(TelaSaida, PagamentoPendenteDeOutroClienteEhFeitoDeNovo)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    QStringList feitos; // the customer of each payment dialog made
+    defineFabricaPagamento([&feitos](TFrmSaidas& tela, zv::Currency v) {
+        auto p = std::make_unique<PagamentoFalso>(v, TPagamentoSaida::Resultado::Pendente);
+        p->clienteDoPagamento = tela.EdtCdCliente->text();
+        feitos << *p->clienteDoPagamento;
+        return p;
+    });
+    zv::teste::clica(t->BtnConfirmar);
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(feitos, QStringList{QStringLiteral("40")});
+    pessoa(41, "OUTRA CLIENTE");
+    TFrmSaidas::consultaPessoa() = [](const QString&, QWidget*) {
+        return std::optional<QPair<QString, QString>>(qMakePair(QStringLiteral("41"), QStringLiteral("OUTRA CLIENTE")));
+    };
+    t->EdtCdCliente->setFocus();
+    digita(t->EdtCdCliente, QStringLiteral("*"));
+    tecla(t->EdtCdCliente, Qt::Key_Tab);
+    t->CbxNome->setCurrentIndex(0);
+    t->CbxNomeChange();
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(feitos, (QStringList{QStringLiteral("40"), QStringLiteral("41")}));
+}
+
+// A product code typed with leading zeros names that product, as the code itself does: "001" used to
+// find nothing and answer "Quantidade não disponível para este produto." for a product in stock.
+TEST_F(TelaSaida, CodigoComZerosAEsquerdaAchaOProduto)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    for (const QString& codigo : {QStringLiteral("1"), QStringLiteral("01"), QStringLiteral("000001")}) {
+        SCOPED_TRACE(codigo.toStdString());
+        mensagens().limpa();
+        t->EdtCodigo->setFocus();
+        t->EdtCodigo->selectAll();
+        digita(t->EdtCodigo, codigo);
+        tecla(t->EdtCodigo, Qt::Key_Enter);
+        zv::teste::processa();
+        EXPECT_EQ(mensagens().ultimo(), QString());
+        EXPECT_EQ(t->EdtCdCodigo->text(), QStringLiteral("1"));
+        EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("20,00"));
+    }
+}
+
+// With batches in use, each item is sold from a batch of its own product: a product scanned by its
+// barcode after an item of another product used to keep that item's batch list and chosen batch,
+// and was refused with "Quantidade disponível no lote --> -2,000".
+TEST_F(TelaSaida, LoteDoItemEhDoSeuProduto)
+{
+    EstadoLogin().habilitaLoteValidade = true;
+    const auto volta = qScopeGuard([] { EstadoLogin().habilitaLoteValidade = false; });
+    produto(3, "VINHO", 50, 100, "7891234567895");
+    for (const auto& [cd, lote] : {std::pair{1, "L1"}, std::pair{3, "L3"}})
+        insere("IteLote", {{"cdProduto", cd}, {"nrLote", QString::fromLatin1(lote)}, {"Validade", QDate(2026, 12, 31)},
+                           {"nrqtd", 10}, {"dslancamento", QString()}, {"cdpessoa", -1}});
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    // The code's Enter, the batch chosen in the list, the quantity's exit.
+    const auto item = [t](const QString& codigo, const QString& lote, const QString& qtd) {
+        t->EdtCodigo->setText(codigo);
+        t->EdtCodigoEnter();
+        QStringList lista;
+        for (int i = 0; i < t->CbLote->count(); ++i)
+            lista << t->CbLote->itemText(i).section(QLatin1Char('|'), 0, 0).trimmed();
+        EXPECT_EQ(lista, QStringList{lote}) << codigo.toStdString();
+        t->CbLote->setCurrentIndex(lista.indexOf(lote));
+        t->EdtQtd->setText(qtd);
+        t->EdtQtdExit();
+    };
+    item(QStringLiteral("1"), QStringLiteral("L1"), QStringLiteral("2"));
+    item(QStringLiteral("7891234567895"), QStringLiteral("L3"), QStringLiteral("1"));
+    EXPECT_EQ(mensagens().ultimo(), QString());
+    ASSERT_EQ(t->itens.linhas.size(), 2);
+    EXPECT_EQ(t->itens.linhas[0][ColLote].trimmed(), QStringLiteral("L1"));
+    EXPECT_EQ(t->itens.linhas[1][ColCodigo], QStringLiteral("3"));
+    EXPECT_EQ(t->itens.linhas[1][ColLote].trimmed(), QStringLiteral("L3"));
+}
+
+// A quantity above the stock left by the lines of the same product is refused naming what is left,
+// as its shortest number: 100 in stock, 60 on a line, 50 more: "--> 40 ".
+TEST_F(TelaSaida, QuantidadeAcimaDoEstoqueDizOQueResta)
+{
+    produto(6, "CABO", 3, 100.5);
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    const auto item = [t](const QString& qtd) {
+        t->EdtCodigo->setFocus();
+        t->EdtCodigo->selectAll();
+        digita(t->EdtCodigo, QStringLiteral("6"));
+        tecla(t->EdtCodigo, Qt::Key_Enter);
+        zv::teste::processa();
+        t->EdtQtd->setFocus();
+        t->EdtQtd->selectAll();
+        digita(t->EdtQtd, qtd);
+        tecla(t->EdtQtd, Qt::Key_Tab);
+    };
+    item(QStringLiteral("60"));
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    item(QStringLiteral("50"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Quantidade disponível no estoque --> 40,5 "));
+    EXPECT_EQ(t->itens.linhas.size(), 1);
 }

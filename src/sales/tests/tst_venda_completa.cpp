@@ -250,3 +250,50 @@ TEST_F(VendaCompleta, ValorComMilharNaVendaENoPagamento)
     EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM Lancto")), r(1249.06));
     EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM Recibo")), r(1249.06));
 }
+
+// A confirmed payment whose save was refused stays on the screen, and the next confirm shows its
+// dialog again: closing that dialog without confirming saves nothing (it used to save at once, the
+// payment still marked confirmed from before); only its own confirm saves.
+TEST_F(VendaCompleta, PagamentoMostradoDeNovoPedeNovaConfirmacao)
+{
+    permite(22);
+    item(QStringLiteral("MiSaidas"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmSaidas*>(TelaAberta(QStringLiteral("MiSaidas")));
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem1")));
+    t->EdtCdCliente->setText(QStringLiteral("40"));
+    t->EdtCdClienteEnter();
+    t->EdtCdClienteExit();
+    t->CbxNome->setCurrentIndex(t->CbxCdNome->findText(QStringLiteral("30")));
+    t->CbxNomeChange();
+    t->EdtCodigo->setText(QStringLiteral("1"));
+    t->EdtCodigoEnter();
+    t->EdtQtd->setText(QStringLiteral("2"));
+    t->EdtQtdExit();
+    ASSERT_EQ(t->EdtTotal->text(), QStringLiteral("40,00"));
+    // A save refused (rolled back): the screen keeps its lines and its confirmed payment.
+    const GravacaoSaida gravacao = gravacaoSaida();
+    int gravacoes = 0;
+    defineGravacaoSaida([&gravacoes](TFrmSaidas&) { ++gravacoes; });
+
+    roteiro.push_back([](QDialog* d) {
+        auto* f = qobject_cast<TfrmPagamento*>(d);
+        ASSERT_NE(f, nullptr);
+        f->miFinalizacaoRapida->trigger();
+    });
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(gravacoes, 1);
+
+    roteiro.push_back([](QDialog* d) { zv::teste::tecla(d, Qt::Key_Escape); });
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(gravacoes, 1);
+    ASSERT_NE(pagamentoAtual(), nullptr);
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
+
+    roteiro.push_back([](QDialog* d) { zv::teste::clica(qobject_cast<TfrmPagamento*>(d)->btnConfirmar); });
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(gravacoes, 2);
+    EXPECT_TRUE(roteiro.empty());
+    defineGravacaoSaida(gravacao);
+}

@@ -151,6 +151,37 @@ TEST_F(Analises, ComparativoEGiroDeEstoque)
     }
 }
 
+// "Giro Mínimo (dias)" of 15 counts the sales and lost sales of 15 calendar days: today and the 14
+// days before it; what was sold 15 days ago is outside the window (and so are the ideal and
+// maximum stock and the filter on the minimum built from it).
+TEST_F(Analises, JanelaDoGiroTemOsDiasPedidos)
+{
+    produto(1, QStringLiteral("FEIJAO"), 500);
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GRAOS')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (1, 'DISTRIBUIDORA')"));
+    sql(QStringLiteral("UPDATE Produto SET cdGrupo = 1, cdPessoa = 1, vlPreco = 2 WHERE cdProduto = 1"));
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    const struct { const char* lancamento; int diasAtras; double qtd; } vendas[] = {{"V15", 15, 1000}, {"V14", 14, 10}, {"V0", 0, 1}};
+    for (const auto& v : vendas) {
+        sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, dsFlag) VALUES (:N, 1, 'E', :D, 'S')"),
+            {{"N", QString::fromLatin1(v.lancamento)}, {"D", hoje.addDays(-v.diasAtras)}});
+        sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES (:N, 1, 'E', 1, :Q)"),
+            {{"N", QString::fromLatin1(v.lancamento)}, {"Q", v.qtd}});
+        sql(QStringLiteral("INSERT INTO VendasPerdidas (cdProduto, nrQtd, data) VALUES (1, :Q, :D)"),
+            {{"Q", v.qtd}, {"D", hoje.addDays(-v.diasAtras)}});
+    }
+    const struct { int minimo; double giro; } casos[] = {{15, 11}, {16, 1011}, {1, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.minimo);
+        const QList<QSqlRecord> r = linhas(TNEGLojaConsultas::getQueryGiroEstoque(0, c.minimo, 30, 45, -1, -1, 0));
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Giro")).toDouble(), c.giro);
+        EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("VendasPerdidas")).toDouble(), c.giro);
+    }
+    // A stock of 500 is above the 11 sold in 15 days: not one to restock.
+    EXPECT_TRUE(linhas(TNEGLojaConsultas::getQueryGiroEstoque(0, 15, 30, 45, -1, -1, 1)).isEmpty());
+}
+
 // Today 10/12/2026 the period is December 2025 to November 2026. A negative stock counts as 0 in
 // the suggestion; a similar's stock counts in both directions; products of any item type count;
 // only products whose average exceeds their stock are listed, so "Obsoleto" shows the unsold ones

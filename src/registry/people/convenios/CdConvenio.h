@@ -5,7 +5,8 @@ class QLabel;
 class QLineEdit;
 
 // The agreement registry ("Cadastro de Convênios"): code and name of the health-plan agreements
-// (persons of role "V" that are no professional). Rights under tag 867 ("N", "A", "E", "I").
+// (persons of role "V" that are no professional). The screen and its writes ask no right; the print
+// asks the customers' tag 11 "I".
 // Every activation shows the list again and abandons an insert or change under way.
 class TfrmcdConvenio : public TFrmCdParametro {
     Q_OBJECT

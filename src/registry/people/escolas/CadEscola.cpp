@@ -99,7 +99,15 @@ TFrmCadEscola::TFrmCadEscola(QWidget* parent)
     semImpressao(this);
 }
 
-void TFrmCadEscola::FormActivate() { mostraLista(this, 2); }
+void TFrmCadEscola::FormActivate()
+{
+    // Only when the screen is first shown: coming back to it later keeps the filter the user chose
+    // and a school being typed.
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    mostraLista(this, 2);
+}
 
 void TFrmCadEscola::CmbConsultaClick()
 {
@@ -119,7 +127,13 @@ TFrmCadSerieEscola::TFrmCadSerieEscola(QWidget* parent)
     CmbConsulta->setCurrentIndex(2);
 }
 
-void TFrmCadSerieEscola::FormActivate() { mostraLista(this, 2); }
+void TFrmCadSerieEscola::FormActivate()
+{
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    mostraLista(this, 2);
+}
 
 void TFrmCadSerieEscola::NovoRegistro()
 {

@@ -11,12 +11,15 @@ public:
     QLineEdit* EdtcdEscola;
     QLineEdit* EditnmEscola;
 
-    // Each activation: the list page with the filter "Nome", the filter text focused.
+    // When the screen is first shown: the list page with the filter "Nome", the filter text focused.
     void FormActivate() override;
 
 protected:
     // Another filter clears the filter text (listing again) and focuses it.
     void CmbConsultaClick() override;
+
+private:
+    bool m_mostrada = false;
 };
 
 // The school grades ("Cadastro de Série Escolar"): one list for the whole store, code and
@@ -29,9 +32,12 @@ public:
     QLineEdit* EdtcdSerie;
     QLineEdit* EdtDesSerie;
 
-    // Each activation: the list page with the filter "Serie", the filter text focused.
+    // When the screen is first shown: the list page with the filter "Serie", the filter text focused.
     void FormActivate() override;
 
 protected:
     void NovoRegistro() override;
+
+private:
+    bool m_mostrada = false;
 };

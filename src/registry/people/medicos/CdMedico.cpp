@@ -160,17 +160,16 @@ bool TfrmCdMedico::Exclui()
     const bool ehMedico = medico();
     const QString papel = medicos::papel(ehMedico);
     const int codigo = valorAtual(QStringLiteral("Código")).toInt();
-    const bool confirma = zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste ") + papel + QStringLiteral("?"), zv::Mensagens::Botao::Nao);
-    zv::cadastros::TRespostaPessoa r;
-    if (confirma) {
-        r = medicos::exclui(codigo, ehMedico);
-        zv::cadastros::mostraResposta(*this, r);
-    }
-    // Whatever the outcome, the list again from its first row.
+    // Not confirmed: nothing happens, the person shown stays.
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste ") + papel + QStringLiteral("?"), zv::Mensagens::Botao::Nao))
+        return false;
+    const zv::cadastros::TRespostaPessoa r = medicos::exclui(codigo, ehMedico);
+    zv::cadastros::mostraResposta(*this, r);
+    // Deleted or refused, the list again from its first row.
     EdtNome->setFocus();
     AtualizaConsulta();
     BtnMdPrimeiroClick();
-    return confirma && r.ok();
+    return r.ok();
 }
 
 QString TfrmCdMedico::falhaExclusao() const

@@ -11,10 +11,11 @@ class QLineEdit;
 class TGrupoOpcoes;
 
 // The doctor and patient registry ("Cadastro de Médicos e Pacientes."): natural persons of role
-// "M" (doctor) or "X" (patient), the CRM kept in the natural-person row. Rights under tag 866
-// ("N", "A", "E", "I"). The data page's layout is CdMedicoTela.cpp, the list page and its print
-// CdMedicoLista.cpp. The person block's load, read and save chain are TFrmCdPessoa's over the
-// table medicos::ficha(); the role's hooks, New, Change and the delete are here.
+// "M" (doctor) or "X" (patient), the CRM kept in the natural-person row. The screen opens for
+// everyone; New, change, delete and print ask the customers' tag 11 ("N", "A", "E", "I"). The
+// data page's layout is CdMedicoTela.cpp, the list page and its print CdMedicoLista.cpp. The
+// person block's load, read and save chain are TFrmCdPessoa's over the table medicos::ficha();
+// the role's hooks, New, Change and the delete are here.
 class TfrmCdMedico : public TFrmCdPessoa {
     Q_OBJECT
 public:

@@ -74,6 +74,9 @@ void TFrmCdCodigoDescricao::FormCreate()
 
 void TFrmCdCodigoDescricao::FormActivate()
 {
+    // A record being typed stays as it is: turning to the list would end the edit and lose it.
+    if (editando())
+        return;
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     if (edtConsulta->text() == QLatin1String(" "))
         AtualizaConsulta();
@@ -90,9 +93,10 @@ void TFrmCdCodigoDescricao::MontaConsulta(Consulta& consulta, int campoFiltro, c
     bool filtra = true;
     switch (campoFiltro) {
     case 1:
-        // Codes match from their first digit: "1" lists 1, 10, 11...
+        // Codes match from their first digit: "1" lists 1, 10, 11... (by description, namesakes
+        // by code, where the registry lists so).
         sql += QStringLiteral("WHERE CAST(%1 AS VARCHAR(10)) LIKE :texto ORDER BY %2")
-                   .arg(codigo, m_def.ordemPelaDescricao ? QStringLiteral("zv_ordem(%1)").arg(descricao) : codigo);
+                   .arg(codigo, m_def.ordemPelaDescricao ? QStringLiteral("zv_ordem(%1), %2").arg(descricao, codigo) : codigo);
         break;
     case 2:
         sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(%2), %3").arg(zv::cadastros::filtroLista(descricao), descricao, codigo);

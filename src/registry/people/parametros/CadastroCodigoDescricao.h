@@ -60,7 +60,8 @@ public:
     QLineEdit* EdtCodgrup;
     QLineEdit* EdtGrupo;
 
-    // Each activation: the list page, the search text set to one blank (listing again), focused.
+    // Each activation while browsing: the list page, the search text set to one blank (listing
+    // again), focused. A record being typed stays on its page.
     void FormActivate() override;
 
 protected:

@@ -179,6 +179,9 @@ void TFrmCdCustos::preencheGruposCusto(const QList<QPair<QString, int>>& grupos)
 
 void TFrmCdCustos::FormActivate()
 {
+    // A centre being typed stays as it is: turning to the list would end the edit and lose it.
+    if (editando())
+        return;
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     const int i = RgTipo->ItemIndex();
     if (auto* b = RgTipo->findChild<QAbstractButton*>(QStringLiteral("RgTipoItem") + QString::number(i < 0 ? 0 : i)))

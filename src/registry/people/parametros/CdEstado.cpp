@@ -156,6 +156,19 @@ void TFrmCdEstado::FormCreate()
     edtConsulta->setFocus();
 }
 
+void TFrmCdEstado::FormActivate()
+{
+    // A state being typed stays as it is: turning to the list would end the edit and lose it.
+    if (editando())
+        return;
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    if (edtConsulta->text().isEmpty())
+        AtualizaConsulta();
+    else
+        edtConsulta->clear();
+    edtConsulta->setFocus();
+}
+
 void TFrmCdEstado::Help1Click()
 {
     TFrmMdCadastro::Help1Click();

@@ -35,6 +35,10 @@ public:
     void Help1Click() override;
     void CmbConsultaClick() override;
 
+    // Each activation while browsing (also coming back from another window): the list page,
+    // the search text emptied (listing again), focused. A record being typed stays on its page.
+    void FormActivate() override;
+
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;

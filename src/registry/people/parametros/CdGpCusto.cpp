@@ -132,6 +132,9 @@ void TFrmcdGpCusto::FormCreate()
 
 void TFrmcdGpCusto::FormActivate()
 {
+    // A group being typed stays as it is: turning to the list would end the edit and lose it.
+    if (editando())
+        return;
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     if (edtConsulta->text() == QLatin1String("%"))
         AtualizaConsulta();

@@ -172,6 +172,19 @@ void TFrmCdGrupo::Help1Click()
     AbreAjuda(2);
 }
 
+void TFrmCdGrupo::FormActivate()
+{
+    // A group being typed stays as it is: turning to the list would end the edit and lose it.
+    if (editando())
+        return;
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    if (edtConsulta->text() == QLatin1String("%"))
+        AtualizaConsulta();
+    else
+        edtConsulta->setText(QStringLiteral("%"));
+    edtConsulta->setFocus();
+}
+
 void TFrmCdGrupo::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
 {
     consulta.prepara(QStringLiteral("SELECT cdGrupo AS Codigo, nmGrupo AS Grupo, vlComissao AS Comissao, vlComissao1 AS Prazo, "

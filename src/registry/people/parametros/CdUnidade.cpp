@@ -136,6 +136,19 @@ void TFrmCdUnidade::FormCreate()
     edtConsulta->setFocus();
 }
 
+void TFrmCdUnidade::FormActivate()
+{
+    // A unit being typed stays as it is: turning to the list would end the edit and lose it.
+    if (editando())
+        return;
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    if (edtConsulta->text() == QLatin1String("%"))
+        AtualizaConsulta();
+    else
+        edtConsulta->setText(QStringLiteral("%"));
+    edtConsulta->setFocus();
+}
+
 void TFrmCdUnidade::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
 {
     const QString coluna = campoFiltro == 1 ? QStringLiteral("dsDescricaoUnidade") : QStringLiteral("dsUnidade");

@@ -36,6 +36,10 @@ public:
     void BtnMdCancelarClick() override;
     void BtnMdImprimirClick() override;
 
+    // Each activation while browsing (also coming back from another window): the list page,
+    // the search text "%" (listing again), focused. A record being typed stays on its page.
+    void FormActivate() override;
+
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;

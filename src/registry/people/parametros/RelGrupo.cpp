@@ -42,7 +42,8 @@ TRelgrupo::TRelgrupo(int filtro, const QString& parametro, QWidget* parent)
     colunas.texto(150, 5, 24, 5, QStringLiteral("Cartão")).negrito().aDireita().chamado(QStringLiteral("QRLblCartao"));
     colunas.linha(0, 10.5, QRMdRel.larguraUtil(), 10.5);
 
-    Grupo& grupo = QRMdRel.grupo(QStringLiteral("Grupo"));
+    // One header per group: two groups of one name are two groups, each with its code and rates.
+    Grupo& grupo = QRMdRel.grupo(QStringLiteral("Codigo"));
     Banda& cab = grupo.cabecalho(11);
     cab.campo(0, 1, 20, 5, QStringLiteral("Codigo")).chamado(QStringLiteral("QRDBCodigo"));
     cab.campo(22, 1, 75, 5, QStringLiteral("Grupo")).negrito().chamado(QStringLiteral("QRDBGrupo"));

@@ -8,6 +8,13 @@
 
 namespace zv::cadastros {
 
+bool TFiltroTelemarketing::mesmosFiltros(const TFiltroTelemarketing& outro) const
+{
+    return ativos == outro.ativos && cdFuncionario == outro.cdFuncionario && tipoCliente == outro.tipoCliente
+        && situacao == outro.situacao && inicio == outro.inicio && fim == outro.fim && porCodigo == outro.porCodigo
+        && texto == outro.texto;
+}
+
 ConsultaPreparada consultaTelemarketing(const TFiltroTelemarketing& filtro)
 {
     ConsultaPreparada c(QStringLiteral(
@@ -15,7 +22,7 @@ ConsultaPreparada consultaTelemarketing(const TFiltroTelemarketing& filtro)
         "P.dsAtivo AS Ativo, P.dtCadastro, T.dsMemo, T.dtEmissao AS Data_Alteracao, T.cdCodigo, T.cdPessoa_1, T.dsFlag, "
         "T.DT_Ligacao FROM Pessoa P INNER JOIN Cliente E ON P.cdPessoa = E.cdPessoa "
         "INNER JOIN Telemarketing T ON P.cdPessoa = T.cdPessoa INNER JOIN TpCliente W ON E.cdCodigo = W.cdCodigo "
-        "INNER JOIN Funcionario F ON F.cdPessoa = E.cdPessoa_1 WHERE 1 = 1"));
+        "INNER JOIN Funcionario F ON F.cdPessoa = E.cdPessoa_1 WHERE (1 = 1"));
     const QString ativos = condicaoSituacao(filtro.ativos);
     if (!ativos.isEmpty())
         c << ativos;
@@ -50,6 +57,11 @@ ConsultaPreparada consultaTelemarketing(const TFiltroTelemarketing& filtro)
                                               zv::db::Busca::PadraoComecaCom);
         c << QStringLiteral("AND ") + nome.sql;
         c.param(nome.parametro, nome.valor);
+    }
+    c << QStringLiteral(")");
+    if (!filtro.mantido.isNull()) {
+        c << QStringLiteral("OR T.cdCodigo = :MANTIDO");
+        c.param(QStringLiteral("MANTIDO"), filtro.mantido);
     }
     c << QStringLiteral("ORDER BY T.dtData, zv_ordem(P.nmPessoa), T.cdCodigo");
     return c;

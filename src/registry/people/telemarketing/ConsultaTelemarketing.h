@@ -24,11 +24,16 @@ struct TFiltroTelemarketing {
     QDate fim;
     bool porCodigo = false;    // the text is a customer code, not the start of a name
     QString texto;
+    QVariant mantido;          // a contact listed whatever the filters (the one just saved); null: none
+
+    // The same choices of the user (the contact kept aside).
+    bool mesmosFiltros(const TFiltroTelemarketing& outro) const;
 };
 
 // The list: Vendedor (the customer's salesman), Código, Cliente, Ligar_Dia, Ativo, DtCadastro, dsMemo,
 // Data_Alteracao, cdCodigo, cdPessoa_1, dsFlag, DT_Ligacao; by day to call and name. Only customers
-// with a type and a salesman are listed. A code that is not a whole number lists nothing.
+// with a type and a salesman are listed. A code that is not a whole number lists nothing. The
+// contact `mantido` is listed too (when its customer has a type and a salesman).
 ConsultaPreparada consultaTelemarketing(const TFiltroTelemarketing& filtro);
 
 // The customer's open orders (pre-sales not yet printed, kind "C"): number and issue date.

@@ -125,6 +125,12 @@ void TFrmTelemaketing::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro
     f.fim = dtFinal->date();
     f.porCodigo = campoFiltro == 1;
     f.texto = texto;
+    // The contact just saved stays listed, and so shown, until the user changes a filter: a call
+    // scheduled or moved to a day the period leaves out would otherwise give the page to another
+    // contact, and the next Alterar to it.
+    if (!f.mesmosFiltros(m_filtro))
+        m_mantido = QVariant();
+    f.mantido = m_mantido;
     m_filtro = f;
     zv::cadastros::consultaTelemarketing(f).preparaEm(consulta);
 }
@@ -315,6 +321,7 @@ QVariant TFrmTelemaketing::Salva()
         AtualizaConsulta();
         return {};
     }
+    m_mantido = dados.cdCodigo;
     MskAlteracao->setText(zv::cadastros::textoDaData(dados.emissao));
     RadioGroup1->setItemIndex(dados.ligacao.isValid() ? 0 : 1);
     zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));

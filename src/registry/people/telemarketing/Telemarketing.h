@@ -104,6 +104,7 @@ private:
     int codigoCliente() const;
 
     zv::cadastros::TFiltroTelemarketing m_filtro; // as the list last ran
+    QVariant m_mantido; // the contact just saved, listed until a filter changes
     QList<zv::cadastros::TClienteContato> m_clientes;
     bool m_carregando = false; // the program is filling fields: the field rules stay quiet
     // The contact as the page holds it.

@@ -89,6 +89,19 @@ TEST_F(Escolas, FiltroPorCodigoOrdenaEscolasPeloNome)
     EXPECT_EQ(listados(s), (QStringList{QStringLiteral("Z"), QStringLiteral("A")}));
 }
 
+// Two schools of one name under the code filter list by name, then by code, on both engines.
+TEST_F(Escolas, FiltroPorCodigoDesempataHomonimosPeloCodigo)
+{
+    sql(QStringLiteral("INSERT INTO Escola (cdEscola, dsEscola) VALUES (13, 'ALFA'), (12, 'ALFA'), (11, 'ALFA'), (1, 'BETA')"));
+    auto* e = abreTela<TFrmCadEscola>("Escola1");
+    ASSERT_NE(e, nullptr);
+    e->CmbConsulta->setCurrentIndex(1);
+    Q_EMIT e->CmbConsulta->activated(1);
+    processa();
+    digita(e->edtConsulta, QStringLiteral("1"));
+    EXPECT_EQ(listados(e, 0), (QStringList{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("1")}));
+}
+
 TEST_F(Escolas, IncluiEmMaiusculasComCodigoNoSalvarSemEventos)
 {
     sql(QStringLiteral("DELETE FROM LogEventos"));

@@ -282,6 +282,25 @@ TEST_F(GruposProdutos, RelatorioComOuSemSubgrupos)
     EXPECT_FALSE(textos.contains(QStringLiteral("Subgrupos:")));
 }
 
+// Two groups of one name print each under its own header, with its own code, rates and subgroups.
+TEST_F(GruposProdutos, RelatorioSeparaGruposDeUmNome)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo, vlComissao, vlComissao1, vlComissao2, dsLote, vlFator, "
+                       "dsAtivoVORNComanda, AtivoApp) VALUES (4, 'TINTAS', 7.25, 0, 0, 'N', 0, 0, 0)"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES (40, 'ESMALTES', 4)"));
+    TFrmCdGrupo* t = abreGrupos();
+    ASSERT_NE(t, nullptr);
+    t->CmbConsulta->setCurrentIndex(0);
+    t->edtConsulta->clear();
+    processa();
+    mensagens().responde({true});
+    const QStringList textos = textosDaVisualizacao([&] { botao(t, "BtnMdImprimir"); });
+    EXPECT_EQ(textos.count(QStringLiteral("TINTAS")), 2) << "one header per group";
+    EXPECT_TRUE(textos.contains(QStringLiteral("4")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("7,25")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("ESMALTES")));
+}
+
 } // namespace
 
 // Another station changed the group's commission while this one renames it: both stay and no

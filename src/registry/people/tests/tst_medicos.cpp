@@ -235,8 +235,8 @@ TEST_F(Medicos, InclusaoRecusadaSemObrigatoriosDataInteiraOuCpfRepetidoNoPapel)
               QStringLiteral("X"));
 }
 
-// The delete asks first and removes the person with every satellite row; it never removes a person
-// of another role.
+// The delete asks first (No leaves the person shown) and removes the person with every satellite
+// row; it never removes a person of another role.
 TEST_F(Medicos, ExcluiComPerguntaETodasAsLinhas)
 {
     TfrmCdMedico* t = abreMedicos();
@@ -246,7 +246,9 @@ TEST_F(Medicos, ExcluiComPerguntaETodasAsLinhas)
     clicaEm(t, "BtnMdExcluir");
     EXPECT_EQ(mensagens().textos(), (QStringList{"Confirma a exclusão deste Médico?"}));
     EXPECT_EQ(conta(QStringLiteral("Pessoa"), 1), 1);
-    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("2")); // the list's first row (by name)
+    // Not confirmed: nothing happens, the doctor shown stays on the page.
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->valorAtual(QStringLiteral("Código")).toInt(), 1);
 
     mostraCodigo(t, 1);
     mensagens().limpa();

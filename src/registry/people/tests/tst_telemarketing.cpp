@@ -341,6 +341,53 @@ TEST_F(Telemarketing, ReagendaEMarcaALigacaoFeita)
     clica("BtnMdCancelar");
 }
 
+// A contact saved for a day the list's period leaves out (a call scheduled for later, a call moved
+// to another day) stays shown and current, so the next Alterar acts on it, not on the list's first
+// row; it stays listed until a filter changes.
+TEST_F(Telemarketing, ContatoGravadoForaDoPeriodoContinuaNaTela)
+{
+    abreTela();
+    dados();
+    clica("BtnMdNovo");
+    m_tela->CbxCliente->setCurrentIndex(m_tela->CbxCliente->findText(QStringLiteral("Bar do Zé")));
+    processa();
+    m_tela->DtLigarDia->setDate(QDate(2026, 3, 18));
+    m_tela->Memo->setPlainText(QStringLiteral("Oferecer promoção"));
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
+    EXPECT_EQ(m_tela->CbxCliente->currentText(), QStringLiteral("Bar do Zé"));
+    EXPECT_EQ(m_tela->DtLigarDia->date(), QDate(2026, 3, 18));
+    EXPECT_EQ(m_tela->Memo->toPlainText(), QStringLiteral("Oferecer promoção"));
+    EXPECT_EQ(m_tela->valorAtual(QStringLiteral("cdCodigo")).toInt(), 7);
+
+    // Rescheduled again: the change is written to the contact shown.
+    mensagens().limpa();
+    clica("BtnMdAlterar");
+    m_tela->DtLigarDia->setDate(QDate(2026, 3, 19));
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_EQ(gravados().at(0), QStringLiteral("1|2026-03-16|12|S|-|2026-03-01|Conversa com o cliente 1"));
+    EXPECT_EQ(gravados().at(6), QStringLiteral("2|2026-03-19|120|S|-|2026-03-16|Oferecer promoção"));
+    EXPECT_EQ(m_tela->valorAtual(QStringLiteral("cdCodigo")).toInt(), 7);
+
+    // Today's contact 1 moved to tomorrow stays on the page too.
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCodigo"), 1));
+    dados();
+    clica("BtnMdAlterar");
+    m_tela->DtLigarDia->setDate(QDate(2026, 3, 17));
+    clica("BtnMdSalvar");
+    EXPECT_EQ(m_tela->CbxCliente->currentText(), QStringLiteral("Açougue Dona Maria"));
+    EXPECT_EQ(m_tela->DtLigarDia->date(), QDate(2026, 3, 17));
+    EXPECT_EQ(m_tela->valorAtual(QStringLiteral("cdCodigo")).toInt(), 1);
+
+    // A filter changed lists what the filters choose again.
+    m_tela->CbxTipoCliente->setCurrentIndex(m_tela->CbxTipoCliente->findText(QStringLiteral("Varejo")));
+    processa();
+    m_tela->CbxTipoCliente->setCurrentIndex(m_tela->CbxTipoCliente->findText(QStringLiteral("(Todos)")));
+    processa();
+    EXPECT_EQ(chaves(), (QStringList{"3", "4"}));
+}
+
 TEST_F(Telemarketing, ExcluirUmaLigacaoDeixaAsOutrasDoCliente)
 {
     abreTela();

@@ -109,7 +109,8 @@ TFrmSubGrupo::TFrmSubGrupo(QWidget* parent)
     defineTitulos({QStringLiteral("Cód. Grupo"), QStringLiteral("Grupo"), QStringLiteral("Cód. Sub-Grupo"),
                    QStringLiteral("Sub-Grupo"), QStringLiteral("Comissão"), QStringLiteral("VORN Comanda"),
                    QStringLiteral("Vender pelo App")});
-    definePermissao(QStringLiteral("107"));
+    // Subgroups are written under the rights of the product groups; their own tag only opens the screen.
+    definePermissao(QStringLiteral("101"));
     HabilitaCampos(false);
 }
 

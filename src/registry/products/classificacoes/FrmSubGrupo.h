@@ -10,8 +10,8 @@ class QLineEdit;
 
 // "Cadastro de sub-grupo de produtos": the subgroups of the product groups (table SubGrupo) with
 // their commission and the order-taking app's two flags. The menu item asks tag 107 "V"; New,
-// Change and Delete ask 107 in their modes, and activating the group in the app asks the groups'
-// change right (101 "A"). The writes are RegistroSubGrupo's.
+// Change and Delete ask the product groups' tag 101 in their modes, as does activating the group
+// in the app (101 "A"). The writes are RegistroSubGrupo's.
 class TFrmSubGrupo : public TFrmMdCadastro {
     Q_OBJECT
 public:

@@ -482,39 +482,120 @@ void TfrmFilialProdutos::DBGrid2DblClick()
     vaiParaLinha(DBGrid2, linha);
 }
 
+namespace {
+
+// What "Ativar Todos" or "Desativar Todos" did over the listed products: each product is its own
+// write, so one that another station moved meanwhile or that fails does not stop the rest.
+struct ResultadoLote {
+    int listados = 0;
+    int feitos = 0;
+    QList<int> jaEstavam; // moved by another station since the list was read: left as they are
+    QList<std::pair<QString, QList<int>>> falhas; // the reason shown and its products, in list order
+
+    void falhou(int codigo, const QString& motivo)
+    {
+        for (auto& [texto, codigos] : falhas)
+            if (texto == motivo) {
+                codigos << codigo;
+                return;
+            }
+        falhas.append({motivo, {codigo}});
+    }
+};
+
+// The texts of one direction of the batch.
+struct TextosLote {
+    const char* falhaUm;       // %1: the product
+    const char* falhaVarios;   // %1: the products
+    const char* jaEstavam;     // %1: the products
+    const char* contagem;      // %1 of %2 listed
+};
+
+const TextosLote Ativacao{"Erro ao ativar o produto %1 na filial.", "Erro ao ativar os produtos %1 na filial.",
+                          "Já estavam na filial (ativados em outra estação): %1.",
+                          "%1 de %2 produtos listados ativados na filial."};
+const TextosLote Desativacao{"Erro ao desativar o produto %1 da filial.", "Erro ao desativar os produtos %1 da filial.",
+                             "Já não estavam na filial (desativados em outra estação): %1.",
+                             "%1 de %2 produtos listados desativados da filial."};
+
+// "5, 7 e 12"; past twenty codes, the first twenty and how many more.
+QString listaDeCodigos(const QList<int>& codigos)
+{
+    constexpr int Mostrados = 20;
+    QStringList textos;
+    for (int i = 0; i < std::min<int>(Mostrados, codigos.size()); ++i)
+        textos << QString::number(codigos[i]);
+    if (codigos.size() > Mostrados)
+        return textos.join(QStringLiteral(", ")) + QStringLiteral(" e mais %1").arg(codigos.size() - Mostrados);
+    const QString ultimo = textos.takeLast();
+    return textos.isEmpty() ? ultimo : textos.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
+}
+
+// Nothing when every listed product moved (the lists show it). Otherwise one message naming the
+// products this batch did not move and why, and how many it moved: an error when some failed.
+void informaLote(const ResultadoLote& r, const TextosLote& t)
+{
+    if (r.jaEstavam.isEmpty() && r.falhas.isEmpty())
+        return;
+    QStringList partes;
+    for (const auto& [motivo, codigos] : r.falhas)
+        partes << QString::fromUtf8(codigos.size() == 1 ? t.falhaUm : t.falhaVarios).arg(listaDeCodigos(codigos))
+                + QStringLiteral("\r") + motivo;
+    if (!r.jaEstavam.isEmpty())
+        partes << QString::fromUtf8(t.jaEstavam).arg(listaDeCodigos(r.jaEstavam));
+    partes << QString::fromUtf8(t.contagem).arg(r.feitos).arg(r.listados);
+    const QString texto = partes.join(QStringLiteral("\r"));
+    if (r.falhas.isEmpty())
+        zv::mensagens().informa(texto);
+    else
+        zv::mensagens().erro(texto);
+}
+
+} // namespace
+
 void TfrmFilialProdutos::spdBtnAddAllClick()
 {
     const int filial = filialEscolhida().value_or(0);
-    for (int linha = 0; linha < adoProdutoOrigem->rowCount(); ++linha) {
+    ResultadoLote r;
+    r.listados = adoProdutoOrigem->rowCount();
+    for (int linha = 0; linha < r.listados; ++linha) {
         const int codigo = codigoDaLinha(adoProdutoOrigem, linha);
         try {
-            produtosfilial::InserirProduto(db(), codigo, filial, adoProdutoOrigem->index(linha, 3).data(Qt::EditRole).toDouble(),
-                           adoProdutoOrigem->index(linha, 2).data(Qt::EditRole).toDouble());
+            if (produtosfilial::InserirProduto(db(), codigo, filial, adoProdutoOrigem->index(linha, 3).data(Qt::EditRole).toDouble(),
+                                               adoProdutoOrigem->index(linha, 2).data(Qt::EditRole).toDouble()))
+                ++r.feitos;
+            else
+                r.jaEstavam << codigo;
         } catch (const std::exception& e) {
             RegistraErro(QStringLiteral("TfrmFilialProdutos.InserirProduto"), zv::detalheDe(e));
-            zv::mensagens().erro(QStringLiteral("Erro ao ativar o produto %1 na filial.\r").arg(codigo) + zv::mensagemDe(e));
-            break;
+            r.falhou(codigo, zv::mensagemDe(e));
         }
     }
     AtualizarListaOrigem();
     AtualizarListaDestino();
+    informaLote(r, Ativacao);
 }
 
 void TfrmFilialProdutos::spdBtnDelAllClick()
 {
     const int filial = filialEscolhida().value_or(0);
-    for (int linha = 0; linha < adoProdutoDestino->rowCount(); ++linha) {
+    ResultadoLote r;
+    r.listados = adoProdutoDestino->rowCount();
+    for (int linha = 0; linha < r.listados; ++linha) {
         const int codigo = codigoDaLinha(adoProdutoDestino, linha);
         try {
-            produtosfilial::RemoverProduto(db(), codigo, filial);
+            if (produtosfilial::RemoverProduto(db(), codigo, filial))
+                ++r.feitos;
+            else
+                r.jaEstavam << codigo;
         } catch (const std::exception& e) {
             RegistraErro(QStringLiteral("TfrmFilialProdutos.RemoverProduto"), zv::detalheDe(e));
-            zv::mensagens().erro(QStringLiteral("Erro ao desativar o produto %1 da filial.\r").arg(codigo) + zv::mensagemDe(e));
-            break;
+            r.falhou(codigo, zv::mensagemDe(e));
         }
     }
     AtualizarListaOrigem();
     AtualizarListaDestino();
+    informaLote(r, Desativacao);
 }
 
 // --- Prices ---

@@ -27,18 +27,23 @@ void exigeFilial(int cdFilial)
 
 } // namespace
 
-void InserirProduto(const QSqlDatabase& db, int cdProduto, int cdFilial, double vlAtacado, double vlPreco)
+bool InserirProduto(const QSqlDatabase& db, int cdProduto, int cdFilial, double vlAtacado, double vlPreco)
 {
     exigeFilial(cdFilial);
+    bool inserido = false;
     grava(db, [&](zv::db::Transacao& t) {
-        TDAOProduto::InsereNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(vlPreco), zv::Currency::deDouble(vlAtacado));
+        inserido = TDAOProduto::InsereNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(vlPreco),
+                                               zv::Currency::deDouble(vlAtacado), true);
     });
+    return inserido;
 }
 
-void RemoverProduto(const QSqlDatabase& db, int cdProduto, int cdFilial)
+bool RemoverProduto(const QSqlDatabase& db, int cdProduto, int cdFilial)
 {
     exigeFilial(cdFilial);
-    grava(db, [&](zv::db::Transacao& t) { TDAOProduto::RemoveDaFilial(t, cdFilial, cdProduto); });
+    bool removido = false;
+    grava(db, [&](zv::db::Transacao& t) { removido = TDAOProduto::RemoveDaFilial(t, cdFilial, cdProduto); });
+    return removido;
 }
 
 void AlterarPrecoProdutoIndividual(const QSqlDatabase& db, int cdProduto, int cdFilial, const PrecosCarregados& c,

@@ -5,10 +5,11 @@
 // failure is rolled back and thrown, and a branch code of 0 or less is refused before any write.
 namespace zv::cadprodutos::produtosfilial {
 
-// The product enters the branch with those prices.
-void InserirProduto(const QSqlDatabase& db, int cdProduto, int cdFilial, double vlAtacado, double vlPreco);
-// The product leaves the branch.
-void RemoverProduto(const QSqlDatabase& db, int cdProduto, int cdFilial);
+// The product enters the branch with those prices. False when the branch already carries it
+// (another station activated it meanwhile): its row and prices stay as they are.
+bool InserirProduto(const QSqlDatabase& db, int cdProduto, int cdFilial, double vlAtacado, double vlPreco);
+// The product leaves the branch. False when the branch no longer carried it.
+bool RemoverProduto(const QSqlDatabase& db, int cdProduto, int cdFilial);
 // A branch's prices of the product as the list read them and as the price panel shows them.
 struct PrecosCarregados {
     double vlPreco = 0;

@@ -296,6 +296,38 @@ TEST_F(FilialProdutos, AtivarTodosEDesativarTodosOsListados)
     EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" | ")).toStdString();
 }
 
+// Products another station moved after the lists were read do not stop "Ativar Todos" or
+// "Desativar Todos": the rest of the list is moved, the other station's rows (and prices) stay,
+// and one message at the end names them and says how many of the listed products this batch moved.
+TEST_F(FilialProdutos, TodosTerminamAListaQuandoOutraEstacaoMoveu)
+{
+    TfrmFilialProdutos* t = abreNaFilial(301);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(codigos(t->adoProdutoOrigem), (QList<int>{120, 1234, 13, 12, 7, 5}));
+    // Another station activates two of the listed products, with prices of its own.
+    carrega(301, 1234, 31, 26);
+    carrega(301, 12, 21, 16);
+    mensagens().limpa();
+    clica(t->spdBtnAddAll);
+    EXPECT_EQ(daFilial(301), (QStringList{QStringLiteral("5 7.0000 6.0000"), QStringLiteral("7 3.0000 2.0000"),
+                                          QStringLiteral("12 21.0000 16.0000"), QStringLiteral("13 45.0000 40.0000"),
+                                          QStringLiteral("120 5.0000 4.0000"), QStringLiteral("1234 31.0000 26.0000")}));
+    EXPECT_TRUE(codigos(t->adoProdutoOrigem).isEmpty());
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Já estavam na filial (ativados em outra estação): 1234 e 12.\r"
+                                                               "4 de 6 produtos listados ativados na filial.")});
+    ASSERT_EQ(mensagens().registros().size(), 1u);
+    EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::Informacao);
+
+    // Another station deactivates one of the listed branch products.
+    ASSERT_EQ(codigos(t->adoProdutoDestino), (QList<int>{120, 1234, 13, 12, 7, 5}));
+    sql(QStringLiteral("DELETE FROM iteFilialProduto WHERE cdFilial = 301 AND cdProduto = 13"));
+    mensagens().limpa();
+    clica(t->spdBtnDelAll);
+    EXPECT_TRUE(daFilial(301).isEmpty());
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Já não estavam na filial (desativados em outra estação): 13.\r"
+                                                               "5 de 6 produtos listados desativados da filial.")});
+}
+
 // The price panel shows the selected branch product; "Salvar" stores the two typed prices after
 // the question. "Aplicar" multiplies the stored prices of the listed branch products in the
 // database (10 % on 20,00 and 15,00 gives 22,00 and 16,50); No changes nothing.
@@ -418,7 +450,7 @@ TEST_F(FilialProdutos, FalhasSaoMostradas)
     };
     const Caso casos[] = {
         {"INSERT", [&] { duplo(t->DBGrid3, 0); }, "Erro ao ativar o produto 120 na filial.\r"},
-        {"INSERT", [&] { clica(t->spdBtnAddAll); }, "Erro ao ativar o produto 120 na filial.\r"},
+        {"INSERT", [&] { clica(t->spdBtnAddAll); }, "Erro ao ativar os produtos 120, 1234, 13, 7 e 5 na filial.\r"},
         {"DELETE", [&] { duplo(t->DBGrid2, 0); }, "Erro ao desativar o produto 12 da filial.\r"},
         {"DELETE", [&] { clica(t->spdBtnDelAll); }, "Erro ao desativar o produto 12 da filial.\r"},
         {"UPDATE", [&] {

@@ -40,9 +40,9 @@ protected:
         mostraJanela();
     }
 
-    // The screen opened from its menu item; `modos107` are the rights on the subgroups' tag besides
-    // the view right, `modos101` those on the groups' tag.
-    TFrmSubGrupo* abre(const QString& modos107 = QStringLiteral("NAE"), const QString& modos101 = QStringLiteral("A"))
+    // The screen opened from its menu item; `modos101` are the rights on the groups' tag, which
+    // New, Change and Delete ask, and `modos107` those on the subgroups' tag besides the view right.
+    TFrmSubGrupo* abre(const QString& modos101 = QStringLiteral("NAE"), const QString& modos107 = QString())
     {
         permite(107, QStringLiteral("V") + modos107);
         if (!modos101.isEmpty())
@@ -163,9 +163,9 @@ TEST_F(SubGrupos, MenuListaFiltrosEImpressao)
     EXPECT_TRUE(item(QStringLiteral("MiSubGrupo"))->isEnabled());
 }
 
-// New, Change and Delete ask the subgroups' tag 107 (the menu item's) in their mode, whatever the
-// groups' tag 101 grants; a denial returns to browsing.
-TEST_F(SubGrupos, NovoAlterarExcluirPedemTag107)
+// New, Change and Delete ask the product groups' tag 101 in their mode, whatever the subgroups'
+// tag 107 (the menu item's) grants; a denial returns to browsing.
+TEST_F(SubGrupos, NovoAlterarExcluirPedemTag101)
 {
     const struct {
         const char* botao;
@@ -448,7 +448,7 @@ TEST_F(SubGrupos, ExclusaoDeSubgrupoJaExcluido)
 // Activating the group is a change of groups: without 101 "A" the box is unchecked again.
 TEST_F(SubGrupos, AtivacaoPedeDireitoDeAlterarGrupos)
 {
-    TFrmSubGrupo* t = abre(QStringLiteral("N"), QString());
+    TFrmSubGrupo* t = abre(QStringLiteral("N"));
     ASSERT_NE(t, nullptr);
     novo(t);
     escolheGrupo(t, QStringLiteral("DOCES"));

@@ -41,10 +41,21 @@ TPagamentoDialogoSaida::~TPagamentoDialogoSaida() { delete m_dialogo.data(); }
 
 TPagamentoSaida::Resultado TPagamentoDialogoSaida::mostra()
 {
+    // A payment shown again (its sale's save was refused) is confirmed anew: closing the dialog
+    // without its confirm saves nothing, and what was changed in it is checked by that confirm.
+    if (pagamentoAtual())
+        pagamentoAtual()->confirmado = false;
     TfrmPagamento::executaDialogo()(m_dialogo);
     if (!pagamentoAtual())
         return Resultado::SemPagamento;
     return pagamentoAtual()->confirmado ? Resultado::Confirmado : Resultado::Pendente;
+}
+
+std::optional<QString> TPagamentoDialogoSaida::cliente() const
+{
+    if (!pagamentoAtual())
+        return std::nullopt;
+    return pagamentoAtual()->codigoDestinatario;
 }
 
 void TPagamentoDialogoSaida::descarta() { descartaPagamentoDaVenda(); }

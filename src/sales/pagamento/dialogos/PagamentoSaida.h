@@ -16,6 +16,7 @@ public:
     TPagamentoDialogoSaida(TFrmSaidas& tela, zv::Currency valorVenda);
     ~TPagamentoDialogoSaida() override;
     zv::Currency valor() const override { return m_valor; }
+    std::optional<QString> cliente() const override;
     Resultado mostra() override;
     void descarta() override;
     // The text of EdtObservacao (the launch's observation).

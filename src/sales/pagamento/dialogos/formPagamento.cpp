@@ -109,20 +109,42 @@ TfrmPagamento::TfrmPagamento(QWidget* dono, TVendaEmPagamento& venda, zv::Curren
         novoPagamentoDaVenda(zv::dominio::conexao());
         pagamentoAtual()->codigoDestinatario = m_venda.codigoCliente();
     };
+    bool continua = false;
     if (!pagamentoAtual()) {
         novoPagamento();
     } else if (pagamentoAtual()->cartao.valor.ehZero()) {
         novoPagamento();
     } else {
+        continua = true;
+        TPagamentoComposto& p = *pagamentoAtual();
+        // Made again for another total: what was confirmed for the old one is confirmed anew.
+        p.confirmado = false;
+        // For another customer the cards authorised stay; the other means were entered under the
+        // other customer's checks (his store-credit plan, his credit), so they are entered again.
+        if (p.codigoDestinatario != m_venda.codigoCliente()) {
+            p.excluirFormasDePagamento(false);
+            p.cheque.cheques.clear();
+            p.credito.listaDeCredito.clear();
+            p.codigoDestinatario = m_venda.codigoCliente();
+        }
         // Cards authorised in an earlier opening carry over, each on its row: a row's number is
         // the card's place in the part (cancelling by row).
-        for (int i = 0; i < pagamentoAtual()->cartao.cartoes.size(); ++i)
+        for (int i = 0; i < p.cartao.cartoes.size(); ++i)
             incluirCartaoNaGrid(i);
     }
     isNFC = true;
     pagamentoAtual()->valor = valorVenda + desconto;
     pagamentoAtual()->valorDesconto = desconto;
     atualizaRotulos();
+    if (continua) {
+        // The parts carried over are shown in their grids, which the confirm reads back: an empty
+        // instalment grid refused the confirm ("A data da parcela  é inválida: ").
+        lblTipoCobranca->setText(pagamentoAtual()->crediario.descricaoTipoCobranca);
+        exibirParcelas();
+        exibirCheques();
+        exibirTransferencias();
+        pg->setCurrentWidget(tabCartao);
+    }
     tratarBotoes();
     m_comprarPrazo = lojapagamento::podeComprarAPrazo(codigoCliente());
     ligaTela();
