@@ -80,7 +80,11 @@ CREATE TABLE Lancto (
 );
 CREATE INDEX ix_Lancto_dtEmissao ON Lancto (dtEmissao);
 CREATE INDEX ix_Lancto_Dt_Efefiva_E_S ON Lancto (Dt_Efefiva_E_S);
-CREATE INDEX ix_Lancto_cdPessoa ON Lancto (cdPessoa, dsStatus);
+-- A person's launches by number. It holds the whole key, number first: where the server, knowing
+-- nothing of a person's rows that came since the table was analysed, takes it for a look-up by key
+-- or by number and person instead of the key's own index, it still reaches just those rows (an
+-- index of person and kind led such a look-up through every launch of theirs of that kind).
+CREATE INDEX ix_Lancto_pessoa ON Lancto (cdPessoa, dsLancamento, dsStatus);
 CREATE INDEX ix_Lancto_dsStatus ON Lancto (dsStatus, dtEmissao);
 CREATE INDEX ix_Lancto_cdComissao ON Lancto (cdComissao);
 CREATE INDEX ix_Lancto_nrChvAcesso ON Lancto (nrChvAcesso);

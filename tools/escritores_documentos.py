@@ -101,6 +101,8 @@ SEM_CARIMBO = {
     "TDAORecibo::textoNumeracaoItem": "answers a text the new sale's numbering runs in the transaction that inserted it",
     "TDAOLancto::excluiAjustesAte": "deletes whole launches (their header rows): no copy of them can be claimed after",
     "TDAORecibo::insere": "a new receipt names no launch until its lines, which stamp theirs",
+    "TDAOLancto::excluiComplementares": "deletes whole launches (their header rows): no copy of them can be claimed after",
+    "TDAOCaixa::excluiComplementares": "the cash rows of the complementary launches its transaction deletes whole next",
 }
 ESCRITA = re.compile(r'\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+"?([A-Za-z_][A-Za-z0-9_]*)', re.IGNORECASE)
 CARIMBO = re.compile(r'\bcarimba\w*\s*\(|nrVersao')

@@ -1,6 +1,7 @@
 #include "domain/RegistroDominio.h"
 
 #include "domain/caixa/ContasRepetidas.h"
+#include "domain/documentos/PassosDocumentos.h"
 #include "domain/loja/AvisosLoja.h"
 #include "domain/loja/FuncoesLoja.h"
 #include "domain/loja/Inventario.h"
@@ -18,6 +19,7 @@ void registraGanchos()
         return;
     registrado = true;
     registraPassosBuscaProduto();
+    registraPassosDocumentos();
     registraAvisosContasRepetidas();
     TDModulo::sincronizacoes().registra([] { TNEGProduto::reenviaAlteracoesNuvem(); });
     // What the frame's windows ask of the domain's tables.

@@ -48,38 +48,54 @@ struct LinhaRecibo {
 
 // The instalments the receipt paid. `reclamado`: read after the receipt's claim, which removed its
 // Recibo row (the look-up before found it under this person; receipt numbers are never reused).
+// The receipt's lines by its number, then each line's instalments with their launches by the
+// launch's number (the first column of both keys): joined in one statement, a plan made while the
+// server knew the tables' sizes but nothing of their values read every instalment and launch of
+// the store to find those of one receipt.
 QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPessoa, bool administradora, bool reclamado = false)
 {
+    zv::db::Consulta linhas(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, I.vlPagamento FROM IteRecibo I ")
+                                    + (reclamado ? QString() : QStringLiteral("INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "))
+                                    + QStringLiteral("WHERE I.nrRecibo = :R")
+                                    + (administradora || reclamado ? QString() : QStringLiteral(" AND R.cdPessoa = :P"))
+                                    + QStringLiteral(" AND I.dsLancamento IS NOT NULL ORDER BY I.dsLancamento, I.dsDocumento"));
+    linhas.param(QStringLiteral("R"), nrRecibo);
+    if (!administradora && !reclamado)
+        linhas.param(QStringLiteral("P"), cdPessoa);
+    linhas.executa();
+    QList<LinhaRecibo> lidas;
+    while (linhas.proxima()) {
+        LinhaRecibo l;
+        l.dsLancamento = linhas.valor(0).toString();
+        l.dsDocumento = linhas.valor(1).toString();
+        l.pago = zv::Currency::deVariant(linhas.valor(2));
+        lidas << l;
+    }
     // A card administrator's receipt names the launches that owe through it (cdConvenio); any
     // other receipt reads each instalment under the administrator that owes it, when there is one.
-    QString condicao =
+    const QString condicao =
         administradora
             ? QStringLiteral("(L.cdConvenio = :P OR (COALESCE(L.cdConvenio, 0) <> 0 AND L.cdPessoa = :P2))")
             : QStringLiteral("(CASE WHEN COALESCE(L.cdConvenio, 0) > 0 THEN L.cdConvenio ELSE P.cdPessoa END) = :P2");
-    if (!administradora && !reclamado)
-        condicao = QStringLiteral("R.cdPessoa = :P AND ") + condicao;
-    zv::db::Consulta q(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, P.dsStatus, COALESCE(P.dsBoleto, ''), P.cdPessoa, "
-                                          "I.vlPagamento, COALESCE(P.vlAmortizado, 0) FROM IteRecibo I ")
-                               + (reclamado ? QString() : QStringLiteral("INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "))
-                               + QStringLiteral("INNER JOIN Parcela P ON P.dsLancamento = I.dsLancamento AND P.dsDocumento = I.dsDocumento "
-                                                "INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.dsStatus = P.dsStatus "
-                                                "AND L.cdPessoa = P.cdPessoa WHERE I.nrRecibo = :R AND ")
-                               + condicao + QStringLiteral(" ORDER BY I.dsLancamento, I.dsDocumento"));
-    q.param(QStringLiteral("R"), nrRecibo).param(QStringLiteral("P2"), cdPessoa);
-    if (administradora || !reclamado)
-        q.param(QStringLiteral("P"), cdPessoa);
-    q.executa();
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.dsStatus, COALESCE(P.dsBoleto, ''), P.cdPessoa, COALESCE(P.vlAmortizado, 0) "
+                                          "FROM Parcela P INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento "
+                                          "AND L.dsStatus = P.dsStatus AND L.cdPessoa = P.cdPessoa "
+                                          "WHERE P.dsLancamento = :L AND P.dsDocumento = :D AND ")
+                               + condicao + QStringLiteral(" ORDER BY P.cdPessoa, P.dsStatus"));
     QList<LinhaRecibo> r;
-    while (q.proxima()) {
-        LinhaRecibo l;
-        l.dsLancamento = q.valor(0).toString();
-        l.dsDocumento = q.valor(1).toString();
-        l.dsStatus = q.valor(2).toString();
-        l.dsBoleto = q.valor(3).toString().trimmed();
-        l.cdPessoa = q.valor(4).toInt();
-        l.pago = zv::Currency::deVariant(q.valor(5));
-        l.amortizado = zv::Currency::deVariant(q.valor(6));
-        r << l;
+    for (const LinhaRecibo& linha : std::as_const(lidas)) {
+        q.param(QStringLiteral("L"), linha.dsLancamento).param(QStringLiteral("D"), linha.dsDocumento).param(QStringLiteral("P2"), cdPessoa);
+        if (administradora)
+            q.param(QStringLiteral("P"), cdPessoa);
+        q.executa();
+        while (q.proxima()) {
+            LinhaRecibo l = linha;
+            l.dsStatus = q.valor(0).toString();
+            l.dsBoleto = q.valor(1).toString().trimmed();
+            l.cdPessoa = q.valor(2).toInt();
+            l.amortizado = zv::Currency::deVariant(q.valor(3));
+            r << l;
+        }
     }
     return r;
 }

@@ -463,6 +463,50 @@ TEST_F(CancelamentoReciboTeste, SemUsoDeCreditoEReciboDeOutraPessoa)
     EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'C2'")), 80.0);
 }
 
+// The cancellation reads the receipt's lines, each line's instalment with its launch, and the credit
+// its credit receipt gives back, by key: for a customer with a long history it reads what it reads
+// for a new one, also while the server knows the tables' sizes but nothing of their values
+// (vacuumed, never analysed). PostgreSQL counts the rows each table gave the statements; SQLite
+// keeps no such count.
+TEST_F(CancelamentoReciboTeste, LeituraDoReciboNaoCresceComOHistorico)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite não conta as linhas que cada comando lê";
+    // 3000 earlier sales of the customer, four instalments each, the first paid by a receipt of its own.
+    const QString serie = u("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) ");
+    const QString numero = u("'H' || substr(CAST(10000 + i AS TEXT), 2)");
+    zv::db::executa(db(), serie + u("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, nrParcelas, vlValor) "
+                                    "SELECT %1, :P, 'F', 4, 100 FROM n").arg(numero),
+                    {{"P", Cliente}});
+    zv::db::executa(db(), u("WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < 4) "
+                            "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, nrParcelas, vlValor, vlAmortizado, "
+                            "dtVencimento) SELECT L.dsLancamento, L.cdPessoa, 'F', CAST(k.j AS TEXT), k.j, 25, 0, :D FROM Lancto L "
+                            "CROSS JOIN k WHERE L.cdPessoa = :P AND L.dsLancamento LIKE 'H%'"),
+                    {{"D", Dia}, {"P", Cliente}});
+    zv::db::executa(db(), serie + u("INSERT INTO Recibo (nrRecibo, cdPessoa, dtEmissao, vlValor) SELECT 1000 + i, :P, :D, 25 FROM n"),
+                    {{"P", Cliente}, {"D", Dia}});
+    zv::db::executa(db(), serie + u("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento) "
+                                    "SELECT 1000 + i, %1, '1', 25 FROM n").arg(numero));
+    // The settlement names its credit receipt, as every settlement stores it now.
+    zv::db::executa(db(), u("UPDATE Recibo SET nrReciboCredito = 301 WHERE nrRecibo = 300"));
+    for (const char* tabela : {"Lancto", "Parcela", "Recibo", "IteRecibo"})
+        zv::db::executa(db(), u("VACUUM %1").arg(QString::fromLatin1(tabela)));
+    // The rows the document tables gave every statement so far, the connection's counts flushed first.
+    const auto lidas = [&] {
+        valor(u("SELECT pg_stat_force_next_flush()"));
+        valor(u("SELECT pg_stat_clear_snapshot()"));
+        return valor(u("SELECT COALESCE(SUM(seq_tup_read), 0) + COALESCE(SUM(idx_tup_fetch), 0) FROM pg_stat_user_tables "
+                       "WHERE schemaname = current_schema() AND relname IN ('lancto', 'parcela', 'recibo', 'iterecibo')"))
+            .toLongLong();
+    };
+    const qint64 antes = lidas();
+    mensagens().responde({true});
+    ASSERT_EQ(CancelaOutros(db(), pedido(Grupo::Outros, 0, u("300"), Cliente, 160.0)), Desfecho::Cancelado)
+        << mensagens().textos().join(u("\n")).toStdString();
+    EXPECT_LE(lidas() - antes, 60);
+    EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'V1'")), 50.0);
+}
+
 // Two 50,00 supplies and a withdrawal in money and one in cheques of operator 1 on one day, each
 // with its twin in the safe's book as the back-office save writes it.
 class CancelamentoCaixaTeste : public CancelamentoTeste {

@@ -206,6 +206,8 @@ TEST_F(CancelamentoEntrada, ParcelasPagasEChegadasDoPedidoPorFornecedor)
             i.dsLancamento = c.numero;
             i.dsDocumento = documento;
             i.vlPagamento = i.vlValorParcela = moeda("50,00");
+            i.cdPessoa = 10;
+            i.dsStatus = QStringLiteral("C");
             TDAOBaixaParcela::insereItemRecibo(db(), i);
             ASSERT_TRUE(TDAOBaixaParcela::quita(db(), {c.numero, 10, documento, QStringLiteral("C")}, moeda("50,00"),
                                                 moeda("50,00"), QDate(2026, 4, 16)));

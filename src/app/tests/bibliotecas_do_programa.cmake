@@ -1,6 +1,7 @@
 # Run by CTest (cmake -P): fails when the program lists among the libraries it needs (the NEEDED
-# entries of its dynamic section) one that it must load on first use instead: Qt Network (the
-# module zv_alcance carries it), libcrypto and libxml2 (platform/core/OpenSsl.h, LibXml2.h).
+# entries of its dynamic section) one that it must not link: Qt Network (the program reaches the
+# network through libcurl), or libcrypto and libxml2, which it loads on first use
+# (platform/core/OpenSsl.h, LibXml2.h).
 #   cmake -DPROGRAMA=<program> -DREADELF=<readelf> -P bibliotecas_do_programa.cmake
 if(NOT EXISTS "${PROGRAMA}")
   # The sanitized suite builds only the test programs it runs.

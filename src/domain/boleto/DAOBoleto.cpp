@@ -48,13 +48,14 @@ int chaveBoleto(const QSqlDatabase& db)
 }
 
 // The launches the slip row names (the instalments of its document, under its person and launch
-// number): a slip is one of their rows.
+// number): a slip is one of their rows. The slip by its key, then its instalment's launches by key
+// (TDAOParcela::carimbaDoDocumento).
 void carimbaDoBoleto(const QSqlDatabase& db, int cdBoleto)
 {
-    TDAOLancto::carimbaLidos(db, QStringLiteral("SELECT DISTINCT P.dsLancamento, P.cdPessoa, P.dsStatus FROM Boleto B INNER JOIN "
-                                                "Parcela P ON P.dsLancamento = B.dsLancamento AND P.cdPessoa = B.cdPessoa "
-                                                "AND P.dsDocumento = B.NumDocumento WHERE B.cdBoleto = :B"),
-                             {{QStringLiteral("B"), cdBoleto}});
+    Consulta q(db, QStringLiteral("SELECT dsLancamento, cdPessoa, NumDocumento FROM Boleto WHERE cdBoleto = :B"));
+    q.executa({{"B", cdBoleto}});
+    if (q.proxima())
+        TDAOParcela::carimbaDoDocumento(db, q.valor(1).toInt(), q.valor(0).toString(), q.valor(2).toString());
 }
 
 } // namespace

@@ -65,7 +65,7 @@ bool mesmasChegadas(QList<TChegadaPedido> a, QList<TChegadaPedido> b)
 
 } // namespace
 
-void TDAOPedidoCompra::verificaValores(const TPedidoCompra& p)
+void TDAOPedidoCompra::verificaValores(const TPedidoCompra& p, bool livros)
 {
     using namespace zv::pedidocompra;
     if (p.cdPessoa_1 <= 0)
@@ -82,7 +82,10 @@ void TDAOPedidoCompra::verificaValores(const TPedidoCompra& p)
         const QString n = QStringLiteral(" (item %1)").arg(i + 1);
         if (it.cdProduto <= 0)
             throw zv::Erro(QStringLiteral("Produto não encontrado") + n);
-        zv::exigePositivo(it.nrQtd, QStringLiteral("Quantidade") + n);
+        if (p.quantidadesADefinir || livros)
+            zv::exigeFaixa(it.nrQtd, QStringLiteral("Quantidade") + n, 0);
+        else
+            zv::exigePositivo(it.nrQtd, QStringLiteral("Quantidade") + n);
         zv::exigeFaixa(it.nrQtdChegada, QStringLiteral("Quantidade chegada") + n, 0);
         zv::exigeDinheiro(it.vlUnitario, QStringLiteral("Preço de compra") + n);
         zv::exigeFaixa(it.nrIpi, QStringLiteral("IPI") + n, 0, 100);
@@ -96,7 +99,7 @@ void TDAOPedidoCompra::verificaValores(const TPedidoCompra& p)
 
 TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const TPedidoCompra& p, bool livros)
 {
-    verificaValores(p);
+    verificaValores(p, livros);
     Gravado g;
     zv::db::Transacao t(db);
     const QVariant transp = p.cdTransp > 0 ? QVariant(p.cdTransp) : QVariant(QMetaType(QMetaType::Int));
@@ -169,7 +172,7 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
                           {"REFER", c.value(QStringLiteral("dsReferForn"))}});
         }
     }
-    if (zv::compras::quitadoPelaSoma(db, g.nrLancto))
+    if (!p.quantidadesADefinir && zv::compras::quitadoPelaSoma(db, g.nrLancto))
         quita(db, g.nrLancto);
     if (livros) {
         const Livros r = alocaLivros(db, g.nrLancto, p.itens, p.novo());
@@ -271,13 +274,20 @@ void TDAOPedidoCompra::quita(const QSqlDatabase& db, int nrLancto)
     zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'S' WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});
 }
 
-void TDAOPedidoCompra::baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUsuario)
+bool TDAOPedidoCompra::baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUsuario)
 {
     zv::db::Transacao t(db);
+    // The order claimed first: one another station deleted, or settled in full, since the screen
+    // asked is refused, nothing written.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("PedidoCompra"), {{QStringLiteral("nrLancto"), nrLancto}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o pedido de compra %1").arg(nrLancto));
+    if (zv::compras::quitadoPelaSoma(db, nrLancto))
+        return false;
     quita(db, nrLancto);
     zv::db::executa(db, QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = nrQtd WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});
     registraEventoPedido(db, QStringLiteral("Baixa no pedido de compra."), nrLancto, QString(), cdUsuario);
     t.confirma();
+    return true;
 }
 
 void TDAOPedidoCompra::exclui(const QSqlDatabase& db, int nrLancto, int cdUsuario)

@@ -14,8 +14,10 @@
 class TDAOPedidoCompra {
 public:
     // The checks a save makes before its transaction: supplier and items present, numbers finite
-    // and within their ranges, texts within their columns. zv::Erro names the field.
-    static void verificaValores(const TPedidoCompra& pedido);
+    // and within their ranges, texts within their columns. zv::Erro names the field. An item's
+    // quantity is above zero, but for an order of a quotation (TPedidoCompra::quantidadesADefinir)
+    // and a book order (`livros`), whose items shrink to what arrived, possibly nothing.
+    static void verificaValores(const TPedidoCompra& pedido, bool livros = false);
 
     // What a save answers: the order's number and, in book-order mode, the pre-sales it served.
     struct Gravado {
@@ -32,7 +34,7 @@ public:
     // stored; it is refused when its stored arrivals differ from those it was loaded with (a goods
     // receipt was recorded meanwhile), and with zv::db::CopiaVencida when the order was deleted or
     // another station changed one of the fields or items the user changed. An order with nothing
-    // left to arrive is settled ("S"). In book-order
+    // left to arrive is settled ("S"), one of a quotation excepted. In book-order
     // mode (`livros`) the books are requested and shared out among the pre-sales in the same
     // transaction. Writes the event row "Alteracão/Inclusão de pedido de compra." (option 5).
     static Gravado salva(const QSqlDatabase& db, const TPedidoCompra& pedido, bool livros = false);
@@ -49,7 +51,9 @@ public:
     static bool totalmenteRecebido(const QSqlDatabase& db, int nrLancto);
 
     // Every item arrived in full and the order settled, with the event row "Baixa no pedido de compra.".
-    static void baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUsuario);
+    // The order's header is locked first: false, nothing written, when nothing is left to arrive by
+    // then; zv::db::CopiaVencida when the order is gone.
+    static bool baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUsuario);
 
     // The order and its items removed, with the event row "Exclusão de pedido de compra.";
     // zv::db::CopiaVencida, nothing written, when the order is gone already.

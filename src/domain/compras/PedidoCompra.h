@@ -52,6 +52,9 @@ struct TPedidoCompra {
     QString dsObs2;
     QString dsPreVendasSol;
     QList<TItemPedidoCompra> itens;
+    // An order generated from a quotation, whose quantities are optional: its items may go without
+    // one (the buyer types it on the order screen), and it is saved open whatever is left to arrive.
+    bool quantidadesADefinir = false;
     // The stored arrivals as loaded (changed orders only), by item number.
     QList<TChegadaPedido> chegadasCarregadas;
     // The order as loaded (changed orders only): its header as TDAOPedidoCompra::copiaCabecalho

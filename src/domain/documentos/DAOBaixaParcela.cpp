@@ -49,6 +49,8 @@ void TDAOBaixaParcela::insereItemRecibo(const QSqlDatabase& db, const ItemRecibo
     l.vlAcrescimo = i.vlAcrescimo;
     l.vlDesconto = i.vlDesconto;
     l.vlValorParcela = i.vlValorParcela;
+    l.cdPessoaParcela = i.cdPessoa;
+    l.dsStatusParcela = i.dsStatus;
     TDAORecibo::insereItem(db, l, TDAORecibo::ColunasItem());
 }
 

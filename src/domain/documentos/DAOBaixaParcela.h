@@ -39,12 +39,16 @@ public:
     static int insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, const QVariant& cdFuncionario,
                             zv::Currency vlValor, const QString& dsObs);
 
+    // A receipt line: what it paid of the instalment (dsLancamento, cdPessoa, dsStatus, dsDocumento),
+    // whose launch it stamps by that key; a line that pays no instalment leaves the key empty.
     struct ItemRecibo {
         int nrRecibo = 0;
         QString dsLancamento, dsDocumento;
         zv::Currency vlPagamento;
         QDate dtEmissaoDoc, dtVencimentoDoc;
         zv::Currency vlAcrescimo, vlDesconto, vlValorParcela;
+        int cdPessoa = 0;
+        QString dsStatus;
     };
     static void insereItemRecibo(const QSqlDatabase& db, const ItemRecibo& item);
 

@@ -157,7 +157,6 @@ void TDAOCaixa::desfazRecibo(const QSqlDatabase& db, int nrRecibo)
 
 void TDAOCaixa::excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor)
 {
-    TDAOLancto::carimbaComplementares(db, dsLancamento, cdFornecedor);
     zv::db::executa(db, QStringLiteral("DELETE FROM Caixa WHERE dsStatus = 'A' AND EXISTS (SELECT 1 FROM Lancto L "
                                        "WHERE L.dsLancamento = Caixa.dsLancamento AND L.cdPessoa = Caixa.cdPessoa AND L.dsStatus = 'A' "
                                        "AND L.dsLancamento_1 = :L AND L.cdMedico = :F)"),

@@ -41,6 +41,7 @@ public:
     // Undoes a receipt's till rows: the credit sale and purchase rows it had settled go back to
     // unsettled, the rows it wrote itself are deleted.
     static void desfazRecibo(const QSqlDatabase& db, int nrRecibo);
-    // Deletes the till rows of the complementary launches ("A") of a supplier's goods receipt.
+    // Deletes the till rows of the complementary launches ("A") of a supplier's goods receipt, which
+    // the same transaction deletes whole next (TDAOLancto::excluiComplementares): no stamp moves.
     static void excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor);
 };

@@ -322,16 +322,32 @@ int TDAOLancto::desvinculaDevolucao(const QSqlDatabase& db, const QString& dsLan
                            {{"L", dsLancamento}, {"P", cdPessoa}});
 }
 
-void TDAOLancto::carimbaComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor)
+QList<TChaveDocumento> TDAOLancto::daParcela(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa,
+                                             const QString& dsDocumento)
 {
-    carimbaLidos(db, QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :F "
-                                    "AND dsStatus = 'A'"),
-                 {{QStringLiteral("L"), dsLancamento}, {QStringLiteral("F"), cdFornecedor}});
+    if (dsLancamento.isEmpty()
+        || !zv::db::primeiraVezNaTransacao(db, QStringLiteral("Parcela.carimbo.%1.%2.%3").arg(dsLancamento).arg(cdPessoa).arg(dsDocumento)))
+        return {};
+    // The launches by their number and person (the first columns of their key), each one's
+    // instalment by its whole key: no plan reaches them through every launch or instalment of the
+    // person, whatever the server knows of the tables' sizes.
+    zv::db::Consulta q(db, QStringLiteral("SELECT L.dsStatus FROM Lancto L WHERE L.dsLancamento = :L AND L.cdPessoa = :P "
+                                          "AND EXISTS (SELECT 1 FROM Parcela P WHERE P.dsLancamento = L.dsLancamento "
+                                          "AND P.cdPessoa = L.cdPessoa AND P.dsStatus = L.dsStatus AND P.dsDocumento = :D)"));
+    q.executa({{"L", dsLancamento}, {"P", cdPessoa}, {"D", dsDocumento}});
+    QList<TChaveDocumento> r;
+    while (q.proxima())
+        r.append({dsLancamento, cdPessoa, q.valor(0).toString()});
+    return r;
+}
+
+void TDAOLancto::carimbaDaParcela(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento)
+{
+    carimba(db, daParcela(db, dsLancamento, cdPessoa, dsDocumento));
 }
 
 int TDAOLancto::excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor)
 {
-    carimbaComplementares(db, dsLancamento, cdFornecedor);
     return zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :F AND dsStatus = 'A'"),
                            {{"L", dsLancamento}, {"F", cdFornecedor}});
 }
@@ -340,20 +356,24 @@ int TDAOLancto::mudaConvenio(const QSqlDatabase& db, const TChaveDocumento& chav
                              const QDate& emissao)
 {
     // The card owes the document instead of the person: the key's person stays, the card is matched.
-    QString onde = QStringLiteral(" WHERE cdConvenio = :ATUAL AND dsLancamento = :LANCAMENTO AND dsStatus = :STATUS");
-    QList<std::pair<QString, QVariant>> valores{
-        {QStringLiteral("ATUAL"), cartaoAtual}, {QStringLiteral("LANCAMENTO"), chave.dsLancamento}, {QStringLiteral("STATUS"), chave.dsStatus}};
-    if (emissao.isValid()) {
-        onde += QStringLiteral(" AND dtEmissao = :EMISSAO");
-        valores.append({QStringLiteral("EMISSAO"), emissao});
-    }
-    carimbaLidos(db, QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus FROM Lancto") + onde, valores);
-    zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET cdConvenio = :NOVO") + onde);
-    q.param(QStringLiteral("NOVO"), novoCartao);
-    for (const auto& [nome, valor] : valores)
-        q.param(nome, valor);
-    q.executa();
-    return q.linhasAfetadas();
+    // The launches of the number (the first column of their key) with the card, the kind and issue
+    // date compared here (either in the statement would let it reach them through every launch of
+    // the kind, or of the kind issued that day), each then stamped and changed by its whole key.
+    zv::db::Consulta lidos(db, QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus, dtEmissao FROM Lancto WHERE "
+                                              "dsLancamento = :LANCAMENTO AND cdConvenio = :ATUAL"));
+    lidos.executa({{"LANCAMENTO", chave.dsLancamento}, {"ATUAL", cartaoAtual}});
+    QList<TChaveDocumento> chaves;
+    while (lidos.proxima())
+        if (lidos.valor(2).toString() == chave.dsStatus
+            && (!emissao.isValid() || zv::db::momentoDe(lidos.valor(3)).date() == emissao))
+            chaves.append({lidos.valor(0).toString(), lidos.valor(1).toInt(), lidos.valor(2).toString()});
+    carimba(db, chaves);
+    int mudadas = 0;
+    for (const TChaveDocumento& c : chaves)
+        mudadas += executaPorChave(db, QStringLiteral("UPDATE Lancto SET cdConvenio = :NOVO") + PorChave
+                                           + QStringLiteral(" AND cdConvenio = :ATUAL"),
+                                   c, {{QStringLiteral("NOVO"), novoCartao}, {QStringLiteral("ATUAL"), cartaoAtual}});
+    return mudadas;
 }
 
 void TDAOLancto::excluiAjustesAte(const QSqlDatabase& db, const QDate& corte)

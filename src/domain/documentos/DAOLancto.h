@@ -92,16 +92,25 @@ public:
     static void carimba(const QSqlDatabase& db, const TChaveDocumento& chave);
     // The launches of the keys, in key order.
     static void carimba(const QSqlDatabase& db, QList<TChaveDocumento> chaves);
-    // Every launch of the number and person, whatever its kind (what a slip or a receipt line names).
+    // Every launch of the number and person, whatever its kind.
     static void carimbaDoNumero(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa);
     // The launches whose keys `sql` reads (number, person and kind, in that order), `valores` bound:
-    // the rows a write names by another key (a receipt, a document text) read before it.
+    // the rows a write names by another key read before it. `sql` reaches its rows by key whatever
+    // the server knows of the tables' sizes: one table by a unique key or its key's first columns.
     static void carimbaLidos(const QSqlDatabase& db, const QString& sql, const QList<std::pair<QString, QVariant>>& valores);
-    // The complementary launches ("A") of a supplier's goods receipt.
-    static void carimbaComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor);
+    // The launches of number `dsLancamento` and person `cdPessoa` that hold the instalment
+    // `dsDocumento`: an instalment named without its kind, as a receipt line (under its receipt's
+    // person) or a slip names it. Read by the launch's number and person and the instalment's whole
+    // key, once per transaction and instalment (a launch of it written later in the transaction
+    // stamps itself by key).
+    static QList<TChaveDocumento> daParcela(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa,
+                                            const QString& dsDocumento);
+    static void carimbaDaParcela(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento);
     // Clears the link and the cancel mark of a person's returns and credits that name the launch.
     static int desvinculaDevolucao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa);
-    // Deletes the complementary launches ("A") of a supplier's goods receipt.
+    // Deletes the complementary launches ("A") of a supplier's goods receipt, whole: no copy of them
+    // can be claimed after, so no stamp moves (their cash rows go first, TDAOCaixa::excluiComplementares,
+    // in the same transaction).
     static int excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor);
     // Moves the launch (key's number and kind, any person) from card `cartaoAtual` to `novoCartao`,
     // only the one issued on `emissao` when that is valid.

@@ -38,9 +38,7 @@ const MapaColunas<TLinhaParcela>& mapaParcela()
 
 void TDAOParcela::carimbaDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento)
 {
-    TDAOLancto::carimbaLidos(db, QStringLiteral("SELECT DISTINCT dsLancamento, cdPessoa, dsStatus FROM Parcela "
-                                                "WHERE dsLancamento = :L AND cdPessoa = :P AND dsDocumento = :D"),
-                             {{QStringLiteral("L"), dsLancamento}, {QStringLiteral("P"), cdPessoa}, {QStringLiteral("D"), dsDocumento}});
+    TDAOLancto::carimbaDaParcela(db, dsLancamento, cdPessoa, dsDocumento);
 }
 
 const QStringList& TDAOParcela::Colunas() { return mapaParcela().nomes(); }
@@ -396,13 +394,6 @@ void TDAOParcela::devolveCredito(const QSqlDatabase& db, int cdPessoa, const QSt
 
 void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, int nrRecibo)
 {
-    // Each line with the credit instalment it spent (none: the credit is no longer the person's).
-    zv::db::Consulta q(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, COALESCE(I.vlPagamento, 0), C.dsLancamento, "
-                                          "C.dsDocumento, COALESCE(C.vlAmortizado, 0) FROM IteRecibo I LEFT JOIN Parcela C "
-                                          "ON C.cdPessoa = :P AND C.dsStatus = 'Y' AND %1 WHERE I.nrRecibo = :R "
-                                          "ORDER BY I.dsLancamento, C.dsDocumento")
-                               .arg(sqlItemDoCredito(QStringLiteral("I"), QStringLiteral("C"))));
-    q.executa({{"P", cdPessoa}, {"R", nrRecibo}});
     struct Devolucao {
         QString dsLancamento, dsDocumento; // the credit instalment's key with the person and "Y"
         zv::Currency usado, devolver;
@@ -414,21 +405,48 @@ void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, i
                             .arg(nrRecibo)
                             .arg(motivo));
     };
-    while (q.proxima()) {
-        const QString lancamento = q.valor(0).toString();
-        const zv::Currency valor = zv::Currency::deVariant(q.valor(2));
+    // The receipt's lines by its number; then, launch by launch, each line with the credit
+    // instalment it spent (none: the credit is no longer the person's), reached by the launch's
+    // key. Joined for the whole receipt at once, a plan made while the server knew nothing of the
+    // tables' values read every instalment of the person to find the credit ones.
+    zv::db::Consulta linhas(db, QStringLiteral("SELECT dsLancamento, dsDocumento, COALESCE(vlPagamento, 0) FROM IteRecibo "
+                                               "WHERE nrRecibo = :R ORDER BY dsLancamento, dsDocumento"));
+    linhas.executa({{"R", nrRecibo}});
+    QStringList lancamentos;
+    while (linhas.proxima()) {
+        const zv::Currency valor = zv::Currency::deVariant(linhas.valor(2));
         if (!(valor > zv::Currency()))
             continue;
-        if (q.valor(3).isNull())
+        // A line naming no launch names no credit of the person's.
+        if (linhas.valor(0).isNull())
             throw recusa(QStringLiteral("o crédito %1 (documento %2), de que usou %3, não é mais desta pessoa")
-                             .arg(lancamento, q.valor(1).toString(), valor.formata()));
-        const QString documento = q.valor(4).toString();
-        auto d = std::find_if(devolucoes.begin(), devolucoes.end(),
-                              [&](const Devolucao& v) { return v.dsLancamento == lancamento && v.dsDocumento == documento; });
-        if (d == devolucoes.end())
-            devolucoes.append({lancamento, documento, zv::Currency::deVariant(q.valor(5)), valor});
-        else
-            d->devolver += valor;
+                             .arg(QString(), linhas.valor(1).toString(), valor.formata()));
+        if (!lancamentos.contains(linhas.valor(0).toString()))
+            lancamentos << linhas.valor(0).toString();
+    }
+    zv::db::Consulta q(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, COALESCE(I.vlPagamento, 0), C.dsLancamento, "
+                                          "C.dsDocumento, COALESCE(C.vlAmortizado, 0) FROM IteRecibo I LEFT JOIN Parcela C "
+                                          "ON C.cdPessoa = :P AND C.dsStatus = 'Y' AND %1 WHERE I.nrRecibo = :R "
+                                          "AND I.dsLancamento = :L ORDER BY I.dsDocumento, C.dsDocumento")
+                               .arg(sqlItemDoCredito(QStringLiteral("I"), QStringLiteral("C"))));
+    for (const QString& lancamentoDaLinha : std::as_const(lancamentos)) {
+        q.executa({{"P", cdPessoa}, {"R", nrRecibo}, {"L", lancamentoDaLinha}});
+        while (q.proxima()) {
+            const QString lancamento = q.valor(0).toString();
+            const zv::Currency valor = zv::Currency::deVariant(q.valor(2));
+            if (!(valor > zv::Currency()))
+                continue;
+            if (q.valor(3).isNull())
+                throw recusa(QStringLiteral("o crédito %1 (documento %2), de que usou %3, não é mais desta pessoa")
+                                 .arg(lancamento, q.valor(1).toString(), valor.formata()));
+            const QString documento = q.valor(4).toString();
+            auto d = std::find_if(devolucoes.begin(), devolucoes.end(),
+                                  [&](const Devolucao& v) { return v.dsLancamento == lancamento && v.dsDocumento == documento; });
+            if (d == devolucoes.end())
+                devolucoes.append({lancamento, documento, zv::Currency::deVariant(q.valor(5)), valor});
+            else
+                d->devolver += valor;
+        }
     }
     for (const Devolucao& d : devolucoes)
         if (d.usado < d.devolver)

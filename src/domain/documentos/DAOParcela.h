@@ -21,7 +21,7 @@ public:
     static QString textoNumeracao(const QString& documento, const QString& chave);
     // Moves the stamp (TDAOLancto::carimba) of the launches whose instalments `dsDocumento` of the
     // person's launch number are, whatever their kind: what a write naming an instalment by its
-    // document (a slip, a receipt line) changes.
+    // document (a slip, a receipt line) changes; read by key (TDAOLancto::daParcela).
     static void carimbaDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento);
     // Every column of the map, in its order.
     static const QStringList& Colunas();

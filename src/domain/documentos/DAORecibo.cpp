@@ -2,8 +2,9 @@
 
 #include "domain/documentos/ColunasDocumento.h"
 #include "domain/documentos/DAOLancto.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
-
+#include "platform/db/MarcaTransacao.h"
 
 using zv::dominio::documentos::MapaColunas;
 
@@ -36,14 +37,36 @@ const MapaColunas<TLinhaIteRecibo>& mapaIteRecibo()
 
 #undef ZV_COLUNA_ITE_RECIBO
 
-// The launches the receipt's lines name: each line's instalment under the receipt's person.
+// The name under which a transaction notes that the launches of the receipt's lines are stamped.
+QString nomeCarimbo(int nrRecibo)
+{
+    return QStringLiteral("Recibo.carimbo.%1").arg(nrRecibo);
+}
+
+// The launches the receipt's lines name: each line's instalment under the receipt's person. The
+// lines by their receipt, then each instalment's launches by key (TDAOLancto::daParcela); once per
+// receipt and transaction: a line written later in the transaction stamps its own launch.
 void carimbaDoRecibo(const QSqlDatabase& db, int nrRecibo)
 {
-    TDAOLancto::carimbaLidos(db, QStringLiteral("SELECT DISTINCT P.dsLancamento, P.cdPessoa, P.dsStatus FROM IteRecibo I "
-                                                "INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo INNER JOIN Parcela P "
-                                                "ON P.dsLancamento = I.dsLancamento AND P.cdPessoa = R.cdPessoa "
-                                                "AND P.dsDocumento = I.dsDocumento WHERE I.nrRecibo = :R"),
-                             {{QStringLiteral("R"), nrRecibo}});
+    if (!zv::db::primeiraVezNaTransacao(db, nomeCarimbo(nrRecibo)))
+        return;
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT I.dsLancamento, R.cdPessoa, I.dsDocumento FROM IteRecibo I "
+                                          "INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo WHERE I.nrRecibo = :R "
+                                          "AND I.dsLancamento IS NOT NULL"));
+    q.executa({{"R", nrRecibo}});
+    struct Linha {
+        QString dsLancamento, dsDocumento;
+        int cdPessoa = 0;
+    };
+    QList<Linha> linhas;
+    while (q.proxima())
+        linhas.append({q.valor(0).toString(), q.valor(2).toString(), q.valor(1).toInt()});
+    QList<TChaveDocumento> chaves;
+    for (const Linha& l : linhas)
+        for (const TChaveDocumento& c : TDAOLancto::daParcela(db, l.dsLancamento, l.cdPessoa, l.dsDocumento))
+            if (!chaves.contains(c))
+                chaves.append(c);
+    TDAOLancto::carimba(db, chaves);
 }
 
 } // namespace
@@ -59,7 +82,12 @@ int TDAORecibo::insere(const QSqlDatabase& db, const TLinhaRecibo& recibo, const
     for (const auto& [nome, valor] : mapaRecibo().valores(recibo, colunas))
         q.param(nome, valor);
     q.executa();
-    return q.proxima() ? q.valor(0).toInt() : 0;
+    const int numero = q.proxima() ? q.valor(0).toInt() : 0;
+    // A receipt made in this transaction has no line from before it: each line written stamps its
+    // own launch by key, and a later write of the receipt needs no read of them.
+    if (numero != 0)
+        zv::db::primeiraVezNaTransacao(db, nomeCarimbo(numero));
+    return numero;
 }
 
 void TDAORecibo::insereItem(const QSqlDatabase& db, const TLinhaIteRecibo& item, const QStringList& colunas)
@@ -71,6 +99,20 @@ void TDAORecibo::insereItens(const QSqlDatabase& db, const QList<TLinhaIteRecibo
 {
     if (itens.isEmpty())
         return;
+    // The launches of the instalments the new lines pay, by the key each line states.
+    QList<TChaveDocumento> chaves;
+    for (const TLinhaIteRecibo& i : itens) {
+        if (i.dsLancamento.isEmpty())
+            continue;
+        if (i.dsStatusParcela.isEmpty())
+            throw zv::Erro(QStringLiteral("A linha do recibo %1 não informa a parcela que paga (lançamento %2, documento %3).")
+                               .arg(i.nrRecibo)
+                               .arg(i.dsLancamento, i.dsDocumento));
+        const TChaveDocumento c{i.dsLancamento, i.cdPessoaParcela, i.dsStatusParcela};
+        if (!chaves.contains(c))
+            chaves.append(c);
+    }
+    TDAOLancto::carimba(db, chaves);
     const auto [nomes, marcas] = mapaIteRecibo().insercao(colunas);
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO IteRecibo (%1) VALUES (%2)").arg(nomes, marcas));
     for (const TLinhaIteRecibo& i : itens) {
@@ -78,13 +120,6 @@ void TDAORecibo::insereItens(const QSqlDatabase& db, const QList<TLinhaIteRecibo
             q.param(nome, valor);
         q.executa();
     }
-    // The launches of the instalments the new lines name, under their receipt's person.
-    QList<int> recibos;
-    for (const TLinhaIteRecibo& i : itens)
-        if (!recibos.contains(i.nrRecibo)) {
-            recibos.append(i.nrRecibo);
-            carimbaDoRecibo(db, i.nrRecibo);
-        }
 }
 
 bool TDAORecibo::exclui(const QSqlDatabase& db, int nrRecibo)

@@ -18,7 +18,8 @@ public:
     // The new receipt's number, from the insert itself (INSERT … RETURNING).
     static int insere(const QSqlDatabase& db, const TLinhaRecibo& recibo, const QStringList& colunas);
     static void insereItem(const QSqlDatabase& db, const TLinhaIteRecibo& item, const QStringList& colunas);
-    // One prepared statement for every line.
+    // One prepared statement for every line. Each line that names a launch stamps the launch of the
+    // instalment it pays by the key it states (zv::Erro when it states none); no row is read.
     static void insereItens(const QSqlDatabase& db, const QList<TLinhaIteRecibo>& itens, const QStringList& colunas);
     // Deletes the receipt's row; true when this call removed it (a claim: of two undoing the same
     // receipt, only one sees true).

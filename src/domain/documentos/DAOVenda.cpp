@@ -171,13 +171,15 @@ int TDAOVenda::insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& d
     return numero == 0 ? 1 : numero;
 }
 
-void TDAOVenda::insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsLancamento,
+void TDAOVenda::insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const TChaveDocumento& chave,
                                  const QString& dsDocumento, zv::Currency vlPagamento, const QDate& dtEmissaoDoc,
                                  const QDate& dtVencimentoDoc, zv::Currency vlValorParcela)
 {
     TLinhaIteRecibo i;
     i.nrRecibo = nrRecibo;
-    i.dsLancamento = dsLancamento;
+    i.dsLancamento = chave.dsLancamento;
+    i.cdPessoaParcela = chave.cdPessoa;
+    i.dsStatusParcela = chave.dsStatus;
     i.dsDocumento = dsDocumento;
     i.vlPagamento = vlPagamento;
     i.dtEmissao_Doc = dtEmissaoDoc;
@@ -249,7 +251,7 @@ int TDAOVenda::baixaCreditosEscolhidos(const QSqlDatabase& db, int cdPessoa, con
         const TCreditoGasto& c = creditos[i];
         if (!(c.valor > zv::Currency()))
             continue;
-        insereItemRecibo(db, recibo, c.dsLancamento, c.dsDocumento, c.valor, data, lidos[i].vencimento, lidos[i].saldo);
+        insereItemRecibo(db, recibo, {c.dsLancamento, cdPessoa, QStringLiteral("Y")}, c.dsDocumento, c.valor, data, lidos[i].vencimento, lidos[i].saldo);
         TDAOParcela::gastaCredito(db, cdPessoa, c.dsLancamento, c.dsDocumento, c.valor,
                                   c.valor == lidos[i].saldo ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate)));
     }

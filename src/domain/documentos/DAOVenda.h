@@ -92,7 +92,8 @@ public:
     // A receipt (INSERT … RETURNING); answers its number.
     static int insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, int cdVendedor,
                             zv::Currency vlValor, const QVariant& dsObs = {});
-    static void insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsLancamento,
+    // The line of receipt `nrRecibo` that pays instalment `dsDocumento` of launch `chave`.
+    static void insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const TChaveDocumento& chave,
                                  const QString& dsDocumento, zv::Currency vlPagamento, const QDate& dtEmissaoDoc,
                                  const QDate& dtVencimentoDoc, zv::Currency vlValorParcela);
     // Lowers the balance of a batch's adjustment row (launch '', person -1) by the quantity, for

@@ -26,4 +26,9 @@ struct TLinhaIteRecibo {
     std::optional<zv::Currency> vlAcrescimo;
     zv::Currency vlDesconto;
     zv::Currency vlValorParcela;
+    // The paid instalment's person and kind: with dsLancamento and dsDocumento, its whole key. Not
+    // columns (the line names the instalment under its receipt's person); the write stamps the
+    // instalment's launch by them. A line that pays no instalment (no dsLancamento) needs neither.
+    int cdPessoaParcela = 0;
+    QString dsStatusParcela;
 };

@@ -89,6 +89,8 @@ int TCreditoFornecedor::baixa(const QSqlDatabase& db, int cdPessoa, zv::Currency
         item.dtEmissao_Doc = dtCaixa;
         item.dtVencimento_Doc = p.vencimento;
         item.vlValorParcela = p.saldo;
+        item.cdPessoaParcela = cdPessoa;
+        item.dsStatusParcela = QStringLiteral("Y");
         itens.append(item);
         TDAOParcela::gastaCredito(db, cdPessoa, p.lancamento, p.documento, gasto,
                                   gasto == p.saldo ? QVariant(dtCaixa) : QVariant(QMetaType(QMetaType::QDate)));

@@ -231,6 +231,8 @@ QString TDAOEntrada::salvarRecibo(const TEntrada& nota)
     item.dsLancamento = nota.nrNota();
     item.dsDocumento = f.Parcelas().first().documento();
     item.vlPagamento = total;
+    item.cdPessoaParcela = recibo.cdPessoa;
+    item.dsStatusParcela = letraStatus(nota.tpNaturezaOp());
     TDAORecibo::insereItem(db, item,
                            {QStringLiteral("nrRecibo"), QStringLiteral("dsLancamento"), QStringLiteral("dsDocumento"),
                             QStringLiteral("vlPagamento")});

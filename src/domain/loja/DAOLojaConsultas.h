@@ -32,7 +32,8 @@ public:
     static QList<TCodigoNome> getProdutos(int codigoGrupo, int codigoSubGrupo, int codigoFornecedor,
                                           bool apenasProdutosAtivos, bool apenasProdutosComLotes);
     static QList<TCodigoNome> getProdutosPrevenda();
-    static QList<TCodigoNome> getTransportadores();
+    // The carriers by name then code; only the active ones with `apenasAtivos`.
+    static QList<TCodigoNome> getTransportadores(bool apenasAtivos = false);
 
     // --- Single-value look-ups ---
     static std::optional<TDadosFornecedor> getFornecedor(const QString& cod);

@@ -133,12 +133,13 @@ QList<TCodigoNome> TDAOLojaConsultas::getProdutosPrevenda()
                          "codigo", "descricao");
 }
 
-QList<TCodigoNome> TDAOLojaConsultas::getTransportadores()
+QList<TCodigoNome> TDAOLojaConsultas::getTransportadores(bool apenasAtivos)
 {
-    return codigosENomes(ConsultaPreparada(QStringLiteral(
-                             "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P "
-                             "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa")),
-                         "cdPessoa", "nmPessoa");
+    ConsultaPreparada c(QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa"));
+    if (apenasAtivos)
+        c << QStringLiteral("WHERE P.dsAtivo = 'S'");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
+    return codigosENomes(c, "cdPessoa", "nmPessoa");
 }
 
 std::optional<TDadosFornecedor> TDAOLojaConsultas::getFornecedor(const QString& cod)

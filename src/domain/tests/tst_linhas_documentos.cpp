@@ -492,10 +492,10 @@ TEST_F(LinhasDocumentos, Venda)
         {"recibo e itens",
          [&] {
              const int r = TDAOVenda::insereRecibo(db(), 20, QDate(2026, 3, 16), 5, moeda("60,00"), QStringLiteral("ENTRADA"));
-             TDAOVenda::insereItemRecibo(db(), r, QStringLiteral("V-1"), QStringLiteral("V-1/1"), moeda("30,00"),
+             TDAOVenda::insereItemRecibo(db(), r, {QStringLiteral("V-1"), 20, QStringLiteral("F")}, QStringLiteral("V-1/1"), moeda("30,00"),
                                          QDate(2026, 3, 16), QDate(2026, 4, 16), moeda("30,00"));
              TDAOVenda::insereRecibo(db(), 20, QDate(2026, 3, 16), 5, moeda("1,00"), QVariant());
-             TDAOVenda::insereItemRecibo(db(), r, QStringLiteral("V-1"), QStringLiteral("V-1/2"), moeda("30,00"), QDate(),
+             TDAOVenda::insereItemRecibo(db(), r, {QStringLiteral("V-1"), 20, QStringLiteral("F")}, QStringLiteral("V-1/2"), moeda("30,00"), QDate(),
                                          QDate(), moeda("31,00"));
          },
          {{},
@@ -516,7 +516,8 @@ TEST_F(LinhasDocumentos, BaixaDeParcelas)
              const int r = TDAOBaixaParcela::insereRecibo(db(), 20, QDate(2026, 3, 16), 5, moeda("40,00"), QStringLiteral("OBS"));
              TDAOBaixaParcela::insereRecibo(db(), 10, QDate(2026, 3, 16), QVariant(), moeda("1,00"), QString());
              TDAOBaixaParcela::ItemRecibo i{r, QStringLiteral("L-1"), QStringLiteral("L-1/1"), moeda("40,00"),
-                                            QDate(2026, 3, 1), QDate(2026, 3, 10), moeda("2,00"), moeda("1,00"), moeda("39,00")};
+                                            QDate(2026, 3, 1), QDate(2026, 3, 10), moeda("2,00"), moeda("1,00"), moeda("39,00"),
+                                            20, QStringLiteral("F")};
              TDAOBaixaParcela::insereItemRecibo(db(), i);
              i.dsDocumento = QStringLiteral("L-1/2");
              i.dtEmissaoDoc = QDate();

@@ -6,6 +6,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/AquecimentoFontes.h"
+#include "platform/ui/DuracaoDicas.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 
@@ -180,8 +181,9 @@ bool inicia(const std::function<void()>& registraSubsistemas)
     QString conexao;
     if (!TFormPrincipal::EscolheConexao(conexao))
         return false;
-    // Application-wide keyboard hook.
+    // Application-wide keyboard hook; a control's hint stays up while the mouse rests on it.
     zv::FiltroTeclado::instala();
+    zv::defineDuracaoDicas(500000);
     // The login that follows is the first of this run.
     EstadoLogin().PrimeiroLogin = true;
     // The login window is the first window the user sees. It is on the screen, painted, while the

@@ -498,6 +498,7 @@ void TMenuPrincipal::monta()
         }
         if (auto* w = barraBotoes->widgetForAction(botao)) {
             w->setObjectName(zv::u8(b.nome));
+            w->setCursor(Qt::PointingHandCursor);
             // Twenty buttons in one row: each as wide as its text.
             w->setFixedWidth(w->fontMetrics().horizontalAdvance(botao->text()) + 12);
         }
@@ -795,8 +796,7 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
     const QString setores = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraSetores")).trimmed();
     mostra("MiSetores", setores.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
     // The sellers' pre-sale bookings likewise: [MENU] MostraAgendamento=S.
-    const QString agendamento = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento")).trimmed();
-    mostra("miAgendamento", agendamento.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
+    mostra("miAgendamento", TFormPrincipal::MostraAgendamento());
     // The slips the program prints itself (own, second and pre-printed forms) likewise: [MENU] MostraBoletos=S.
     const bool boletos = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraBoletos")).trimmed().compare(
                              QLatin1String("S"), Qt::CaseInsensitive)

@@ -1,14 +1,11 @@
 #include "frame/shell/Principal.h"
-#include "frame/shell/Aparencia.h"
 #include "frame/shell/GanchosShell.h"
 #include "frame/forms/MnemonicosMdi.h"
 #include "frame/shell/AssistenciaRemota.h"
 #include "frame/data/DModulo.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/shell/FrmConexao.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/LogEventos.h"
-#include "frame/data/PassosEsquema.h"
 #include "frame/shell/MenuPesquisa.h"
 #include "frame/session/Permissoes.h"
 #include "frame/shell/RegistroTelas.h"
@@ -19,8 +16,8 @@
 #include "platform/core/Pastas.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Esquema.h"
 #include "platform/db/Relogio.h"
+#include "platform/report/CodigoBarras.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -44,6 +41,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
@@ -52,6 +51,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 QPointer<TFormPrincipal> FormPrincipal;
@@ -77,7 +77,35 @@ QUrl enderecoSite()
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() ? url : QUrl();
 }
 
+// The address as a QR code on white: whole pixels per module, with the code's quiet zone of four
+// modules around it, about `lado` pixels wide; a null picture when it cannot be drawn.
+QPixmap qrCode(const QString& texto, int lado)
+{
+    try {
+        using zv::rel::TipoBarras;
+        // Each row of modules is one module high: the lowest piece tells how many modules a side has.
+        double menor = 1;
+        for (const QRectF& r : zv::rel::barrasDoCodigo(TipoBarras::QrCode, texto, QRectF(0, 0, 1, 1)))
+            menor = std::min(menor, r.height());
+        const int modulos = std::max(1, int(std::lround(1 / menor)));
+        const int passo = std::max(1, lado / (modulos + 8));
+        QPixmap imagem(passo * (modulos + 8), passo * (modulos + 8));
+        imagem.fill(Qt::white);
+        QPainter pintor(&imagem);
+        const QRectF area(4 * passo, 4 * passo, modulos * passo, modulos * passo);
+        for (const QRectF& r : zv::rel::barrasDoCodigo(TipoBarras::QrCode, texto, area))
+            pintor.fillRect(QRectF(std::round(r.x()), std::round(r.y()), std::round(r.width()), std::round(r.height())), Qt::black);
+        return imagem;
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFormPrincipal.imgQRCode"), zv::detalheDe(e));
+        return {};
+    }
+}
+
 const QString TextoDurnix = QStringLiteral("Atualizando base de dados...");
+
+// Whether an internet check of this run has ended (main thread only).
+bool internetVerificada = false;
 
 QFrame* painel(const QString& nome, QWidget* pai)
 {
@@ -122,6 +150,9 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
         statusBar()->addWidget(m_painel[i], i == 1 ? 1 : 0);
     }
     m_painel[0]->setText(QStringLiteral("Vorn"));
+    // The internet check may have ended before this window was built (during the first login).
+    if (internetVerificada)
+        m_painel[3]->setText(TextoInternet(Online.load()));
 
     m_lblMensagem = new QLabel(TextoDurnix, m_mdi->viewport());
     m_lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
@@ -150,6 +181,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     m_imgQRCode->setObjectName(QStringLiteral("imgQRCode"));
     m_imgQRCode->setToolTip(QStringLiteral("Acesse o nosso site."));
     m_imgQRCode->setFixedSize(0, 0);
+    m_imgQRCode->hide();
     m_imgQRCode->installEventFilter(this);
     // The panels lie on the window's background: the open screens cover them, never the reverse.
     for (QWidget* fundo : {static_cast<QWidget*>(m_lblMensagem), static_cast<QWidget*>(m_pnlLink),
@@ -276,113 +308,25 @@ void TFormPrincipal::FormCreate()
     setWindowTitle(m_captionBase + QStringLiteral("  Compilação ") + GetVersaoArq());
     // Layout of the panels and the search bar.
     posiciona();
-    // Scheduling item (a menu item that exists only when the table does).
+    // The bookings item, where the store uses them (as the login shows it), before the menu search
+    // is built: the search offers it only then.
     if (auto* item = findChild<QAction*>(QStringLiteral("miAgendamento")))
-        item->setVisible(ExisteAgendamentoPreVenda());
+        item->setVisible(MostraAgendamento() && ExisteAgendamentoPreVenda());
     // Menu search over the items built so far.
     MontaMenuPesquisa();
     AjustarBarraPesquisa();
-    // The maker's site is reached only when its address is set.
-    const bool site = !enderecoSite().isEmpty();
+    // The maker's site is reached only when its address is set: the link, the menu item and the
+    // picture beside them, the address as a QR code.
+    const QUrl endereco = enderecoSite();
+    const bool site = !endereco.isEmpty();
     m_pnlLink->setVisible(site);
     if (auto* item = findChild<QAction*>(QStringLiteral("SiteQuillonInformtica1")))
         item->setEnabled(site);
-}
-
-namespace {
-
-// Runs a step of the connection start-up; a failure is logged (the engine's text) and the user
-// told, and the answer is false.
-bool passoConexao(const std::function<void()>& passo)
-{
-    const auto registra = [](const std::exception& e) {
-        // The engine's message is kept in the error log; the password never appears in either.
-        try {
-            GravaLogErro(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ")
-                             + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
-                         QStringLiteral("0"), QStringLiteral("TFormPrincipal.AbreConexao"), zv::detalheDe(e));
-        } catch (...) {
-        }
-    };
-    try {
-        passo();
-    } catch (const zv::db::ErroSomenteLeitura& e) {
-        // Nothing could be saved: the program ends rather than run on a database it cannot write.
-        registra(e);
-        zv::mensagens().erro(e.aviso() + QStringLiteral("\nO sistema será encerrado."));
-        return false;
-    } catch (const zv::db::ErroChaveRepetida& e) {
-        // The administrator reads what to merge before the upgrade can go on.
-        registra(e);
-        zv::mensagens().erro(e.mensagem());
-        return false;
-    } catch (const std::exception& e) {
-        registra(e);
-        zv::mensagens().erro(QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool TFormPrincipal::AplicaSementes()
-{
-    return passoConexao([] { zv::db::aplicaSementesEmbutidas(DModulo->Conexao()); });
-}
-
-bool TFormPrincipal::EscolheConexao(QString& conexao)
-{
-    zv::db::ParametrosConexao padrao;
-    padrao.motor = zv::db::Motor::SQLite;
-    padrao.banco = zv::pastas::arquivo(QStringLiteral("zivavideze.db"));
-    try {
-        const EstadoConfSQL estado = VerificaConfSQL(conexao);
-        if (estado != EstadoConfSQL::Valido)
-            Aparencia::AplicaIcone(); // the connection dialog comes before the login window
-        if (estado == EstadoConfSQL::Ausente) {
-            zv::mensagens().informa(QStringLiteral("Configure a conexão com o banco de dados: um banco local (SQLite) ou um "
-                                                   "servidor PostgreSQL."));
-            conexao = TFrmConexao::pede(nullptr, padrao.paraTexto());
-            GravaConexaoConfSQL(conexao);
-        } else if (estado != EstadoConfSQL::Valido) {
-            // A file that holds no usable connection never opens a database by itself: the user
-            // is told and chooses one, or the program ends with the file left as it was.
-            const QString motivo = estado == EstadoConfSQL::Ilegivel
-                ? QStringLiteral("Não foi possível ler o arquivo de conexão ConfSQL.ini.")
-                : estado == EstadoConfSQL::Vazio ? QStringLiteral("O arquivo de conexão ConfSQL.ini está vazio.")
-                : estado == EstadoConfSQL::OutraChave
-                    ? QStringLiteral("A conexão do arquivo ConfSQL.ini foi cifrada com uma chave que esta estação não tem "
-                                     "(ChaveSegredos do Quillon.ini ou a variável ZIVAVIDEZE_CHAVE_SEGREDOS).")
-                    : QStringLiteral("O arquivo de conexão ConfSQL.ini está danificado.");
-            zv::mensagens().erro(motivo + QStringLiteral("\nConfigure a conexão com o banco de dados."));
-            const std::optional<QString> escolhida = TFrmConexao::escolhe(nullptr, padrao.paraTexto());
-            if (!escolhida)
-                return false;
-            conexao = *escolhida;
-            GravaConexaoConfSQL(conexao);
-        }
-    } catch (const std::exception&) {
-        zv::mensagens().erro(QStringLiteral("Erro ao carregar o arquivo de Inicialização. \nEntre em contato com o suporte do Sistema!"));
-    }
-    return true;
-}
-
-bool TFormPrincipal::AbreConexao(const QString& conexao, bool* sementesPendentes)
-{
-    return passoConexao([&] {
-        DModulo->conecta(conexao);
-        // A file of an older version, scrambled with the built-in key, is now encrypted.
-        RecifraConfSQL();
-        RegistraPassosEsquema();
-        const QSqlDatabase db = DModulo->Conexao();
-        if (!sementesPendentes) {
-            zv::db::aplicaEsquema(db);
-        } else if ((*sementesPendentes = zv::db::aplicaEsquemaSemSementes(db))) {
-            // The seed rows wait, but a database that takes no writes stops the start here.
-            zv::db::confereGravacao(db);
-        }
-    });
+    const QPixmap figura = site ? qrCode(endereco.toString(), 110) : QPixmap();
+    m_imgQRCode->setPixmap(figura);
+    m_imgQRCode->setFixedSize(figura.size());
+    m_imgQRCode->setVisible(!figura.isNull());
+    posiciona();
 }
 
 int TFormPrincipal::SalvaLogEventos(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,
@@ -396,6 +340,25 @@ int TFormPrincipal::SalvaLogEventos(const QString& dsEvento, const QDateTime& dt
 QDateTime TFormPrincipal::PegaDatabanco() const { return LogEventos::DataExecucao(); }
 
 QString TFormPrincipal::pegaHoraBanco() const { return LogEventos::HoraServidor(DModulo->Conexao()); }
+
+QString TFormPrincipal::TextoInternet(bool conectada)
+{
+    return conectada ? QStringLiteral("Internet: Conectada") : QStringLiteral("Internet: Desconectada");
+}
+
+void TFormPrincipal::MostraInternet()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // The flag is read when the panel is written: of two checks ending close together, the panel
+    // shows what the later one left.
+    QMetaObject::invokeMethod(app, [] {
+        internetVerificada = true;
+        if (FormPrincipal)
+            FormPrincipal->m_painel[3]->setText(TextoInternet(Online.load()));
+    });
+}
 
 void TFormPrincipal::defineFabricaLiberacao(FabricaLiberacao f) { fabricaLiberacao() = std::move(f); }
 
@@ -460,6 +423,13 @@ QString TFormPrincipal::GetVersaoArq()
 bool TFormPrincipal::ExisteAgendamentoPreVenda() const
 {
     return zv::db::existeTabela(DModulo->Conexao(), QStringLiteral("Agendamento_PreVenda"));
+}
+
+bool TFormPrincipal::MostraAgendamento()
+{
+    return LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento")).trimmed().compare(QLatin1String("S"),
+                                                                                                     Qt::CaseInsensitive)
+           == 0;
 }
 
 void TFormPrincipal::posiciona()

@@ -66,6 +66,9 @@ public:
 
     static QString GetVersaoArq();
     bool ExisteAgendamentoPreVenda() const;
+    // Whether the store uses the sellers' pre-sale bookings: Quillon.ini [MENU] MostraAgendamento=S.
+    // The program always creates their table, so its presence no longer tells.
+    static bool MostraAgendamento();
     void AjustarBarraPesquisa();
 
     // Release kind shared with the release screen (0 after a supervisor granted it).
@@ -143,6 +146,12 @@ public:
     // The program's online flag (set by the internet-connection check): the network layer's
     // InternetConectada().
     static std::atomic<bool>& Online;
+    // The internet check tells its result here, from its own thread, once it has set the flag:
+    // panel 3 of the status bar shows "Internet: Conectada" or "Internet: Desconectada" as the flag
+    // stands then (written on the main thread). Empty until a check of this run has ended; a main
+    // window built after one shows it.
+    static void MostraInternet();
+    static QString TextoInternet(bool conectada);
 
 public Q_SLOTS:
     void TimerDurnixTimer();

@@ -144,6 +144,55 @@ TEST_F(Menu, DicasDosItensNaBarraDeStatus)
     EXPECT_EQ(p->painelStatus(1)->text(), QString());
 }
 
+// The shortcut buttons in their order, each with its hint and the hand cursor; a separator after
+// the products, the customer credit, the quote and the receivables.
+TEST_F(Menu, BotoesDaBarraDeAtalhos)
+{
+    const struct {
+        const char* botao;
+        const char* dica;
+        bool separador;
+    } botoes[] = {
+        {"TButonCliente", "Cadastro de clientes", false},
+        {"TButonFornecedor", "Cadastro de fornecedores e ou fabricantes de produtos ou serviços", false},
+        {"BtnCheque", "Cadastro dos cheques recebidos e emitidos pela empresa", false},
+        {"TButonProdutos", "Cadastro de produtos", true},
+        {"ToolButton2", "Tabela de preços", false},
+        {"BtnCaixa", "Movimentação do caixa", false},
+        {"ToolButton9", "Consulta se o cliente está em dias com o financeiro da empresa", true},
+        {"TButonEntrada", "Lançamento de notas fiscais de entrada.", false},
+        {"TButonSaida", "Emissão de pedido de venda.", false},
+        {"ToolButton11", "Pedidos de compra", false},
+        {"ToolButton5", "Movimentação de telemarketing da empresa", false},
+        {"BtnOrcamento", "Cancelamento de entradas e saídas", false},
+        {"ToolButton10", "Emissão de orçamento.", true},
+        {"TButonPrecos", "Contas a pagar / pagas", false},
+        {"ToolButton1", "Contas a receber / recebidas", true},
+        {"ToolButton6", "Trocar de usuario ou travar o Vorn", false},
+        {"ToolButton14", "Cópia de segurança dos dados do sistema", false},
+        {"ToolButton15", "Configurações dos programas que fazem parte desse aplicativo", false},
+        {"ToolButton16", "Alertas do sistema", false},
+        {"BtnSair", "Saída do sistema", false},
+    };
+    QToolBar* barra = p->TBarFrmPrincpal();
+    const QList<QAction*> acoes = barra->actions();
+    int i = 0;
+    for (const auto& b : botoes) {
+        SCOPED_TRACE(b.botao);
+        ASSERT_LT(i, acoes.size());
+        QAction* a = acoes[i++];
+        EXPECT_EQ(a->objectName(), QString::fromLatin1(b.botao));
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.dica));
+        QWidget* w = barra->widgetForAction(a);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
+        if (b.separador) {
+            ASSERT_LT(i, acoes.size());
+            EXPECT_TRUE(acoes[i++]->isSeparator());
+        }
+    }
+}
+
 TEST_F(Menu, PermissaoDeCadaItem)
 {
     struct Caso {
@@ -602,6 +651,64 @@ TEST_F(Menu, SiteDoFabricanteSoComEnderecoConfigurado)
     EXPECT_EQ(navegador.abertos, (QList<QUrl>{QUrl(QStringLiteral("https://exemplo.com.br/")), QUrl(QStringLiteral("https://exemplo.com.br/"))}));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+// The bookings item is in the menu only where Quillon.ini asks for it; the menu search, built at
+// start-up, offers it exactly then, never as an item the store does not use.
+TEST_F(Menu, AgendamentoNaPesquisaSoQuandoOMenuOMostra)
+{
+    tela(QStringLiteral("miAgendamento"));
+    // The store's schema always has the bookings' table.
+    zv::db::executa(db(), QStringLiteral("CREATE TABLE Agendamento_PreVenda (id INTEGER)"));
+    zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
+    for (const char* valor : {"", "N", "S"}) {
+        SCOPED_TRACE(valor);
+        ini.grava(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento"), QString::fromLatin1(valor));
+        p->FormCreate();
+        AdaptaMenuAoLogin(*p);
+        const bool mostra = qstrcmp(valor, "S") == 0;
+        EXPECT_EQ(item(QStringLiteral("miAgendamento"))->isVisible(), mostra);
+        caixa()->setText(QStringLiteral("agendamento"));
+        EXPECT_EQ(resultados(), mostra ? QStringList{QStringLiteral("Agendamento...")} : QStringList());
+        EXPECT_EQ(painel()->isVisibleTo(p), mostra);
+        caixa()->clear();
+    }
+}
+
+// The picture beside the link shows the site's address as a QR code, only when the address is set,
+// and a click on it opens the site.
+TEST_F(Menu, QRCodeDoSiteSoComEnderecoConfigurado)
+{
+    Navegador navegador;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &navegador, "abre");
+    auto* figura = acha<QLabel>(p, QStringLiteral("imgQRCode"));
+    p->FormCreate();
+    EXPECT_TRUE(figura->isHidden());
+    zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini")))
+        .grava(QStringLiteral("SUPORTE"), QStringLiteral("Site"), QStringLiteral("https://exemplo.com.br/"));
+    p->FormCreate();
+    mostra();
+    EXPECT_FALSE(figura->isHidden());
+    EXPECT_EQ(figura->toolTip(), QStringLiteral("Acesse o nosso site."));
+    // A square code with its quiet zone: white corners, dark modules inside.
+    const QImage imagem = figura->pixmap().toImage();
+    ASSERT_FALSE(imagem.isNull());
+    EXPECT_EQ(imagem.width(), imagem.height());
+    EXPECT_GE(imagem.width(), 80);
+    EXPECT_EQ(figura->size(), imagem.size());
+    EXPECT_EQ(imagem.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(imagem.pixelColor(imagem.width() - 1, imagem.height() - 1), QColor(Qt::white));
+    int escuros = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            escuros += imagem.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_GT(escuros, imagem.width() * imagem.height() / 5);
+    EXPECT_TRUE(p->mdi()->viewport()->rect().contains(figura->geometry()));
+    foto(p, QStringLiteral("principal_qrcode.png"));
+    QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(figura, &clique);
+    EXPECT_EQ(navegador.abertos, QList<QUrl>{QUrl(QStringLiteral("https://exemplo.com.br/"))});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 TEST_F(Menu, FaleConoscoMostraAListaDeChamados)

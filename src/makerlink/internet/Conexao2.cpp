@@ -2,6 +2,7 @@
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/Configuracao.h"
+#include "frame/shell/Principal.h"
 #include "frame/store/FuncoesRede.h"
 #include "platform/core/Erro.h"
 #include "platform/http/ClienteHttp.h"
@@ -56,6 +57,7 @@ void TConexao2::executa(const QStringList& enderecos, const Alcanca& alcanca)
 {
     try {
         InternetConectada() = algumResponde(enderecos, alcanca);
+        TFormPrincipal::MostraInternet();
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TConexao2.Execute"), zv::detalheDe(e));
     }

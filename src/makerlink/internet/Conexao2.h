@@ -8,7 +8,8 @@
 // may name its own addresses (Configuracao dsUrlTesteInternet1..3); without them the check asks
 // the public sites of enderecosPadrao(). It sets the program-wide flag InternetConectada() that the
 // postal-code look-ups, maps and e-mails read, and nothing else does: until the first check ends
-// the flag is off. No error reaches the user.
+// the flag is off. The main window's status bar shows the result (TFormPrincipal::MostraInternet).
+// No error reaches the user.
 class TConexao2 {
 public:
     using Alcanca = std::function<bool(const QUrl&)>;
@@ -23,7 +24,8 @@ public:
     static bool algumResponde(const QStringList& enderecos, const Alcanca& alcanca);
     // One real attempt: a GET of the address (any answer below 400 counts), 10 s to connect.
     static bool responde(const QUrl& url);
-    // One check now, on the calling thread: sets the flag (off when no address answers).
+    // One check now, on the calling thread: sets the flag (off when no address answers) and has the
+    // main window's status bar show it.
     static void executa(const QStringList& enderecos, const Alcanca& alcanca = &TConexao2::responde);
     // Reads the addresses (calling thread's connection) and runs one check on a thread of its own
     // after `esperaMs`, without waiting for it.

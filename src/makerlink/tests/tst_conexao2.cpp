@@ -11,6 +11,7 @@
 #include "TestePrincipal.h"
 
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QTcpServer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -136,6 +137,26 @@ TEST_F(Conexao2Login, LoginSemInternetNaoLigaOSinal)
     EXPECT_FALSE(InternetConectada().load());
     ASSERT_TRUE(zv::teste::esperaAte([] { return TConexao2::emAndamento() == 0; }));
     EXPECT_FALSE(InternetConectada().load());
+}
+
+// The check's result on panel 3 of the main window's status bar, as the flag stands once the check
+// has ended (the check runs on its own thread); a main window built after a check, as the first
+// login builds it, shows that check's result.
+TEST_F(Conexao2Login, ResultadoNoPainelDaBarraDeStatus)
+{
+    QLabel* painel = p->painelStatus(3);
+    TConexao2::inicia(0);
+    ASSERT_TRUE(zv::teste::esperaAte([painel] {
+        return TConexao2::emAndamento() == 0 && painel->text() == QStringLiteral("Internet: Desconectada");
+    })) << painel->text().toStdString();
+
+    TConexao2::executa({QStringLiteral("https://loja.exemplo/")}, [](const QUrl&) { return true; });
+    zv::teste::processa();
+    EXPECT_EQ(painel->text(), QStringLiteral("Internet: Conectada"));
+
+    delete p;
+    p = new TFormPrincipal;
+    EXPECT_EQ(p->painelStatus(3)->text(), QStringLiteral("Internet: Conectada"));
 }
 
 } // namespace

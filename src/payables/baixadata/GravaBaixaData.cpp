@@ -125,6 +125,8 @@ QList<int> efetuaBaixaData(const QSqlDatabase& db, const PedidoGravaBaixaData& p
         item.vlAcrescimo = l.acrescimo;
         item.vlDesconto = l.desconto;
         item.vlValorParcela = l.valor;
+        item.cdPessoa = l.cdPessoa;
+        item.dsStatus = l.status;
         TDAOBaixaParcela::insereItemRecibo(db, item);
 
         TDAOBaixaParcela::LinhaCaixa c;

@@ -126,6 +126,8 @@ int gravaLancamentoQuitado(const QSqlDatabase& db, const PedidoLancamentoQuitado
     item.dsLancamento = p.dsLancamento;
     item.dsDocumento = p.dsDocumento;
     item.vlPagamento = total;
+    item.cdPessoa = chave.cdPessoa;
+    item.dsStatus = chave.dsStatus;
     if (!p.receita)
         item.dtEmissaoDoc = p.dtPagamento;
     TDAOBaixaParcela::insereItemRecibo(db, item);

@@ -92,6 +92,8 @@ protected:
         item.dsDocumento = lanc;
         item.vlPagamento = total;
         item.dtEmissaoDoc = data;
+        item.cdPessoa = cdPessoa;
+        item.dsStatus = status;
         TDAOBaixaParcela::insereItemRecibo(db(), item);
         for (const Meio& m : meios) {
             TDAOBaixaParcela::LinhaCaixa c;

@@ -98,6 +98,8 @@ TEST_F(ReciboAvulso, PagamentoESaldoPeloLadoDoRecibo)
     item.dsLancamento = u("0001");
     item.dsDocumento = u("0001-B");
     item.vlPagamento = moeda("10,00");
+    item.cdPessoa = 20;
+    item.dsStatus = u("A");
     TDAOBaixaParcela::insereItemRecibo(db(), item);
     const PagamentoRecibo p = pagamentoRecibo(db(), pago);
     EXPECT_EQ(p.direcao, u("D"));

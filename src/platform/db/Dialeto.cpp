@@ -42,8 +42,12 @@ QString semEspacos(QString t) { return t.remove(QLatin1Char(' ')).toUpper(); }
 
 QString inicioTransacao(Motor m)
 {
-    // One round trip: the setting ends with the transaction, committed or rolled back.
-    return m == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN; SET LOCAL plan_cache_mode TO auto");
+    // One round trip: the setting ends with the transaction, committed or rolled back. A write
+    // transaction's statements (saves, look-ups by key) each run on one plan for any values from
+    // their first run: a plan made for a run's values trusts what the statistics say of them, and
+    // a person or document that came after the table was analysed looks absent, so an index of the
+    // person's looks as good as the key's and leads a look-up by key through all of their rows.
+    return m == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN; SET LOCAL plan_cache_mode TO force_generic_plan");
 }
 
 QString inicioLeituraUnica(Motor m)

@@ -53,6 +53,7 @@ std::vector<QRectF> barrasDoCodigo(TipoBarras tipo, const QString& dados, const 
     case TipoBarras::Ean13: s->symbology = dados.size() == 13 ? BARCODE_EANX_CHK : BARCODE_EANX; break;
     case TipoBarras::Code128: s->symbology = BARCODE_CODE128; break;
     case TipoBarras::Code128B: s->symbology = BARCODE_CODE128B; break;
+    case TipoBarras::QrCode: s->symbology = BARCODE_QRCODE; break;
     }
     s->show_hrt = 0;
     s->input_mode = UNICODE_MODE;

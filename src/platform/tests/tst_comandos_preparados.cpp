@@ -240,10 +240,11 @@ TEST_F(ComandosPreparados, JanelaDeDatasEBuscaPlanejadasACadaExecucao)
     }
 }
 
-// Inside a write transaction every kept statement, a window of dates too, goes back to the one plan
-// the server keeps for any values after its fifth run (a save's statements find their rows by key,
-// and the same ones run at every sale); once the transaction ends, committed or rolled back, the
-// window is planned for each run's values again.
+// Inside a write transaction every kept statement, a window of dates too, runs on the one plan the
+// server keeps for any values from its first run (a save's statements find their rows by key, and a
+// plan for a run's values trusts statistics that may know nothing of a customer who came since);
+// once the transaction ends, committed or rolled back, the window is planned for each run's values
+// again.
 TEST_F(ComandosPreparados, NaTransacaoOPlanoGuardadoServeATodosOsValores)
 {
     if (!emPostgres())
@@ -261,10 +262,10 @@ TEST_F(ComandosPreparados, NaTransacaoOPlanoGuardadoServeATodosOsValores)
             if (confirmada)
                 t.confirma();
         }
-        EXPECT_EQ(planos(QStringLiteral("FROM tJanela WHERE dia >=")), "6 genéricos, 5 sob medida");
+        EXPECT_EQ(planos(QStringLiteral("FROM tJanela WHERE dia >=")), "10 genéricos, 1 sob medida");
         for (int i = 0; i < 3; ++i)
             escalar(db(), janela, {{"de", QDate(2026, 1, 1 + i)}});
-        EXPECT_EQ(planos(QStringLiteral("FROM tJanela WHERE dia >=")), "6 genéricos, 8 sob medida");
+        EXPECT_EQ(planos(QStringLiteral("FROM tJanela WHERE dia >=")), "10 genéricos, 4 sob medida");
     }
 }
 

@@ -1,16 +1,20 @@
 #include "TesteBanco.h"
 #include "Tela.h"
 #include "platform/core/Erro.h"
+#include "platform/ui/DuracaoDicas.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolTip>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -177,4 +181,32 @@ TEST_F(Teclado, PerguntaSoERespondidaDeProposito)
         EXPECT_EQ(!aberta, c.respondida);
         EXPECT_EQ(sim, c.sim);
     }
+}
+
+// A control's hint, shown when the mouse rests on it, stays up the program's time (500 s: until
+// the mouse leaves) instead of Qt's ten seconds; a control that names its own time keeps it.
+TEST_F(Teclado, DicaFicaOTempoDoPrograma)
+{
+    zv::defineDuracaoDicas(500000);
+    QWidget tela;
+    auto* v = new QVBoxLayout(&tela);
+    auto* comum = new QLabel(QStringLiteral("Cliente"));
+    comum->setToolTip(QStringLiteral("Cadastro de clientes"));
+    auto* propria = new QLabel(QStringLiteral("Aviso"));
+    propria->setToolTip(QStringLiteral("Aviso breve"));
+    propria->setToolTipDuration(2000);
+    v->addWidget(comum);
+    v->addWidget(propria);
+    tela.show();
+    processa();
+    for (QLabel* l : {comum, propria}) {
+        const QPoint centro = l->rect().center();
+        QHelpEvent dica(QEvent::ToolTip, centro, l->mapToGlobal(centro));
+        QApplication::sendEvent(l, &dica);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), l->toolTip());
+    }
+    EXPECT_EQ(comum->toolTipDuration(), 500000);
+    EXPECT_EQ(propria->toolTipDuration(), 2000);
+    QToolTip::hideText();
 }

@@ -277,7 +277,8 @@ void TFormPrecoConcorrente::EdtLancamentoExit()
     m_carregada = id;
     m_copia = p->carregada;
     EdtLancamento->setEnabled(false);
-    DtCadastro->setDate(p->dtCadastro.isValid() ? p->dtCadastro : DtCadastro->date());
+    // The date shown stays the day's: a survey saved again is a survey of that day, as its user
+    // becomes the one who saved it (the look-up dialog lists each survey by its stored date).
     for (qsizetype k = 0; k < p->concorrentes.size() && k < 4; ++k) {
         GridConcorrentes->item(int(k), cCodigo)->setText(QString::number(p->concorrentes[k].cdConcorrente));
         GridConcorrentes->item(int(k), cNome)->setText(p->concorrentes[k].nmConcorrente);

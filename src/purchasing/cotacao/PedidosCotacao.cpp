@@ -58,6 +58,9 @@ QList<int> geraPedidosCotacao(const QSqlDatabase& db, int nrCotacao, const QList
             auto i = porFornecedor.constFind(fornecedor);
             if (i == porFornecedor.constEnd()) {
                 TPedidoCompra p;
+                // A quotation's quantities are optional: an item may go without one, and the
+                // order is open until the buyer completes it.
+                p.quantidadesADefinir = true;
                 p.cdPessoa = cdUsuario;
                 p.cdPessoa_1 = fornecedor;
                 i = porFornecedor.insert(fornecedor, pedidos.size());

@@ -2,6 +2,8 @@
 #include "purchasing/cotacao/SelecaoProdutos.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
+#include "platform/db/Funcoes.h"
 
 #include <QMap>
 #include <algorithm>
@@ -109,14 +111,23 @@ QList<TProdutoSelecao> perdidasEMinimo(const QSqlDatabase& db, FiltroSelecao fil
     QList<TProdutoSelecao> r;
     for (auto i = linhas.cbegin(); i != linhas.cend(); ++i)
         r << TProdutoSelecao{std::get<1>(i.key()), std::get<0>(i.key()), std::get<2>(i.key())};
+    // By name as the other lists are (case and accents folded), then code.
+    std::stable_sort(r.begin(), r.end(), [](const TProdutoSelecao& a, const TProdutoSelecao& b) {
+        const QByteArray ka = zv::db::chaveOrdem(a.nmProduto), kb = zv::db::chaveOrdem(b.nmProduto);
+        return ka != kb ? ka < kb : a.cdProduto < b.cdProduto;
+    });
     return r;
 }
 
 int produtoPorReferencia(const QSqlDatabase& db, const QString& inicio)
 {
-    return zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE dsReferencia LIKE :REF ORDER BY dsReferencia, cdProduto LIMIT 1"),
-                           {{"REF", inicio + QLatin1Char('%')}})
-        .toInt();
+    // The reference begins with the typed text, case and accents ignored alike on both engines.
+    const zv::db::FiltroTexto f = zv::db::filtroTexto(QStringLiteral("dsReferencia"), QStringLiteral("REF"), inicio,
+                                                      zv::db::Busca::PadraoComecaCom);
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE %1 ORDER BY dsReferencia, cdProduto LIMIT 1").arg(f.sql));
+    f.vincula(q);
+    q.executa();
+    return q.proxima() ? q.valor(0).toInt() : 0;
 }
 
 } // namespace zv::compras

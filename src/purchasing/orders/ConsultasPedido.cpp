@@ -161,7 +161,7 @@ ConsultaPreparada consultaDistribuicaoLivros(int nrLancto, const QList<int>& pro
         const QString lista = c.lista(QStringLiteral("p"), v);
         c << QStringLiteral("AND L.cdProduto IN (") + lista + QStringLiteral(")");
     }
-    c << QStringLiteral("ORDER BY zv_ordem(C.nmPessoa), O.cdCliente, L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC");
+    c << QStringLiteral("ORDER BY zv_ordem(C.nmPessoa), O.cdCliente, L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC, L.cdProduto");
     return c;
 }
 
@@ -218,11 +218,6 @@ std::optional<QString> notaFornecedor(const QSqlDatabase& db, int cdPessoa)
     if (!q.proxima())
         return std::nullopt;
     return q.valor(0).toString();
-}
-
-std::optional<ProdutoPedido> procuraProdutoPorNome(const QSqlDatabase& db, const QString& nome)
-{
-    return produto(db, QStringLiteral("P.nmProduto = :valor"), nome);
 }
 
 QString ordemDaColuna(const QString& coluna)

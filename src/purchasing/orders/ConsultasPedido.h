@@ -67,7 +67,5 @@ struct ProdutoPedido {
 // An active product that may be ordered: a text of up to 6 characters is its code, a longer one
 // its internal reference. None when there is no such product.
 std::optional<ProdutoPedido> procuraProduto(const QSqlDatabase& db, const QString& texto);
-// The same by the exact name.
-std::optional<ProdutoPedido> procuraProdutoPorNome(const QSqlDatabase& db, const QString& nome);
 
 } // namespace zv::compras

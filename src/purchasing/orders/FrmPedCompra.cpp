@@ -42,6 +42,11 @@
 
 #include <algorithm>
 
+namespace {
+// Marks a supplier or carrier entry added to its list for the loaded order alone (no longer active).
+constexpr int PessoaSoDoPedido = Qt::UserRole + 1;
+} // namespace
+
 using zv::mensagens;
 
 TFrmPedCompra::TFrmPedCompra(QWidget* parent)
@@ -148,7 +153,8 @@ void TFrmPedCompra::montaTela()
     connect(f5, &QShortcut::activated, this, [this] { pgProdutos->AtualizaCombProdutos(); });
     for (QWidget* w : {static_cast<QWidget*>(EdtLancto), static_cast<QWidget*>(EdtCodigo), static_cast<QWidget*>(EdtRefer),
                        static_cast<QWidget*>(EdtQtdChegada), static_cast<QWidget*>(EdtItem), static_cast<QWidget*>(EdtPreco),
-                       static_cast<QWidget*>(EdtQtd), static_cast<QWidget*>(EdtDesc), static_cast<QWidget*>(SgDados)})
+                       static_cast<QWidget*>(EdtQtd), static_cast<QWidget*>(EdtIpi), static_cast<QWidget*>(EdtIcms),
+                       static_cast<QWidget*>(EdtDesconto), static_cast<QWidget*>(EdtDesc), static_cast<QWidget*>(SgDados)})
         w->installEventFilter(this);
 }
 
@@ -203,6 +209,7 @@ void TFrmPedCompra::UltimoLancamento()
 {
     if (RgTipo->ItemIndex() != 0)
         return;
+    // With no order yet the number shown is 000001, the one the first save takes (never 000000).
     const QVariant n = zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT MAX(nrLancto) + 1 FROM PedidoCompra"));
     EdtLancto->setText(QStringLiteral("%1").arg(n.isNull() ? 1 : n.toInt(), 6, 10, QLatin1Char('0')));
     EdtOperador->setText(codigoUsuarioVisivel());
@@ -249,15 +256,23 @@ void TFrmPedCompra::EdtLanctoExit()
     MemoObs2->setPlainText(p->dsObs2);
     MemodsPreVendasSol->setPlainText(p->dsPreVendasSol);
     MemoEndereco->setPlainText(p->EnderecoEntrega);
-    for (int i = 0; i < CbxNome->count(); ++i)
-        if (codigoDoItem(CbxNome->itemText(i)) == p->cdPessoa_1)
-            CbxNome->setCurrentIndex(i);
+    // The order's supplier and carrier as chosen in their lists; one no longer active (the lists
+    // hold the active ones) gets its own entry, so it is shown and saved back, never dropped unseen.
+    const auto escolhe = [](QComboBox* lista, int codigo) {
+        for (int i = 0; i < lista->count(); ++i)
+            if (codigoDoItem(lista->itemText(i)) == codigo) {
+                lista->setCurrentIndex(i);
+                return;
+            }
+        lista->addItem(TDAOLojaConsultas::getNomePessoa(codigo) + QStringLiteral(" | ") + QString::number(codigo));
+        lista->setItemData(lista->count() - 1, true, PessoaSoDoPedido);
+        lista->setCurrentIndex(lista->count() - 1);
+    };
+    escolhe(CbxNome, p->cdPessoa_1);
     CbxCdNome->setText(QString::number(p->cdPessoa_1));
     CbxTransp->setCurrentIndex(-1);
     if (p->cdTransp > 0)
-        for (int i = 0; i < CbxTransp->count(); ++i)
-            if (codigoDoItem(CbxTransp->itemText(i)) == p->cdTransp)
-                CbxTransp->setCurrentIndex(i);
+        escolhe(CbxTransp, p->cdTransp);
     EdtFormaPGTO->setText(p->dsFormaPgto);
     DtLancto->setDate(p->dtEmissao);
     if (p->dtChegada.isValid())
@@ -369,10 +384,6 @@ void TFrmPedCompra::BtnConfirmarClick()
         return;
     LimpaCampos();
     BtnMdImprimir->setEnabled(true);
-    if (RgTipo->ItemIndex() == 1) {
-        EdtLancto->clear();
-        EdtLancto->setFocus();
-    }
 }
 
 void TFrmPedCompra::BtnChequeClick()
@@ -396,7 +407,16 @@ void TFrmPedCompra::BtnChequeClick()
     if (!mensagens().pergunta(QStringLiteral("Deseja dar baixa neste pedido de compra?")))
         return;
     try {
-        TDAOPedidoCompra::baixaTotal(ConexaoAtual(), nr, operador());
+        if (!TDAOPedidoCompra::baixaTotal(ConexaoAtual(), nr, operador())) {
+            // Settled in full by another station while the question was open.
+            mensagens().avisa(QStringLiteral("Pedido já entregue."));
+            return;
+        }
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station meanwhile: said so, nothing written.
+        mensagens().avisa(zv::mensagemDe(e));
+        LimpaCampos();
+        return;
     } catch (const std::exception& e) {
         // The arrival's own transaction failed and was rolled back.
         mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!") + QStringLiteral("\r") + zv::mensagemDe(e));
@@ -505,8 +525,13 @@ void TFrmPedCompra::LimpaCampos()
     LblContadores->clear();
     pgProdutos->mostraItens();
     pgProdutos->LimpaCamposProduto();
-    CbxNome->setCurrentIndex(-1);
-    CbxTransp->setCurrentIndex(-1);
+    // An inactive supplier or carrier listed only for the order just shown leaves with it.
+    for (QComboBox* lista : {CbxNome, CbxTransp}) {
+        lista->setCurrentIndex(-1);
+        for (int i = lista->count() - 1; i >= 0; --i)
+            if (lista->itemData(i, PessoaSoDoPedido).toBool())
+                lista->removeItem(i);
+    }
     for (QLineEdit* e : {CbxCdNome, EdtCdTransp, EdtFormaPGTO})
         e->clear();
     EdtDesc->setText(QStringLiteral("0,00"));
@@ -525,6 +550,8 @@ void TFrmPedCompra::LimpaCampos()
         CheckBox2->setVisible(false);
         CbxNome->setFocus();
     } else {
+        // The number goes with the rest: left in the field, leaving it would load the order again.
+        EdtLancto->clear();
         EdtLancto->setFocus();
     }
     pgFornecedor->PreencheEnderecoEntrega();

@@ -391,8 +391,11 @@ bool TFrmItensPedidosCompra::eventFilter(QObject* o, QEvent* e)
         TListaCodigos* fornecedores = TListaCodigos::de(CbxFornecedor);
         const int codigo = EdtCdFornecedor->text().toInt();
         bool achou = !EdtCdFornecedor->text().isEmpty();
-        if (achou && codigo == 0)
+        if (achou && codigo == 0) {
+            // "<<TODOS>>" lists every supplier's items: no code is left to filter by.
             fornecedores->escolheTodos();
+            EdtCdFornecedor->clear();
+        }
         else if (achou)
             achou = fornecedores->escolhe(codigo);
         if (!achou)

@@ -5,6 +5,7 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/text/CpfCnpj.h"
 #include "purchasing/orders/ConsultasPedido.h"
 
 using namespace zv::rel;
@@ -54,8 +55,8 @@ TFrmRelPedidoCompra::TFrmRelPedidoCompra(QWidget* parent)
     titulo(0, 12, "Código");
     titulo(12, 20, "Ref. Forn.");
     titulo(32, 20, "Ref. Interna");
-    titulo(52, 16, "Prateleira");
-    titulo(68, 50, "Descrição");
+    titulo(52, 20, "Prateleira");
+    titulo(72, 46, "Descrição");
     titulo(116, 20, "Quantidade");
     titulo(138, 18, "Alíquotas", true);
     m_valores << &cab.texto(138, 44, 18, 4, QStringLiteral("ICMS -  IPI")).negrito();
@@ -66,8 +67,8 @@ TFrmRelPedidoCompra::TFrmRelPedidoCompra(QWidget* parent)
     d.campo(0, 0, 12, 5, QStringLiteral("cdProduto"));
     d.campo(12, 0, 20, 5, QStringLiteral("dsReferForn"));
     d.campo(32, 0, 20, 5, QStringLiteral("dsReferencia"));
-    d.campo(52, 0, 16, 5, QStringLiteral("dsPrateleira"));
-    d.campo(68, 0, 50, 5, QStringLiteral("nmProduto")).chamado(QStringLiteral("QRDBTextDescricao"));
+    d.campo(52, 0, 20, 5, QStringLiteral("dsPrateleira"));
+    d.campo(72, 0, 46, 5, QStringLiteral("nmProduto")).chamado(QStringLiteral("QRDBTextDescricao"));
     d.campo(118, 0, 16, 5, QStringLiteral("Nrqtd")).aDireita().chamado(QStringLiteral("QRDBTextQtd"));
     d.texto(118, 0, 18, 5, QStringLiteral("[         ]")).chamado(QStringLiteral("QRLblCaixa"));
     m_valores << &d.campo(136, 0, 9, 5, QStringLiteral("nrIcms")).comMascara(QStringLiteral("#,##0.00")).aDireita();
@@ -147,7 +148,8 @@ void TFrmRelPedidoCompra::preenche(const zv::compras::CabecalhoImpressao& c)
     QRLblEmissao->texto = QStringLiteral("Data de Emissão: ") + c.emissao.toString(QStringLiteral("dd/MM/yyyy"));
     QRLblPrevisao->texto = QStringLiteral("Previsão de Entrega: ") + c.previsao.toString(QStringLiteral("dd/MM/yyyy"));
     QRLblPrevisao->visivel = c.imprimePrevisao;
-    QRLblCnpj->texto = QStringLiteral("CNPJ: ") + ADOQryConfig.valor(0, QStringLiteral("dsCgc")).toString() + QStringLiteral("     I.E.: ")
+    QRLblCnpj->texto = QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(ADOQryConfig.valor(0, QStringLiteral("dsCgc")).toString())
+                       + QStringLiteral("     I.E.: ")
                        + ADOQryConfig.valor(0, QStringLiteral("dsInscricao")).toString();
     QRLblEnderecoEmpresa->texto = ADOQryConfig.valor(0, QStringLiteral("dsEndereco")).toString();
     QRLblFormaPgto->texto = QStringLiteral("Forma de Pagamento: ") + c.formaPagamento;

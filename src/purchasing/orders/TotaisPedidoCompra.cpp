@@ -7,7 +7,8 @@ TotaisPedido calculaTotais(const QList<LinhaTotal>& linhas, double descontoPerce
     TotaisPedido t;
     for (const LinhaTotal& l : linhas) {
         const double valor = l.qtd * l.preco;
-        t.subTotal += zv::Currency::paraQuatroCasas(valor);
+        // The sub-total is the sum of the line totals as printed, each at two decimals.
+        t.subTotal += zv::Currency::arredondaCasas(valor, 2);
         t.ipi += zv::Currency::paraQuatroCasas(valor * l.ipi / 100.0);
         t.icms += zv::Currency::paraQuatroCasas(valor * l.icms / 100.0);
         t.frete += zv::Currency::paraQuatroCasas(l.frete);

@@ -9,6 +9,7 @@
 #include "purchasing/cotacao/PedidosCotacao.h"
 #include "purchasing/cotacao/PlanilhaCotacao.h"
 #include "purchasing/cotacao/ResultadoCotacao.h"
+#include "purchasing/cotacao/SelecaoProdutos.h"
 #include "products/concorrencia/DAOPrecoConcorrente.h"
 
 #include <QMutex>
@@ -310,6 +311,49 @@ TEST_F(PesquisaConcorrente, DuasEstacoesGravamPesquisasNovasSemPerder)
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(numeros, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ItePrecoConcorrente")), 8 * 4);
+}
+
+// A quotation's quantities are optional ("0,00"): "&G Pedido" still writes one open order per winning
+// supplier, its items without a quantity for the buyer to complete (it used to refuse the whole
+// generation: "Quantidade (item 1)").
+TEST_F(Cotacao, PedidosDeCotacaoSemQuantidadeFicamAbertos)
+{
+    TCotacao c = quatroProdutos();
+    c.nrCotacao = 7;
+    for (TProdutoCotacao& p : c.produtos)
+        p.nrQtd = 0;
+    c.produtos[0].precos = {{10, 0}, {9, 0}, {9.5, 0}}; // B
+    c.produtos[1].precos = {{3, 0}, {0, 0}, {0, 0}};    // A
+    const QList<int> numeros = geraPedidosCotacao(db(), c.nrCotacao, calculaResultado(c).paginas[0], 3);
+    EXPECT_EQ(numeros, (QList<int>{1, 2}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra WHERE dsFlag = 'N'")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ItePedComp WHERE nrQtd = 0")), 2);
+}
+
+// The lost-sales and minimum-stock list of the product selection is in name order as the other
+// lists are, case and accents folded (it used to put lower case and accented names last).
+TEST_F(Cotacao, SelecaoPerdidasEMinimoEmOrdemDeNome)
+{
+    insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 5}, {QStringLiteral("nmProduto"), QStringLiteral("ÁGUA")},
+                                       {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 6}, {QStringLiteral("nmProduto"), QStringLiteral("abacate")},
+                                       {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    QStringList nomes;
+    for (const TProdutoSelecao& p : perdidasEMinimo(db(), FiltroSelecao::Nenhum, 0, QDate(2026, 3, 1), QDate(2026, 3, 16)))
+        nomes << p.nmProduto;
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("abacate"), QStringLiteral("ÁGUA"), QStringLiteral("ARROZ"), QStringLiteral("BOLO"),
+                                  QStringLiteral("CAFE"), QStringLiteral("DOCE")}));
+}
+
+// "Pesquisar por referência" finds a reference that begins with the text typed in another case or
+// without its accents.
+TEST_F(Cotacao, SelecaoAchaReferenciaEmOutraCaixa)
+{
+    insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 7}, {QStringLiteral("nmProduto"), QStringLiteral("CHAPA")},
+                                       {QStringLiteral("dsReferencia"), QStringLiteral("AÇO-10")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    EXPECT_EQ(produtoPorReferencia(db(), QStringLiteral("aco")), 7);
+    EXPECT_EQ(produtoPorReferencia(db(), QStringLiteral("r3")), 3);
+    EXPECT_EQ(produtoPorReferencia(db(), QStringLiteral("X")), 0);
 }
 
 } // namespace

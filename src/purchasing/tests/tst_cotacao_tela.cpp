@@ -9,6 +9,7 @@
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Relogio.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 #include "purchasing/RegistroCompras.h"
@@ -612,6 +613,34 @@ TEST_F(TelaCotacao, ConsultaDeProdutosSemEscolha)
     precos->EdtCdProduto->setText(QStringLiteral("1"));
     semEscolha(precos, precos, 17, true);
     EXPECT_EQ(precos->EdtCdProduto->text(), QString());
+}
+
+
+// A survey of an earlier day loaded and saved again becomes a survey of the day it was saved, with
+// its saving user, as the date shown says.
+TEST_F(TelaCotacao, PesquisaDeConcorrentesSalvaDeNovoTomaAData)
+{
+    zv::teste::insere(db(), QStringLiteral("Concorrente"), {{QStringLiteral("cdConcorrente"), 10}, {QStringLiteral("nmConcorrente"), QStringLiteral("LOJA 10")}});
+    TPesquisaPreco p;
+    p.cdUsuario = 7;
+    p.dtCadastro = QDate(2020, 1, 6);
+    p.concorrentes << TConcorrente{10, QStringLiteral("LOJA 10"), {}, {}};
+    p.produtos << TPesquisaPreco::Produto{2, {}, {}, {zv::Currency::deDouble(3)}};
+    const int id = TDAOPrecoConcorrente::salva(db(), p);
+    TFormPrecoConcorrente* t = abre<TFormPrecoConcorrente>(QStringLiteral("miPrecoConcorrente"), 120);
+    ASSERT_NE(t, nullptr);
+    permite(120, QStringLiteral("A"));
+    t->BtnLocalizarClick();
+    zv::teste::digita(t->EdtLancamento, QString::number(id));
+    t->EdtCdProduto->setFocus(); // leaving the number loads the survey
+    zv::teste::processa();
+    ASSERT_EQ(t->carregada(), id);
+    EXPECT_EQ(t->DtCadastro->date(), zv::db::Relogio::dataExecucao());
+    mensagens().responde({false}); // no collection sheet
+    zv::teste::clicaComMouse(t->BtnSalvar);
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT dtCadastro FROM PrecoConcorrente WHERE id_PrecoConcorrente = :i"), {{"i", id}}).toDate(),
+              zv::db::Relogio::dataExecucao());
+    EXPECT_EQ(conta(QStringLiteral("SELECT cdUsuario FROM PrecoConcorrente")), 3);
 }
 
 } // namespace

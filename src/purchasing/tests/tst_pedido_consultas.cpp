@@ -2,6 +2,7 @@
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "platform/report/Modelo.h"
+#include "platform/report/Verificacao.h"
 #include "purchasing/orders/ConsultasPedido.h"
 #include "purchasing/orders/RelPedidoCompra.h"
 #include "purchasing/orders/TotaisPedidoCompra.h"
@@ -177,6 +178,51 @@ TEST_F(PedidoConsultas, ItensPorSituacaoDeChegada)
     f.ordem = QStringLiteral("1; DELETE FROM ItePedComp");
     EXPECT_EQ(linhas(FiltroItens::TodosItens).count(QLatin1Char(' ')), 3);
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM ItePedComp")).toInt(), 4);
+}
+
+
+// "Sub Total R$:" is the sum of the line totals printed above it (two lines of 1 x 0,125 print
+// 0,13 each: 0,26, not 0,25), an amount in the tens of millions prints whole, and the store's
+// alphanumeric CNPJ prints in its mask.
+TEST_F(PedidoConsultas, SubTotalSomaAsLinhasImpressas)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Configuracao SET dsCgc = '12ABC34501DE35', dsInscricao = '123'"));
+    pedido(8, 40, QDate(2026, 3, 16));
+    item(8, 1, 1, 1, 0, 0.125);
+    item(8, 2, 2, 1, 0, 0.125);
+    item(8, 3, 3, 12345.678, 0, 1234.5678);
+    TFrmRelPedidoCompra rel;
+    zv::compras::CabecalhoImpressao c;
+    c.nrLancto = 8;
+    c.cdFornecedor = 40;
+    c.casasPreco = 4;
+    rel.preenche(c);
+    const auto m = rel.QRMdRel.monta();
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotal")),
+              (QStringList{QStringLiteral("0,13"), QStringLiteral("0,13"), QStringLiteral("15.241.576,53")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblSubTotal")), QStringList{QStringLiteral("15.241.576,79")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblCnpj")), QStringList{QStringLiteral("CNPJ: 12.ABC.345/01DE-35     I.E.: 123")});
+    EXPECT_TRUE(zv::rel::problemas(*m).isEmpty()) << zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString();
+}
+
+// Each column of the printed order holds its largest value whole: a shelf of its 20 characters, a
+// reference of 20, a name of 40, amounts in the millions (the shelf used to lose its last digits).
+TEST_F(PedidoConsultas, ColunasDoPedidoImpressoCabemInteiras)
+{
+    pedido(9, 40, QDate(2026, 3, 16));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = 'MANTEIGA C SAL MAMAO MORANGO MOUSSE 5KGM', "
+                                         "dsReferencia = 'REF-ABC-1234567890XY', dsPrateleira = 'CORREDOR 12 PRAT B30' WHERE cdProduto = 1"));
+    item(9, 1, 1, 123456.789, 0, 1234567.8912, 18.5, 18.5, 3);
+    zv::db::executa(db(), QStringLiteral("UPDATE ItePedComp SET dsReferForn = 'FORN-123456789A' WHERE nrLancto = 9"));
+    TFrmRelPedidoCompra rel;
+    zv::compras::CabecalhoImpressao c;
+    c.nrLancto = 9;
+    c.cdFornecedor = 40;
+    c.casasPreco = 4;
+    rel.preenche(c);
+    const auto m = rel.QRMdRel.monta();
+    EXPECT_TRUE(m->textos().contains(QStringLiteral("CORREDOR 12 PRAT B30")));
+    EXPECT_EQ(zv::rel::problemas(*m), QStringList());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "platform/db/CopiaRegistro.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "purchasing/RegistroCompras.h"
+#include "domain/compras/DAOPedidoCompra.h"
+#include "frame/session/Configuracao.h"
 #include "purchasing/orders/ConsultaPedCompra.h"
 #include "purchasing/orders/FrmPedCompra.h"
 #include "purchasing/orders/ItensPedidosCompra.h"
@@ -23,12 +25,15 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <functional>
 
 namespace {
 
@@ -662,6 +667,13 @@ TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
         EXPECT_EQ(t->EdtCdFornecedor->text(), QString::number(cd));
         EXPECT_TRUE(t->linhaFiltros().endsWith(QStringLiteral(" do fornecedor: %1 - ZETA").arg(cd)));
     }
+    // The code 0 stands for "<<TODOS>>": every supplier's items are listed again.
+    t->EdtCdFornecedor->setFocus();
+    t->EdtCdFornecedor->selectAll();
+    zv::teste::digita(t->EdtCdFornecedor, QStringLiteral("0"));
+    zv::teste::tecla(t->EdtCdFornecedor, Qt::Key_Enter);
+    EXPECT_EQ(t->CbxFornecedor->currentText(), QStringLiteral("<<TODOS>>"));
+    EXPECT_EQ(t->DbGrid->rowCount(), 1);
 }
 
 } // namespace
@@ -715,4 +727,225 @@ TEST_F(TelaPedidoCompra, NomeDigitadoSobreOFornecedorEscolhidoNaoFicaNoPedido)
     zv::teste::clica(zv::teste::acha<QPushButton>(t, QStringLiteral("BtnConfirmar")));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um fornecedor!")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra")), 0);
+}
+
+// After "&Cancelar", "Baixa Total" or "&Excluir" in change mode the number goes with the rest of the
+// screen: leaving the emptied field loads nothing (it used to load the cancelled order again, or to
+// say the deleted one was not found).
+TEST_F(TelaPedidoCompra, LimparEmAlterarEsvaziaONumero)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    const struct {
+        const char* caso;
+        QPushButton* botao;
+        std::initializer_list<bool> respostas;
+    } casos[] = {{"cancelar", t->BtnCancelar, {true}}, {"baixa total", t->BtnCheque, {true}}, {"excluir", t->BtnAprazo, {true, true}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        carregaPedido5(t);
+        mensagens().responde(c.respostas);
+        zv::teste::clicaComMouse(c.botao);
+        EXPECT_TRUE(t->EdtLancto->text().isEmpty()) << t->EdtLancto->text().toStdString();
+        mensagens().limpa();
+        t->EdtLancto->setFocus();
+        zv::teste::clicaComMouse(t->EdtOperador);
+        EXPECT_TRUE(t->itens().vazio());
+        EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// Another station's step while "Deseja dar baixa neste pedido de compra?" is open: an order deleted
+// meanwhile is said to be gone, one settled in full meanwhile "Pedido já entregue."; neither is told
+// as a success nor writes a second event (it used to say "Baixa realizada com sucesso!").
+TEST_F(TelaPedidoCompra, BaixaTotalDePedidoMudadoPorOutraEstacao)
+{
+    struct Gravador : zv::teste::GravadorMensagens {
+        std::function<void()> aoPerguntar;
+        bool pergunta(const QString& texto, const QString& titulo = {}) override
+        {
+            if (aoPerguntar)
+                std::exchange(aoPerguntar, nullptr)();
+            return GravadorMensagens::pergunta(texto, titulo);
+        }
+    };
+    auto proprio = std::make_unique<Gravador>();
+    Gravador& g = *proprio;
+    struct Volta {
+        std::unique_ptr<zv::Mensagens> anterior;
+        ~Volta() { zv::Mensagens::troca(std::move(anterior)); }
+    } volta{zv::Mensagens::troca(std::move(proprio))};
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    const struct {
+        const char* caso;
+        std::function<void()> outraEstacao;
+        QString aviso;
+        int eventos; // "Baixa no pedido de compra." rows after it
+    } casos[] = {
+        {"excluido",
+         [&] {
+             zv::db::executa(db(), QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = 5"));
+             zv::db::executa(db(), QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = 5"));
+         },
+         zv::db::mensagemCopiaExcluida(QStringLiteral("o pedido de compra 5")), 0},
+        {"baixado", [&] { TDAOPedidoCompra::baixaTotal(db(), 5, 9); }, QStringLiteral("Pedido já entregue."), 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        carregaPedido5(t);
+        zv::db::executa(db(), QStringLiteral("DELETE FROM LogEventos"));
+        g.limpa();
+        g.aoPerguntar = c.outraEstacao;
+        zv::teste::clicaComMouse(t->BtnCheque);
+        EXPECT_EQ(g.textos(), (QStringList{QStringLiteral("Deseja dar baixa neste pedido de compra?"), c.aviso}));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Baixa no pedido de compra.'")), c.eventos);
+    }
+}
+
+// Two products of one name in the description list: the second, chosen, is the one entered (the
+// first of the name used to be taken).
+TEST_F(TelaPedidoCompra, DescricaoDeMesmoNomeEntraAEscolhida)
+{
+    zv::teste::insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 3}, {QStringLiteral("nmProduto"), QStringLiteral("BOLO")},
+                                                        {QStringLiteral("dsAtivo"), QStringLiteral("S")}, {QStringLiteral("vlCompra"), 7.0}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsTIPO_ITEM = '00'"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    int segundo = -1;
+    for (int i = 0; i < t->CbxDescricao->count(); ++i)
+        if (t->CbxDescricao->itemData(i).toInt() == 3)
+            segundo = i;
+    ASSERT_GE(segundo, 0);
+    ASSERT_EQ(t->CbxDescricao->itemText(segundo - 1), QStringLiteral("BOLO"));
+    // Chosen with the keys: the list opened, Down to the second "BOLO", Enter.
+    t->CbxDescricao->setFocus();
+    t->CbxDescricao->showPopup();
+    t->CbxDescricao->view()->setCurrentIndex(t->CbxDescricao->model()->index(segundo, 0));
+    zv::teste::tecla(t->CbxDescricao->view(), Qt::Key_Return);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("7,00"));
+}
+
+// Leaving the item's rates re-formats them with two decimals; a price typed for the next item is not
+// compared with the prices of the product just entered (it used to warn "Você está comprando mais
+// caro..." against a product no longer shown).
+TEST_F(TelaPedidoCompra, CamposDoItemAoSair)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    for (QLineEdit* e : {t->EdtIpi, t->EdtIcms, t->EdtDesconto}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        zv::teste::digita(e, QStringLiteral("5"));
+        zv::teste::clicaComMouse(t->EdtRefer);
+        EXPECT_EQ(e->text(), QStringLiteral("5,00"));
+    }
+    lanca(t, 1, QStringLiteral("3")); // bought at 10,00 last time
+    ASSERT_EQ(t->itens().linhas().size(), 1);
+    mensagens().limpa();
+    zv::teste::digita(t->EdtPreco, QStringLiteral("50"));
+    zv::teste::clicaComMouse(t->EdtIpi);
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("50,00"));
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+}
+
+// Book orders: leaving the item grid of a stored order shrinks each item to what arrived, an item of
+// which nothing arrived to nothing, and the order so shrunk is saved settled (leaving the grid used
+// to change nothing).
+TEST_F(TelaPedidoCompra, LivrosSairDaGradeReduzAoQueChegou)
+{
+    zv::configuracao::gravaColunas(db(), {qMakePair(QStringLiteral("dsPedidoLivros"), QVariant(QStringLiteral("S")))});
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->modoLivros());
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, ds_Frete, dtEmissao) "
+                                         "VALUES (5, 40, 'N', 'CIF', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (5, 1, 1, 10, 0, 10), (5, 2, 2, 3, 0, 10)"));
+    t->RgTipo->setItemIndex(1);
+    t->RgTipoClick();
+    t->EdtLancto->setText(QStringLiteral("5"));
+    t->EdtLanctoExit();
+    ASSERT_EQ(t->itens().linhas().size(), 2);
+    t->PageControl->setCurrentIndex(1);
+    ASSERT_EQ(t->RGCombo->ItemIndex(), 4);
+    // AGUA: 4 of 10 arrived, typed over the cell (a key opens its editor; F2 is "Fórmula").
+    t->SgDados->setCurrentCell(0, 5);
+    zv::teste::digita(t->SgDados, QStringLiteral("4"));
+    zv::teste::clicaComMouse(t->EdtCodigo);
+    EXPECT_EQ(t->itens().linhas()[0].dados.nrQtd, 4);
+    EXPECT_EQ(t->itens().linhas()[1].dados.nrQtd, 0);
+    mensagens().limpa();
+    mensagens().responde({false}); // no print
+    zv::teste::clicaComMouse(t->BtnConfirmar);
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = 5")).toString(), QStringLiteral("S"))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT SUM(nrQtd) FROM ItePedComp WHERE nrLancto = 5")), 4);
+}
+
+// "Pesquisar por": the caption above the choice list says what it searches, and the list takes the
+// focus (the caption used to be only a tool tip).
+TEST_F(TelaPedidoCompra, PesquisarPorMostraOQueAListaProcura)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    auto* rotulo = zv::teste::acha<QLabel>(t, QStringLiteral("LblPesquisa"));
+    const char* esperados[] = {"Pesquisar por grupo", "Pesquisar por fabricante", "Pesquisar último fornecedor", "Pesquisar por descrição"};
+    for (int k : {1, 2, 3, 0}) {
+        zv::teste::clicaComMouse(zv::teste::acha<QRadioButton>(t, QStringLiteral("RGComboItem%1").arg(k)));
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8(esperados[k])) << k;
+        EXPECT_TRUE(rotulo->isVisibleTo(t));
+        EXPECT_TRUE(t->CbxGrupo->hasFocus()) << k;
+    }
+}
+
+// The carriers offered are the active ones (an inactive one used to be offered); an order whose
+// carrier or supplier is no longer active still shows them, and a change of the order keeps them.
+TEST_F(TelaPedidoCompra, TransportadoraInativaSoNoPedidoQueATem)
+{
+    using zv::teste::insere;
+    for (int c : {50, 51})
+        insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), c},
+                                                {QStringLiteral("nmPessoa"), c == 50 ? QStringLiteral("RAPIDO") : QStringLiteral("LENTO")},
+                                                {QStringLiteral("Ser"), QStringLiteral("P")},
+                                                {QStringLiteral("dsAtivo"), c == 50 ? QStringLiteral("S") : QStringLiteral("N")}});
+    for (int c : {50, 51})
+        insere(db(), QStringLiteral("Transportadora"), {{QStringLiteral("cdPessoa"), c}});
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 44}, {QStringLiteral("nmPessoa"), QStringLiteral("OMEGA")},
+                                            {QStringLiteral("Ser"), QStringLiteral("F")}, {QStringLiteral("dsAtivo"), QStringLiteral("N")}});
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    QStringList transportadoras;
+    for (int i = 0; i < t->CbxTransp->count(); ++i)
+        transportadoras << t->CbxTransp->itemText(i);
+    EXPECT_EQ(transportadoras, QStringList{QStringLiteral("RAPIDO | 50")});
+
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, cdTransp, dsFlag, ds_Frete, dtEmissao) "
+                                         "VALUES (5, 44, 51, 'N', 'FOB', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (5, 1, 1, 10, 0, 10)"));
+    t->RgTipo->setItemIndex(1);
+    t->RgTipoClick();
+    t->EdtLancto->setText(QStringLiteral("5"));
+    t->EdtLanctoExit();
+    EXPECT_EQ(t->CbxNome->currentText(), QStringLiteral("OMEGA | 44"));
+    EXPECT_EQ(t->CbxTransp->currentText(), QStringLiteral("LENTO | 51"));
+    zv::teste::digita(t->EdtFormaPGTO, QStringLiteral("30 DIAS"));
+    mensagens().responde({false}); // no print
+    zv::teste::clicaComMouse(t->BtnConfirmar);
+    EXPECT_EQ(conta(QStringLiteral("SELECT cdTransp FROM PedidoCompra WHERE nrLancto = 5")), 51);
+    EXPECT_EQ(conta(QStringLiteral("SELECT cdPessoa_1 FROM PedidoCompra WHERE nrLancto = 5")), 44);
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT dsFormaPgto FROM PedidoCompra WHERE nrLancto = 5")).toString(),
+              QStringLiteral("30 DIAS"));
+    // Cleared after the save, the lists offer the active ones again.
+    EXPECT_EQ(t->CbxTransp->count(), 1);
+    EXPECT_EQ(t->CbxNome->findText(QStringLiteral("OMEGA | 44")), -1);
 }

@@ -397,6 +397,8 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
         it.vlAcrescimo = l.acrescimo + acrescimo;
         it.vlDesconto = l.desconto + desconto;
         it.vlValorParcela = l.valor;
+        it.cdPessoa = l.cdPessoa;
+        it.dsStatus = l.status;
         TDAOBaixaParcela::insereItemRecibo(db, it);
     };
     // The addition lands on the first instalment the settlement writes; answers the balance after it.

@@ -109,7 +109,7 @@ void TFinanceiroSaida::GravaFinanceiro()
         m_parcelas.append(parcela);
         if (recibo == 0)
             throw zv::Erro(QStringLiteral("O recibo do pagamento à vista não foi gravado."));
-        TDAOVenda::insereItemRecibo(m_db, recibo, m_lancamento, parcela.dsDocumento, avista, m_d.dataTrabalho,
+        TDAOVenda::insereItemRecibo(m_db, recibo, chave, parcela.dsDocumento, avista, m_d.dataTrabalho,
                                     m_d.dataTrabalho, avista);
         if (m_p->dinheiro.valor > Nada)
             GravaCaixa(recibo, QStringLiteral("C"), m_p->dinheiro.valor, QStringLiteral("Dinheiro"), caixa);

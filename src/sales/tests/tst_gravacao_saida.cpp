@@ -1,5 +1,6 @@
 #include "GravacaoTeste.h"
 
+#include "platform/db/Conexao.h"
 #include "platform/db/Transacao.h"
 #include "sales/gravacao/DAOIteComposicao.h"
 #include "sales/gravacao/ImpressaoSaida.h"
@@ -129,8 +130,8 @@ TEST_F(GravacaoDaSaida, VendaComDinheiroECrediarioEmUmaTransacao)
 }
 
 // On PostgreSQL the sale's statements, kept prepared, run on the plan the server keeps for any
-// values once they have run five times: the sales after the fifth plan none of them again. (The
-// session may come from an earlier test with statements of its own: the eight sales' runs count.)
+// values (a write transaction's statements do from their first run): no sale plans them again.
+// (The session may come from an earlier test with statements of its own: the eight sales' runs count.)
 TEST_F(GravacaoDaSaida, VendasSeguidasNaoPlanejamDeNovoOsSeusComandos)
 {
     if (!emPostgres())
@@ -163,6 +164,69 @@ TEST_F(GravacaoDaSaida, VendasSeguidasNaoPlanejamDeNovoOsSeusComandos)
     planejadosSempre.sort();
     EXPECT_GE(comandos, 10);
     EXPECT_EQ(planejadosSempre.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A sale to a customer with a long history reads on the server what a sale to a new one reads,
+// whatever the statistics say of the tables (none yet, or taken before his history came): each of
+// its statements reaches its rows by key. PostgreSQL counts the rows a transaction's statements
+// read from each table; SQLite keeps no such count.
+TEST_F(GravacaoDaSaida, VendaAClienteComHistoricoLeOQueLeAUmNovo)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite não conta as linhas que cada comando lê";
+    // Launches H<primeiro + 1>… of the customer, of 4 instalments each, the first paid through a
+    // receipt with its line and cash row.
+    const auto historico = [&](int cliente, int primeiro) {
+        pessoa(cliente, "CLIENTE ANTIGO");
+        insere("Endereco", {{"cdPessoa", cliente}, {"dsUf", QStringLiteral("SE")}});
+        zv::db::Transacao t(db());
+        sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT CAST(:A AS INTEGER) UNION ALL SELECT i + 1 FROM n WHERE i < :N) "
+                           "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, nrParcelas, vlValor, nrVersao) "
+                           "SELECT 'H' || substr(CAST(1000000 + i AS TEXT), 2), :P, 'F', 4, 100, i FROM n"),
+            {{"A", primeiro + 1}, {"N", primeiro + 4000}, {"P", cliente}});
+        sql(QStringLiteral("WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < 4) "
+                           "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, nrParcelas, vlValor, vlAmortizado) "
+                           "SELECT L.dsLancamento, L.cdPessoa, 'F', L.dsLancamento || '/' || CAST(k.j AS TEXT), k.j, 25, 0 "
+                           "FROM Lancto L CROSS JOIN k WHERE L.cdPessoa = :P"),
+            {{"P", cliente}});
+        sql(QStringLiteral("INSERT INTO Recibo (cdPessoa, vlValor, dsObs) SELECT cdPessoa, 25, dsLancamento FROM Lancto "
+                           "WHERE cdPessoa = :P"),
+            {{"P", cliente}});
+        sql(QStringLiteral("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento) SELECT nrRecibo, dsObs, "
+                           "dsObs || '/1', 25 FROM Recibo WHERE cdPessoa = :P"),
+            {{"P", cliente}});
+        sql(QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dsStatus, nrRecibo, vlValor, dsDeb_Cred, dsCaixa) "
+                           "SELECT dsObs, cdPessoa, 'F', nrRecibo, 25, 'C', 'Venda de Produtos' FROM Recibo WHERE cdPessoa = :P"),
+            {{"P", cliente}});
+        t.confirma();
+    };
+    // The rows a sale to `cliente` reads (40 cash, 30 in 3 store-credit instalments), rolled back.
+    pagamento->valor = r(70);
+    pagamento->dinheiro.valor = r(40);
+    crediario(30, 3);
+    const auto lidas = [&](int cliente) {
+        zv::db::Transacao t(db());
+        const auto contagem = [&] {
+            return um(QStringLiteral("SELECT COALESCE(SUM(seq_tup_read), 0) + COALESCE(SUM(idx_tup_fetch), 0) "
+                                     "FROM pg_stat_xact_user_tables WHERE schemaname = current_schema()"))
+                .toLongLong();
+        };
+        const qint64 antes = contagem();
+        TDadosSaida d = venda();
+        d.cdCliente = QString::number(cliente);
+        TGravacaoSaida::SalvaSaida(db(), d);
+        return contagem() - antes;
+    };
+    // Each time a workstation that connects with the history there: no plan of its session was
+    // made before.
+    historico(41, 0);
+    zv::db::reconecta(QStringLiteral("Conexao"));
+    EXPECT_LE(lidas(41), lidas(40) + 10) << "estatísticas: nenhuma";
+    for (const char* tabela : {"Lancto", "Parcela", "Recibo", "IteRecibo", "Caixa"})
+        sql(QStringLiteral("ANALYZE %1").arg(QString::fromLatin1(tabela)));
+    historico(42, 4000);
+    zv::db::reconecta(QStringLiteral("Conexao"));
+    EXPECT_LE(lidas(42), lidas(40) + 10) << "estatísticas de antes do histórico";
 }
 
 // Any failure inside the transaction, before the number is taken, in the statement that takes it

@@ -145,6 +145,8 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
             item.dtVencimentoDoc = reg.dtVencimento.isValid() ? reg.dtVencimento : p.vencimento;
             item.vlAcrescimo = j;
             item.vlValorParcela = p.saldo;
+            item.cdPessoa = p.cdPessoa;
+            item.dsStatus = p.status;
             TDAOBaixaParcela::insereItemRecibo(db, item);
             if (i == 0) {
                 TDAOBaixaParcela::LinhaCaixa c;

@@ -79,6 +79,7 @@ struct ControlesItensPedido {
 struct ControlesPesquisa {
     TGrupoOpcoes* RGCombo;
     TGrupoOpcoes* RGgiro;
+    QLabel* LblPesquisa; // above the choice list: what it searches ("Pesquisar por grupo" …)
     QComboBox* CbxGrupo;
     QPushButton* BtnAvista; // "&Montar Lista"
     QCheckBox* CheckBox1;

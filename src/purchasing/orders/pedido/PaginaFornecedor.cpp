@@ -171,7 +171,7 @@ void PaginaFornecedor::MontaCombo()
         t.CbxNome->addItem(f.nome + QStringLiteral(" | ") + QString::number(f.codigo), f.dsFormaPagamento);
     t.CbxNome->setCurrentIndex(-1);
     t.CbxTransp->clear();
-    for (const TCodigoNome& c : TDAOLojaConsultas::getTransportadores())
+    for (const TCodigoNome& c : TDAOLojaConsultas::getTransportadores(true))
         t.CbxTransp->addItem(c.nome + QStringLiteral(" | ") + QString::number(c.codigo));
     t.CbxTransp->setCurrentIndex(-1);
 }

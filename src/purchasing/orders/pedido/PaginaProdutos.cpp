@@ -7,6 +7,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "purchasing/orders/ConsultasPedido.h"
@@ -113,15 +114,17 @@ void PaginaProdutos::monta()
 void PaginaProdutos::liga()
 {
     auto& t = tela;
+    // The entry chosen carries its product's code: of two products of one name, the one chosen.
     connect(t.CbxDescricao, &QComboBox::activated, this, [this](int i) {
-        if (auto p = zv::compras::procuraProdutoPorNome(ConexaoAtual(), tela.CbxDescricao->itemText(i)))
-            mostraProduto(p->cdProduto);
+        if (const int codigo = tela.CbxDescricao->itemData(i).toInt(); codigo > 0)
+            mostraProduto(codigo);
     });
     connect(t.SgDados, &QTableWidget::cellDoubleClicked, this, [this](int r) { SgDadosDblClick(r); });
     m_pesquisa.liga();
     connect(t.btnSolicitarTudo, &QPushButton::clicked, this, [this] { btnSolicitarTudoClick(); });
     connect(t.SGPesquisa, &QTableWidget::cellDoubleClicked, this, [this] { SGPesquisaDblClick(); });
     connect(t.SgDados, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { SgDadosKeyUp(i->row()); });
+    zv::aoSairDaGrade(t.SgDados, [this] { SgDadosExit(); });
 }
 
 void PaginaProdutos::entra()
@@ -173,6 +176,11 @@ bool PaginaProdutos::saida(QObject* alvo)
         EdtQtdChegadaExit();
     else if (alvo == t.EdtQtd)
         t.EdtQtd->setText(dec(numero(t.EdtQtd), t.m_casasQtd));
+    else if (alvo == t.EdtIpi || alvo == t.EdtIcms || alvo == t.EdtDesconto) {
+        // Rates and the freight percent as they go into the item: two decimals.
+        auto* taxa = static_cast<QLineEdit*>(alvo);
+        taxa->setText(dec(numero(taxa), 2));
+    }
     else if (alvo == t.EdtPreco && !t.EdtPreco->text().trimmed().isEmpty()) {
         const double preco = numero(t.EdtPreco);
         t.EdtPreco->setText(dec(preco, t.m_casasPreco));
@@ -258,6 +266,9 @@ void PaginaProdutos::LimpaCamposProduto()
     t.LblProduto->clear();
     t.LblOS->clear();
     m_produtoNome.clear();
+    // The next item's price is not compared with the prices of the product just entered.
+    m_precoVenda = 0;
+    m_ultimaCompra = 0;
 }
 
 void PaginaProdutos::EdtReferExit()
@@ -346,6 +357,8 @@ void PaginaProdutos::SgDadosKeyUp(int linha)
     // what a save adds beyond it).
     d.nrQtdBanco = d.nrQtd;
     PoeCelulaLista(g, linha, cQtdCheg, qtd(d.nrQtdChegada));
+    // Two decimals, as the line showed when added or loaded: one would lose the cents (3 x 20,05
+    // would read 60,2).
     PoeCelulaLista(g, linha, cTotal, dec(d.nrQtd * d.vlUnitario.paraDouble(), 2));
     PoeCelulaLista(g, linha, cQtdBanco, qtd(d.nrQtdBanco));
     for (int c : {cTotal, cQtdBanco})

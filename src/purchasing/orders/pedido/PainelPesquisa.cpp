@@ -54,6 +54,7 @@ void PainelPesquisa::monta(QWidget* pgP, QVBoxLayout* vp)
     t.CbxGrupo->setEditable(true);
     t.CbxGrupo->setInsertPolicy(QComboBox::NoInsert);
     t.CbxGrupo->setMinimumWidth(200);
+    t.LblPesquisa = RotuloCampo(pgP, "LblPesquisa", QStringLiteral("Pesquisar por grupo"), t.CbxGrupo);
     t.BtnAvista = BotaoTela(pgP, "BtnAvista", QStringLiteral("&Montar Lista"));
     t.CheckBox1 = new QCheckBox(QStringLiteral("Filtrar: Estoque <= Est. Mínimo"), pgP);
     t.CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -76,6 +77,7 @@ void PainelPesquisa::monta(QWidget* pgP, QVBoxLayout* vp)
     pesq->addWidget(t.RGCombo);
     pesq->addWidget(t.RGgiro);
     auto* pesq2 = new QVBoxLayout;
+    pesq2->addWidget(t.LblPesquisa);
     pesq2->addWidget(t.CbxGrupo);
     auto* pesq3 = new QHBoxLayout;
     pesq3->addWidget(t.BtnAvista);
@@ -168,7 +170,7 @@ void PainelPesquisa::RGComboClick()
                                       QStringLiteral("Pesquisar último fornecedor"), QStringLiteral("Pesquisar por descrição"),
                                       QStringLiteral("Pesquisar último fornecedor")};
     const int k = std::max(0, t.RGCombo->ItemIndex());
-    t.CbxGrupo->setToolTip(rotulos[k]);
+    t.LblPesquisa->setText(rotulos[k]);
     t.CbxGrupo->clear();
     t.SGPesquisa->setRowCount(0);
     // The period columns lose the dates of the last search.
@@ -197,6 +199,7 @@ void PainelPesquisa::RGComboClick()
         t.CbxGrupo->addItem(i.nome + QStringLiteral(" | ") + QString::number(i.codigo));
     t.CbxGrupo->addItem(QStringLiteral("(Todos)"));
     t.CbxGrupo->setCurrentIndex(-1);
+    t.CbxGrupo->setFocus();
 }
 
 void PainelPesquisa::CbxGrupoChange()
