@@ -327,7 +327,8 @@ void TFrmMdContas::saiPrazoDocumento()
 {
     bool ok = false;
     const int prazo = EdtPrazo->text().trimmed().toInt(&ok);
-    if (ok && prazo < 0) {
+    // An empty term is no term: the usual 30 days come back, as for a negative one.
+    if (!ok || prazo < 0) {
         EdtPrazo->setText(QStringLiteral("30"));
         EdtPrazo->setFocus();
         return;
@@ -360,7 +361,11 @@ void TFrmMdContas::EdtAcrescimoDescontoExit(QLineEdit* campo)
     } else if (ModoInclusao == QLatin1String("T")) {
         PreencheString();
     }
-    mostraValor(campo, valorDoCampo(campo).arredondaFormatado(2));
+    // Increase and discount come back in the short form: 2,50 reads 2,5 and 0,00 reads 0.
+    QString texto = valorDoCampo(campo).arredondaFormatado(2).formata(2, false);
+    while (texto.contains(QLatin1Char(',')) && (texto.endsWith(QLatin1Char('0')) || texto.endsWith(QLatin1Char(','))))
+        texto.chop(1);
+    campo->setText(texto == QLatin1String("-0") ? QStringLiteral("0") : texto);
 }
 
 void TFrmMdContas::SgContasExit()

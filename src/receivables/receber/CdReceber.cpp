@@ -311,6 +311,9 @@ void TFrmReceber::montaTela()
     connect(EdtCdCredDeb, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { EdtCdCredDebExit(); }));
     // A collection code typed over the chosen one forgets it until the code is looked up again.
     ligaCodigoALista(EdtCobranca, CbxCobranca);
+    // So is the salesman's code with his list: a name typed over the one chosen leaves no salesman
+    // until a name of the list is chosen (leaving the box with a whole name chooses it).
+    ligaCodigoALista(EdtCdFuncionario, CbxComissao);
     // A name typed over the customer (or card) chosen in the list takes him, his documents and
     // their figures away until an entry of the list is chosen again (leaving the box with a whole
     // entry, or the list): nothing printed from the list names the typed text over his rows.

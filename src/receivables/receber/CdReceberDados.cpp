@@ -542,6 +542,12 @@ bool TFrmReceber::salvaNovo()
 
 bool TFrmReceber::salvaAlteracao()
 {
+    // A name typed in the salesman's box that is no salesman of the list is not saved as none.
+    if (EdtCdFuncionario->text().trimmed().isEmpty() && !CbxComissao->currentText().trimmed().isEmpty()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Selecione um funcionário!"));
+        CbxComissao->setFocus();
+        return false;
+    }
     QList<LinhaParcela> linhas = linhasGrade();
     if (CkbCartao->isChecked())
         QtdParcelasAnterior = int(linhas.size());

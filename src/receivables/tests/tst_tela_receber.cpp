@@ -213,6 +213,112 @@ TEST_F(TelaReceber, CentroDeCustoDoDocumentoPelaDescricaoExata)
     EXPECT_EQ(w<QComboBox>("CbxCust")->currentText(), u("Água|4"));
 }
 
+// A salesman's name typed over the one chosen: a name of the list takes that salesman, any other
+// leaves none, so the new document is refused rather than saved for the salesman first chosen.
+TEST_F(TelaReceber, VendedorDigitadoSobreOEscolhido)
+{
+    pessoa(41, u("Vendedor Dois"), u("U"));
+    struct Caso {
+        const char* digitado;
+        const char* lancamento;
+        QStringList mensagens;
+        int comissao; // 0: nothing saved
+    };
+    const Caso casos[] = {{"Outro Nome", "L201", {u("Selecione um funcionário!")}, 0},
+                          {"Vendedor Dois", "L202", {u("Inclusão Ok!")}, 41}};
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    for (const Caso& c : casos) {
+        clica(w<QPushButton>("BtnMdNovo"));
+        processa();
+        w<QLineEdit>("EdtLancamento")->setText(u(c.lancamento));
+        escolhe(w<QComboBox>("CbxCust"), u("Vendas a prazo|1"));
+        escolhe(w<QComboBox>("CbxCredDev"), u("Bruno Cliente | 11"));
+        escolhe(w<QComboBox>("CbxComissao"), u("Vendedor Um"));
+        escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+        preenche(w<QLineEdit>("EdtValor"), u("50,00"));
+        digitaSobre(w<QComboBox>("CbxComissao"), u(c.digitado));
+        w<QLineEdit>("EdtCobranca")->setFocus();
+        processa();
+        mensagens().limpa();
+        clica(w<QPushButton>("BtnMdSalvar"));
+        processa();
+        EXPECT_EQ(mensagens().textos(), c.mensagens) << c.digitado;
+        const QString sql = u("SELECT cdComissao FROM Lancto WHERE dsLancamento = '%1'").arg(u(c.lancamento));
+        if (c.comissao == 0) {
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '%1'").arg(u(c.lancamento))), 0);
+            clica(w<QPushButton>("BtnMdCancelar"));
+            processa();
+        } else {
+            EXPECT_EQ(um(sql).toInt(), c.comissao) << c.digitado;
+        }
+    }
+
+    // The same on a change: the document keeps its salesman until a salesman of the list is named.
+    documento(u("M1"), 11, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}}, {{u("cdComissao"), 40}});
+    const Caso alteracoes[] = {{"Outro Nome", "M1", {u("Selecione um funcionário!")}, 40},
+                               {"Vendedor Dois", "M1", {u("Alteração Ok!")}, 41}};
+    for (const Caso& c : alteracoes) {
+        mostraDocumento(u("M1"));
+        clica(w<QPushButton>("BtnMdAlterar"));
+        processa();
+        escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+        digitaSobre(w<QComboBox>("CbxComissao"), u(c.digitado));
+        w<QLineEdit>("EdtCobranca")->setFocus();
+        processa();
+        mensagens().limpa();
+        clica(w<QPushButton>("BtnMdSalvar"));
+        processa();
+        EXPECT_EQ(mensagens().textos(), c.mensagens) << c.digitado;
+        EXPECT_EQ(um(u("SELECT cdComissao FROM Lancto WHERE dsLancamento = 'M1'")).toInt(), c.comissao) << c.digitado;
+        if (t->Status != TFrmMdContas::Padrao) {
+            clica(w<QPushButton>("BtnMdCancelar"));
+            processa();
+        }
+    }
+}
+
+// A term emptied and left comes back as 30 days, the focus kept on it.
+TEST_F(TelaReceber, PrazoApagadoVoltaATrinta)
+{
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    clica(w<QPushButton>("BtnMdNovo"));
+    processa();
+    w<QLineEdit>("EdtLancamento")->setText(u("L7"));
+    auto* prazo = w<QLineEdit>("EdtPrazo");
+    prazo->setFocus();
+    processa();
+    prazo->selectAll();
+    tecla(prazo, Qt::Key_Backspace);
+    w<QLineEdit>("EdtCobranca")->setFocus();
+    processa();
+    EXPECT_EQ(prazo->text(), u("30"));
+    EXPECT_TRUE(prazo->hasFocus());
+}
+
+// Leaving the increase or the discount writes it back in its short form, the value kept.
+TEST_F(TelaReceber, AcrescimoEDescontoVoltamNaFormaCurta)
+{
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    clica(w<QPushButton>("BtnMdNovo"));
+    processa();
+    w<QLineEdit>("EdtLancamento")->setText(u("L9"));
+    preenche(w<QLineEdit>("EdtValor"), u("100,00"));
+    const std::pair<const char*, const char*> casos[] = {
+        {"2,50", "2,5"}, {"0,00", "0"}, {"1234,56", "1234,56"}, {"7", "7"}, {"0,10", "0,1"}};
+    for (const char* nome : {"EdtAcrescimo", "EdtDesconto"})
+        for (const auto& [digitado, mostrado] : casos) {
+            preenche(w<QLineEdit>(nome), u(digitado));
+            EXPECT_EQ(w<QLineEdit>(nome)->text(), u(mostrado)) << nome << " " << digitado;
+        }
+    EXPECT_EQ(coluna(zv::contas::cValor), QStringList{u("100,00")});
+}
+
 // With an instalment partly received, lowering the count is refused on leaving the count, and
 // again at the save when the receipt came from another workstation after the document was shown.
 TEST_F(TelaReceber, ReduzirParcelasComAmortizacao)
