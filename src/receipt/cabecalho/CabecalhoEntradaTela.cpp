@@ -431,8 +431,10 @@ void TCabecalhoEntradaTela::EdtValorExit(QObject* campo)
 void TCabecalhoEntradaTela::EdtDescontoExit()
 {
     mostraValor(t.EdtDesconto, valorDoCampo(t.EdtDesconto));
-    // A percentage on the header is the default discount of the next items.
-    if (t.LblDescItem->text() != QLatin1String("Descto R$") && !t.isImportacaoXML)
+    // A percentage on the header is the default discount of the next items. An amount is not: a
+    // reopened receipt brings its discount back in money while the items are still in percent.
+    if (t.LblDescItem->text() != QLatin1String("Descto R$") && t.StaticText7->text() == QLatin1String("Desconto (%)")
+        && !t.isImportacaoXML)
         t.EdtDesc_Item->setText(t.EdtDesconto->text());
 }
 

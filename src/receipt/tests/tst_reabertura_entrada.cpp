@@ -12,6 +12,8 @@
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <functional>
 
@@ -405,4 +407,31 @@ TEST_F(Reabertura, DialogoDeLotesDaEntradaReaberta)
         << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT SUM(nrqtd) FROM IteLote WHERE nrLote = 'L1'")).toDouble(), 8);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtd FROM IteLcto WHERE dsLancamento = '500' AND cdProduto = 1")).toDouble(), 15);
+}
+
+// A receipt saved with a discount of R$ 10,00 on the invoice, reopened: the discount comes back
+// in money ("Desconto R$") and an item typed afterwards takes its share of it, never the amount
+// as 10 % under the item's "Descto %".
+TEST_F(Reabertura, DescontoEmValorReabertoNaoViraPercentualDoItem)
+{
+    permite(QStringLiteral("21"), QStringLiteral("A"));
+    gravaEntrada();
+    sql(QStringLiteral("UPDATE Lancto SET vlDesconto = 10, vlValor = 82 WHERE dsLancamento = '500'"));
+    reabre();
+    ASSERT_TRUE(tela->vLocalizarNota) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    ASSERT_EQ(tela->StaticText7->text(), QStringLiteral("Desconto R$"));
+    ASSERT_EQ(tela->EdtDesconto->text(), QStringLiteral("10,00"));
+    tela->window()->show();
+    QApplication::setActiveWindow(tela->window());
+    tela->EdtCdCodigo->setText(QStringLiteral("2"));
+    tela->EdtCodigo->setText(QStringLiteral("2"));
+    for (QLineEdit* e : {tela->EdtQtdNota, tela->EdtQtd})
+        e->setText(QStringLiteral("1,00"));
+    for (QLineEdit* e : {tela->EdtPCompra, tela->EdtPrecoEmbalagem})
+        e->setText(QStringLiteral("200,00"));
+    // The clerk passes the item's discount box as it stands.
+    tela->EdtDesc_Item->setFocus(Qt::TabFocusReason);
+    zv::teste::tecla(tela->EdtDesc_Item, Qt::Key_Tab);
+    EXPECT_NE(tela->LblPCompDesc->text(), QStringLiteral("180,00000")) << "the invoice's R$ 10,00 taken as 10 % of the item";
+    EXPECT_EQ(tela->LblPCompDesc->text(), QStringLiteral("172,22222"));
 }
