@@ -605,6 +605,13 @@ TEST_F(TelasEstoque, InventarioPelaTela)
     auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-impressao.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Inventário")));
+    // With four decimals the report's total keeps them as the lines do (7 x 2,50 + 2 x 1,00).
+    t.ckbQuatroCasas->setChecked(true);
+    paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-quatro-casas.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("17,5000")));
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("19,5000"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
+    t.ckbQuatroCasas->setChecked(false);
 
     // The grid comes back to the row last clicked when the first page is shown again.
     t.DbgInventario->setCurrentCell(0, 0);
