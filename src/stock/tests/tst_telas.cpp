@@ -374,6 +374,16 @@ TEST_F(TelasEstoque, RelatoriosDeProducao)
     paginas = zv::teste::previa([&] { zv::teste::clica(r->BtnImprimir); }, QStringLiteral("estoque-industrializados.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Produtos acabados")));
+
+    // Each screen says which report it is.
+    const std::pair<QWidget*, QString> cabecalhos[] = {{f, QStringLiteral("Relatório de Produtos Fabricados")},
+                                                       {r, QStringLiteral("Relatório de Produtos Industrializados")}};
+    for (const auto& [tela, texto] : cabecalhos) {
+        bool achou = false;
+        for (const QLabel* l : tela->findChildren<QLabel*>())
+            achou = achou || (l->text() == texto && l->isVisible());
+        EXPECT_TRUE(achou) << texto.toStdString();
+    }
 }
 
 } // namespace
