@@ -178,7 +178,8 @@ void PaginaImpressao::ImprimeInventario() { ImprimeInventario(opcoesImpressao())
 void PaginaImpressao::ImprimeInventario(const OpcoesImpressao& opcoes)
 {
     // Yes adds freight and the IPI share to the purchase price (and, in the accounting layout, to
-    // the acquisition cost); nothing else is added.
+    // the acquisition cost); nothing else is added, so the question names nothing else (no
+    // substitution ICMS).
     const bool agregaIpiFrete = zv::mensagens().pergunta(QStringLiteral("Agregar IPI e Frete ao preço de compra do produto?"));
     bool custoMedio = false;
     if (opcoes.layoutContabil)
