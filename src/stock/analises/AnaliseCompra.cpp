@@ -62,7 +62,7 @@ ConsultaPreparada consultaAnaliseCompra(const FiltroAnaliseCompra& f, const QDat
              "  FROM Lancto L %1\n"
              "  INNER JOIN BUSCAR B ON B.cdProduto = I.cdProduto\n"
              "  WHERE I.dsCancelado IS NULL\n"
-             "  AND ((L.dsStatus IN ('E', 'X', 'G', 'F') AND L.dtEmissao >= :janela AND L.dtEmissao <= :hoje)\n"
+             "  AND ((L.dsStatus IN ('E', 'X', 'G', 'F') AND L.dtEmissao >= :janela AND L.dtEmissao < :amanha)\n"
              "    OR L.dsStatus IN ('C', 'D'))\n"
              "  GROUP BY I.cdProduto, L.dsStatus, L.dtEmissao, L.Dt_Efefiva_E_S, I.vlUnitario, L.dsCancelado),\n"
              "PEDIDOS AS (SELECT I.cdProduto, SUM(I.nrQtd - COALESCE(I.nrQtdChegada, 0)) AS QTD,\n"
@@ -115,7 +115,8 @@ ConsultaPreparada consultaAnaliseCompra(const FiltroAnaliseCompra& f, const QDat
         {"ORDER BY P.cdPessoa_1, P.dsReferencia", "ORDER BY P.cdPessoa_1, zv_ordem(P.nmProduto)", "ORDER BY P.cdPessoa_1, 17 DESC NULLS LAST"}};
     c << QString::fromLatin1(ordens[f.agrupamento][f.ordem]) + QStringLiteral(", P.cdProduto");
     const QDate mes0(hoje.year(), hoje.month(), 1);
-    c.param(QStringLiteral("janela"), hoje.addMonths(-4)).param(QStringLiteral("hoje"), hoje);
+    // Today counts whole: a sale stored with its time is before the next day, not before today.
+    c.param(QStringLiteral("janela"), hoje.addMonths(-4)).param(QStringLiteral("amanha"), hoje.addDays(1));
     for (int k = 0; k < 4; ++k)
         c.param(QStringLiteral("m%1").arg(k), mes0.addMonths(-k)).param(QStringLiteral("f%1").arg(k), mes0.addMonths(1 - k));
     return c;

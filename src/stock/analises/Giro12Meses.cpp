@@ -42,7 +42,7 @@ QList<LinhaGiro12Meses> giro12Meses(const QSqlDatabase& db, const FiltroGiro12Me
         "  WHERE ") + zv::dominio::sqlLinhaVenda() + QStringLiteral(" AND ")
         + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal) + QStringLiteral("\n"
         "  AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')\n"
-        "  AND L.dtEmissao >= :inicio AND L.dtEmissao <= :fim\n"
+        "  AND L.dtEmissao >= :inicio AND L.dtEmissao < :depoisDoFim\n"
         "  GROUP BY I.cdProduto, zv_ano(L.dtEmissao) * 100 + zv_mes(L.dtEmissao)),\n"
         "GIRO AS (SELECT cdProduto, COUNT(*) AS GIRO, SUM(QTD) AS QTD FROM VENDAS GROUP BY cdProduto),\n"
         "SIMILARES AS (SELECT S.cdproduto AS cdProduto, COALESCE(X.nrQtdreal, 0) AS QTD FROM ProdutoSimilar S\n"
@@ -78,7 +78,8 @@ QList<LinhaGiro12Meses> giro12Meses(const QSqlDatabase& db, const FiltroGiro12Me
     sql = sql.arg(onde);
     const auto [inicio, fim] = periodoGiro12Meses(hoje);
     zv::db::Consulta q(db, sql);
-    q.param(QStringLiteral("inicio"), inicio).param(QStringLiteral("fim"), fim);
+    // The last day counts up to its last moment: a sale stored with its time is before the next day.
+    q.param(QStringLiteral("inicio"), inicio).param(QStringLiteral("depoisDoFim"), fim.addDays(1));
     if (comCodigo)
         q.param(QStringLiteral("codigo"), f.codigo);
     q.executa();

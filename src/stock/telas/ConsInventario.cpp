@@ -533,7 +533,7 @@ void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, i
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados --->")).negrito();
     resumo.total(23, 2, 30, 5, Agregado::Contagem, QString()).comMascara(QStringLiteral("#,##0.## ítens"));
     resumo.total(120, 2, 18, 5, Agregado::Soma, QStringLiteral("nrQtdContab")).comMascara(zv::casas::mascaraQtd()).aDireita();
-    resumo.total(159, 2, 20, 5, Agregado::Soma, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    resumo.total(159, 2, 20, 5, Agregado::Soma, QStringLiteral("total")).comMascara(mascara).aDireita(); // as many decimals as the lines
     rel.Preview();
 }
 

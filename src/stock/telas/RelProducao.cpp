@@ -82,12 +82,14 @@ void colunasProducao(Banda& titulos, Banda& valores, std::initializer_list<Colun
 
 } // namespace
 
-TFrmRelProducaoBase::TFrmRelProducaoBase(QWidget* parent, const char* nome, const QString& titulo, const QString& rotuloProduto)
+TFrmRelProducaoBase::TFrmRelProducaoBase(QWidget* parent, const char* nome, const QString& titulo, const QString& cabecalho,
+                                         const QString& rotuloProduto)
     : TTelaMdi(parent)
 {
     setObjectName(QString::fromLatin1(nome));
     setWindowTitle(titulo);
     auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(RotuloTela(cabecalho, this, true)); // which report this screen prints
     auto* lp = new QHBoxLayout;
     cbxProduto = new QComboBox(this);
     cbxProduto->setObjectName(QStringLiteral("cbxProduto"));
@@ -194,6 +196,7 @@ QString TFrmRelProducaoBase::tituloImpressao() const
 
 TfrmMontagem::TfrmMontagem(QWidget* parent)
     : TFrmRelProducaoBase(parent, "frmMontagem", QStringLiteral("Relatório de fabricação de produtos com formulação definida no cadastro."),
+                          QStringLiteral("Relatório de Produtos Fabricados"),
                           QStringLiteral("Produto fabricado:"))
 {
     edtLancamento->setToolTip(QStringLiteral("Utilizado para selecionar somente um lançamento de fabricação."));
@@ -295,6 +298,7 @@ void TfrmMontagem::BtnImprimirClick()
 
 TfrmRelIndustrializacao::TfrmRelIndustrializacao(QWidget* parent)
     : TFrmRelProducaoBase(parent, "frmRelIndustrializacao", QStringLiteral("Relatório de produtos industrializados."),
+                          QStringLiteral("Relatório de Produtos Industrializados"),
                           QStringLiteral("Produto | Código"))
 {
     edtLancamento->setToolTip(QStringLiteral("Utilizado para selecionar somente um lançamento."));

@@ -21,7 +21,7 @@ class QVBoxLayout;
 class TFrmRelProducaoBase : public TTelaMdi {
     Q_OBJECT
 public:
-    TFrmRelProducaoBase(QWidget* parent, const char* nome, const QString& titulo, const QString& rotuloProduto);
+    TFrmRelProducaoBase(QWidget* parent, const char* nome, const QString& titulo, const QString& cabecalho, const QString& rotuloProduto);
 
     void cbxProdutoChange();
     void edtCdProdutoEnter();

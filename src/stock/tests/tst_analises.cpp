@@ -420,3 +420,41 @@ TEST_F(Analises, ContagemDeEstoque)
         EXPECT_NEAR(t[1].value(QStringLiteral("Atacado")).toDouble(), c.atacado, 1e-9) << c.aumento;
     }
 }
+
+namespace {
+
+// A sale issued today, at any hour, is in the current month's sales of the purchase analysis.
+TEST_F(Analises, AnaliseParaCompraContaAVendaDeHoje)
+{
+    const QDate hoje(2026, 12, 10);
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+    produto(1, QStringLiteral("ARROZ"), 3);
+    sql(QStringLiteral("UPDATE Produto SET dsCodTributacao = '01', nrQtdMinima = 10, nrQtdMaxima = 20 WHERE cdProduto = 1"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, Dt_Efefiva_E_S) VALUES ('V1', 1, 'E', :D, :D)"),
+        {{"D", QDateTime(hoje, QTime(15, 30))}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd, vlUnitario) VALUES ('V1', 1, 'E', 1, 4, 1)"));
+    const QList<QSqlRecord> r = linhas(consultaAnaliseCompra(FiltroAnaliseCompra(), hoje));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Mês1")).toDouble(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// The twelve months end at the last moment of the previous month's last day: a sale on that day in
+// the afternoon counts.
+TEST_F(Analises, GiroDozeMesesContaOUltimoDiaInteiro)
+{
+    const QDate hoje(2026, 12, 10);
+    produto(1, QStringLiteral("ARROZ"), 0);
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, Dt_Efefiva_E_S) VALUES ('V1', 1, 'E', :D, :D)"),
+        {{"D", QDateTime(QDate(2026, 11, 30), QTime(15, 30))}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd, vlUnitario) VALUES ('V1', 1, 'E', 1, 24, 1)"));
+    const QList<LinhaGiro12Meses> r = giro12Meses(db(), FiltroGiro12Meses(), hoje);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].giro, 1);
+    EXPECT_DOUBLE_EQ(r[0].media, 2);
+}
+
+} // namespace

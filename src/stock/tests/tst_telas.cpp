@@ -374,6 +374,16 @@ TEST_F(TelasEstoque, RelatoriosDeProducao)
     paginas = zv::teste::previa([&] { zv::teste::clica(r->BtnImprimir); }, QStringLiteral("estoque-industrializados.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Produtos acabados")));
+
+    // Each screen says which report it is.
+    const std::pair<QWidget*, QString> cabecalhos[] = {{f, QStringLiteral("Relatório de Produtos Fabricados")},
+                                                       {r, QStringLiteral("Relatório de Produtos Industrializados")}};
+    for (const auto& [tela, texto] : cabecalhos) {
+        bool achou = false;
+        for (const QLabel* l : tela->findChildren<QLabel*>())
+            achou = achou || (l->text() == texto && l->isVisible());
+        EXPECT_TRUE(achou) << texto.toStdString();
+    }
 }
 
 } // namespace
@@ -605,6 +615,13 @@ TEST_F(TelasEstoque, InventarioPelaTela)
     auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-impressao.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Inventário")));
+    // With four decimals the report's total keeps them as the lines do (7 x 2,50 + 2 x 1,00).
+    t.ckbQuatroCasas->setChecked(true);
+    paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-quatro-casas.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("17,5000")));
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("19,5000"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
+    t.ckbQuatroCasas->setChecked(false);
 
     // The grid comes back to the row last clicked when the first page is shown again.
     t.DbgInventario->setCurrentCell(0, 0);
