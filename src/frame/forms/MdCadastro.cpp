@@ -592,6 +592,18 @@ void TFrmMdCadastro::defineTitulos(const QStringList& titulos)
         ADOQryConsulta->setHeaderData(i, Qt::Horizontal, m_titulos[i]);
 }
 
+void TFrmMdCadastro::voltaALista(const QString& filtro)
+{
+    if (editando())
+        return;
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    if (edtConsulta->text() == filtro)
+        AtualizaConsulta();
+    else
+        edtConsulta->setText(filtro);
+    edtConsulta->setFocus();
+}
+
 void TFrmMdCadastro::AtualizaConsulta(const QVariant& chave)
 {
     zv::db::Consulta consulta(db());

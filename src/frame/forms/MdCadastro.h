@@ -95,6 +95,10 @@ public:
     // Runs the list query again with the filter; keeps the current record when it is still listed
     // (or moves to the record of `chave` when given).
     void AtualizaConsulta(const QVariant& chave = {});
+    // Coming back to the window: the list page, its filter back to `filtro` (the list read again),
+    // the focus in the filter. A record being typed stays as it is: turning to the list would end
+    // the edit and lose it.
+    void voltaALista(const QString& filtro);
 
     // Handlers of the base form (subclasses override them and call the base first).
     virtual void BtnMdNovoClick();

@@ -74,15 +74,7 @@ void TFrmCdCodigoDescricao::FormCreate()
 
 void TFrmCdCodigoDescricao::FormActivate()
 {
-    // A record being typed stays as it is: turning to the list would end the edit and lose it.
-    if (editando())
-        return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    if (edtConsulta->text() == QLatin1String(" "))
-        AtualizaConsulta();
-    else
-        edtConsulta->setText(QStringLiteral(" "));
-    edtConsulta->setFocus();
+    voltaALista(QStringLiteral(" "));
 }
 
 void TFrmCdCodigoDescricao::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)

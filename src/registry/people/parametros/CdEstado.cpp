@@ -158,15 +158,7 @@ void TFrmCdEstado::FormCreate()
 
 void TFrmCdEstado::FormActivate()
 {
-    // A state being typed stays as it is: turning to the list would end the edit and lose it.
-    if (editando())
-        return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    if (edtConsulta->text().isEmpty())
-        AtualizaConsulta();
-    else
-        edtConsulta->clear();
-    edtConsulta->setFocus();
+    voltaALista(QString());
 }
 
 void TFrmCdEstado::Help1Click()

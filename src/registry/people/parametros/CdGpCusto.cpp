@@ -132,15 +132,7 @@ void TFrmcdGpCusto::FormCreate()
 
 void TFrmcdGpCusto::FormActivate()
 {
-    // A group being typed stays as it is: turning to the list would end the edit and lose it.
-    if (editando())
-        return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    if (edtConsulta->text() == QLatin1String("%"))
-        AtualizaConsulta();
-    else
-        edtConsulta->setText(QStringLiteral("%"));
-    edtConsulta->setFocus();
+    voltaALista(QStringLiteral("%"));
 }
 
 // --- The lists ---

@@ -177,15 +177,7 @@ void TFrmCdGrupo::Help1Click()
 
 void TFrmCdGrupo::FormActivate()
 {
-    // A group being typed stays as it is: turning to the list would end the edit and lose it.
-    if (editando())
-        return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    if (edtConsulta->text() == QLatin1String("%"))
-        AtualizaConsulta();
-    else
-        edtConsulta->setText(QStringLiteral("%"));
-    edtConsulta->setFocus();
+    voltaALista(QStringLiteral("%"));
 }
 
 void TFrmCdGrupo::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)

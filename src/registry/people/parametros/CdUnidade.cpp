@@ -138,15 +138,7 @@ void TFrmCdUnidade::FormCreate()
 
 void TFrmCdUnidade::FormActivate()
 {
-    // A unit being typed stays as it is: turning to the list would end the edit and lose it.
-    if (editando())
-        return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    if (edtConsulta->text() == QLatin1String("%"))
-        AtualizaConsulta();
-    else
-        edtConsulta->setText(QStringLiteral("%"));
-    edtConsulta->setFocus();
+    voltaALista(QStringLiteral("%"));
 }
 
 void TFrmCdUnidade::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
