@@ -371,6 +371,15 @@ TEST_F(ConfiguracaoTela, CodigoDoMunicipioVemDoEstadoEscolhido)
     EXPECT_EQ(coluna(QStringLiteral("dsUf")).toString(), QStringLiteral("SP"));
     EXPECT_EQ(um(QStringLiteral("SELECT COD_MUN FROM Contabilista")).toString(), QStringLiteral("3599999"));
     EXPECT_EQ(um(QStringLiteral("SELECT DSUF FROM Contabilista")).toString(), QStringLiteral("SP"));
+
+    // Only the accountant's state chosen: the city shown is its first, and so is the code stored.
+    altera(f);
+    escolhe(c<QComboBox>(f, "CbxUF_Cont"), QStringLiteral("SE"));
+    EXPECT_EQ(c<QComboBox>(f, "CbxCidade_Cont")->currentText(), QStringLiteral("Aracaju"));
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT DSCIDADE FROM Contabilista")).toString(), QStringLiteral("Aracaju"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COD_MUN FROM Contabilista")).toString(), QStringLiteral("2800308"));
 }
 
 // A failing later step undoes the whole save: regime rewrites, consumption stock, counters,
