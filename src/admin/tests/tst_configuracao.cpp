@@ -522,6 +522,17 @@ TEST_F(ConfiguracaoTela, ContadoresGuardamONumeroAnterior)
     TFrmConfigurar* f = abre();
     ASSERT_NE(f, nullptr);
     altera(f);
+    // A counter unlocked without its number is refused naming it, before anything is written and
+    // with the other fields typed still there to save.
+    c<QLineEdit>(f, "EdtEmpresa")->setText(QStringLiteral("Loja Nova"));
+    c<QCheckBox>(f, "CkbNumeroNota")->setChecked(true);
+    salva(f);
+    EXPECT_EQ(mensagens().ultimo(),
+              QStringLiteral("Digite o número inteiro da próxima nota no campo \"Número da próxima nota fiscal emitida pelo sistema\"."));
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+    EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->text(), QStringLiteral("Loja Nova"));
+    EXPECT_EQ(QApplication::focusWidget(), c<QLineEdit>(f, "EdtNumNota"));
+    EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), QStringLiteral("Loja Teste"));
     // A number already used by an invoice of the series is refused.
     c<QCheckBox>(f, "CkbNumeroNota")->setChecked(true);
     digitaESai(c<QLineEdit>(f, "EdtNumNota"), QStringLiteral("777"));
