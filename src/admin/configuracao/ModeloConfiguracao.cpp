@@ -288,7 +288,7 @@ const QList<CampoContabilista>& camposContabilista()
         {QStringLiteral("NMPESSOA"), QStringLiteral("EdtNome_Cont"), QStringLiteral("Nome"), 100, false},
         {QStringLiteral("DSCPF"), QStringLiteral("EdtCPF_Cont"), QStringLiteral("CPF"), 11, true},
         {QStringLiteral("DSCRC"), QStringLiteral("EdtCRC_Cont"), QStringLiteral("CRC"), 15, false},
-        {QStringLiteral("DSCNPJ"), QStringLiteral("EdtCNPJ_Cont"), QStringLiteral("CNPJ"), 14, true},
+        {QStringLiteral("DSCNPJ"), QStringLiteral("EdtCNPJ_Cont"), QStringLiteral("CNPJ"), 14, false, true},
         {QStringLiteral("DSCEP"), QStringLiteral("EdtCep_Cont"), QStringLiteral("CEP"), 8, true},
         {QStringLiteral("DSENDERECO"), QStringLiteral("EdtEnd_Cont"), QStringLiteral("Endereço"), 60, false},
         {QStringLiteral("NRNUMERO"), QStringLiteral("EdtNum_Cont"), QStringLiteral("Número"), 10, false},

@@ -117,7 +117,8 @@ struct CampoContabilista {
     QString controle;
     QString legenda;
     int largura;
-    bool digitos;
+    bool digitos;           // digits only (CPF, CEP, phones)
+    bool documento = false; // a CNPJ: digits and capital letters (the alphanumeric CNPJ)
 };
 const QList<CampoContabilista>& camposContabilista();
 

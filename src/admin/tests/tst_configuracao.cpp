@@ -382,6 +382,21 @@ TEST_F(ConfiguracaoTela, CodigoDoMunicipioVemDoEstadoEscolhido)
     EXPECT_EQ(um(QStringLiteral("SELECT COD_MUN FROM Contabilista")).toString(), QStringLiteral("2800308"));
 }
 
+// The accountant's CNPJ takes the alphanumeric CNPJ as typed, letters in capitals.
+TEST_F(ConfiguracaoTela, CnpjAlfanumericoDoContabilista)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    auto* cnpj = c<QLineEdit>(f, "EdtCNPJ_Cont");
+    cnpj->setFocus();
+    digita(cnpj, QStringLiteral("12abc34501de35"));
+    EXPECT_EQ(cnpj->text(), QStringLiteral("12ABC34501DE35"));
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT DSCNPJ FROM Contabilista")).toString(), QStringLiteral("12ABC34501DE35"));
+}
+
 // A failing later step undoes the whole save: regime rewrites, consumption stock, counters,
 // products, the row itself and the audit event.
 TEST_F(ConfiguracaoTela, FalhaNoFimDesfazOSalvarInteiro)
