@@ -14,9 +14,9 @@ struct FiltroLog {
     QDate inicio;
     QDate fim;
     QString usuario;    // exact name (case and accents ignored); empty: every user
-    QVariant cdUsuario; // the user chosen from the list: his rows only, whoever else bears his name
     QString lancamento; // whole launch number, untrimmed (case and accents ignored); empty: every launch
     QString opcao;      // option code as text ("9", never "09"); empty: every option
+    QVariant cdUsuario; // the user chosen from the list: his rows only, whoever else bears his name
 };
 
 using ParametrosLog = QList<QPair<QString, QVariant>>;
