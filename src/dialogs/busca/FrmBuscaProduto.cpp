@@ -471,6 +471,14 @@ void TFormBuscaProduto::EsperaTerminou()
     PesquisaProdutos();
 }
 
+void TFormBuscaProduto::AcertaPesquisa()
+{
+    // The wait still running, or a text changed without a key released (pasted with the mouse):
+    // the list shown is not yet the text's. The similar products stay until the text changes.
+    if (TimerRealizarPesquisa->isActive() || (!m_similares && !mesmaPesquisa(m_parametros, parametrosAtuais())))
+        EsperaTerminou();
+}
+
 void TFormBuscaProduto::FundoNormal()
 {
     if (!m_similares)
@@ -483,6 +491,7 @@ void TFormBuscaProduto::FundoNormal()
 
 void TFormBuscaProduto::ListaSimilares()
 {
+    AcertaPesquisa();
     ParametrosListaProdutos p = m_parametros;
     const int codigo = codigoAtual();
     p.OPCAO = 6;
@@ -498,6 +507,7 @@ void TFormBuscaProduto::ListaSimilares()
 
 void TFormBuscaProduto::RegistraVendaPerdida()
 {
+    AcertaPesquisa();
     const int codigo = codigoAtual();
     if (codigo < 0)
         return;
@@ -535,6 +545,7 @@ void TFormBuscaProduto::RegistraVendaPerdida()
 
 void TFormBuscaProduto::ConsultaEspecificacao()
 {
+    AcertaPesquisa();
     if (codigoAtual() < 0)
         return;
     TFrmEspecificacao2::Abre(this);
@@ -582,12 +593,22 @@ void TFormBuscaProduto::RestauraEstado()
         PesquisaProdutos();
     }
     const int codigo = LeIniQuillon(Secao, QStringLiteral("cdproduto.setado"), QStringLiteral("-1")).toInt(&ok);
-    if (ok && codigo >= 0)
-        for (int i = 0; i < AdoQryConsulta->rowCount(); ++i)
-            if (AdoQryConsulta->index(i, CCodigo).data().toInt() == codigo) {
-                DBGrid1->setCurrentIndex(AdoQryConsulta->index(i, 0));
-                break;
-            }
+    if (ok && codigo >= 0) {
+        const auto linhaDoCodigo = [this, codigo] {
+            for (int i = 0; i < AdoQryConsulta->rowCount(); ++i)
+                if (AdoQryConsulta->index(i, CCodigo).data().toInt() == codigo)
+                    return i;
+            return -1;
+        };
+        int linha = linhaDoCodigo();
+        // Past the first screen: the product may be further down the list, which is then read whole.
+        if (linha < 0 && zv::lista::incompleta(DBGrid1)) {
+            zv::lista::leTudo(DBGrid1);
+            linha = linhaDoCodigo();
+        }
+        if (linha >= 0)
+            zv::lista::vaiPara(DBGrid1, linha);
+    }
     EdtConsulta->setFocus();
     EdtConsulta->selectAll();
 }
@@ -634,6 +655,12 @@ bool TFormBuscaProduto::eventFilter(QObject* alvo, QEvent* e)
                 QApplication::setOverrideCursor(Qt::WaitCursor);
             TimerRealizarPesquisa->start();
         }
+    }
+    // Enter and the arrows act on the list of the text typed: a search still waiting runs first.
+    if (alvo == EdtConsulta && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (zv::ehEnter(k) || k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)
+            zv::protege(this, [this] { AcertaPesquisa(); });
     }
     const bool r = TFormBusca::eventFilter(alvo, e);
     if (e->type() == QEvent::KeyPress)

@@ -634,6 +634,40 @@ TEST_F(DialogoBuscaProduto, EsperaSoPesquisaQuandoOTempoAcaba)
     EXPECT_FALSE(m_form->esperaLigada());
 }
 
+// With the wait on, a key that acts on the list while the wait still runs (a scanner's Enter right
+// after the digits) acts on the list of the text typed: it used to take the row of the list shown
+// before the typing.
+TEST_F(DialogoBuscaProduto, TeclaDuranteAEsperaAgeSobreOTextoDigitado)
+{
+    configura(2, QStringLiteral("S"));
+    const struct {
+        const char* nome;
+        int tecla;
+        Qt::KeyboardModifiers mod;
+    } casos[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                 {"Enter do teclado numérico", Qt::Key_Enter, Qt::KeypadModifier},
+                 {"F10 (venda perdida)", Qt::Key_F10, Qt::NoModifier}};
+    TFormBuscaProduto::defineEntradaQuantidade([](QWidget*) -> std::optional<QString> { return QStringLiteral("3"); });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_resultado.reset();
+        for (const char* chave : {"EdtConsulta.Text", "cdproduto.setado"})
+            GravaIniQuillon(QStringLiteral("FormBuscaProduto"), QString::fromLatin1(chave), QString());
+        abre();
+        ASSERT_EQ(m_form->codigoAtual(), 5); // the opening list: "BISCOITO CAFÉ" first
+        digita(m_form->EdtConsulta, QStringLiteral("cafe pi"));
+        ASSERT_TRUE(m_form->TimerRealizarPesquisa->isActive());
+        tecla(m_form->EdtConsulta, c.tecla, c.mod);
+        if (c.tecla == Qt::Key_F10) {
+            EXPECT_EQ(um(QStringLiteral("SELECT cdProduto FROM VendasPerdidas")).toInt(), 1);
+            fecha();
+        } else {
+            ASSERT_TRUE(m_resultado.has_value());
+            EXPECT_EQ(m_resultado->cdProduto(), 1);
+        }
+    }
+}
+
 TEST_F(DialogoBuscaProduto, SimilaresComF8AteOTextoMudar)
 {
     abre();
@@ -901,6 +935,20 @@ TEST_F(DialogoBuscaProdutoGrande, TeclasDaListaChegamAoUltimoProduto)
         tecla(m_form->DBGrid1, Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(m_form->codigoAtual(), 1001);
     }
+}
+
+// The product saved at closing comes back as the current row at the next opening also when it lies
+// past the list's first screen (it used to open on the first row).
+TEST_F(DialogoBuscaProdutoGrande, ProdutoGravadoAlemDaPrimeiraTelaVoltaAoAbrir)
+{
+    abre();
+    digita(m_form->EdtConsulta, QStringLiteral("produto"));
+    clica(m_form->BtnUltimo);
+    ASSERT_EQ(m_form->codigoAtual(), 1460);
+    fecha();
+    abre();
+    EXPECT_EQ(m_form->EdtConsulta->text(), QStringLiteral("produto"));
+    EXPECT_EQ(m_form->codigoAtual(), 1460);
 }
 
 TEST_F(DialogoBuscaProdutoGrande, IrAlemDasLinhasCarregadasTrazOResto)
