@@ -594,17 +594,19 @@ void TFormBuscaProduto::RestauraEstado()
     }
     const int codigo = LeIniQuillon(Secao, QStringLiteral("cdproduto.setado"), QStringLiteral("-1")).toInt(&ok);
     if (ok && codigo >= 0) {
-        const auto linhaDoCodigo = [this, codigo] {
-            for (int i = 0; i < AdoQryConsulta->rowCount(); ++i)
-                if (AdoQryConsulta->index(i, CCodigo).data().toInt() == codigo)
-                    return i;
-            return -1;
-        };
-        int linha = linhaDoCodigo();
-        // Past the first screen: the product may be further down the list, which is then read whole.
-        if (linha < 0 && zv::lista::incompleta(DBGrid1)) {
-            zv::lista::leTudo(DBGrid1);
-            linha = linhaDoCodigo();
+        // Past the first screen the product may lie further down: the list grows, a page at a time
+        // (twice the rows each), until it holds the product or every row.
+        int linha = -1;
+        for (int i = 0; linha < 0; ++i) {
+            if (i == AdoQryConsulta->rowCount()) {
+                if (!zv::lista::incompleta(DBGrid1))
+                    break;
+                zv::lista::cresce(DBGrid1);
+                if (i == AdoQryConsulta->rowCount())
+                    break;
+            }
+            if (AdoQryConsulta->index(i, CCodigo).data().toInt() == codigo)
+                linha = i;
         }
         if (linha >= 0)
             zv::lista::vaiPara(DBGrid1, linha);
