@@ -246,12 +246,16 @@ TFormBuscaProduto::TFormBuscaProduto(QWidget* pai, std::optional<TDOMProduto>* r
                 PesquisaProdutos();
             }));
     connect(TimerRealizarPesquisa, &QTimer::timeout, this, zv::guardado(this, [this] { EsperaTerminou(); }));
-    // Over every row of the list: the next page, or every row for the last one, is read first,
-    // whether or not the count has arrived.
-    connect(BtnPrimeiro, &QPushButton::clicked, this, [this] { zv::lista::primeira(DBGrid1); });
-    connect(BtnAnterior, &QPushButton::clicked, this, [this] { zv::lista::anterior(DBGrid1); });
-    connect(BtnProximo, &QPushButton::clicked, this, zv::guardado(this, [this] { zv::lista::proxima(DBGrid1); }));
-    connect(BtnUltimo, &QPushButton::clicked, this, zv::guardado(this, [this] { zv::lista::ultima(DBGrid1); }));
+    // Over every row of the list of the text typed (a search still waiting runs first): the next
+    // page, or every row for the last one, is read first, whether or not the count has arrived.
+    const std::pair<QPushButton*, void (*)(QAbstractItemView*)> navegacao[] = {
+        {BtnPrimeiro, zv::lista::primeira}, {BtnAnterior, zv::lista::anterior},
+        {BtnProximo, zv::lista::proxima},   {BtnUltimo, zv::lista::ultima}};
+    for (const auto& [botao, move] : navegacao)
+        connect(botao, &QPushButton::clicked, this, zv::guardado(this, [this, move = move] {
+                    AcertaPesquisa();
+                    move(DBGrid1);
+                }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { close(); });
 
     resize(1100, 560);
