@@ -60,6 +60,8 @@ int largura(const QLineEdit* e, int caracteres)
 
 TFrmCdTelefone::TFrmCdTelefone(QWidget* parent)
     : TFrmMdCadastro(parent)
+    , m_codigo(codigoGuardado())
+    , m_nome(nomeGuardado())
 {
     setObjectName(QStringLiteral("FrmCdTelefone"));
     setWindowTitle(QStringLiteral("Cadastro de Telefones"));
@@ -210,16 +212,22 @@ TFrmCdTelefone* TFrmCdTelefone::abre(QWidget* pai)
 
 void TFrmCdTelefone::mostraPessoa()
 {
-    EdtCdPessoa->setText(codigoGuardado());
-    edtConsulta->setText(nomeGuardado());
-    EdtCodigo->setText(codigoGuardado());
-    EdtNome->setText(nomeGuardado());
+    EdtCdPessoa->setText(m_codigo);
+    edtConsulta->setText(m_nome);
+    EdtCodigo->setText(m_codigo);
+    EdtNome->setText(m_nome);
 }
 
 // --- Activation and pages ---
 
 void TFrmCdTelefone::FormActivate()
 {
+    // A phone being typed stays as it is, for the person it is typed for: turning to the list
+    // would end the edit and lose it.
+    if (editando())
+        return;
+    m_codigo = codigoGuardado();
+    m_nome = nomeGuardado();
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     carregaLista();
@@ -275,7 +283,7 @@ void TFrmCdTelefone::MontaConsulta(Consulta& consulta, int campoFiltro, const QS
     Q_UNUSED(texto);
     // The callers pass a saved person's code; any other text lists nothing.
     bool numero = false;
-    const qlonglong cdPessoa = codigoGuardado().trimmed().toLongLong(&numero);
+    const qlonglong cdPessoa = m_codigo.trimmed().toLongLong(&numero);
     consulta
         .prepara(QStringLiteral("SELECT cdPessoa, cdTelefone, nrDDD, nmTelefone, dsRamal, dsTelefone FROM Telefone "
                                 "WHERE cdPessoa = :cdPessoa ORDER BY zv_ordem(nmTelefone), cdTelefone"))
@@ -294,8 +302,8 @@ void TFrmCdTelefone::escondeColunasChave()
 
 void TFrmCdTelefone::CarregaCampos()
 {
-    EdtCodigo->setText(codigoGuardado());
-    EdtNome->setText(nomeGuardado());
+    EdtCodigo->setText(m_codigo);
+    EdtNome->setText(m_nome);
     EdtTelefone->setText(texto(valorAtual(QStringLiteral("nmTelefone"))));
     EdtRamal->setText(texto(valorAtual(QStringLiteral("dsRamal"))));
     EdtTipo->setText(texto(valorAtual(QStringLiteral("dsTelefone"))));
@@ -315,8 +323,8 @@ TTelefone TFrmCdTelefone::telefoneDaTela() const
 
 void TFrmCdTelefone::LimpaCampos()
 {
-    EdtCodigo->setText(codigoGuardado());
-    EdtNome->setText(nomeGuardado());
+    EdtCodigo->setText(m_codigo);
+    EdtNome->setText(m_nome);
     for (QLineEdit* e : {EdtRamal, EdtTelefone, EdtTipo, EdtNrDDD})
         e->clear();
 }

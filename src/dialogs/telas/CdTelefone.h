@@ -9,7 +9,8 @@ class QMdiSubWindow;
 
 // The phone numbers of one person (table Telefone): list, add, change and delete. The person
 // registry screens name the person first (FormQueChamamouC, FormQueChamamouN) and then open the
-// form (abre); the person stays the same for every open form until the next call.
+// form (abre); the form turns to the person named last when it is activated, unless a phone is
+// being typed: that one is kept for the person it is typed for.
 class TFrmCdTelefone : public TFrmMdCadastro {
     Q_OBJECT
 public:
@@ -24,11 +25,11 @@ public:
 
     // Opens the form for the person named last: a child window of the main window (a window of its
     // own over `pai` without one). The form is open at most once: a second call brings the open one
-    // forward and lists the phones of the person named now.
+    // forward and lists the phones of the person named now (a phone being typed stays first).
     static TFrmCdTelefone* abre(QWidget* pai = nullptr);
 
-    // Each activation of the window: the person's phones listed, the list page shown, the editing
-    // buttons off.
+    // Each activation of the window: the phones of the person named last listed, the list page
+    // shown, the editing buttons off; a phone being typed is left as it is.
     void FormActivate() override;
 
     // The list page shows the person in EdtCdPessoa and in the base's edtConsulta.
@@ -67,4 +68,8 @@ private:
     // The phone as the boxes hold it.
     TTelefone telefoneDaTela() const;
     TTelefone m_carregado; // the phone as shown when it was shown
+    // The person the form shows, taken from the one named last at each activation that is not
+    // interrupting a phone being typed.
+    QString m_codigo;
+    QString m_nome;
 };

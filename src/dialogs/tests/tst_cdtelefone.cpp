@@ -386,8 +386,7 @@ TEST_F(CadastroTelefone, CadaAtivacaoListaDeNovoNaPaginaDaLista)
 {
     abre(QStringLiteral("10"), QStringLiteral("Maria Souza"));
     pagina(m_tela->TBSheetMdCadastroDados);
-    clica(botao("BtnMdNovo"));
-    ASSERT_EQ(m_tela->Status, status(TFrmMdCadastro::Novo));
+    ASSERT_EQ(m_tela->Status, status(TFrmMdCadastro::Padrao));
 
     // Another window comes to the front; a phone is added meanwhile; the form comes back.
     QMdiArea* mdi = m_principal->mdi();
@@ -471,4 +470,47 @@ TEST_F(CadastroTelefone, AlteracaoGuardaOQueOutraEstacaoFez)
     clica(botao("BtnMdExcluir"));
     EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão deste telefone?"),
                                                  zv::db::mensagemCopiaExcluida(QStringLiteral("o telefone 3333-1234"))}));
+}
+
+// A phone being typed survives the window losing and getting back the focus, also when the phone
+// button of another person is pressed meanwhile: it is saved for the person it was typed for, whose
+// list the form keeps showing; the next activation turns to the person asked for.
+TEST_F(CadastroTelefone, TelefoneSendoDigitadoFicaAoVoltarAJanela)
+{
+    abre(QStringLiteral("10"), QStringLiteral("Maria Souza"));
+    pagina(m_tela->TBSheetMdCadastroDados);
+    clica(botao("BtnMdNovo"));
+    digita(m_tela->EdtNrDDD, QStringLiteral("42"));
+    digita(m_tela->EdtTelefone, QStringLiteral("3030-4040"));
+
+    QMdiArea* mdi = m_principal->mdi();
+    QMdiSubWindow* outra = mdi->addSubWindow(new QWidget);
+    outra->show();
+    mdi->setActiveSubWindow(outra);
+    processa();
+    mdi->setActiveSubWindow(m_tela->janelaMdi());
+    processa();
+    EXPECT_EQ(m_tela->PgCtrolMdCadastro->currentWidget(), m_tela->TBSheetMdCadastroDados);
+    EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Novo));
+    EXPECT_EQ(campos(), (QStringList{QStringLiteral("42"), QStringLiteral("3030-4040"), QString(), QString()}));
+
+    mdi->setActiveSubWindow(outra);
+    processa();
+    abre(QStringLiteral("20"), QStringLiteral("Pedro Alves"));
+    EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Novo));
+    EXPECT_EQ(m_tela->EdtCodigo->text(), QStringLiteral("10"));
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Maria Souza"));
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
+    EXPECT_EQ(linha(5), QStringLiteral("10|42|3030-4040||"));
+    EXPECT_EQ(listados().size(), 4);
+    EXPECT_EQ(m_tela->EdtCdPessoa->text(), QStringLiteral("10"));
+
+    mdi->setActiveSubWindow(outra);
+    processa();
+    mdi->setActiveSubWindow(m_tela->janelaMdi());
+    processa();
+    EXPECT_EQ(listados(), QStringList{QStringLiteral("41 3333-1234")});
+    EXPECT_EQ(m_tela->EdtCdPessoa->text(), QStringLiteral("20"));
+    EXPECT_EQ(m_tela->edtConsulta->text(), QStringLiteral("Pedro Alves"));
 }

@@ -4,6 +4,7 @@
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/core/Erro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Relogio.h"
 
 using SqlLoja::arredonda;
@@ -186,8 +187,11 @@ ConsultaPreparada TDAOLojaConsultas::getQueryPosicaoEstoque(int codigoFornecedor
     f.aplica(c, "cdSubGrupo", "codigoSubgrupo", codigoSubgrupo);
     f.aplica(c, "cdProduto", "codigoProduto", codigoProduto);
     if (!prateleira.isEmpty()) {
-        c << QStringLiteral("AND Produto.dsPrateleira = :prateleira");
-        c.param(QStringLiteral("prateleira"), prateleira);
+        // The shelf as typed, in any case or accent.
+        const auto filtro = zv::db::filtroTexto(QStringLiteral("Produto.dsPrateleira"), QStringLiteral("prateleira"), prateleira,
+                                                zv::db::Busca::Igual);
+        c << QStringLiteral("AND ") + filtro.sql;
+        c.param(filtro.parametro, filtro.valor);
     }
     c << QStringLiteral("ORDER BY zv_ordem(COALESCE(Grupo.nmGrupo, '')), zv_ordem(Produto.nmProduto), Produto.cdProduto");
     return c;
@@ -358,6 +362,7 @@ ConsultaPreparada TDAOLojaConsultas::getRelatorioLotesValidades(int codigoProdut
     f.aplica(c, "cdPessoa_1", "codigoFabricante", codigoFabricante);
     f.aplica(c, "cdGrupo", "codigoGrupo", codigoGrupo);
     c << QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, P.vlPreco, L.nrLote, L.Validade, L.dtFabricacao) TABELA");
-    c << QStringLiteral("WHERE nrQtd > 0 ORDER BY codigo");
+    // The batches of a product by expiry, then batch number: the same lines in the same order on both engines.
+    c << QStringLiteral("WHERE nrQtd > 0 ORDER BY codigo, Validade, Lote, dtFabricacao");
     return c;
 }

@@ -128,7 +128,8 @@ QList<TRemarcacao> TDAOLojaConsultas::getRemarcacoes(const QDateTime& dataInicio
 
 ConsultaPreparada TDAOLojaConsultas::getQueryRemarcacaoPrecos(const QString& Remarcacao, const QString& Itens)
 {
-    // Weekday names as the server wrote them in Portuguese; 07/01/1900 was a Sunday.
+    // Weekday names as the server wrote them in Portuguese; 07/01/1900 was a Sunday. The items of a
+    // re-marking print in the order they were re-marked.
     ConsultaPreparada c;
     const QString remarcacoes = c.lista(QStringLiteral("remarcacao"), codigosDaLista(Remarcacao, QStringLiteral("remarcações")));
     const QString itens = c.lista(QStringLiteral("produto"), codigosDaLista(Itens, QStringLiteral("produtos")));
@@ -144,7 +145,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRemarcacaoPrecos(const QString& Rem
              "INNER JOIN Produto P ON P.cdProduto = IR.codigoProduto\n"
              "LEFT JOIN Pessoa PE ON PE.cdPessoa = R.cdOperador\n"
              "WHERE R.codigo IN (%5) AND P.cdProduto IN (%6)\n"
-             "ORDER BY 1")
+             "ORDER BY R.codigo, IR.codigo")
              .arg(SqlLoja::arredonda(QStringLiteral("IR.precoVarejoAntigo"), 2),
                   SqlLoja::arredonda(QStringLiteral("IR.precoVarejoNovo"), 2),
                   SqlLoja::arredonda(QStringLiteral("IR.precoAtacadoAntigo"), 2),
@@ -184,8 +185,11 @@ std::unique_ptr<zv::db::Consulta> TDAOLojaConsultas::getQueryProdutosARemarcar(i
         c.param(QStringLiteral("fornecedorDaNota"), codigoFornecedor).param(QStringLiteral("lancamento"), lancamento);
     }
     if (!prateleira.trimmed().isEmpty()) {
-        c << QStringLiteral("AND P.dsPrateleira = :prateleira");
-        c.param(QStringLiteral("prateleira"), prateleira);
+        // The shelf as typed, in any case or accent.
+        const auto filtro = zv::db::filtroTexto(QStringLiteral("P.dsPrateleira"), QStringLiteral("prateleira"), prateleira,
+                                                zv::db::Busca::Igual);
+        c << QStringLiteral("AND ") + filtro.sql;
+        c.param(filtro.parametro, filtro.valor);
     }
     c << QStringLiteral("ORDER BY P.cdProduto");
     return c.abre();

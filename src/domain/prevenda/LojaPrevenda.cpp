@@ -152,7 +152,7 @@ QStringList TNEGLojaPrevenda::getComprovantePrevenda(int numeroPrevenda, bool re
         liquido += i.precoVenda() * q;
         const QString C = CompletaDireita(QString::number(i.cdProduto()), 6);
         const QString T = CompletaDireita(i.descricao().left(detalhado ? 33 : 21), 21);
-        const QString Q = aEsquerda(decimal(q), 6);
+        const QString Q = aEsquerda(quantidade(q), 6);
         const QString R = CompletaDireita(orcamento ? QStringLiteral(" ") : i.referenciaInterna(), 15);
         const QString& S = i.prateleira();
         if (detalhado) {

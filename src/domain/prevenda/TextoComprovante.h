@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FuncoesTexto.h"
 
 #include <QString>
+#include <algorithm>
 #include <QStringList>
 
 // What the pre-sale slips share: padding, the number formats, the payment code and the cleaner.
@@ -15,6 +17,8 @@ inline QString aEsquerda(const QString& texto, int n) { return texto.rightJustif
 // "###,##0.00" and "0.00" with the decimal comma.
 inline QString milhar(double valor) { return zv::formataNumero(valor, 2, true); }
 inline QString decimal(double valor) { return zv::formataNumero(valor, 2, false); }
+// A quantity as "0.00", with every further decimal it has (12,375 kg prints whole, never 12,38).
+inline QString quantidade(double qtd) { return zv::formataNumero(qtd, std::max(2, zv::casas::decimaisDe(qtd)), false); }
 inline QString linha(int colunas, char c = '-') { return QString(colunas, QLatin1Char(c)); }
 inline bool emBranco(const QString& texto) { return texto.trimmed().isEmpty(); }
 

@@ -65,6 +65,16 @@ TEST_F(ComprovanteLoja, LinhasDosItensConformeOModelo)
     }
 }
 
+TEST_F(ComprovanteLoja, QuantidadeDeTresCasasImpressaInteira)
+{
+    // 12,375 kg sold: the slip shows the quantity stored, not 12,38.
+    sql(u("UPDATE IteOrcamento SET nrQtd = 12.375 WHERE cdProduto = 9"));
+    configura("ImprimirComprovanteDetalhado", 0);
+    EXPECT_TRUE(itens(slip()).contains(u("9      COLA") + QString(18, u' ') + u("12,375 49,50  ")));
+    configura("ImprimirComprovanteDetalhado", 1);
+    EXPECT_TRUE(itens(slip()).contains(u("KG     4,00       4,00 x12,375 =    49,50")));
+}
+
 TEST_F(ComprovanteLoja, OrcamentoEPreVendaTemTituloENumeroProprios)
 {
     configura("ImprimirComprovanteDetalhado", 0);

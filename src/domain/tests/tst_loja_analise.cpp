@@ -160,6 +160,7 @@ TEST_F(Analises, PosicaoDoEstoqueNoDia)
                        "cdProduto");
     };
     EXPECT_EQ(naPrateleira(QStringLiteral("A1")), (QList<int>{1, 4}));
+    EXPECT_EQ(naPrateleira(QStringLiteral("a1")), (QList<int>{1, 4})); // typed in lower case
     EXPECT_EQ(naPrateleira(QStringLiteral("B'2")), (QList<int>{}));
     EXPECT_EQ(naPrateleira(QStringLiteral("x' OR '1'='1")), (QList<int>{}));
 }
@@ -340,4 +341,12 @@ TEST_F(Analises, LotesEValidades)
     for (const TCodigoNome& p : TNEGLojaConsultas::getProdutos(-1, -1, -1, false, true))
         nomes << p.nome;
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("AGUA"), QStringLiteral("AGUA"), QStringLiteral("DETERGENTE")}));
+
+    // The batches of one product by expiry, then batch number, the same on both engines.
+    lote(4, "L8", QDate(2026, 4, 1), 2);
+    lote(4, "L7", QDate(2026, 6, 10), 1);
+    QStringList lotes;
+    for (const QVariantMap& l : linhas(TNEGLojaConsultas::getRelatorioLotesValidades(4, 0, 0, false).abre()))
+        lotes << txt(l, "Lote");
+    EXPECT_EQ(lotes, (QStringList{QStringLiteral("L8"), QStringLiteral("L7"), QStringLiteral("L9")}));
 }

@@ -269,6 +269,14 @@ TEST_F(Remarcacoes, ImpressaoEProdutosARemarcar)
     for (const QVariantMap& l : linhas(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("10,11,12,13,14"), QStringLiteral("1")).abre()))
         dias << txt(l, "Dia");
     EXPECT_EQ(dias, semana);
+    // The items of one re-marking in the order they were re-marked, on both engines.
+    remarcacao(5, QDateTime(QDate(2026, 3, 18), QTime(9, 0)), 400);
+    item(7, 5, 3, 1.0, 1.1, 0.9, 1.0);
+    item(6, 5, 1, 1.0, 1.1, 0.9, 1.0);
+    item(8, 5, 2, 1.0, 1.1, 0.9, 1.0);
+    EXPECT_EQ(inteiros(linhas(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("5"), QStringLiteral("1,2,3")).abre()),
+                       "cdProduto"),
+              (QList<int>{1, 3, 2}));
     EXPECT_THROW(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("1) OR (1=1"), QStringLiteral("1")), zv::Erro);
     EXPECT_THROW(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QString(), QStringLiteral("1")), zv::Erro);
 
@@ -281,6 +289,7 @@ TEST_F(Remarcacoes, ImpressaoEProdutosARemarcar)
     EXPECT_EQ(todos, (QList<int>{1, 4}));
     EXPECT_EQ(aRemarcar(2, 0, {}, {}), (QList<int>{4}));
     EXPECT_EQ(aRemarcar(0, 0, {}, QStringLiteral("B'2")), (QList<int>{}));
+    EXPECT_EQ(aRemarcar(0, 0, {}, QStringLiteral("a1")), (QList<int>{1, 4})); // the shelf typed in lower case
     lancamento(QStringLiteral("NF1"), 100, QStringLiteral("C"), QDate(2026, 3, 3), {{1, 10, 5}, {4, 2.5, 20}});
     EXPECT_EQ(aRemarcar(0, 100, QStringLiteral("NF1"), {}), (QList<int>{1})); // DETERGENTE is B's
     EXPECT_EQ(aRemarcar(0, 0, QStringLiteral("NF1"), {}), (QList<int>{}));   // looked up under person 0

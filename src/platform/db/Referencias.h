@@ -89,7 +89,7 @@ private:
 // while another row of the same bank stays). A reference's columns compare with the row's values in
 // the referencing column's own type (a municipality code kept as text and as a number); a null
 // value names nothing. `primeiro`: tables whose references are checked before the others, in that
-// order (the delete's Part names what it refuses first).
+// order (the delete's own refusal names what it refuses first).
 // What keeps a row named between the check and the delete from being missed: SQLite's write
 // transaction already excludes every other writer from its start (BEGIN IMMEDIATE). PostgreSQL
 // reads at each statement what others committed, so the check first takes the referencing tables

@@ -123,7 +123,7 @@ public:
     void cancelaConsulta() override;
     void saiConsulta() override;
 
-    // Operations of the Parts.
+    // Operations of the screen.
     void Atualizar_Tot_Vinculado();
     bool TodosVinculados() const;
     bool PreencherTributacaoSaida();

@@ -48,7 +48,7 @@ public:
 
     // The person code of the invoice's issuer by its CNPJ or CPF (11 characters), searched among
     // the persons the entry kind (index of CbxTipo) receives from: suppliers (0, 1, 3, 6, 7),
-    // customers (2), branches (4), branches and suppliers (5). Not found: the Part's message is
+    // customers (2), branches (4), branches and suppliers (5). Not found: the screen's message is
     // shown and the result is empty.
     static QString buscar_Fornecedor(const QSqlDatabase& db, const QString& cnpj, int tipoEntrada);
     static QString buscar_Fornecedor(const QString& cnpj, int tipoEntrada);

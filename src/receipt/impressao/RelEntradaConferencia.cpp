@@ -95,10 +95,12 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
     campo(10, "nrQtd").comMascara(zv::casas::mascaraQtd(false));
     campo(11, "vlUnitario_Bruto").comMascara(zv::casas::mascaraPreco(false));
     campo(12, "vlPreco").comMascara(zv::casas::mascaraPreco(false));
-    d.calculado(cols[13].x, 0, cols[13].w - 1, kLp, [](const Registro& r) { return QVariant(numero(r, "vlUnitario_Bruto") * numero(r, "nrQtd")); })
-        .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprBruto"));
-    d.calculado(cols[14].x, 0, cols[14].w - 1, kLp, [](const Registro& r) { return QVariant(numero(r, "vlUnitario") * numero(r, "nrQtd")); })
-        .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprLiquido"));
+    const Elemento& bruto =
+        d.calculado(cols[13].x, 0, cols[13].w - 1, kLp, [](const Registro& r) { return QVariant(numero(r, "vlUnitario_Bruto") * numero(r, "nrQtd")); })
+            .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprBruto"));
+    const Elemento& liquido =
+        d.calculado(cols[14].x, 0, cols[14].w - 1, kLp, [](const Registro& r) { return QVariant(numero(r, "vlUnitario") * numero(r, "nrQtd")); })
+            .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprLiquido"));
     for (auto [i, coluna] : {std::pair{15, "nrAliquotaIPI"}, std::pair{16, "nrAliquotaICMS"}})
         campo(i, coluna, "0.00").aoImprimir = [](QString& texto, const Registro&) {
             if (!texto.isEmpty())
@@ -114,9 +116,10 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
     s.linha(0, 0.5, l, 0.5);
     s.texto(94, 1, 25, kLp, QStringLiteral("Totais:")).negrito();
     s.total(cols[10].x, 1, cols[10].w - 1, kLp, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita().chamado(QStringLiteral("QRExprTotQtd"));
-    s.total(cols[13].x, 1, cols[13].w - 1, kLp, Agregado::Soma, [](const Registro& r) { return QVariant(numero(r, "vlUnitario_Bruto") * numero(r, "nrQtd")); })
+    // The gross and net totals add the lines as they print (to the cent).
+    s.total(cols[13].x, 1, cols[13].w - 1, kLp, Agregado::Soma, bruto)
         .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotBruto"));
-    s.total(cols[14].x, 1, cols[14].w - 1, kLp, Agregado::Soma, [](const Registro& r) { return QVariant(numero(r, "vlUnitario") * numero(r, "nrQtd")); })
+    s.total(cols[14].x, 1, cols[14].w - 1, kLp, Agregado::Soma, liquido)
         .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotLiquido"));
     s.total(cols[15].x, 1, 18, kLp, Agregado::Soma, QStringLiteral("nrValorIPI")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotIPI"));
 

@@ -1,6 +1,7 @@
 #include "receipt/lotes/LotesDoItem.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "receipt/entrada/LotesTemporarios.h"
 
 namespace zv::recebimento {
@@ -12,8 +13,9 @@ QList<LinhaLoteItem> filtraLotes(const QList<LinhaLoteItem>& linhas, BuscaLote c
         return linhas;
     QList<LinhaLoteItem> r;
     if (campo == BuscaLote::Numero) {
+        // The whole batch number, in any case and with or without accents.
         for (const LinhaLoteItem& l : linhas)
-            if (l.lote == t)
+            if (zv::db::casaBusca(l.lote, t, zv::db::Busca::Igual))
                 r.append(l);
         return r;
     }

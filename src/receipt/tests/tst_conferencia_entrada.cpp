@@ -126,6 +126,25 @@ TEST_F(ConferenciaEntrada, NotaDeMilhoesImprimeTodosOsDigitos)
     EXPECT_EQ(zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
 }
 
+// Each line's gross and net value prints to the cent and the totals add what the lines print: two
+// items of 1 × 1,006 print 1,01 each and 2,02 in total (the unrounded sum, 2,012, printed 2,01).
+TEST_F(ConferenciaEntrada, TotaisSomamAsLinhasImpressas)
+{
+    lancamento(QStringLiteral("502"), QStringLiteral("C"), 1, 1);
+    zv::teste::insere(db(), QStringLiteral("IteLcto"),
+                      {{QStringLiteral("dsLancamento"), QStringLiteral("502")}, {QStringLiteral("cdPessoa"), 10},
+                       {QStringLiteral("dsStatus"), QStringLiteral("C")}, {QStringLiteral("cdIteLcto"), QStringLiteral("2")},
+                       {QStringLiteral("cdProduto"), 2}, {QStringLiteral("nrQtd"), 1.0}});
+    sql(QStringLiteral("UPDATE IteLcto SET vlUnitario = 1.006, vlUnitario_Bruto = 1.006 WHERE dsLancamento = '502'"));
+    auto rel = PreparaConferencia(nullptr, ReciboImpresso{QStringLiteral("502"), 10, QStringLiteral("C")});
+    const auto m = rel->QRMdRel.monta();
+    for (const char* nome : {"QRExprBruto", "QRExprLiquido"})
+        EXPECT_EQ(m->textosDe(QString::fromLatin1(nome)), (QStringList{QStringLiteral("1,01"), QStringLiteral("1,01")})) << nome;
+    for (const char* nome : {"QRExprTotBruto", "QRExprTotLiquido"})
+        EXPECT_EQ(texto(*m, nome), QStringLiteral("2,02")) << nome;
+    EXPECT_EQ(zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
+}
+
 TEST_F(ConferenciaEntrada, AntesEDepoisComESemFinanceiro)
 {
     ProdutoAntesDepois p;

@@ -152,8 +152,9 @@ TEST_F(LotesEntrada, LoteDoCadastroRecebeADiferenca)
     EXPECT_TRUE(tela->lotes().lotes().isEmpty());
 }
 
-// The search runs over the rows listed: the batch number exactly, a typed date on the expiry or
-// manufacture date; an empty text or an invalid date lists every row.
+// The search runs over the rows listed: the batch number exactly (in any case, with or without
+// accents), a typed date on the expiry or manufacture date; an empty text or an invalid date lists
+// every row.
 TEST_F(LotesEntrada, BuscaNaMemoria)
 {
     QList<LinhaLoteItem> linhas;
@@ -174,6 +175,8 @@ TEST_F(LotesEntrada, BuscaNaMemoria)
     const QStringList todos{QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("X' OR 1=1")};
     const Caso casos[] = {
         {BuscaLote::Numero, "L2", {QStringLiteral("L2")}},
+        {BuscaLote::Numero, "l2", {QStringLiteral("L2")}},
+        {BuscaLote::Numero, "x' or 1=1", {QStringLiteral("X' OR 1=1")}},
         {BuscaLote::Numero, "X' OR 1=1", {QStringLiteral("X' OR 1=1")}},
         {BuscaLote::Numero, "L", {}},
         {BuscaLote::Numero, "", todos},

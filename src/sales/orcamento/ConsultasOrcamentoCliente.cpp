@@ -79,8 +79,13 @@ int procuraProduto(const QList<ProdutoOrcamento>& produtos, const QString& texto
     if (t.isEmpty())
         return -1;
     const bool porCodigo = t.size() < 7;
+    // A short text is a product code as a number: "000003", as labels print it, is product 3.
+    bool numero = false;
+    const qlonglong codigo = porCodigo ? t.toLongLong(&numero) : 0;
+    if (porCodigo && !numero)
+        return -1;
     for (int i = 0; i < produtos.size(); ++i) {
-        if (porCodigo ? QString::number(produtos[i].codigo) == t : produtos[i].barras == t)
+        if (porCodigo ? produtos[i].codigo == codigo : produtos[i].barras == t)
             return i;
     }
     return -1;

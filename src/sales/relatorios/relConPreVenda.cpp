@@ -26,10 +26,10 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     t.texto(0, 0.5, 20, kL, u8("Pré-ven/Orç")).negrito();
     t.texto(23, 0.5, 18, kL, QStringLiteral("Data")).negrito();
     t.texto(42, 0.5, 13, kL, u8("Código")).negrito();
-    t.texto(56, 0.5, 49, kL, QStringLiteral("Cliente")).negrito();
-    t.texto(106, 0.5, 35, kL, u8("Endereço-UF")).negrito();
-    t.texto(142, 0.5, 18, kL, u8("N° Venda")).negrito();
-    t.texto(161, 0.5, 20, kL, QStringLiteral("Vendedor")).negrito();
+    Elemento* tituloCliente = &t.texto(56, 0.5, 49, kL, QStringLiteral("Cliente")).negrito();
+    Elemento* tituloCidade = &t.texto(106, 0.5, 35, kL, u8("Endereço-UF")).negrito();
+    Elemento* tituloVenda = &t.texto(142, 0.5, 18, kL, u8("N° Venda")).negrito();
+    Elemento* tituloVendedor = &t.texto(161, 0.5, 20, kL, QStringLiteral("Vendedor")).negrito();
     QRLabelValor = &t.texto(176, 0.5, 20, kL, QStringLiteral("Valor")).negrito().aDireita().chamado(QStringLiteral("QRLabelValor"));
     QRLabelValor->visivel = false;
 
@@ -41,11 +41,13 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     QreReferencia = &g.campo(23, 0.5, 18, kL, QStringLiteral("Data")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QreReferencia"));
     g.campo(42, 0.5, 13, kL, QStringLiteral("cdCliente")).chamado(QStringLiteral("QRExpr2"));
     QRExpr3 = &g.campo(56, 0.5, 49, kL, QStringLiteral("Cliente")).chamado(QStringLiteral("QRExpr3"));
-    g.calculado(106, 0.5, 35, kL, [](const Registro& r) {
-         return QVariant(r.valor(QStringLiteral("dsCidade")).toString() + QLatin1Char('-') + r.valor(QStringLiteral("dsUF")).toString());
-     }).chamado(QStringLiteral("QRExpr4"));
-    g.campo(142, 0.5, 18, kL, QStringLiteral("dsLancamento_1")).chamado(QStringLiteral("QRExpr5"));
+    Elemento* cidade = &g.calculado(106, 0.5, 35, kL, [](const Registro& r) {
+                             return QVariant(r.valor(QStringLiteral("dsCidade")).toString() + QLatin1Char('-')
+                                             + r.valor(QStringLiteral("dsUF")).toString());
+                         }).chamado(QStringLiteral("QRExpr4"));
+    Elemento* venda = &g.campo(142, 0.5, 18, kL, QStringLiteral("dsLancamento_1")).chamado(QStringLiteral("QRExpr5"));
     QrLTpCliente = &g.texto(161, 0.5, 35, kL, {}).chamado(QStringLiteral("QrLTpCliente"));
+    m_colunas = {{tituloCliente, QRExpr3}, {tituloCidade, cidade}, {tituloVenda, venda}, {tituloVendedor, QrLTpCliente}};
     qrlValor = &g.texto(176, 0.5, 20, kL, {}).aDireita().chamado(QStringLiteral("qrlValor"));
     qrlValor->visivel = false;
     m_linha2 << &g.linha(0, kL + 1, 196, kL + 1).chamado(QStringLiteral("QRShape2"))
@@ -111,6 +113,17 @@ void TFrmrelConPreVenda::semItens()
     QRLabelListados->visivel = false;
     QRExprListados->visivel = false;
     QRGroup->altura = kL + 1;
+    // The professional stands on the second line, which is gone: printed, it would fall on the
+    // next pre-sale's line.
+    QrlProfissional->visivel = false;
+    // The stored total takes the line's end: the columns before it narrow so that a long
+    // salesman's name does not cover it.
+    const struct { double x, largura; } posicoes[] = {{56, 41}, {98, 28}, {127, 15}, {143, 31}};
+    for (int i = 0; i < m_colunas.size(); ++i)
+        for (Elemento* e : {m_colunas[i].first, m_colunas[i].second})
+            e->ret = QRectF(posicoes[i].x, e->ret.y(), posicoes[i].largura, e->ret.height());
+    qrlValor->ret = QRectF(175, qrlValor->ret.y(), 21, qrlValor->ret.height());
+    QRLabelValor->ret = QRectF(175, QRLabelValor->ret.y(), 21, QRLabelValor->ret.height());
     qrlValor->visivel = true;
     QRLabelValor->visivel = true;
     QRLabelTotal->texto = QStringLiteral("Valor ->");

@@ -45,6 +45,9 @@ private:
 
     zv::rel::Grupo* m_grupo = nullptr;
     QList<zv::rel::Elemento*> m_linha2;
+    // The title and the header line of the customer, city, sale number and salesman columns: on
+    // one line per pre-sale they make room for the stored total.
+    QList<std::pair<zv::rel::Elemento*, zv::rel::Elemento*>> m_colunas;
 };
 
 } // namespace zv::vendas

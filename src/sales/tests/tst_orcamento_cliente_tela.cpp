@@ -415,3 +415,17 @@ TEST_F(TelaOrcamentoCliente, AlteracaoRecusadaQuandoOutraEstacaoMexeuNoOrcamento
         EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("0,00"));
     }
 }
+
+// A product code typed with leading zeros, as labels print it, is the product's code; Enter finds it.
+TEST_F(TelaOrcamentoCliente, CodigoComZerosAEsquerdaAchaOProduto)
+{
+    TFrmOrcamentoC* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->EdtCodigo->setFocus();
+    zv::teste::digita(t->EdtCodigo, QStringLiteral("000003"));
+    mensagens().limpa();
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(t->CbxDescricao->currentText(), QStringLiteral("FEIJAO"));
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("30,00"));
+}

@@ -6,6 +6,7 @@
 #include "sales/relatorios/RelPreVendaSintetico.h"
 #include "sales/relatorios/relConPreVenda.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TesteBanco.h"
 
 #include <QDate>
@@ -109,6 +110,33 @@ TEST_F(RelatoriosPrevenda, AnaliticoSemItensMostraOTotalGravado)
     EXPECT_TRUE(m->textosDe(u("QRExprListados")).isEmpty());
 }
 
+// Without item detail each pre-sale is one line: the professional's label (a second-line text)
+// does not print over the next pre-sale, and a long salesman's name leaves the stored total of
+// tens of millions readable whole.
+TEST_F(RelatoriosPrevenda, AnaliticoSemItensUmaLinhaLegivelPorPrevenda)
+{
+    pessoa(9, "MARIA APARECIDA DOS SANTOS OLIVEIRA");
+    zv::db::executa(db(), u("UPDATE Orcamento SET vlValor = 12345678.91"));
+    TFrmrelConPreVenda rel;
+    rel.semItens();
+    const Dados todas = linhasAnaliticas();
+    Dados d(todas.colunas());
+    for (int i : {0, 2}) {
+        QVariantList linha;
+        for (int c = 0; c < todas.colunas().size(); ++c)
+            linha << (todas.colunas()[c] == u("cdPessoa") ? QVariant(9) : todas.valor(i, c));
+        d.acrescenta(linha);
+    }
+    rel.QRMdRel.defineDados(d);
+    const auto m = rel.QRMdRel.monta();
+    zv::teste::fotoPagina(*m, 0, u("relconprevenda-semitens.png"));
+    EXPECT_EQ(m->textosDe(u("qrlValor")), QStringList({u("12.345.678,91"), u("12.345.678,91")}));
+    EXPECT_TRUE(m->textosDe(u("QrlProfissional")).isEmpty());
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m, true), QStringList());
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+        EXPECT_FALSE(c.perdeDigito) << c.descricao().toStdString();
+}
+
 // The payment form's text by code (0 to 11), a blank and the typed form; the salesman groups.
 TEST_F(RelatoriosPrevenda, PorVendedorComFormaDePagamento)
 {
@@ -165,3 +193,4 @@ TEST_F(RelatoriosPrevenda, PedidoDoRecebimentoComDescontoEAcrescimo)
     EXPECT_EQ(p->textosDe(u("QrlAcreDesc")), QStringList({u("1,00")}));
     EXPECT_EQ(p->textosDe(u("QrlTotalG")), QStringList({u("9,00")}));
 }
+
