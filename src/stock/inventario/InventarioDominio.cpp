@@ -141,7 +141,9 @@ QByteArray arquivoInventarioDominio(const QList<LinhaInventarioDominio>& linhas,
         const QString valorEstoque = numeroInventario(zv::Currency::arredondaCasas(l.vlCompra * l.nrQtdContab, 2).paraDouble(), 2);
         r.setvalorInicialEstoque(valorEstoque);
         r.setvalorFinalEstoque(valorEstoque);
-        r.setIPI(p ? numeroInventario(p->nrIPI(), 2) : QString());
+        // The product's own rates (its IPI code's and its tax code's), not the purchase (credit)
+        // rates kept beside its purchase price.
+        r.setIPI(p && p->aliquotaIPI() ? numeroInventario(p->aliquotaIPI()->vlValor(), 2) : QString());
         r.setobservacao(QString());
         r.setcodigoNCM(p && p->ncm() ? p->ncm()->ncm() : QString());
         r.setespecieDNF(QStringLiteral("0"));
@@ -165,7 +167,7 @@ QByteArray arquivoInventarioDominio(const QList<LinhaInventarioDominio>& linhas,
         r.settipoProdutoServicoDIEF(QStringLiteral("1"));
         r.setgeraInformacoesSintegra(QStringLiteral("N"));
         r.setcodigProdutoSintegra(QStringLiteral("0"));
-        r.setaliquotaICMS(p ? numeroInventario(p->nrIcms(), 2) : QString());
+        r.setaliquotaICMS(p && p->aliquota() ? numeroInventario(p->aliquota()->vlValor(), 2) : QString());
         r.settipo(QStringLiteral("O"));
         r.settipoArma(QStringLiteral("0"));
         r.setdescricaoArma(QString());

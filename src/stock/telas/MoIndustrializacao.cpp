@@ -38,6 +38,10 @@ const QString ListaInsumos = QStringLiteral("SELECT nmProduto, cdProduto, dsUnid
 const QString ListaAcabados = QStringLiteral("SELECT nmProduto, cdProduto, dsUnidade FROM Produto WHERE dsAtivo = 'S' "
                                              "AND dsTIPO_ITEM = '04' ORDER BY zv_ordem(nmProduto), cdProduto");
 
+// The list entries read "name | code | unit"; their fields are split at the bar and trimmed
+// (PegaCampo takes a one-character separator).
+const QString Separador = QStringLiteral("|");
+
 QLineEdit* campo(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
 {
     auto* e = new QLineEdit(texto, pai);
@@ -146,9 +150,9 @@ TFrmIndustrializacao::TFrmIndustrializacao(QWidget* parent)
     connect(opcoes, &QButtonGroup::idClicked, this, zv::guardado(this, [this] { rgOpcoesClick(); }));
     zv::aoSairDoCampo(EdtLancto, [this] { zv::protege(this, [this] { EdtLanctoExit(); }); });
     connect(CbxMateriaPrima, &QComboBox::activated, this,
-            [this] { EdtCdMateriaPrima->setText(PegaCampo(CbxMateriaPrima->currentText(), QStringLiteral(" | "), 2)); });
+            [this] { EdtCdMateriaPrima->setText(PegaCampo(CbxMateriaPrima->currentText(), Separador, 2)); });
     connect(cbxAcabado, &QComboBox::activated, this,
-            [this] { edtCdAcabado->setText(PegaCampo(cbxAcabado->currentText(), QStringLiteral(" | "), 2)); });
+            [this] { edtCdAcabado->setText(PegaCampo(cbxAcabado->currentText(), Separador, 2)); });
     connect(EdtCdMateriaPrima, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { ProcuraCodigo(false); }));
     connect(edtCdAcabado, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { ProcuraCodigo(true); }));
     zv::aoSairDoCampo(EdtQtdMP, [this] { zv::protege(this, [this] { AdicionaItem(false); }); });
@@ -212,6 +216,19 @@ void TFrmIndustrializacao::rgOpcoesClick()
     mostraGrade(false);
     mostraGrade(true);
     CalculaRendimento();
+    // Nothing of an order looked at before stays: its finish box, end date and the disabled
+    // "Confirmar" of a finalised one would otherwise refuse or finalise the next order.
+    for (QLineEdit* e : {EdtCdMateriaPrima, edtCdAcabado})
+        e->clear();
+    CbxMateriaPrima->setCurrentIndex(-1);
+    cbxAcabado->setCurrentIndex(-1);
+    EdtQtdMP->setText(QStringLiteral("0,00"));
+    edtQtdPA->setText(QStringLiteral("0,00"));
+    ckbFinalizar->setChecked(false);
+    dtFim->setEnabled(false);
+    dtFim->setDate(zv::db::Relogio::agoraServidor(db()).date());
+    BtnConfirmar->setEnabled(true);
+    m_lidas = {};
     if (m == 1) {
         EdtLancto->clear();
         if (VerificaPermissao(QStringLiteral("82"), QStringLiteral("A")) == QLatin1String("S")) {
@@ -272,7 +289,7 @@ void TFrmIndustrializacao::ProcuraCodigo(bool acabado)
     if (cod->text().trimmed().isEmpty())
         return;
     for (int i = 0; i < lista->count(); ++i)
-        if (PegaCampo(lista->itemText(i), QStringLiteral(" | "), 2) == cod->text().trimmed()) {
+        if (PegaCampo(lista->itemText(i), Separador, 2) == cod->text().trimmed()) {
             lista->setCurrentIndex(i);
             return;
         }
@@ -312,7 +329,7 @@ void TFrmIndustrializacao::AdicionaItem(bool acabado)
     }
     BtnMdExcluir->setEnabled(false);
     const QString entrada = lista->currentText();
-    const int cd = PegaCampo(entrada, QStringLiteral(" | "), 2).toInt();
+    const int cd = PegaCampo(entrada, Separador, 2).toInt();
     zv::db::Consulta q(db(), QStringLiteral("SELECT dsTipo_Item, nrCustoAquisicao, vlPreco FROM Produto WHERE cdProduto = :CODIGO"));
     q.executa({{"CODIGO", cd}});
     q.proxima();
@@ -323,8 +340,8 @@ void TFrmIndustrializacao::AdicionaItem(bool acabado)
     } else {
         ItemOrdem l;
         l.cdProduto = cd;
-        l.nmProduto = PegaCampo(entrada, QStringLiteral(" | "), 1);
-        l.dsUnidade = PegaCampo(entrada, QStringLiteral(" | "), 3);
+        l.nmProduto = PegaCampo(entrada, Separador, 1);
+        l.dsUnidade = PegaCampo(entrada, Separador, 3);
         l.nrQtd = qtd;
         l.tipo = tipoDoItem(q.valor(0).toString());
         if (acabado)

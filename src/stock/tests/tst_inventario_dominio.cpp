@@ -18,14 +18,16 @@ protected:
         sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade) VALUES ('UN', 'UNIDADE'), ('KG', 'QUILO')"));
         sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (5, 'MERCEARIA')"));
         sql(QStringLiteral("INSERT INTO ClFiscal (cdCodigo, cdClassificacao, vlTaxa) VALUES (1, '09012100', 0), (2, '17019900', 0)"));
+        sql(QStringLiteral("INSERT INTO AliquotasIPI (dsCodTributacao, vlValor) VALUES ('10', 10)"));
         cadastra(7, "AÇÚCAR CRISTAL", "KG", 0, "000", "78A1", 2, "17019900");
         cadastra(123, "CAFÉ TORRADO 500G", "UN", 10, "060", "7891234567895", 1, "09012100");
     }
     void cadastra(int cd, const char* nome, const char* un, double ipi, const char* cst, const char* ean, int ncm, const char* mercosul)
     {
         sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsUnidade, cdGrupo, nrIPI, nrIcms, dsSituacaoTributaria, cdFabricante, "
-                           "dsCodTributacao, cdClassificacaoFiscal, dsMercosul, dsAtivo) VALUES (:CD, :NM, :UN, 5, :IPI, 17, :CST, :EAN, '01', :NCM, :MERC, 'S')"),
-            {{"CD", cd}, {"NM", QString::fromUtf8(nome)}, {"UN", QString::fromLatin1(un)}, {"IPI", ipi}, {"CST", QString::fromLatin1(cst)},
+                           "dsCodTributacao, cdClassificacaoFiscal, dsMercosul, dsAtivo, cdIPI) VALUES (:CD, :NM, :UN, 5, :IPI, 17, :CST, :EAN, '01', :NCM, :MERC, 'S', "
+                           ":CDIPI)"),
+            {{"CD", cd}, {"NM", QString::fromUtf8(nome)}, {"UN", QString::fromLatin1(un)}, {"IPI", ipi}, {"CDIPI", ipi > 0 ? QVariant(QStringLiteral("10")) : QVariant(QMetaType(QMetaType::QString))}, {"CST", QString::fromLatin1(cst)},
              {"EAN", QString::fromLatin1(ean)}, {"NCM", ncm}, {"MERC", QString::fromLatin1(mercosul)}});
         sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (:CD, 'N')"), {{"CD", cd}});
     }
@@ -81,6 +83,23 @@ TEST_F(InventarioDominio, AjusteDosCampos)
     EXPECT_EQ(r.exTIPI(), QStringLiteral("0  "));
     EXPECT_EQ(r.geraInformacoesSintegra(), QStringLiteral("0"));
     EXPECT_EQ(r.linha().size(), 800);
+}
+
+// The line's IPI and ICMS rates are the product's rates (its IPI code's and its tax code's), not
+// the rates of its last purchase kept on the product; a product without an IPI code has none.
+TEST_F(InventarioDominio, AliquotasSaoAsDoProduto)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('02', 'N', 18, 0)"));
+    sql(QStringLiteral("INSERT INTO AliquotasIPI (dsCodTributacao, vlValor) VALUES ('07', 7.5)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsUnidade, cdGrupo, nrIPI, nrIcms, dsCodTributacao, cdIPI, dsAtivo) "
+                       "VALUES (300, 'FILTRO', 'UN', 5, 5, 12, '02', '07', 'S'), (301, 'VALVULA', 'UN', 5, 5, 12, '02', NULL, 'S')"));
+    sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (300, 'N'), (301, 'N')"));
+    const QList<QByteArray> linhas = arquivoInventarioDominio({{300, 1, 1, 1}, {301, 1, 1, 1}}, QStringLiteral("1"), QDate(2024, 2, 29)).split('\n');
+    const struct { int linha; const char* ipi; const char* icms; } casos[] = {{0, "00750", "01800"}, {1, "00000", "01800"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(linhas[c.linha].mid(146, 5), QByteArray(c.ipi)) << c.linha;
+        EXPECT_EQ(linhas[c.linha].mid(331, 5), QByteArray(c.icms)) << c.linha;
+    }
 }
 
 // A number too long for its piece would shift every later piece of the line: the whole file is

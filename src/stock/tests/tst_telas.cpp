@@ -331,6 +331,53 @@ TEST_F(TelasEstoque, OrdemDeProducaoMudadaEmOutraEstacaoNaoESobrescrita)
     }
 }
 
+// A finalised order looked at in "Alterar ou Consultar" leaves nothing behind when the user goes back
+// to "Iniciar uma Ordem de Produção": the new order starts with "Encerrar processo" unticked and
+// "Confirmar" enabled; its input and its product, each typed by code with Enter and a quantity,
+// are the products of those codes, and the order is saved open.
+TEST_F(TelasEstoque, NovaOrdemDepoisDeConsultarUmaFinalizada)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsUnidade, dsTipo_Item, nrQtdReal, nrQtdContab) VALUES "
+                       "(10, 'FARINHA', 'S', 'KG', '01', 500, 500), (20, 'PAO', 'S', 'UN', '04', 0, 0)"));
+    zv::estoque::OrdemProducao o;
+    o.dtInicio = QDate(2026, 3, 16);
+    o.dtFim = QDate(2026, 3, 17);
+    o.cdPessoa = o.cdUsuario = 1;
+    o.insumos = {{10, "FARINHA", "KG", 100, "MP", 2.0, 0}};
+    o.acabados = {{20, "PAO", "UN", 80, "PA", 2.5, 5.0}};
+    const int finalizada = zv::estoque::gravaOrdem(db(), o);
+    auto* t = abre<TFrmIndustrializacao>("miIndustrializacao", 82, "VAE");
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(qobject_cast<QAbstractButton*>(t->opcoes->button(1)));
+    zv::teste::digita(t->EdtLancto, QString::number(finalizada));
+    zv::teste::tecla(t->EdtLancto, Qt::Key_Tab);
+    ASSERT_TRUE(t->ckbFinalizar->isChecked());
+    EXPECT_TRUE(t->dtFim->isEnabled());
+    EXPECT_FALSE(t->BtnConfirmar->isEnabled());
+
+    zv::teste::clica(qobject_cast<QAbstractButton*>(t->opcoes->button(0)));
+    EXPECT_FALSE(t->ckbFinalizar->isChecked());
+    EXPECT_FALSE(t->dtFim->isEnabled());
+    ASSERT_TRUE(t->BtnConfirmar->isEnabled());
+    for (auto [cod, qtd, texto] : {std::tuple{t->EdtCdMateriaPrima, t->EdtQtdMP, "10"}, std::tuple{t->edtCdAcabado, t->edtQtdPA, "20"}}) {
+        zv::teste::digita(cod, QString::fromLatin1(texto));
+        zv::teste::tecla(cod, Qt::Key_Return);
+        qtd->setFocus(Qt::TabFocusReason); // Tab into the box selects its "0,00"
+        qtd->selectAll();
+        zv::teste::digita(qtd, QStringLiteral("50"));
+        zv::teste::tecla(qtd, Qt::Key_Tab);
+    }
+    // Each code found by Enter and added with its quantity when the quantity box is left.
+    ASSERT_EQ(t->insumos.size() + t->acabados.size(), 2) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(t->insumos[0].cdProduto, 10);
+    EXPECT_EQ(t->acabados[0].cdProduto, 20);
+    mensagens().limpa();
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão de Ordem de Produção realizada com sucesso.")})
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Industrializacao WHERE dtFim IS NULL")).toInt(), 1);
+}
+
 // The production reports list and print what the assembly and the orders recorded; an order
 // without input cost shows an empty profitability; percentages show at least two digits ("05 %").
 TEST_F(TelasEstoque, RelatoriosDeProducao)
