@@ -284,6 +284,9 @@ void TFrmCdCheque::CarregaLista()
 void TFrmCdCheque::atualizaListados()
 {
     LblListados->setText(QStringLiteral("Listados --> ") + QString::number(ADOQryConsulta->rowCount()));
+    // A total shown sums the rows listed now: every reload (a filter, a save, a clearing) sums again.
+    if (CheckBox1->isChecked())
+        somaTotal();
 }
 
 void TFrmCdCheque::EdtConsultaChange()
@@ -331,12 +334,17 @@ void TFrmCdCheque::CheckBox1Click()
 
 void TFrmCdCheque::mostraTotal()
 {
+    somaTotal();
+    BtnMdPrimeiroClick();
+}
+
+void TFrmCdCheque::somaTotal()
+{
     const int coluna = ADOQryConsulta->record().indexOf(QStringLiteral("Valor"));
     zv::Currency total;
     for (int i = 0; coluna >= 0 && i < ADOQryConsulta->rowCount(); ++i)
         total += zv::Currency::deVariant(ADOQryConsulta->index(i, coluna).data());
     EdtTotal->setText(total.formata(2, true));
-    BtnMdPrimeiroClick();
 }
 
 void TFrmCdCheque::TituloClick(int coluna)

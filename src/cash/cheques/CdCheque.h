@@ -179,6 +179,7 @@ private:
     void saidaData(QLineEdit* campo);
     void saidaCdTroca();
     void mostraTotal();
+    void somaTotal();
     void atualizaListados();
     void somaTroca();
     bool emTroca() const;

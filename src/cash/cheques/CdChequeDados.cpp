@@ -626,9 +626,11 @@ void TFrmCdCheque::HabilitaCampos(bool habilita)
             e->setEnabled(true);
         return;
     }
-    // A change keeps the person, the kind and the own account; the reader line enters new cheques.
+    // A change keeps the person, the kind, the account (own or the drawer's) and the clearing code,
+    // which it does not write; the reader line enters new cheques.
     for (QWidget* w : {static_cast<QWidget*>(EdtCodCli), static_cast<QWidget*>(CbxNome), static_cast<QWidget*>(CBConta),
-                       static_cast<QWidget*>(RgLancamento), static_cast<QWidget*>(Edit1)}) {
+                       static_cast<QWidget*>(EdtConta), static_cast<QWidget*>(EdtComp), static_cast<QWidget*>(RgLancamento),
+                       static_cast<QWidget*>(Edit1)}) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             travaTexto(e, !novo);
         else

@@ -8,6 +8,7 @@
 #include "frame/session/Permissoes.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -55,6 +56,7 @@ void imprimeCheques(TFrmCdCheque& tela)
         p.textoSitDevolvido = itemDe(cheques::itensSitDevolvidoLista(), f.sitDevolvido);
         p.textoBancoTroca = tela.CbBancoTroca->currentText();
         p.total = tela.EdtTotal->text();
+        p.totalMostrado = tela.CheckBox1->isChecked();
         imprimeListaCheques(p, &tela);
         return;
     }

@@ -28,8 +28,19 @@ void imprimeListaCheques(const PedidoListaCheques& p, QWidget* pai)
         !zv::mensagens().pergunta(QStringLiteral("Selecione SIM para impirimir o Nome de Fantasia e NÃO para impressão da Razao Social?"));
     rel.QRLblLan->texto = p.textoTipo;
     rel.QRLblSit->texto = situacaoImpressa(p);
-    rel.QRLblTotal->texto = p.total;
-    rel.QRMdRel.defineDados(leRelCheques(TTelaMdi::db(), p.filtro));
+    const zv::rel::Dados dados = leRelCheques(TTelaMdi::db(), p.filtro);
+    // The printed list filters by the typed text where the screen's list does not: a total asked
+    // for is the sum of the printed cheques, never the screen's over other rows.
+    if (p.totalMostrado) {
+        Currency total;
+        const int coluna = dados.coluna(QStringLiteral("Valor"));
+        for (int i = 0; coluna >= 0 && i < dados.quantidade(); ++i)
+            total += Currency::deVariant(dados.valor(i, coluna));
+        rel.QRLblTotal->texto = total.formata(2, true);
+    } else {
+        rel.QRLblTotal->texto = p.total;
+    }
+    rel.QRMdRel.defineDados(dados);
     rel.QRMdRel.visualiza(pai);
 }
 

@@ -15,6 +15,7 @@ struct PedidoListaCheques {
     QString textoSitDevolvido;  // the chosen item of "Sit. do cheque devolvido"
     QString textoBancoTroca;    // the exchange-bank filter's text
     QString total;              // the page's total box ("0,00" unless the total is shown)
+    bool totalMostrado = false; // "Mostrar Total" is on: the print sums what it prints
 };
 // The situation line of the list: the item, with the returned sub-state or the exchange bank.
 QString situacaoImpressa(const PedidoListaCheques& p);

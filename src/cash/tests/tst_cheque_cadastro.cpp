@@ -264,6 +264,28 @@ TEST_F(ChequeCadastro, AlteracaoDeNumeroESituacaoComAPerguntaDaData)
     EXPECT_EQ(mensagens().registros().size(), 1u); // only "Alteração Ok!"
 }
 
+// A change keeps the cheque's account and clearing code: the boxes take no typing then, so the
+// page never shows a value the save leaves out after "Alteração Ok!".
+TEST_F(ChequeCadastro, AlteracaoNaoDeixaDigitarContaNemCompensacao)
+{
+    cheque(1, 10, 237, QStringLiteral("000100"), "100,00", "A", Estacao);
+    TFrmCdCheque* t = abreCheques();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 1);
+    botao(t, "BtnMdAlterar")->click();
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    for (QLineEdit* e : {t->EdtConta, t->EdtComp}) {
+        const QString antes = e->text();
+        digita(e, QStringLiteral("9"));
+        EXPECT_EQ(e->text(), antes) << e->objectName().toStdString();
+    }
+    t->BtnMdSalvarClick();
+    processa();
+    EXPECT_EQ(coluna1(QStringLiteral("SELECT nrConta FROM Cheque WHERE nrCodigo = :c"), 1), t->EdtConta->text());
+    EXPECT_EQ(coluna1(QStringLiteral("SELECT dsComp FROM Cheque WHERE nrCodigo = :c"), 1), t->EdtComp->text());
+}
+
 // A cheque of a person who shares the name with another (of a smaller code, listed first) shows
 // and keeps its own person: a change saves the cheque under the same code.
 TEST_F(ChequeCadastro, CorrentistaDeMesmoNomeFicaOProprio)

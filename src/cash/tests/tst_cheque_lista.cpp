@@ -5,6 +5,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -163,6 +164,40 @@ TEST_F(ChequeLista, TotalDaListaPedeODireitoDeAlterar)
     digita(t->edtConsulta, QStringLiteral("x"));
     EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(t->CheckBox1->isChecked());
+}
+
+// A total shown follows the list it sums: a returned sub-state chosen, or a cheque cleared with F2
+// that leaves the list, gives the total of the rows listed then, never the one of before.
+TEST_F(ChequeLista, TotalMostradoAcompanhaALista)
+{
+    cheque(1, 10, 237, QStringLiteral("100"), "30,00", "D", Estacao);
+    cheque(2, 11, 237, QStringLiteral("200"), "40,00", "D", Estacao);
+    cheque(3, 10, 237, QStringLiteral("300"), "50,00", "A", Estacao);
+    cheque(4, 11, 237, QStringLiteral("400"), "60,00", "A", Estacao);
+    sql(QStringLiteral("UPDATE Cheque SET dsSitCheque = 'N' WHERE nrCodigo = 1"));
+    sql(QStringLiteral("UPDATE Cheque SET dsSitCheque = 'P' WHERE nrCodigo = 2"));
+    TFrmCdCheque* t = abreCheques();
+    ASSERT_NE(t, nullptr);
+    const auto item = [](TGrupoOpcoes* g, int i) {
+        return g->findChild<QAbstractButton*>(g->objectName() + QStringLiteral("Item") + QString::number(i));
+    };
+    clica(item(t->RgCit, L::SitDevolvidos));
+    clica(t->CheckBox1);
+    ASSERT_EQ(t->EdtTotal->text(), QStringLiteral("70,00"));
+    clica(item(t->RGSitCheqDev, L::DevNaoPago));
+    EXPECT_EQ(listados(t), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("30,00"));
+
+    clica(item(t->RgCit, L::SitACompensar));
+    ASSERT_EQ(t->EdtTotal->text(), QStringLiteral("110,00"));
+    mostra(t, 3);
+    mensagens().responde({Botao::Sim, Botao::Sim});
+    tecla(t->EdtCheque, Qt::Key_F2);
+    processa();
+    EXPECT_EQ(status(3), QStringLiteral("P"));
+    EXPECT_EQ(listados(t), QStringList{QStringLiteral("4")});
+    EXPECT_TRUE(t->CheckBox1->isChecked());
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("60,00"));
 }
 
 // A row shown on the data page: every field, the issued cheque's own account, the exchange bank

@@ -32,6 +32,42 @@ TEST_F(RelChequeTela, ListaComoAListaMostraEPermissaoDeImpressao)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso negado!"));
 }
 
+// The printed total is the sum of the printed cheques: the printed list filters by the typed text
+// where the screen's list does not (a name under "Todos", a number under "Data para Depósito").
+TEST_F(RelChequeTela, TotalImpressoEhASomaDosChequesImpressos)
+{
+    cheque(1, 10, 341, QStringLiteral("120001"), "150,00", "A", Estacao);
+    cheque(2, 11, 341, QStringLiteral("340002"), "80,00", "A", Estacao.addDays(1));
+    TFrmCdCheque* t = abreCheques();
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    struct Caso {
+        int campo;
+        const char* texto;
+        const char* impresso;
+        const char* total;
+    };
+    for (const Caso& c : {Caso{0, "joao", "120001", "150,00"}, Caso{5, "34", "340002", "80,00"}}) {
+        SCOPED_TRACE(c.campo);
+        t->CmbConsulta->setCurrentIndex(c.campo);
+        t->edtConsulta->setText(QString::fromLatin1(c.texto));
+        t->CheckBox1->click();
+        ASSERT_EQ(t->EdtTotal->text(), QStringLiteral("230,00"));
+        mensagens().responde({false, true});
+        auto m = zv::teste::previa([t] { botao(t, "BtnMdImprimir")->click(); }, QStringLiteral("x.png"));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRDBCheque")), QStringList{QString::fromLatin1(c.impresso)});
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTotal")), QStringList{QString::fromLatin1(c.total)});
+    }
+    // Without "Mostrar Total" the list prints its total box as it stands.
+    t->edtConsulta->setText(QStringLiteral("1"));
+    ASSERT_FALSE(t->CheckBox1->isChecked());
+    mensagens().responde({false, true});
+    auto m = zv::teste::previa([t] { botao(t, "BtnMdImprimir")->click(); }, QStringLiteral("x.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTotal")), QStringList{QStringLiteral("0,00")});
+}
+
 TEST_F(RelChequeTela, TrocadosDaPaginaDeTroca)
 {
     TFrmCdCheque* t = abreCheques();

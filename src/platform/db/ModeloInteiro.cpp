@@ -12,9 +12,13 @@ ModeloInteiro::ModeloInteiro(QObject* pai)
     : QSqlQueryModel(pai)
 {
     // The statement being set takes the page limit said for it; any other is whole.
+    // Rows read again belong to the statement they were read under: QSqlQueryModel tells the
+    // views of a new statement (modelReset) before queryChange, and what they read then is the new
+    // result, never a row of the old one.
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_limite = std::exchange(m_limiteProximo, 0);
         m_relista = std::exchange(m_relistaProximo, nullptr);
+        m_relidas.clear();
     });
 }
 
