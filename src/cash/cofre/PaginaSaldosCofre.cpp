@@ -6,6 +6,7 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/ModeloInteiro.h"
 #include "platform/db/Relogio.h"
 
 #include <QGridLayout>
@@ -64,7 +65,8 @@ TPaginaSaldosCofre::TPaginaSaldosCofre(QWidget* parent)
     RgEsp->setVisible(false);
     RgEsp->setEnabled(false);
 
-    ADOQryPegaEstado = new QSqlQueryModel(this);
+    // The whole period is listed: the last row of the book is reached at once, whatever its length.
+    ADOQryPegaEstado = new zv::db::ModeloInteiro(this);
     m_modelo = new TModeloLivroCofre(this);
     m_modelo->setSourceModel(ADOQryPegaEstado);
     DBGrid2 = GradeLeitura(this, "DBGrid2", m_modelo, true);

@@ -149,7 +149,8 @@ TFrmRelFechaCaixa::TFrmRelFechaCaixa(const QDate& inicio, const QDate& fim, cons
 
     const double l = QRMdRel.larguraUtil();
     const QString dia = QStringLiteral("dd/MM/yyyy");
-    const QString mascara = QStringLiteral("#,##0.00");
+    // Every amount of the conference prints without the thousands point.
+    const QString mascara = QStringLiteral("0.00");
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 20);
     QRLbPeriodo = &cab.texto(0, 1, l, 5, QStringLiteral("Período : ") + inicio.toString(dia) + QStringLiteral(" a ")
                                              + fim.toString(dia) + QStringLiteral("      Operador: ") + operador)

@@ -265,7 +265,7 @@ TFrmRelResumoCaixa::TFrmRelResumoCaixa(const QList<zv::caixa::OperadorResumo>& o
         banda.elemento(QStringLiteral("QrlTotal"))->texto = s.total().formata(2, true);
         banda.elemento(QStringLiteral("QrlTotal2"))->texto = s.total2().formata(2, true);
         // The right total is the one amount shown without the thousands point.
-        banda.elemento(QStringLiteral("QrlTotalFora"))->texto = s.totalFora().formata(2);
+        banda.elemento(QStringLiteral("QrlTotalFora"))->texto = s.totalFora().formata(2, false);
         banda.elemento(QStringLiteral("QrlTotalFechamento"))->texto = s.fechamento().formata(2, true);
         m_totalGeral += s.parcelaGeral();
         return true;

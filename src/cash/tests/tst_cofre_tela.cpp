@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace zv::teste;
 using namespace zv::caixa;
@@ -138,6 +139,26 @@ TEST_F(TelaCofre, SangriaEFechamentoPelaTela)
     pagina(t->PgCtrolMdCadastro, t->TbsCaixa);
     EXPECT_EQ(acha<QLineEdit>(t, u("EdtSaldoCaixa"))->text(), u("400,00"));
     foto(p, u("caixa_saldos.png"));
+}
+
+// A book of 300 rows in the period: the last button reaches its last row, the next one stops there.
+TEST_F(TelaCofre, UltimoDoLivroDoCofreEALinhaReal)
+{
+    for (int i = 1; i <= 300; ++i)
+        insere(db(), u("MovCaixa"), {{u("cdPessoa"), 1}, {u("dtData"), hoje}, {u("dsHistorico"), u("ENTRADA %1").arg(i)},
+                                     {u("vlValor"), zv::Currency::deTexto(u("1")).paraVariant()}, {u("dsFlag"), u("Dinheiro")},
+                                     {u("dsTipo"), u("C")}});
+    permite(833, u("V"));
+    EstadoLogin().LiberaCaixaOperadores = u("S");
+    auto* t = abreItem<TFrmCaixa>("MiCaixa", 32, u("V"));
+    ASSERT_TRUE(t);
+    pagina(t->PgCtrolMdCadastro, t->TbsCaixa);
+    auto* grade = acha<QTableView>(t, u("DBGrid2"));
+    botao(t, "BtnMdUltimo")->click();
+    botao(t, "BtnMdProximo")->click();
+    EXPECT_EQ(grade->currentIndex().row(), 299);
+    EXPECT_EQ(grade->currentIndex().siblingAtColumn(2).data().toString(), u("ENTRADA 300"));
+    EXPECT_EQ(acha<QLineEdit>(t, u("EdtSaldoCaixa"))->text(), u("300,00"));
 }
 
 } // namespace

@@ -473,7 +473,7 @@ TEST_F(ResumosCaixa, FolhaLeTelaELinhasNumaLeituraSo)
 TEST_F(ResumosCaixa, ResumoDoOperador)
 {
     lanca({"000500", 30, "E", "Venda de Produtos", "Dinheiro", "C", "1000"});             // back office: left
-    lanca({"000501", 30, "E", "Venda de Produtos", "Dinheiro", "C", "70", 21, nullptr});  // no flag: right
+    lanca({"000501", 30, "E", "Venda de Produtos", "Dinheiro", "C", "1070", 21, nullptr});  // no flag: right
     lanca({"000502", 30, "F", "Venda de Produtos", "Dinheiro", "C", "5"});                // status "F": right
     lanca({"000503", 30, "N", "Sangria", "Dinheiro", "D", "30"});
     lanca({"000504", 30, "N", "Abertura", "Dinheiro", "C", "50"});
@@ -482,18 +482,20 @@ TEST_F(ResumosCaixa, ResumoDoOperador)
 
     const SomasOperador s = somasOperador(db(), 21, hoje, hoje);
     EXPECT_EQ(s.valor("QrlDinheiro").formata(), u("1.000,00"));
-    EXPECT_EQ(s.valor("QrlDinheiroN").formata(), u("75,00"));
+    EXPECT_EQ(s.valor("QrlDinheiroN").formata(), u("1.075,00"));
     EXPECT_EQ(s.valor("QrlSangriaD").formata(), u("30,00"));
     EXPECT_EQ(s.total().formata(), u("1.050,00"));
     EXPECT_EQ(s.total2().formata(), u("1.020,00"));
-    EXPECT_EQ(s.fechamento().formata(), u("1.095,00"));
+    EXPECT_EQ(s.fechamento().formata(), u("2.095,00"));
 
     TFrmRelResumoCaixa rel(operadoresResumo(db(), 21, hoje, hoje), hoje, hoje, false, db());
     for (int passo = 0; passo < 2; ++passo) {
         const auto m = rel.QRMdRel.monta();
         EXPECT_EQ(impresso(*m, "QrlTotal"), u("1.050,00"));
-        EXPECT_EQ(impresso(*m, "QrlTotalFora"), u("75,00"));
-        EXPECT_EQ(impresso(*m, "QrlTotalGeral"), u("1.095,00")) << passo;
+        // The right total alone is printed without the thousands point.
+        EXPECT_EQ(impresso(*m, "QrlDinheiroN"), u("1.075,00"));
+        EXPECT_EQ(impresso(*m, "QrlTotalFora"), u("1075,00"));
+        EXPECT_EQ(impresso(*m, "QrlTotalGeral"), u("2.095,00")) << passo;
     }
     // The operator's own code beside his name; the administrator, who has no person, shows none.
     lanca({"000507", 30, "E", "Venda de Produtos", "Dinheiro", "C", "12", 0});
@@ -522,7 +524,7 @@ TEST_F(ResumosCaixa, ResumoDoOperador)
 // the differences; codes and dates bound.
 TEST_F(ResumosCaixa, ResumoDeFechamento)
 {
-    TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("100")), Currency(), Currency::deTexto(u("95")), Currency()});
+    TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("1100")), Currency(), Currency::deTexto(u("1095")), Currency()});
     TDAOResumoCaixa::salva(db(), {22, hoje, Currency::deTexto(u("50")), Currency::deTexto(u("10")), Currency::deTexto(u("50")),
                                   Currency::deTexto(u("12"))});
     p->show(); // the screen is sized to the shown main window
@@ -540,6 +542,8 @@ TEST_F(ResumosCaixa, ResumoDeFechamento)
     auto m = previa([&] { t->BtnMdImprimir->click(); }, u("resumo_fechamento_previa.png"));
     ASSERT_TRUE(m);
     EXPECT_EQ(m->textosDe(u("QRDBDifDin")), QStringList{u("-5,00")});
+    // Every amount of this report prints without the thousands point.
+    EXPECT_EQ(m->textosDe(u("QRDBVlDinCaixa")), QStringList{u("1100,00")});
     EXPECT_TRUE(m->textosDe(u("QRDBnmPessoa")).isEmpty());
 
     t->CbxNome->setCurrentIndex(2);
@@ -548,6 +552,7 @@ TEST_F(ResumosCaixa, ResumoDeFechamento)
     ASSERT_TRUE(m);
     EXPECT_EQ(m->textosDe(u("QRDBDifCheque")), (QStringList{u("0,00"), u("2,00")}));
     EXPECT_EQ(impresso(*m, "QRExprDifDin"), u("-5,00"));
+    EXPECT_EQ(impresso(*m, "QRExprVlDinCaixa"), u("1150,00"));
 
     t->DtInicial->setDate(hoje.addDays(1));
     t->DtFinal->setDate(hoje.addDays(1));

@@ -184,11 +184,14 @@ TLinhaPromocao linhaPromocao(const TDOMProduto& p, int cdProduto)
     return l;
 }
 
-// The numbers a save writes, refused before its transaction when no column can take them.
+// The numbers and texts a save writes, refused before its transaction when no column can take
+// them (a text too long names its field on both engines).
 void verificaNumerosDoProduto(const TDOMProduto& p, bool daLoja)
 {
     const TLinhaProduto linha = linhaDe(p);
-    zv::dominio::verificaNumerosProduto(TDAOProduto::ValoresLinha(linha, colunasBase()));
+    const auto base = TDAOProduto::ValoresLinha(linha, colunasBase() + QStringList{QStringLiteral("dsEspecificacao")});
+    zv::dominio::verificaNumerosProduto(base);
+    zv::dominio::verificaTextosProduto(base);
     if (p.tipoComposicao() != TTipoComposicaoProduto::simples && p.formula()) {
         const QList<TIngredientes>& lista = p.formula()->listaIngredientes();
         for (int i = 0; i < lista.size() && i < TFormula::TamanhoLista && !lista[i].nmProduto.isEmpty(); ++i)
@@ -196,7 +199,9 @@ void verificaNumerosDoProduto(const TDOMProduto& p, bool daLoja)
     }
     if (!daLoja)
         return;
-    zv::dominio::verificaNumerosProduto(TDAOProduto::ValoresLinha(linha, colunasDaLoja()));
+    const auto daLojaValores = TDAOProduto::ValoresLinha(linha, colunasDaLoja());
+    zv::dominio::verificaNumerosProduto(daLojaValores);
+    zv::dominio::verificaTextosProduto(daLojaValores);
     zv::exigeNumero(p.PrecoPromocao(), QStringLiteral("Preço de promoção"));
     zv::exigeNumero(p.AtacadoPromocao(), QStringLiteral("Preço de promoção no atacado"));
 }

@@ -96,7 +96,7 @@ const QString SelectProduto = QStringLiteral(
     "P.nrCustoFinal_a, P.nrCustoFinal_v, P.nrCustoFinal_A_Antes, P.nrCustoFinal_V_Antes, P.margTeorica, "
     "P.dsTIPO_ITEM, P.dsUnidade, P.nrCustoAquisicao, P.NrCustoFixo, P.nrIcms, "
     "A.vlValor - ((A.vlValor * A.nrReducao) / 100) AS IcmVenda, P.dsCodTributacao, P.NrOutrosImpostos, "
-    "P.cdClassificacaoFiscal, P.dsSituacaoTributaria, P.nrMargem, P.nrMargemAtacado, P.FlagMVAST, "
+    "P.cdClassificacaoFiscal, P.dsMercosul, P.dsSituacaoTributaria, P.nrMargem, P.nrMargemAtacado, P.FlagMVAST, "
     "P.MVASTRET, P.MVAST, P.nrRedIcmsCompra, P.dtCompra, P.dtCadastro, P.nrIPI, P.nrIcmsSub, P.dsCFOPD, "
     "P.dsCFOPF, P.dsCFOPEntD, P.dsCFOPEntF, P.nrFrete, P.nrQtdMinima, P.nrQtdMaxima, P.nrPeso, "
     "P.nrPesoBruto, P.dsEmbalagem, P.vlCustoMedio, P.DISTRED, P.cdGrupo, P.cdSubGrupo, P.cdPessoa_1, "
@@ -122,6 +122,20 @@ std::optional<TFornecedor> fornecedorDoProduto(const QVariant& codigo)
     } catch (const zv::Erro&) {
         return std::nullopt;
     }
+}
+
+// The product's NCM: the classification registry's row of its code; when the registry holds none
+// (an NCM that came in the product's own row only, as a price file may bring it), the code and NCM
+// text the product row keeps, so that a save of the loaded product writes them back instead of
+// erasing them.
+TNcm ncmDoProduto(int codigo, const QString& ncmGravado)
+{
+    TNcm ncm = TNegNcm::GetNCM(codigo);
+    if (ncm.codigo() == 0 && ncm.ncm().isEmpty()) {
+        ncm.setcodigo(codigo);
+        ncm.setncm(ncmGravado);
+    }
+    return ncm;
 }
 
 // Fills `p` from the row in the order the load follows, the referenced objects at their places.
@@ -167,7 +181,7 @@ void preenche(TDOMProduto& p, const Consulta& q)
     p.setnrIcmsVenda(realOuZero(v("IcmVenda")));
     p.setdsSituacaoTributaria(texto(v("dsCodTributacao")));
     p.setnrOutrosImpostos(realOuZero(v("NrOutrosImpostos")));
-    p.setncm(TNegNcm::GetNCM(inteiro(v("cdClassificacaoFiscal"))));
+    p.setncm(ncmDoProduto(inteiro(v("cdClassificacaoFiscal")), texto(v("dsMercosul"))));
     p.setcst(texto(v("dsSituacaoTributaria")));
     p.setnrMargem(moeda("nrMargem"));
     p.setnrMargemAtacado(moeda("nrMargemAtacado"));

@@ -145,6 +145,7 @@ void TDAOProduto::InsereLinha(Transacao& t, const TLinhaProduto& p, const QStrin
 {
     const auto valores = ValoresLinha(p, colunas);
     zv::dominio::verificaNumerosProduto(valores);
+    zv::dominio::verificaTextosProduto(valores);
     QStringList nomes, marcas;
     for (const auto& v : valores) {
         nomes << v.first;
@@ -161,6 +162,7 @@ bool TDAOProduto::AlteraLinha(Transacao& t, const TLinhaProduto& p, int codigoAn
 {
     const auto valores = ValoresLinha(p, e.colunas);
     zv::dominio::verificaNumerosProduto(valores);
+    zv::dominio::verificaTextosProduto(valores);
     QStringList sets;
     // Every right-hand side reads the row as it was: the previous final costs move to "_antes".
     if (e.custosParaAntes)

@@ -1,6 +1,8 @@
 #include "domain/produtos/NumerosProduto.h"
 
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/LimiteNumero.h"
+#include "platform/db/LarguraColuna.h"
 
 #include <QHash>
 
@@ -42,6 +44,23 @@ QString rotuloProduto(const QString& coluna)
         {QStringLiteral("NRREDUCAO"), "Redução"},
         {QStringLiteral("NRREDICMSCOMPRA"), "Redução do ICMS de compra"},
         {QStringLiteral("PRECOMAXCONSUMIDOR"), "Preço máximo ao consumidor"},
+        {QStringLiteral("NMPRODUTO"), "Descrição"},
+        {QStringLiteral("DSPRODUTONOTA"), "Descrição Nota Fiscal"},
+        {QStringLiteral("CDFABRICANTE"), "Cód Barras"},
+        {QStringLiteral("CEAN"), "cEAN (Und. Compra)"},
+        {QStringLiteral("DSREFERENCIA"), "Referência Fábrica"},
+        {QStringLiteral("CDCODIGODIC"), "Referência Interna"},
+        {QStringLiteral("DSPRATELEIRA"), "Prateleira"},
+        {QStringLiteral("DSEMBALAGEM"), "Embalagem"},
+        {QStringLiteral("DSUNIDADE"), "Unidade"},
+        {QStringLiteral("DSMERCOSUL"), "NCM"},
+        {QStringLiteral("DSSITUACAOTRIBUTARIA"), "CST"},
+        {QStringLiteral("DSCODTRIBUTACAO"), "Tributação"},
+        {QStringLiteral("DSESPECIFICACAO"), "Especificação"},
+        {QStringLiteral("DSCFOPD"), "CFOP de venda no estado"},
+        {QStringLiteral("DSCFOPF"), "CFOP de venda fora do estado"},
+        {QStringLiteral("DSCFOPENTD"), "CFOP de compra no estado"},
+        {QStringLiteral("DSCFOPENTF"), "CFOP de compra fora do estado"},
     };
     const char* rotulo = rotulos.value(coluna.toUpper());
     return rotulo ? QString::fromUtf8(rotulo) : coluna;
@@ -52,6 +71,17 @@ void verificaNumerosProduto(const QList<std::pair<QString, QVariant>>& colunas)
     for (const auto& [coluna, valor] : colunas)
         if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
             zv::exigeNumero(valor.toDouble(), rotuloProduto(coluna));
+}
+
+void verificaTextosProduto(const QList<std::pair<QString, QVariant>>& colunas)
+{
+    for (const auto& [coluna, valor] : colunas) {
+        if (valor.typeId() != QMetaType::QString)
+            continue;
+        const zv::db::MedidaColuna medida = zv::db::medidaColuna(QStringLiteral("Produto"), coluna);
+        if (medida.tipo == zv::db::MedidaColuna::Tipo::Texto && medida.comprimento > 0)
+            zv::exigeTexto(valor.toString(), rotuloProduto(coluna), medida.comprimento);
+    }
 }
 
 } // namespace zv::dominio

@@ -4,10 +4,10 @@
 #include <QVariant>
 #include <utility>
 
-// The numbers of a product row as the saves check them before their transaction starts.
+// The numbers and texts of a product row as the saves check them before their transaction starts.
 namespace zv::dominio {
 
-// The name the product screen gives a numeric column of Produto or ItePromocao, whatever the
+// The name the product screen gives a column of Produto or ItePromocao, whatever the
 // case of `coluna` ("Preço de venda" for vlPreco); the column's own name when it has none.
 QString rotuloProduto(const QString& coluna);
 
@@ -15,5 +15,9 @@ QString rotuloProduto(const QString& coluna);
 // infinite or past the limits of the money type; values of other types pass. Negative stock,
 // costs and margins stay allowed (sales beyond the stock, adjustments).
 void verificaNumerosProduto(const QList<std::pair<QString, QVariant>>& colunas);
+
+// Refuses (zv::Erro naming the field) a text longer than its column of Produto, on both engines:
+// never cut, never left to the engine's own error. Values of other types pass.
+void verificaTextosProduto(const QList<std::pair<QString, QVariant>>& colunas);
 
 } // namespace zv::dominio

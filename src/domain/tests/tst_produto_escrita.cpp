@@ -423,10 +423,11 @@ TEST_F(ProdutoEscrita, AtualizacaoFiscal)
 
 } // namespace
 
-// Hostile numbers through the product save, on insert and on change: refused before the
-// transaction with the field's name, nothing written. A branch import leaves the store's own
-// columns alone and so does not look at them; negative stock (sales beyond it) stays allowed.
-TEST_F(ProdutoEscrita, NumerosHostisSaoRecusadosSemGravarNada)
+// Hostile numbers and texts too long for their columns through the product save, on insert and
+// on change: refused before the transaction with the field's name on both engines, nothing written
+// or cut. A branch import leaves the store's own columns alone and so does not look at them;
+// negative stock (sales beyond it) stays allowed.
+TEST_F(ProdutoEscrita, ValoresHostisSaoRecusadosSemGravarNada)
 {
     TDOMProduto guardado = completo(7);
     TNEGProduto::inserirProduto(guardado, false);
@@ -457,6 +458,9 @@ TEST_F(ProdutoEscrita, NumerosHostisSaoRecusadosSemGravarNada)
              f.setlistaIngredientes(itens);
              p.setformula(f);
          }, "Quantidade de EMBALAGEM na fórmula", false},
+        {"descrição longa", [](TDOMProduto& p) { p.setdescricao(QString(41, QLatin1Char('D'))); }, "Descrição", false},
+        {"código de barras longo", [](TDOMProduto& p) { p.setcodigoBarras(QString(16, QLatin1Char('7'))); }, "Cód Barras", false},
+        {"prateleira longa", [](TDOMProduto& p) { p.setprateleira(QString(21, QLatin1Char('P'))); }, "Prateleira", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

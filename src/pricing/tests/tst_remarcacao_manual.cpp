@@ -94,6 +94,21 @@ TEST_F(RemarcacaoManual, FalhaDepoisDoSegundoProdutoNaoDeixaNada)
     EXPECT_EQ(conta(QStringLiteral("LogEventos")), 0);
 }
 
+// A product whose NCM is in its own row only (no row of the NCM registry for it, as a price file
+// can bring it) keeps that NCM when its price is re-marked; one whose NCM the registry holds keeps it
+// too.
+TEST_F(RemarcacaoManual, GuardaONcmDoProduto)
+{
+    insere("ClFiscal", {{"cdCodigo", 40}, {"cdClassificacao", "22029900"}});
+    sql(QStringLiteral("UPDATE Produto SET dsMercosul = '22021000', cdClassificacaoFiscal = NULL WHERE cdProduto = 1"));
+    sql(QStringLiteral("UPDATE Produto SET dsMercosul = '22029900', cdClassificacaoFiscal = 40 WHERE cdProduto = 2"));
+    EXPECT_GT(aplicaRemarcacao(db(), marcadas({{1, 12.5}, {2, 21}}, PrecoVarejo), PrecoVarejo, 9), 0);
+    EXPECT_DOUBLE_EQ(preco("vlPreco", 1), 12.5);
+    EXPECT_EQ(um(QStringLiteral("SELECT dsMercosul FROM Produto WHERE cdProduto = 1")).toString(), QStringLiteral("22021000"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsMercosul FROM Produto WHERE cdProduto = 2")).toString(), QStringLiteral("22029900"));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdClassificacaoFiscal FROM Produto WHERE cdProduto = 2")).toInt(), 40);
+}
+
 // Another workstation sells 3 units of a product while the re-marking has it read and not yet
 // written back: the sale waits for the re-marking (or came before its read) and the product ends
 // with the new price and the stock the sale left, on both engines.
