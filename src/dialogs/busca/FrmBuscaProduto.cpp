@@ -246,12 +246,16 @@ TFormBuscaProduto::TFormBuscaProduto(QWidget* pai, std::optional<TDOMProduto>* r
                 PesquisaProdutos();
             }));
     connect(TimerRealizarPesquisa, &QTimer::timeout, this, zv::guardado(this, [this] { EsperaTerminou(); }));
-    // Over every row of the list: the next page, or every row for the last one, is read first,
-    // whether or not the count has arrived.
-    connect(BtnPrimeiro, &QPushButton::clicked, this, [this] { zv::lista::primeira(DBGrid1); });
-    connect(BtnAnterior, &QPushButton::clicked, this, [this] { zv::lista::anterior(DBGrid1); });
-    connect(BtnProximo, &QPushButton::clicked, this, zv::guardado(this, [this] { zv::lista::proxima(DBGrid1); }));
-    connect(BtnUltimo, &QPushButton::clicked, this, zv::guardado(this, [this] { zv::lista::ultima(DBGrid1); }));
+    // Over every row of the list of the text typed (a search still waiting runs first): the next
+    // page, or every row for the last one, is read first, whether or not the count has arrived.
+    const std::pair<QPushButton*, void (*)(QAbstractItemView*)> navegacao[] = {
+        {BtnPrimeiro, zv::lista::primeira}, {BtnAnterior, zv::lista::anterior},
+        {BtnProximo, zv::lista::proxima},   {BtnUltimo, zv::lista::ultima}};
+    for (const auto& [botao, move] : navegacao)
+        connect(botao, &QPushButton::clicked, this, zv::guardado(this, [this, move = move] {
+                    AcertaPesquisa();
+                    move(DBGrid1);
+                }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { close(); });
 
     resize(1100, 560);
@@ -471,6 +475,14 @@ void TFormBuscaProduto::EsperaTerminou()
     PesquisaProdutos();
 }
 
+void TFormBuscaProduto::AcertaPesquisa()
+{
+    // The wait still running, or a text changed without a key released (pasted with the mouse):
+    // the list shown is not yet the text's. The similar products stay until the text changes.
+    if (TimerRealizarPesquisa->isActive() || (!m_similares && !mesmaPesquisa(m_parametros, parametrosAtuais())))
+        EsperaTerminou();
+}
+
 void TFormBuscaProduto::FundoNormal()
 {
     if (!m_similares)
@@ -483,6 +495,7 @@ void TFormBuscaProduto::FundoNormal()
 
 void TFormBuscaProduto::ListaSimilares()
 {
+    AcertaPesquisa();
     ParametrosListaProdutos p = m_parametros;
     const int codigo = codigoAtual();
     p.OPCAO = 6;
@@ -498,6 +511,7 @@ void TFormBuscaProduto::ListaSimilares()
 
 void TFormBuscaProduto::RegistraVendaPerdida()
 {
+    AcertaPesquisa();
     const int codigo = codigoAtual();
     if (codigo < 0)
         return;
@@ -535,6 +549,7 @@ void TFormBuscaProduto::RegistraVendaPerdida()
 
 void TFormBuscaProduto::ConsultaEspecificacao()
 {
+    AcertaPesquisa();
     if (codigoAtual() < 0)
         return;
     TFrmEspecificacao2::Abre(this);
@@ -582,12 +597,24 @@ void TFormBuscaProduto::RestauraEstado()
         PesquisaProdutos();
     }
     const int codigo = LeIniQuillon(Secao, QStringLiteral("cdproduto.setado"), QStringLiteral("-1")).toInt(&ok);
-    if (ok && codigo >= 0)
-        for (int i = 0; i < AdoQryConsulta->rowCount(); ++i)
-            if (AdoQryConsulta->index(i, CCodigo).data().toInt() == codigo) {
-                DBGrid1->setCurrentIndex(AdoQryConsulta->index(i, 0));
-                break;
+    if (ok && codigo >= 0) {
+        // Past the first screen the product may lie further down: the list grows, a page at a time
+        // (twice the rows each), until it holds the product or every row.
+        int linha = -1;
+        for (int i = 0; linha < 0; ++i) {
+            if (i == AdoQryConsulta->rowCount()) {
+                if (!zv::lista::incompleta(DBGrid1))
+                    break;
+                zv::lista::cresce(DBGrid1);
+                if (i == AdoQryConsulta->rowCount())
+                    break;
             }
+            if (AdoQryConsulta->index(i, CCodigo).data().toInt() == codigo)
+                linha = i;
+        }
+        if (linha >= 0)
+            zv::lista::vaiPara(DBGrid1, linha);
+    }
     EdtConsulta->setFocus();
     EdtConsulta->selectAll();
 }
@@ -634,6 +661,12 @@ bool TFormBuscaProduto::eventFilter(QObject* alvo, QEvent* e)
                 QApplication::setOverrideCursor(Qt::WaitCursor);
             TimerRealizarPesquisa->start();
         }
+    }
+    // Enter and the arrows act on the list of the text typed: a search still waiting runs first.
+    if (alvo == EdtConsulta && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (zv::ehEnter(k) || k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)
+            zv::protege(this, [this] { AcertaPesquisa(); });
     }
     const bool r = TFormBusca::eventFilter(alvo, e);
     if (e->type() == QEvent::KeyPress)

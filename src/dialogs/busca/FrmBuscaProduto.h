@@ -114,6 +114,9 @@ private:
     void RestauraEstado();
     void GravaEstado();
     void EsperaTerminou();
+    // Runs the search the list still owes the filter text (a wait running, a text not yet searched),
+    // before an action on the list's current row.
+    void AcertaPesquisa();
     ParametrosListaProdutos parametrosAtuais() const;
 
     std::optional<TDOMProduto>* m_resultado;

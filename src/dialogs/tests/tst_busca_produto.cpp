@@ -30,6 +30,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zv::teste;
@@ -634,6 +635,55 @@ TEST_F(DialogoBuscaProduto, EsperaSoPesquisaQuandoOTempoAcaba)
     EXPECT_FALSE(m_form->esperaLigada());
 }
 
+// With the wait on, a key or button that acts on the list while the wait still runs (a scanner's
+// Enter right after the digits) acts on the list of the text typed: it used to take the row of the
+// list shown before the typing.
+TEST_F(DialogoBuscaProduto, TeclaDuranteAEsperaAgeSobreOTextoDigitado)
+{
+    configura(2, QStringLiteral("S"));
+    enum Efeito { Escolhe, VendaPerdida, Posiciona };
+    const struct {
+        const char* nome;
+        std::function<void(TFormBuscaProduto*)> acao;
+        Efeito efeito;
+    } casos[] = {
+        {"Enter", [](TFormBuscaProduto* f) { tecla(f->EdtConsulta, Qt::Key_Return); }, Escolhe},
+        {"Enter do teclado numérico", [](TFormBuscaProduto* f) { tecla(f->EdtConsulta, Qt::Key_Enter, Qt::KeypadModifier); },
+         Escolhe},
+        {"F10 (venda perdida)", [](TFormBuscaProduto* f) { tecla(f->EdtConsulta, Qt::Key_F10); }, VendaPerdida},
+        {"seta para baixo", [](TFormBuscaProduto* f) { tecla(f->EdtConsulta, Qt::Key_Down); }, Posiciona},
+        {"Próximo", [](TFormBuscaProduto* f) { clica(f->BtnProximo); }, Posiciona},
+    };
+    TFormBuscaProduto::defineEntradaQuantidade([](QWidget*) -> std::optional<QString> { return QStringLiteral("3"); });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_resultado.reset();
+        sql(QStringLiteral("DELETE FROM VendasPerdidas"));
+        for (const char* chave : {"EdtConsulta.Text", "cdproduto.setado"})
+            GravaIniQuillon(QStringLiteral("FormBuscaProduto"), QString::fromLatin1(chave), QString());
+        abre();
+        ASSERT_EQ(m_form->codigoAtual(), 5); // the opening list: "BISCOITO CAFÉ" first
+        digita(m_form->EdtConsulta, QStringLiteral("cafe pi"));
+        ASSERT_TRUE(m_form->TimerRealizarPesquisa->isActive());
+        c.acao(m_form);
+        switch (c.efeito) {
+        case Escolhe:
+            ASSERT_TRUE(m_resultado.has_value());
+            EXPECT_EQ(m_resultado->cdProduto(), 1);
+            break;
+        case VendaPerdida:
+            EXPECT_EQ(um(QStringLiteral("SELECT cdProduto FROM VendasPerdidas")).toInt(), 1);
+            break;
+        case Posiciona:
+            EXPECT_EQ(m_form->ultimosParametros().PESQUISA, QStringLiteral("cafe pi"));
+            EXPECT_EQ(m_form->codigoAtual(), 1); // the only product of the text
+            break;
+        }
+        if (m_form)
+            fecha();
+    }
+}
+
 TEST_F(DialogoBuscaProduto, SimilaresComF8AteOTextoMudar)
 {
     abre();
@@ -901,6 +951,20 @@ TEST_F(DialogoBuscaProdutoGrande, TeclasDaListaChegamAoUltimoProduto)
         tecla(m_form->DBGrid1, Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(m_form->codigoAtual(), 1001);
     }
+}
+
+// The product saved at closing comes back as the current row at the next opening also when it lies
+// past the list's first screen (it used to open on the first row).
+TEST_F(DialogoBuscaProdutoGrande, ProdutoGravadoAlemDaPrimeiraTelaVoltaAoAbrir)
+{
+    abre();
+    digita(m_form->EdtConsulta, QStringLiteral("produto"));
+    clica(m_form->BtnUltimo);
+    ASSERT_EQ(m_form->codigoAtual(), 1460);
+    fecha();
+    abre();
+    EXPECT_EQ(m_form->EdtConsulta->text(), QStringLiteral("produto"));
+    EXPECT_EQ(m_form->codigoAtual(), 1460);
 }
 
 TEST_F(DialogoBuscaProdutoGrande, IrAlemDasLinhasCarregadasTrazOResto)

@@ -42,6 +42,9 @@ std::optional<TFabricante> TDAOFabricante::inserirFabricante(const TFabricante& 
     zv::dominio::semFalha([&] {
         const QSqlDatabase db = conexao();
         zv::db::Transacao t(db);
+        // One station at a time from the look-up to the commit: another station importing the same
+        // manufacturer then finds it instead of creating it a second time.
+        zv::db::travaAteOFim(db, QStringLiteral("Fornecedor.documento"));
         // A supplier with the same document, compared as stored.
         const QString existente = fabricante.isPessoaFisica()
             ? QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN P_Fisica PF ON PF.cdPessoa = F.cdPessoa "

@@ -101,7 +101,7 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
         liquido += q * i.precoVenda();
         const QString codigo = CompletaDireita(QString::number(i.cdProduto()), 6);
         const QString descricao = CompletaDireita(i.descricao().left(corteDescricao), larguraDescricao);
-        const QString quantidade = aEsquerda(decimal(q), 6);
+        const QString quantidade = aEsquerda(zv::dominio::comprovante::quantidade(q), 6);
         const QString referencia = CompletaDireita(i.referenciaFabrica(), 15);
         const QString& prateleira = i.prateleira();
         if (detalhado) {

@@ -90,6 +90,17 @@ TEST_F(ComprovantePrevenda, LinhasDosItensConformeLarguraEModelo)
     }
 }
 
+// 12,375 kg on the slip is the quantity stored, not 12,38; whole quantities keep "1,50".
+TEST_F(ComprovantePrevenda, QuantidadeDeTresCasasImpressaInteira)
+{
+    sql(u("UPDATE IteOrcamento SET nrQtd = 12.375 WHERE cdProduto = 9"));
+    configura("ImprimirComprovanteDetalhado", 1);
+    configura("campo_8", u("B"));
+    EXPECT_EQ(itens(slip41(), 41).value(1), u("KG      4,00      4,00 x12,375 =    49,50"));
+    configura("ImprimirComprovanteDetalhado", 0);
+    EXPECT_EQ(itens(slip41(), 41).value(0), u("9      COLA                  12,375 49,50  "));
+}
+
 TEST_F(ComprovantePrevenda, ItensNaOrdemDeImpressaoDaLoja)
 {
     configura("ImprimirComprovanteDetalhado", 0);

@@ -1,3 +1,6 @@
+#include "EstacoesNaFila.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "domain/pessoas/FabricanteResumo.h"
@@ -107,6 +110,29 @@ TEST_F(Fabricantes, NovoFabricanteNaDataDoServidor)
     EXPECT_FALSE(pj->isPessoaFisica());
     EXPECT_EQ(um(QStringLiteral("SELECT CGC || '/' || COALESCE(nmRazao, 'nulo') FROM P_Juridica WHERE cdPessoa = 14")).toString(),
               QStringLiteral("11222333000181/nulo"));
+}
+
+// Two stations import the same new manufacturer at once: the second one's look-up for its document
+// runs after the first one's insert is committed and finds it, so the document names one person (a
+// look-up made before that commit created the manufacturer a second time).
+TEST_F(Fabricantes, DuasEstacoesImportandoOMesmoFabricanteCriamUmaPessoa)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite tem um só escritor por vez: a transação exclui as outras desde o início";
+    const QString cnpj = QStringLiteral("55666777000199");
+    std::optional<TFabricante> primeiro;
+    const std::vector<QString> desfechos = zv::teste::estacoesNaFila(
+        db(), zv::db::ParametrosConexao::deTexto(stringConexao()),
+        [&] { primeiro = TNEGFabricante::inserirFabricante(novo(false, cnpj)); },
+        {[&](const QSqlDatabase& c) {
+            DefineConexaoDaThread(c.connectionName());
+            const auto segundo = TNEGFabricante::inserirFabricante(novo(false, cnpj));
+            if (!segundo || !primeiro || segundo->codigo() != primeiro->codigo())
+                throw zv::Erro(QStringLiteral("outro fabricante: %1").arg(segundo ? segundo->codigo() : -1));
+        }});
+    EXPECT_TRUE(desfechos[0].isNull()) << desfechos[0].toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM P_Juridica WHERE CGC = :c"), {{"c", cnpj}}).toInt(), 1);
+    EXPECT_EQ(pessoas(), 4);
 }
 
 TEST_F(Fabricantes, SemEntidadeOuComFalhaNenhumFabricante)

@@ -33,9 +33,10 @@ zv::db::FiltroTexto condicaoPesquisa(PesquisaCliente tipo, const QString& texto)
 {
     if (tipo == PesquisaCliente::Codigo) {
         zv::db::FiltroTexto f;
-        f.sql = QStringLiteral("CAST(P.cdPessoa AS VARCHAR(10)) LIKE :TEXTO");
+        // The code begins with the typed text, each typed character a plain one.
+        f.sql = QStringLiteral("CAST(P.cdPessoa AS VARCHAR(10)) LIKE :TEXTO ESCAPE '\\'");
         f.parametro = QStringLiteral("TEXTO");
-        f.valor = texto + QLatin1Char('%');
+        f.valor = zv::db::padraoBusca(texto, zv::db::Busca::ComecaCom);
         return f;
     }
     const QString coluna = tipo == PesquisaCliente::Nome  ? QStringLiteral("P.nmPessoa")

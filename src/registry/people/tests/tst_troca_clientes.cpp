@@ -149,6 +149,7 @@ TEST_F(TrocaClientes, PesquisaListaClientesAtivosDoPeriodoPeloTipo)
         {PesquisaCliente::Nome, "angela", {102}},
         {PesquisaCliente::Codigo, "10", {101, 102, 103, 106}},
         {PesquisaCliente::Codigo, "", {101, 102, 103, 106}},
+        {PesquisaCliente::Codigo, "1\\0", {}}, // a backslash is a plain character
         {PesquisaCliente::Nome, "' OR 1=1 --", {}},
     };
     for (const Caso& c : casos)

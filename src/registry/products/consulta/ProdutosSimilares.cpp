@@ -56,10 +56,10 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
         ordem = QStringLiteral("zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto), P.cdProduto");
         comeca(QStringLiteral("G.nmGrupo"), p.NMGRUPO);
     } else if (!texto(p.C_BARRAS).isEmpty()) {
-        // A barcode compares as typed, along its prefix index.
+        // A barcode begins with the typed one, as the other texts of this list do: the same rows
+        // on both engines (a backslash a plain character, letters in either case).
         ordem = QStringLiteral("P.cdFabricante, P.cdProduto");
-        onde << QStringLiteral("P.cdFabricante LIKE :texto");
-        valores << qMakePair(QStringLiteral("texto"), QVariant(texto(p.C_BARRAS) + QLatin1Char('%')));
+        comeca(QStringLiteral("P.cdFabricante"), p.C_BARRAS);
     } else if (!texto(p.NMPRODUTO2).isEmpty()) {
         comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO2, true);
     } else {

@@ -107,9 +107,10 @@ QList<QPair<int, QString>> pesquisarProdutos(PesquisaProduto tipo, const QString
     const int i = static_cast<int>(tipo);
     zv::db::FiltroTexto filtro;
     if (i == 0) {
-        filtro.sql = QStringLiteral("CAST(P.cdProduto AS VARCHAR(20)) LIKE :TEXTO");
+        // The code begins with the typed text, each typed character a plain one.
+        filtro.sql = QStringLiteral("CAST(P.cdProduto AS VARCHAR(20)) LIKE :TEXTO ESCAPE '\\'");
         filtro.parametro = QStringLiteral("TEXTO");
-        filtro.valor = texto + QLatin1Char('%');
+        filtro.valor = zv::db::padraoBusca(texto, zv::db::Busca::ComecaCom);
     } else {
         filtro = zv::db::filtroTexto(QLatin1String(Colunas[i]), QStringLiteral("TEXTO"), texto, zv::db::Busca::ComecaCom);
     }

@@ -112,6 +112,8 @@ TEST_F(Similares, ConsultaEstoquePorModo)
         {"1", &ParametrosConsultaEstoque::NMPRODUTO, "mar", true, {"5", "1", "2"}},
         {"1", &ParametrosConsultaEstoque::NMPRODUTO2, "elo", true, {"1", "2"}},
         {"1", &ParametrosConsultaEstoque::C_BARRAS, "789", true, {"1"}},
+        // A backslash in a barcode is a plain character on both engines.
+        {"1", &ParametrosConsultaEstoque::C_BARRAS, "55\\1", false, {"3"}},
         {"3", &ParametrosConsultaEstoque::DSREFERENCIA, "al", false, {"3", "4"}},
         {"3", &ParametrosConsultaEstoque::DSREFERENCIA, "al", true, {"3"}},
         {"4", &ParametrosConsultaEstoque::NMGRUPO, "jar", true, {"5"}},
@@ -123,6 +125,8 @@ TEST_F(Similares, ConsultaEstoquePorModo)
     sql(QStringLiteral("UPDATE Produto SET dsPrateleira = 'P1' WHERE cdProduto IN (2, 4)"));
     sql(QStringLiteral("UPDATE Produto SET dsPrateleira = 'P10', cdPessoa = NULL WHERE cdProduto = 5"));
     sql(QStringLiteral("UPDATE Produto SET dsPrateleira = 'O''P' WHERE cdProduto = 3"));
+    sql(QStringLiteral("UPDATE Produto SET cdFabricante = :b WHERE cdProduto = 3"), {{"b", QStringLiteral("55\\10")}});
+    sql(QStringLiteral("UPDATE Produto SET cdFabricante = '5510' WHERE cdProduto = 4"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.opcao) + " " + c.texto);
         ParametrosConsultaEstoque p;

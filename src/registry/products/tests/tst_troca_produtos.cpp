@@ -523,6 +523,7 @@ TEST_F(TrocaProdutos, PesquisaPorTipoEPeriodo)
         {PesquisaProduto::Descricao, "cafe", {101, 102}},
         {PesquisaProduto::Codigo, "10", {101, 102, 103, 106}},
         {PesquisaProduto::Codigo, "103", {103}},
+        {PesquisaProduto::Codigo, "1\\0", {}}, // a backslash is a plain character
         {PesquisaProduto::Grupo, "beb", {103}},
         {PesquisaProduto::SubGrupo, "Cafés", {101, 102, 106}},
         {PesquisaProduto::Fornecedor, "ABC", {106}},
