@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 
+#include <QRegularExpression>
 #include <functional>
 
 namespace cfg = zv::configuracao;
@@ -217,6 +218,19 @@ std::optional<Recusa> confere(const QSqlDatabase& db, const EstadoCampos& e)
         {"CkbNumeroNota_SD1", "EdtNumNota_SD1", "D1", false, "Número da nota fiscal série D1 já existe!"},
         {"CkbNumeroNota_S1", "EdtNumNota_S1", "1", false, "Número da nota fiscal série 1 já existe!"},
     };
+    // A counter unlocked needs the next document's whole number: refused here, naming its field,
+    // before anything is written and while the other fields typed stay on the screen.
+    for (const Contador& k : contadores()) {
+        bool inteiro = false;
+        if (e.marcada(k.caixa))
+            e.texto(k.edit).trimmed().toLongLong(&inteiro);
+        if (e.marcada(k.caixa) && !inteiro) {
+            QString campo = k.legenda;
+            campo.remove(QRegularExpression(QStringLiteral("[\\s>-]+$")));
+            return Recusa{Recusa::Tipo::Aviso, QStringLiteral("Digite o número inteiro da próxima nota no campo \"%1\".").arg(campo),
+                          k.edit, k.secao, true};
+        }
+    }
     for (const Usado& k : usados) {
         if (e.marcada(QLatin1String(k.caixa))
             && numeroJaUsado(db, e.texto(QLatin1String(k.edit)), QLatin1String(k.serie), k.consumidor))
@@ -274,7 +288,7 @@ const QList<CampoContabilista>& camposContabilista()
         {QStringLiteral("NMPESSOA"), QStringLiteral("EdtNome_Cont"), QStringLiteral("Nome"), 100, false},
         {QStringLiteral("DSCPF"), QStringLiteral("EdtCPF_Cont"), QStringLiteral("CPF"), 11, true},
         {QStringLiteral("DSCRC"), QStringLiteral("EdtCRC_Cont"), QStringLiteral("CRC"), 15, false},
-        {QStringLiteral("DSCNPJ"), QStringLiteral("EdtCNPJ_Cont"), QStringLiteral("CNPJ"), 14, true},
+        {QStringLiteral("DSCNPJ"), QStringLiteral("EdtCNPJ_Cont"), QStringLiteral("CNPJ"), 14, false, true},
         {QStringLiteral("DSCEP"), QStringLiteral("EdtCep_Cont"), QStringLiteral("CEP"), 8, true},
         {QStringLiteral("DSENDERECO"), QStringLiteral("EdtEnd_Cont"), QStringLiteral("Endereço"), 60, false},
         {QStringLiteral("NRNUMERO"), QStringLiteral("EdtNum_Cont"), QStringLiteral("Número"), 10, false},

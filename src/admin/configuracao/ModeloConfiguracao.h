@@ -99,7 +99,8 @@ struct Recusa {
     bool seleciona = false;
 };
 // The first reason to refuse the save, none when it may go on: a required company field empty, a
-// next invoice number already used, a service charge without an existing service product.
+// counter unlocked without a whole number, a next invoice number already used, a service charge
+// without an existing service product.
 std::optional<Recusa> confere(const QSqlDatabase& db, const EstadoCampos& e);
 // Whether an invoice number is already taken: an NFC-e (model 65) or an issued invoice of `serie`.
 bool numeroJaUsado(const QSqlDatabase& db, const QString& numero, const QString& serie, bool consumidor);
@@ -116,7 +117,8 @@ struct CampoContabilista {
     QString controle;
     QString legenda;
     int largura;
-    bool digitos;
+    bool digitos;           // digits only (CPF, CEP, phones)
+    bool documento = false; // a CNPJ: digits and capital letters (the alphanumeric CNPJ)
 };
 const QList<CampoContabilista>& camposContabilista();
 

@@ -79,7 +79,9 @@ void TPaginasConfiguracao::montaContabilista()
         auto* e = new QLineEdit(alvo);
         e->setObjectName(k.controle);
         limitaAColuna(e, QStringLiteral("Contabilista"), k.coluna, k.largura);
-        if (k.digitos)
+        if (k.documento)
+            AplicaFiltro(e, Filtro::Documento);
+        else if (k.digitos)
             AplicaFiltro(e, Filtro::SoDigito);
         adicionaLinha(alvo, k.legenda, e, QStringLiteral("Lbl") + e->objectName());
         if (k.coluna == QLatin1String("DSBAIRRO")) {

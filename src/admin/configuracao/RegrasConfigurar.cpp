@@ -242,10 +242,15 @@ void TFrmConfigurar::ligaListas()
                                                          : codigoMunicipio(db(), w<QComboBox>(QStringLiteral("CbxEstado"))->currentText(),
                                                                            cidade->currentText()));
             }));
+    // The accountant's state selects its first city, and the code is that city's: the code of a city
+    // chosen before in another state would be stored beside the name shown.
     connect(w<QComboBox>(QStringLiteral("CbxUF_Cont")), &QComboBox::activated, this, zv::guardado(this, [this] {
                 auto* cidade = w<QComboBox>(QStringLiteral("CbxCidade_Cont"));
-                carregaCidades(cidade, w<QComboBox>(QStringLiteral("CbxUF_Cont"))->currentText());
+                const QString uf = w<QComboBox>(QStringLiteral("CbxUF_Cont"))->currentText();
+                carregaCidades(cidade, uf);
                 cidade->setCurrentIndex(cidade->count() > 0 ? 0 : -1);
+                w<QLineEdit>(QStringLiteral("EdtCodMun_Cont"))
+                    ->setText(cidade->currentIndex() < 0 ? QString() : codigoMunicipio(db(), uf, cidade->currentText()));
             }));
     connect(w<QComboBox>(QStringLiteral("CbxCidade_Cont")), &QComboBox::activated, this, zv::guardado(this, [this] {
                 auto* cidade = w<QComboBox>(QStringLiteral("CbxCidade_Cont"));

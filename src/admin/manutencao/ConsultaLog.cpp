@@ -30,8 +30,12 @@ QString sqlLog(const FiltroLog& f, bool comDados, ParametrosLog& p)
         sql += QStringLiteral(" AND ") + filtro.sql;
         p.append({filtro.parametro, filtro.valor});
     };
-    if (!f.usuario.isEmpty())
+    if (f.cdUsuario.isValid()) {
+        sql += QStringLiteral(" AND L.cdUsuario = :CDUSUARIO");
+        p.append({QStringLiteral("CDUSUARIO"), f.cdUsuario});
+    } else if (!f.usuario.isEmpty()) {
         igual(NomeUsuarioLog, QStringLiteral("USUARIO"), f.usuario);
+    }
     if (!f.lancamento.isEmpty())
         igual(QStringLiteral("L.dsLancamento"), QStringLiteral("LANCAMENTO"), f.lancamento);
     if (!f.opcao.isEmpty()) {

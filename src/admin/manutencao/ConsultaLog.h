@@ -16,6 +16,7 @@ struct FiltroLog {
     QString usuario;    // exact name (case and accents ignored); empty: every user
     QString lancamento; // whole launch number, untrimmed (case and accents ignored); empty: every launch
     QString opcao;      // option code as text ("9", never "09"); empty: every option
+    QVariant cdUsuario; // the user chosen from the list: his rows only, whoever else bears his name
 };
 
 using ParametrosLog = QList<QPair<QString, QVariant>>;

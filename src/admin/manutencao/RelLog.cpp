@@ -221,6 +221,8 @@ TFrmRelLog::TFrmRelLog(QWidget* parent)
             AtualizaConsulta();
     });
     connect(CmbUsuario, &QComboBox::editTextChanged, this, atualiza);
+    // Choosing the other of two namesakes changes no text.
+    connect(CmbUsuario, &QComboBox::currentIndexChanged, this, atualiza);
     connect(cmbOpcao, &QComboBox::editTextChanged, this, atualiza);
     connect(data1, &QDateEdit::dateChanged, this, atualiza);
     connect(data2, &QDateEdit::dateChanged, this, atualiza);
@@ -246,9 +248,14 @@ void TFrmRelLog::FormCreate()
 void TFrmRelLog::CarregaUsuarios()
 {
     // People with event-log rows only, in name order.
+    // Each entry keeps its person's code: two people of one name are two entries.
     zv::db::Consulta q(db(), sqlUsuariosDoLog());
     const QString texto = CmbUsuario->currentText();
-    PreencheLista(q, CmbUsuario);
+    CmbUsuario->clear();
+    q.executa();
+    while (q.proxima())
+        CmbUsuario->addItem(q.valor(0).toString(), q.valor(1));
+    CmbUsuario->setCurrentIndex(-1);
     CmbUsuario->setEditText(texto);
 }
 
@@ -260,6 +267,10 @@ FiltroLog TFrmRelLog::filtro() const
     f.inicio = data1->date();
     f.fim = data2->date();
     f.usuario = CmbUsuario->currentText();
+    // The entry chosen, while its name stands as chosen, is that person; a name typed is a name.
+    const int escolhido = CmbUsuario->currentIndex();
+    if (escolhido >= 0 && CmbUsuario->itemText(escolhido) == f.usuario)
+        f.cdUsuario = CmbUsuario->itemData(escolhido);
     f.lancamento = Edit1->text();
     f.opcao = codigoDaPosicao(posicaoOpcao());
     return f;

@@ -371,6 +371,30 @@ TEST_F(ConfiguracaoTela, CodigoDoMunicipioVemDoEstadoEscolhido)
     EXPECT_EQ(coluna(QStringLiteral("dsUf")).toString(), QStringLiteral("SP"));
     EXPECT_EQ(um(QStringLiteral("SELECT COD_MUN FROM Contabilista")).toString(), QStringLiteral("3599999"));
     EXPECT_EQ(um(QStringLiteral("SELECT DSUF FROM Contabilista")).toString(), QStringLiteral("SP"));
+
+    // Only the accountant's state chosen: the city shown is its first, and so is the code stored.
+    altera(f);
+    escolhe(c<QComboBox>(f, "CbxUF_Cont"), QStringLiteral("SE"));
+    EXPECT_EQ(c<QComboBox>(f, "CbxCidade_Cont")->currentText(), QStringLiteral("Aracaju"));
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT DSCIDADE FROM Contabilista")).toString(), QStringLiteral("Aracaju"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COD_MUN FROM Contabilista")).toString(), QStringLiteral("2800308"));
+}
+
+// The accountant's CNPJ takes the alphanumeric CNPJ as typed, letters in capitals.
+TEST_F(ConfiguracaoTela, CnpjAlfanumericoDoContabilista)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    auto* cnpj = c<QLineEdit>(f, "EdtCNPJ_Cont");
+    cnpj->setFocus();
+    digita(cnpj, QStringLiteral("12abc34501de35"));
+    EXPECT_EQ(cnpj->text(), QStringLiteral("12ABC34501DE35"));
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT DSCNPJ FROM Contabilista")).toString(), QStringLiteral("12ABC34501DE35"));
 }
 
 // A failing later step undoes the whole save: regime rewrites, consumption stock, counters,
@@ -513,6 +537,17 @@ TEST_F(ConfiguracaoTela, ContadoresGuardamONumeroAnterior)
     TFrmConfigurar* f = abre();
     ASSERT_NE(f, nullptr);
     altera(f);
+    // A counter unlocked without its number is refused naming it, before anything is written and
+    // with the other fields typed still there to save.
+    c<QLineEdit>(f, "EdtEmpresa")->setText(QStringLiteral("Loja Nova"));
+    c<QCheckBox>(f, "CkbNumeroNota")->setChecked(true);
+    salva(f);
+    EXPECT_EQ(mensagens().ultimo(),
+              QStringLiteral("Digite o número inteiro da próxima nota no campo \"Número da próxima nota fiscal emitida pelo sistema\"."));
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+    EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->text(), QStringLiteral("Loja Nova"));
+    EXPECT_EQ(QApplication::focusWidget(), c<QLineEdit>(f, "EdtNumNota"));
+    EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), QStringLiteral("Loja Teste"));
     // A number already used by an invoice of the series is refused.
     c<QCheckBox>(f, "CkbNumeroNota")->setChecked(true);
     digitaESai(c<QLineEdit>(f, "EdtNumNota"), QStringLiteral("777"));

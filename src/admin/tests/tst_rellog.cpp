@@ -183,6 +183,25 @@ TEST_F(RelLogTela, TotalDosCancelamentosSoComEssaOpcao)
     EXPECT_TRUE(imprime(f)->textosDe(QStringLiteral("QRExprValorTotal")).isEmpty());
 }
 
+// Two people of one name are two entries of the user list; the one chosen lists his own rows, in
+// the grid and in the print, and a name typed lists whoever bears it.
+TEST_F(RelLogTela, HomonimoEscolhidoNaListaSoComOsSeusEventos)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (20, 'Maria Souza'), (21, 'Maria Souza')"));
+    const QString primeira = QString::number(evento(Hoje, QStringLiteral("1"), 20, QStringLiteral("Da primeira")));
+    const QString segunda = QString::number(evento(Hoje, QStringLiteral("1"), 21, QStringLiteral("Da segunda")));
+    TFrmRelLog* f = abre<TFrmRelLog>(QStringLiteral("MiLog"), 515);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->CmbUsuario->count(), 2);
+    f->CmbUsuario->setCurrentIndex(1);
+    EXPECT_EQ(sequencias(f), QStringList{segunda});
+    EXPECT_EQ(imprime(f)->textosDe(QStringLiteral("QRDBDescricao")), QStringList{QStringLiteral("Da segunda")});
+    f->CmbUsuario->setCurrentIndex(0);
+    EXPECT_EQ(sequencias(f), QStringList{primeira});
+    f->CmbUsuario->setEditText(QStringLiteral("maria souza"));
+    EXPECT_EQ(sequencias(f), (QStringList{primeira, segunda}));
+}
+
 TEST_F(RelLogTela, ListaDeUsuariosSoQuemTemEventos)
 {
     evento(Hoje.addDays(-30), QStringLiteral("1"), 8, QStringLiteral("Antigo"));

@@ -100,11 +100,12 @@ void insere(const QSqlDatabase& db, const QString& tabela, const ColunasPessoa& 
     q.executa();
 }
 
-// UPDATE of the given columns of the person's row; nothing to do without columns.
-void altera(const QSqlDatabase& db, const QString& tabela, const ColunasPessoa& colunas, int cdPessoa)
+// UPDATE of the given columns of the person's row; nothing to do without columns. Answers the rows
+// changed.
+int altera(const QSqlDatabase& db, const QString& tabela, const ColunasPessoa& colunas, int cdPessoa)
 {
     if (colunas.isEmpty())
-        return;
+        return 0;
     QStringList atribuicoes;
     for (const auto& [c, v] : colunas)
         atribuicoes << QStringLiteral("%1 = :%1").arg(c);
@@ -114,6 +115,7 @@ void altera(const QSqlDatabase& db, const QString& tabela, const ColunasPessoa& 
         q.param(c, v);
     q.param(QStringLiteral("cdPessoa"), cdPessoa);
     q.executa();
+    return q.linhasAfetadas();
 }
 
 // Adds the column when the text is not empty (the change leaves empty attributes as stored).
@@ -274,9 +276,6 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
     const TPessoaFisicaJuridica parte = pessoa.pessoaFisicaJuridica().value_or(TPessoaFisicaJuridica());
 
     zv::db::Transacao t(db);
-    // The list is taken before the stored phones go: a person whose list was never read loads
-    // it here, from the rows about to be rewritten.
-    const QList<TTelefone> telefones = pessoa.telefones();
 
     // Empty attributes stay as stored; so do the commission when it is 0, dsAtivo and dtCadastro.
     ColunasPessoa p;
@@ -293,7 +292,15 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
       << QPair<QString, QVariant>(QStringLiteral("dtAlteracao"), zv::db::Relogio::agoraServidor(db).date())
       << QPair<QString, QVariant>(QStringLiteral("Ser"), letraGravacao(pessoa.tipoPessoa()))
       << QPair<QString, QVariant>(QStringLiteral("Existir"), letraForma(pessoa));
-    altera(db, QStringLiteral("Pessoa"), p, codigo);
+    // The Pessoa row is claimed first: a person another station deleted meanwhile is refused
+    // before its address and phones are written again for a code nobody holds.
+    if (altera(db, QStringLiteral("Pessoa"), p, codigo) == 0)
+        throw zv::Erro(QStringLiteral("A pessoa %1 - %2 não está mais cadastrada. Nada foi gravado!")
+                           .arg(codigo)
+                           .arg(pessoa.nome()));
+    // The list is taken before the stored phones go: a person whose list was never read loads
+    // it here, from the rows about to be rewritten.
+    const QList<TTelefone> telefones = pessoa.telefones();
 
     ColunasPessoa parteColunas;
     if (pessoa.isPessoaFisica()) {

@@ -203,7 +203,8 @@ public:
     // Changes a person in one transaction: the attributes that are filled, the natural or legal
     // part, the phones (rewritten from the person's list, loaded before the old rows go), the main
     // address and, for a customer, its Cliente row. The customer's type, public/private kind,
-    // protection flag, credit limit and due days stay as stored. Failures pass through.
+    // protection flag, credit limit and due days stay as stored. A person no longer stored (another
+    // station deleted it) is refused before anything is written. Failures pass through.
     static void AlterarPessoa(TPessoa& pessoa);
     static void AlterarPessoa(TCliente& cliente);
     // Marks the person inactive and logs "Alteração de Cliente" with the server's date and time;

@@ -629,6 +629,24 @@ TEST_F(Pessoas, AlterarQueFalhaDesfazTudo)
     EXPECT_EQ(um(QStringLiteral("SELECT cdRegiao FROM Cliente WHERE cdPessoa = 300")).toInt(), 7);
 }
 
+// A customer read, then deleted by another station before the change: the change is refused and
+// leaves no address or phone behind for a person that is gone (the next person given that code
+// would meet them).
+TEST_F(Pessoas, AlterarPessoaQueOutraEstacaoExcluiuNaoGravaNada)
+{
+    semeia();
+    TCliente c = clienteDe(TNEGPEssoa::getPessoa(300));
+    c.setregiao(regiao(8));
+    c.settelefones({telefone(QStringLiteral("12345678"), QStringLiteral("FAX"), QStringLiteral("11"))});
+    for (const char* tabela : {"Telefone", "Endereco", "P_Fisica", "Cliente", "Pessoa"})
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1 WHERE cdPessoa = 300").arg(QLatin1String(tabela)));
+
+    EXPECT_EQ(erroDe([&] { TNEGPEssoa::AlterarPessoa(c); }),
+              QStringLiteral("A pessoa 300 - JOÃO DA SILVA não está mais cadastrada. Nada foi gravado!"));
+    for (const char* tabela : {"Telefone", "Endereco", "P_Fisica", "Cliente", "Pessoa"})
+        EXPECT_EQ(conta(QStringLiteral("%1 WHERE cdPessoa = 300").arg(QLatin1String(tabela))), 0) << tabela;
+}
+
 TEST_F(Pessoas, InativarRegistraComODataEHoraDoServidor)
 {
     semeia();

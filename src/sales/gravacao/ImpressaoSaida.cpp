@@ -41,7 +41,10 @@ QString observacaoComprovante(const TSaidaGravada& s)
     return s.motivo;
 }
 
-// The company lines of every slip.
+// The company lines of every slip. The street line printed over two slip lines is the company's
+// address line (dsEndereco: street, number and district, up to 65 characters); dsLogradouro holds
+// the street alone, in the 34 characters the fiscal documents take, and would print without its
+// number.
 void empresa(DadosComprovanteSaida& d, const QSqlDatabase& db)
 {
     const auto config = ConfiguracaoLoja().atual(db);

@@ -1,5 +1,7 @@
 #include "sales/impressao/ComprovanteSaida.h"
 
+#include "domain/prevenda/TextoComprovante.h"
+
 namespace zv::vendas::impressao {
 
 namespace {
@@ -18,10 +20,11 @@ void cabecalhoEmpresa(QStringList& l, const DadosComprovanteSaida& d)
     l << d.nmEmpresa.left(40) << d.dsLogradouro.left(35) << d.dsLogradouro.mid(35, 65) << kTracos39;
 }
 
-// The number line of an item: values left-aligned in fields of 6, 8, 8 and 8.
+// The number line of an item: values left-aligned in fields of 6, 8, 8 and 8; the quantity with
+// two decimals, or every one it has (12,375 kg is not 12,38).
 QString linhaValoresItem(const ItemComprovante& i)
 {
-    return valorSlip(i.nrQtd).leftJustified(6) + QLatin1Char(' ') + valorSlip(i.vlUnitarioBruto).leftJustified(8)
+    return zv::dominio::comprovante::quantidade(i.nrQtd).leftJustified(6) + QLatin1Char(' ') + valorSlip(i.vlUnitarioBruto).leftJustified(8)
         + QLatin1Char(' ') + valorSlip(i.vlUnitario).leftJustified(8) + QStringLiteral("     ")
         + valorSlip(i.nrQtd * i.vlUnitario).leftJustified(8) + QLatin1Char(' ');
 }

@@ -175,3 +175,16 @@ TEST_F(TesteImpressaoVenda, ItemDeFornecedorQueEOClienteSaiNoComprovante)
     EXPECT_EQ(linhas.value(18), u("9     ") + u("COLA").leftJustified(34));
     EXPECT_EQ(linhas.value(20), u("10    ") + u("PARAFUSO SEXTAVADO INOX 1/4 COM").leftJustified(34));
 }
+
+// A quantity of three decimals prints whole on the 40-column slips (12,375 kg, not 12,38): the
+// line's total is that quantity times the price, as printed beside it.
+TEST(ComprovanteSaida, QuantidadeDeTresCasasInteira)
+{
+    using namespace zv::vendas::impressao;
+    DadosComprovanteSaida d;
+    d.itens = {{QStringLiteral("7"), QStringLiteral("QUEIJO"), 12.375, 10, 10}, {QStringLiteral("8"), QStringLiteral("PAO"), 2, 1, 1}};
+    for (const QStringList& l : {TextoComprovanteSaida(d), TextoComprovanteDevolucao(d), TextoReimpressaoPedido(d, false, {})}) {
+        EXPECT_TRUE(l.contains(QStringLiteral("12,375 10,00    10,00        123,75   "))) << l.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(l.contains(QStringLiteral("2,00   1,00     1,00         2,00     ")));
+    }
+}
