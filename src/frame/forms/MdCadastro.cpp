@@ -519,6 +519,8 @@ void TFrmMdCadastro::BtnMdSalvarClick()
     TrataBotoesPadrao(this, Padrao);
     Status = Padrao;
     HabilitaCampos(false);
+    // The page keeps showing what was saved, also when the list's filter leaves it out.
+    QScopedValueRollback<bool> salvo(m_salvoAMostrar, true);
     AtualizaConsulta(chave);
 }
 
@@ -615,6 +617,7 @@ void TFrmMdCadastro::AtualizaConsulta(const QVariant& chave)
     m_sqlLista = consulta.sql();
     m_paramsLista = consulta.nomeados();
     consulta.executa();
+    bool salvoForaDaLista = false;
     {
         QScopedValueRollback<bool> listando(m_listando, true);
         // The model reads the whole result before it announces it: what a screen counts or adds up
@@ -628,11 +631,20 @@ void TFrmMdCadastro::AtualizaConsulta(const QVariant& chave)
         DBGrid1->resizeColumnsToContents();
         for (int c = 0; c + 1 < ADOQryConsulta->columnCount(); ++c) // the last one stretches
             DBGrid1->setColumnWidth(c, DBGrid1->columnWidth(c) + 16);
-        if (!(manter.isValid() && !m_campoChave.isEmpty() && LocalizaConsulta(m_campoChave, manter)))
-            moveLinha(linhaNoLugar());
+        if (!(manter.isValid() && !m_campoChave.isEmpty() && LocalizaConsulta(m_campoChave, manter))) {
+            if (m_salvoAMostrar && chave.isValid() && !m_campoChave.isEmpty()) {
+                // The record just saved is outside the list's filter: the page keeps showing it, and
+                // the list has no current row, so the two never show two different records.
+                salvoForaDaLista = true;
+                DBGrid1->setCurrentIndex(QModelIndex());
+                DBGrid1->clearSelection();
+            } else {
+                moveLinha(linhaNoLugar());
+            }
+        }
         m_lugar = {};
     }
-    if (!editando())
+    if (!editando() && !salvoForaDaLista)
         recarregaCampos();
 }
 

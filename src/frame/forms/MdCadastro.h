@@ -230,6 +230,7 @@ private:
     QString m_tagPermissao;
     QStringList m_titulos;
     bool m_listando = false;
+    bool m_salvoAMostrar = false; // a save lists again: its record stays on the page
     bool m_relendo = false; // listing again because the row opened was no longer answered
     int m_sentido = 1;      // the way the current row last moved: 1 on, -1 back
     struct Lugar {

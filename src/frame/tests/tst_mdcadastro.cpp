@@ -395,6 +395,37 @@ TEST_F(Cadastro, IncluiComCamposObrigatoriosEventoEVoltaANavegacao)
     EXPECT_FALSE(habilitados().contains(QStringLiteral("Salvar")));
 }
 
+// A record saved outside the list's filter stays on the data page: never another listed record in
+// its place (the next Alterar would change that one).
+TEST_F(Cadastro, RegistroSalvoForaDoFiltroFicaNaPagina)
+{
+    digita(m_tela->edtConsulta, QStringLiteral("Ma"));
+    processa();
+    ASSERT_EQ(nomesListados().size(), 2);
+    paginaDados();
+    clica(botao("BtnMdNovo"));
+    digita(m_tela->EdtNome, QStringLiteral("Zeca Prado"));
+    digita(m_tela->EdtCidade, QStringLiteral("Cascavel"));
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+    EXPECT_EQ(m_tela->EdtCodigo->text(), QStringLiteral("4"));
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Zeca Prado"));
+    EXPECT_EQ(m_tela->EdtCidade->text(), QStringLiteral("Cascavel"));
+    EXPECT_FALSE(m_tela->temRegistroAtual());
+
+    // A change that takes a listed record out of the filter: the page keeps it too.
+    clica(botao("BtnMdPrimeiro"));
+    const QString codigo = m_tela->EdtCodigo->text();
+    ASSERT_EQ(m_tela->EdtNome->text(), nomesListados().value(0));
+    clica(botao("BtnMdAlterar"));
+    m_tela->EdtNome->clear();
+    digita(m_tela->EdtNome, QStringLiteral("Otávio Alves"));
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Otávio Alves"));
+    EXPECT_EQ(m_tela->EdtCodigo->text(), codigo);
+}
+
 TEST_F(Cadastro, AlteraCancelaERecarregaDaLinhaAtual)
 {
     paginaDados();
