@@ -140,7 +140,7 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
         c << QStringLiteral("COALESCE(P.dsTIPO_ITEM, '') <> '09'");
 
     const QString texto = p.PESQUISA.left(50);
-    const QString prefixo = texto + QLatin1Char('%');
+    const QString prefixo = zv::db::prefixoComoDigitado(db, texto);
     // A folded search column beginning with the typed text, its "%" and "_" kept as wildcards
     // (zv::db::filtroTextoDobrado: the text folded here, the column's prefix index serving it).
     const auto porPrefixo = [&](const char* coluna, const QString& digitado) {

@@ -1,5 +1,6 @@
 #include "platform/db/FiltroTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/Funcoes.h"
 
 #include <QList>
@@ -111,6 +112,14 @@ bool casaBusca(const QString& valor, const QString& texto, Busca busca)
     if (busca == Busca::Igual)
         return dobra(valor) == dobra(texto);
     return casaPadrao(dobra(valor), pecas(dobra(padraoBusca(texto, busca))));
+}
+
+QString prefixoComoDigitado(const QSqlDatabase& db, const QString& texto)
+{
+    QString t = texto;
+    if (!ehSQLite(db))
+        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return t + QLatin1Char('%');
 }
 
 } // namespace zv::db

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSqlDatabase>
 #include <QString>
 
 // Every filter over text a user types is built here: a list's search box, a report's name or
@@ -44,6 +45,12 @@ FiltroTexto filtroTextoDobrado(const QString& colunaDobrada, const QString& para
 // The pattern bound for `texto` (before folding): the text with its "\" (and, where they are plain
 // characters, its "%" and "_") escaped by "\", and the wildcards the mode adds. Igual: the text.
 QString padraoBusca(const QString& texto, Busca busca);
+
+// The pattern of a LIKE written without ESCAPE (a barcode or code compared as typed, along its
+// prefix index) for a value beginning with `texto`, its "%" and "_" kept as wildcards: on
+// PostgreSQL, whose LIKE escapes with "\" by default, a typed "\" is doubled, so that it is a plain
+// character there as on SQLite.
+QString prefixoComoDigitado(const QSqlDatabase& db, const QString& texto);
 
 // In memory, for a list filtered in the program: whether `valor` passes the filter `texto` as the
 // database's condition would let it (folded alike, the same wildcards). A null value never passes.

@@ -158,12 +158,12 @@ void TFrmEntradas::SgDadosDblClick()
             listaItens[indice].setproduto(p);
         }
     } else {
+        // A new row leaves the list and the grid is rewritten from it: the items' total is that of
+        // the items left (net of their discounts) and the panel is cleared, as after a confirmation.
         baixaTroco();
         if (indice < listaItens.size())
             listaItens.removeAt(indice);
-        SgDados->removeRow(indice);
-        if (SgDados->rowCount() == 0)
-            SgDados->setRowCount(1);
+        CarregarItensGrid();
     }
     Lblitens->setText(QString::number(listaItens.size()));
     EdtCodigo->setFocus();

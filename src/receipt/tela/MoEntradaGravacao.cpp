@@ -12,6 +12,7 @@
 #include "frame/util/Validacao.h"
 #include "platform/core/Erro.h"
 #include "platform/core/Pastas.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
@@ -161,6 +162,28 @@ bool TFrmEntradas::verificaModeloTela()
     return false;
 }
 
+namespace {
+
+// The required fields of the screen's panels, then the person: a name typed over the choice that
+// names nobody leaves no code behind it and is refused at its box, before any question is asked.
+bool camposDaNotaPreenchidos(TFrmEntradas& t)
+{
+    for (const char* painel : {"PnlCabecalho", "PnlNota", "PnlTotais", "PnlItem"})
+        if (auto* w = t.findChild<QWidget*>(QString::fromLatin1(painel)); w && !CamposObrigatorios(w))
+            return false;
+    if (t.CbxCdNome->currentText().trimmed().toInt() <= 0) {
+        {
+            zv::SemEnterParaTab semEnter;
+            zv::mensagens().avisa(QStringLiteral("Selecione um destinatário / remetente!"));
+        }
+        t.CbxNome->setFocus();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void TFrmEntradas::BtnConfirmarClick()
 {
     auto& m = zv::mensagens();
@@ -182,9 +205,8 @@ void TFrmEntradas::BtnConfirmarClick()
         EdtQtdEmbalagem->selectAll();
         return;
     }
-    for (const char* painel : {"PnlCabecalho", "PnlNota", "PnlTotais", "PnlItem"})
-        if (auto* w = findChild<QWidget*>(QString::fromLatin1(painel)); w && !CamposObrigatorios(w))
-            return;
+    if (!camposDaNotaPreenchidos(*this))
+        return;
     if (!ConfereCFOP(EdtCfop->text()))
         return;
     if (!ValidaModeloDocumento(EdtModelo->text().trimmed(), tipo))
@@ -378,9 +400,8 @@ bool TFrmEntradas::confereParaPagamento()
         m.informa(QStringLiteral("Não é possível salvar um produto com lucro negativo, ou seja, com prejuízo!"));
         return false;
     }
-    for (const char* painel : {"PnlCabecalho", "PnlNota", "PnlTotais", "PnlItem"})
-        if (auto* w = findChild<QWidget*>(QString::fromLatin1(painel)); w && !CamposObrigatorios(w))
-            return false;
+    if (!camposDaNotaPreenchidos(*this))
+        return false;
     if (!ConfereCFOP(EdtCfop->text()))
         return false;
     if (!ValidaModeloDocumento(EdtModelo->text().trimmed(), tipo))

@@ -10,6 +10,7 @@
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -273,10 +274,12 @@ TEST_F(EntradaTela, RecusasAntesDeGravar)
         bool comItem;
         QDate emissao;
         QString mensagem;
+        QString nomeDigitado = {}; // typed over the chosen supplier, naming nobody
     };
     const Caso casos[] = {{"100", false, QDate(2026, 3, 16), QStringLiteral("Não existe dados para essa nota de entrada!")},
                           {"", true, QDate(2026, 3, 16), QStringLiteral("Você precisa digitar um número para este lançamento!")},
-                          {"100", true, QDate(2026, 3, 17), QStringLiteral("Data de emissão maior que a data de recebimento!")}};
+                          {"100", true, QDate(2026, 3, 17), QStringLiteral("Data de emissão maior que a data de recebimento!")},
+                          {"100", true, QDate(2026, 3, 16), QStringLiteral("Selecione um destinatário / remetente!"), QStringLiteral("ZEBRA")}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem.toStdString());
         abre();
@@ -284,9 +287,19 @@ TEST_F(EntradaTela, RecusasAntesDeGravar)
         tela->DtEmissao->setDate(c.emissao);
         if (c.comItem)
             item(1, QStringLiteral("12,000"), QStringLiteral("5,00"));
+        if (!c.nomeDigitado.isEmpty()) {
+            tela->show();
+            QApplication::setActiveWindow(tela.get());
+            tela->CbxNome->setFocus(Qt::TabFocusReason);
+            tela->CbxNome->lineEdit()->selectAll();
+            zv::teste::digita(tela->CbxNome, c.nomeDigitado);
+        }
         mensagens().limpa();
         mensagens().responde({true});
-        tela->BtnConfirmarClick();
+        if (c.nomeDigitado.isEmpty())
+            tela->BtnConfirmarClick();
+        else
+            zv::teste::clica(tela->BtnConfirmar);
         EXPECT_EQ(mensagens().ultimo(), c.mensagem) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto")), 0);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Caixa")), 0);

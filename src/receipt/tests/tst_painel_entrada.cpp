@@ -331,6 +331,29 @@ TEST_F(PainelEntrada, ExcluiLinhaDaGrade)
     EXPECT_TRUE(mensagens().textos().isEmpty());
 }
 
+// Deleting a new row rewrites the grid from the list: the items' total is that of the items left
+// (net of their discounts), and the panel is cleared of what was typed into it.
+TEST_F(PainelEntrada, ExcluirLinhaNovaRefazTotalELimpaOPainel)
+{
+    abre();
+    TFrmEntradas& t = *tela;
+    t.EdtDesc_Item->setText(QStringLiteral("10,000"));
+    item(1, QStringLiteral("2"), QStringLiteral("100,00"));
+    t.EdtDesc_Item->setText(QStringLiteral("0,000"));
+    item(2, QStringLiteral("1"), QStringLiteral("3,00"));
+    t.CarregarItensGrid();
+    ASSERT_EQ(t.LblTroco->text(), QStringLiteral("183,00"));
+    t.EdtCodigo->setText(QStringLiteral("2"));
+    t.EdtQtd->setText(QStringLiteral("7"));
+    mensagens().responde({true});
+    t.SgDados->setCurrentCell(0, 0);
+    t.SgDadosDblClick();
+    ASSERT_EQ(t.listaItens.size(), 1);
+    EXPECT_EQ(t.LblTroco->text(), QStringLiteral("3,00"));
+    EXPECT_TRUE(t.EdtCodigo->text().isEmpty());
+    EXPECT_NE(t.EdtQtd->text(), QStringLiteral("7"));
+}
+
 TEST_F(PainelEntrada, SeguroDosItens)
 {
     abre();

@@ -692,7 +692,7 @@ void TFrmItensLancamento::ProcuraPrvenda1Click()
         return;
     for (int i = 0; i < m_linhas.size(); ++i)
         if (QString::number(m_linhas[i].nrOrcamento) == n) {
-            DBGrid1->setCurrentIndex(ADOQryConsulta->index(i, 1));
+            encontrada(i);
             return;
         }
 }
@@ -705,9 +705,18 @@ void TFrmItensLancamento::LocalizarpelondaNotaouCupomFiscal1Click()
         return;
     for (int i = 0; i < m_linhas.size(); ++i)
         if (m_linhas[i].nVenda.trimmed() == n) {
-            DBGrid1->setCurrentIndex(ADOQryConsulta->index(i, 1));
+            encontrada(i);
             return;
         }
+}
+
+// A row found by a search becomes the current one without refreshing the items and details; the
+// stamp of its sale is read now, so that a reversal of it claims its own sale, not the one of the
+// row shown before.
+void TFrmItensLancamento::encontrada(int linha)
+{
+    DBGrid1->setCurrentIndex(ADOQryConsulta->index(linha, 1));
+    m_versaoPedido = versaoDoPedido(db(), m_linhas[linha].nrOrcamento, m_linhas[linha].cdCliente);
 }
 
 void TFrmItensLancamento::ckbItensClick()

@@ -148,6 +148,7 @@ private:
     void EdtCdProdutoChange(bool digitado);
     void filtroMudou();
     void mostraLinhas();
+    void encontrada(int linha);
     void imprimeSintetico();
     void ImprimeAgrupadoVendedor();
     void imprimeAnalitico();

@@ -128,6 +128,9 @@ void preparaOrcamento(TfrmRelOrcamentos& r, const QSqlDatabase& db, int nrOrcame
     r.QRLabel1->texto = orcamento ? u8("Orçamento:") : u8("Pré-Venda:");
 
     const ClienteReimpressao c = cliente(db, d.vazio() ? 0 : d.valor(0, QStringLiteral("cdCliente")).toInt());
+    // Each customer label of the layout is one text, its caption and its value ("Cliente.....:" is the
+    // label's own text, not a label beside it): the value is written after its caption, so the
+    // page reads "Cliente.....: 300 - NOME" and never a bare value without what it is.
     r.QrlCliente->texto = u8("Cliente.....: ") + QString::number(c.cdPessoa) + QStringLiteral(" - ") + c.nome
                           + (c.apelido.isEmpty() ? QString() : QStringLiteral(" - ") + c.apelido);
     r.QrlEndereco->texto = u8("Endereço: ") + c.logradouro + (c.numero.isEmpty() ? QString() : QStringLiteral(", ") + c.numero);

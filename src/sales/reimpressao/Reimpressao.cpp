@@ -47,7 +47,8 @@ TFrmReimpressao::TFrmReimpressao(QWidget* parent)
                                             "fiscal"));
     g->addWidget(RgOpcao, 0, 0);
     g->addWidget(RGImpressora, 0, 1);
-    Label1 = RotuloTela(u8("Nº Orçamento ou Pré-venda"), this);
+    // The field's own caption until an option is clicked; each option then names its number.
+    Label1 = RotuloTela(u8("Nº Orçamento / Pré-venda"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     EdtLancto = new QLineEdit(this);
     EdtLancto->setObjectName(QStringLiteral("EdtLancto"));

@@ -312,6 +312,46 @@ TEST_F(ConsultaPrevenda, EstornaPrevendaEPedido)
     EXPECT_EQ(eventos().last(), QStringLiteral("Extorno de Pré-venda e pedido|16|7"));
 }
 
+// A pre-sale found by its number (F3) or by its sale's number (F4) is the one the reversal acts on,
+// as when it is clicked: its sale is reversed, not refused as changed since the list.
+TEST_F(ConsultaPrevenda, EstornaPrevendaEncontradaPelaBusca)
+{
+    // Pre-sale 108 sold as well: the launched ones are 103, 107 and 108.
+    prevenda(108, 41, 30, {{2, 1, 30, 30}});
+    sql(QStringLiteral("UPDATE Orcamento SET dtEmissao = :d, vlValor = 30 WHERE nrOrcamento = 108"), {{"d", QDate(2026, 3, 16)}});
+    pagamento->dinheiro.valor = r(30);
+    TDadosSaida d = venda();
+    d.tipo = 0;
+    d.lanctoTela = QStringLiteral("108");
+    d.cdCliente = QStringLiteral("41");
+    d.linhas = {linha(2, "1", "30,00")};
+    d.subTotal = d.total = r(30);
+    TGravacaoSaida::SalvaSaida(db(), d);
+    pagamento = std::make_unique<TPagamentoComposto>(db());
+    TFrmItensLancamento* t = abreComPrevenda107Vendida();
+    ASSERT_NE(t, nullptr);
+    const auto pergunta = TFrmItensLancamento::pedeTexto();
+    const struct {
+        Qt::Key tecla;
+        const char* resposta;
+        const char* venda;
+    } casos[] = {{Qt::Key_F3, "107", "000107"}, {Qt::Key_F4, "000108", "000108"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        // The pre-sale 103 shown, without a sale of its own.
+        t->vaiParaLinha(0);
+        ASSERT_EQ(t->atual()->nrOrcamento, 103);
+        TFrmItensLancamento::pedeTexto() = [&c](const QString&, const QString&) { return QString::fromLatin1(c.resposta); };
+        zv::teste::tecla(t->DBGrid1, c.tecla);
+        TFrmItensLancamento::pedeTexto() = pergunta;
+        ASSERT_EQ(QStringLiteral("%1").arg(t->atual()->nrOrcamento, 6, 10, QLatin1Char('0')), QString::fromLatin1(c.venda));
+        mensagens().responde({true});
+        t->EstornaPrVendaPedido1Click();
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Pré-venda e pedido estornados com sucesso!"));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = :l"), {{"l", QString::fromLatin1(c.venda)}}).toInt(), 0);
+    }
+}
+
 // Each operation of the list claims the pre-sale as the list showed it: another station's step
 // between the list and the operation (run on a connection of its own) refuses it by name, with
 // nothing written. Deleting an open pre-sale whose customer another station changed, or whose

@@ -205,9 +205,16 @@ TEST_F(TelaReimpressao, AbreDoMenuConfereONumeroEImprime)
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(item(QStringLiteral("MiReimpressao"))->isEnabled());
     zv::teste::foto(t->janelaMdi(), QStringLiteral("reimpressao_tela.png"));
+    // The field's own caption until an option is clicked, then the option's.
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("Nº Orçamento / Pré-venda"));
     t->RgOpcao->setItemIndex(1);
     t->RgOpcaoClick();
     EXPECT_EQ(t->Label1->text(), QStringLiteral("Número do Pedido"));
+    t->RgOpcao->setItemIndex(0);
+    t->RgOpcaoClick();
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("Nº Orçamento ou Pré-venda"));
+    t->RgOpcao->setItemIndex(1);
+    t->RgOpcaoClick();
     t->EdtLancto->setText(QStringLiteral("999"));
     t->EdtLanctoExit();
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Saída não encontrada!")));

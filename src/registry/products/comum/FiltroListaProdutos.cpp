@@ -272,7 +272,7 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         c.onde << QStringLiteral("P.dsAtivo = 'N'");
 
     const QString texto = f.texto;
-    const QString prefixo = texto + QLatin1Char('%');
+    const QString prefixo = zv::db::prefixoComoDigitado(db, texto);
     // The texts begin with the typed text, its own "%" and "_" kept as wildcards (the list starts
     // with "%"), case and accents ignored; codes and barcodes compare as typed.
     const auto acrescenta = [&](const zv::db::FiltroTexto& filtro) {

@@ -11,6 +11,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/FiltroTexto.h"
 #include "platform/db/Identificacao.h"
+#include "platform/db/Transacao.h"
 #include "domain/pessoas/NEGFabricante.h"
 #include "domain/pessoas/NEGFornecedor.h"
 #include "domain/produtos/NEGProduto.h"
@@ -88,6 +89,41 @@ auto semErro(F&& busca) -> decltype(busca())
     } catch (const std::exception&) {
         return {};
     }
+}
+
+// The local registration `busca` finds, else the one `insere` creates. Two stations importing the
+// same file at once would both miss it and both create it: when the first look-up finds nothing,
+// it is made again under the lock the insert takes for its new code ("table.column"), so the
+// station that waited finds the row the other one committed meanwhile. A failure is "none", as a
+// failed look-up or insert always was.
+template <class Busca, class Insere>
+auto localOuNovo(const QString& trava, Busca&& busca, Insere&& insere) -> decltype(busca())
+{
+    if (auto local = busca())
+        return local;
+    return semErro([&]() -> decltype(busca()) {
+        const QSqlDatabase db = ConexaoAtual();
+        zv::db::Transacao t(db);
+        zv::db::travaAteOFim(db, trava);
+        auto local = busca();
+        if (!local)
+            local = insere();
+        t.confirma();
+        return local;
+    });
+}
+
+// The same for a registration keyed by a code the file brings (a unit, a tax rate): its insert
+// finds the code taken when another station has just registered it, and then that row is the
+// local one.
+template <class Busca, class Insere>
+auto localOuInserido(Busca&& busca, Insere&& insere) -> decltype(busca())
+{
+    if (auto local = busca())
+        return local;
+    if (auto novo = insere())
+        return novo;
+    return busca();
 }
 
 std::optional<TFornecedor> fornecedorLocal(int codigo)
@@ -225,21 +261,25 @@ QList<TComparacaoProdutos::Linha> TComparacaoProdutos::compara(const TDOMProduto
 QString importarProduto(TDOMProduto produto, const ChavesComparacao& chaves)
 {
     if (const auto& u = produto.unidade()) {
-        auto local = semErro([&] { return TNEGUnidade::getUnidade(u->unidade()); });
-        produto.setunidade(local ? local : TNEGUnidade::inserirUnidade(*u));
+        produto.setunidade(localOuInserido([&] { return semErro([&] { return TNEGUnidade::getUnidade(u->unidade()); }); },
+                                           [&] { return TNEGUnidade::inserirUnidade(*u); }));
     }
     if (const auto& g = produto.Grupo()) {
-        const int codigo = localizarGrupo(*g, chaves.grupo);
-        auto local = codigo ? semErro([&] { return TNEGGrupo::getGrupo(codigo); }) : std::nullopt;
-        produto.setGrupo(local ? local : TNEGGrupo::InserirGrupo(*g));
+        const auto busca = [&]() -> std::optional<TGrupo> {
+            const int codigo = localizarGrupo(*g, chaves.grupo);
+            return codigo ? semErro([&] { return TNEGGrupo::getGrupo(codigo); }) : std::nullopt;
+        };
+        produto.setGrupo(localOuNovo(QStringLiteral("Grupo.cdGrupo"), busca, [&] { return TNEGGrupo::InserirGrupo(*g); }));
     }
     if (produto.Subgrupo()) {
         // The subgroup belongs under this branch's group, whatever code the group had there.
         TSubgrupo s = *produto.Subgrupo();
         s.setcdGrupo(produto.Grupo() ? produto.Grupo()->codigo() : 0);
-        const int codigo = localizarSubGrupo(s, chaves.subGrupo);
-        auto local = codigo ? semErro([&] { return TNEGSubGrupo::buscarSubGrupo(codigo); }) : std::nullopt;
-        produto.setSubgrupo(local ? local : TNEGSubGrupo::InserirSubGrupo(s));
+        const auto busca = [&]() -> std::optional<TSubgrupo> {
+            const int codigo = localizarSubGrupo(s, chaves.subGrupo);
+            return codigo ? semErro([&] { return TNEGSubGrupo::buscarSubGrupo(codigo); }) : std::nullopt;
+        };
+        produto.setSubgrupo(localOuNovo(QStringLiteral("SubGrupo.cdSubGrupo"), busca, [&] { return TNEGSubGrupo::InserirSubGrupo(s); }));
     }
     if (const auto& f = produto.Fornecedor()) {
         auto local = fornecedorLocal(localizarFornecedor(*f, chaves.fornecedor));
@@ -256,8 +296,8 @@ QString importarProduto(TDOMProduto produto, const ChavesComparacao& chaves)
         produto.setncm(local ? local : TNegNcm::inserirNCM(*n));
     }
     if (const auto& a = produto.aliquota()) {
-        auto local = semErro([&] { return TNEGAliquota::buscarAliquota(a->dsCodTributacao()); });
-        produto.setaliquota(local ? local : TNEGAliquota::InserirAliquota(*a));
+        produto.setaliquota(localOuInserido([&] { return semErro([&] { return TNEGAliquota::buscarAliquota(a->dsCodTributacao()); }); },
+                                            [&] { return TNEGAliquota::InserirAliquota(*a); }));
     }
     produto.setcst(TNEGProduto::alterarCST_importacao_filial(produto.cst()));
 

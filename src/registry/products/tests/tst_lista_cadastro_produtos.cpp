@@ -188,6 +188,22 @@ TEST_F(ListaCadastro, CadaModoFiltraOrdenaEContaCadaProdutoUmaVez)
     }
 }
 
+// A barcode typed with a backslash finds the barcode that holds it, alike on both engines (on
+// PostgreSQL the backslash escaped the next character: "55\\1" listed 5510).
+TEST_F(ListaCadastro, CodigoDeBarrasComBarraInvertidaComoDigitado)
+{
+    semeia();
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdFabricante = :b WHERE cdProduto = 12"), {{"b", QStringLiteral("55\\10")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdFabricante = '5510' WHERE cdProduto = 13"));
+    FiltroListaProdutos f;
+    f.modo = 3;
+    f.texto = QStringLiteral("55\\1");
+    f.situacao = 1;
+    f.tipoItem = 12;
+    EXPECT_EQ(lista(f), QList<int>{12});
+    EXPECT_EQ(contaListaCadastroProdutos(db(), f), 1);
+}
+
 // A product whose group, subgroup, maker or promotion row is missing (or whose key is empty) is
 // neither listed nor counted, in every mode, whatever path the list or the count takes.
 TEST_F(ListaCadastro, ProdutoSemLinhaExigidaNaoEListadoNemContado)

@@ -1,10 +1,12 @@
 // Products exchanged between branches: search, export file, comparison grids and import.
+#include "EstacoesNaFila.h"
 #include "TesteMenuProdutos.h"
 
 #include "domain/filiais/ArquivoTroca.h"
 #include "products/filiais/CriarArquivosImportacao.h"
 #include "products/filiais/TrocaProdutos.h"
 
+#include "frame/data/Conexoes.h"
 #include "platform/core/Pastas.h"
 #include "platform/db/Consulta.h"
 
@@ -561,6 +563,92 @@ TEST_F(TrocaProdutos, PesquisaPorTipoEPeriodo)
     EXPECT_EQ(lista->count(), 0);
     EXPECT_FALSE(todos->isEnabled());
 }
+
+// Two stations import one file at once (PostgreSQL; SQLite lets one station write at a time). The
+// first one's import is left open while the second one's look-up misses what it created and the
+// second one waits for the lock of the new code: then the first one commits. Each product of the
+// file is the same on both stations; the second one's line is the product's update.
+class TrocaProdutosDuasEstacoes : public TrocaProdutos {
+protected:
+    static TDOMProduto doArquivo(int cd, const char* nome, const char* grupo, const char* subgrupo, const char* unidade,
+                                 const char* aliquota)
+    {
+        TDOMProduto p(cd, QString::fromUtf8(nome));
+        p.setdsAtivo(true);
+        TUnidade u;
+        u.setunidade(QString::fromUtf8(unidade));
+        u.setdsDescricaoUnidade(QStringLiteral("CAIXA"));
+        p.setunidade(u);
+        p.setGrupo(TGrupo(70, QString::fromUtf8(grupo), false));
+        TSubgrupo s(90, QString::fromUtf8(subgrupo));
+        s.setcdGrupo(70);
+        p.setSubgrupo(s);
+        TAliquota a;
+        a.setdsCodTributacao(QString::fromUtf8(aliquota));
+        a.setdsFlag(QStringLiteral("T"));
+        a.setvlValor(12);
+        p.setaliquota(a);
+        p.setdsSituacaoTributaria(QString::fromUtf8(aliquota));
+        p.setcst(QStringLiteral("000"));
+        p.setdsIPPT(QStringLiteral("T"));
+        p.setdsTIPO_ITEM(QStringLiteral("00"));
+        return p;
+    }
+    QStringList linhas(const char* consulta, zv::db::Parametros p) { return zv::teste::primeiraColuna(db(), QString::fromUtf8(consulta), p); }
+    // The second station's log line, or its failure.
+    QString importaNasDuas(const TDOMProduto& p)
+    {
+        QString linha;
+        const std::vector<QString> desfechos = zv::teste::estacoesNaFila(
+            db(), zv::db::ParametrosConexao::deTexto(stringConexao()), [&] { filiais::importarProduto(p, {}); },
+            {[&](const QSqlDatabase& c) {
+                DefineConexaoDaThread(c.connectionName());
+                linha = filiais::importarProduto(p, {});
+            }});
+        return desfechos[0].isNull() ? linha : desfechos[0];
+    }
+};
+
+// A group or a subgroup the file brings, missing here, is created once: the station that waited
+// finds the other one's row by its name instead of creating a second one of the same name.
+TEST_F(TrocaProdutosDuasEstacoes, GrupoESubgrupoNovosCriadosUmaVez)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite tem um só escritor por vez: a importação exclui as outras desde o início";
+    const struct {
+        const char* nome;
+        TDOMProduto produto;
+    } casos[] = {
+        {"grupo novo", doArquivo(301, "SORVETE DE UVA", "CONGELADOS", "SORVETES", "UN", "T1")},
+        {"subgrupo novo sob grupo daqui", doArquivo(302, "NÉCTAR DE CAJU", "BEBIDAS", "NECTARES", "UN", "T1")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(importaNasDuas(c.produto), QStringLiteral("Produto %1 - %2 alterado com sucesso.")
+                                                 .arg(c.produto.cdProduto())
+                                                 .arg(c.produto.descricao()));
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM Grupo WHERE nmGrupo = :g", {{"g", c.produto.Grupo()->nome()}}), QStringList{QStringLiteral("1")});
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM SubGrupo WHERE nmSubGrupo = :s", {{"s", c.produto.Subgrupo()->nome()}}),
+                  QStringList{QStringLiteral("1")});
+        EXPECT_EQ(linhas("SELECT G.nmGrupo || ' ' || S.nmSubGrupo FROM Produto P INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
+                         "INNER JOIN SubGrupo S ON S.cdSubGrupo = P.cdSubGrupo AND S.cdGrupo = G.cdGrupo WHERE P.cdProduto = :p",
+                         {{"p", c.produto.cdProduto()}}),
+                  QStringList{c.produto.Grupo()->nome() + QLatin1Char(' ') + c.produto.Subgrupo()->nome()});
+    }
+}
+
+// A unit the file brings, registered by the other station a moment before, is the product's on
+// both: the insert that finds the code taken reads that row instead of leaving the product without
+// its unit.
+TEST_F(TrocaProdutosDuasEstacoes, UnidadeRegistradaPelaOutraEstacao)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite tem um só escritor por vez: a importação exclui as outras desde o início";
+    const TDOMProduto p = doArquivo(303, "SORVETE DE COCO", "MERCEARIA", "CAFES", "CX", "T1");
+    EXPECT_EQ(importaNasDuas(p), QStringLiteral("Produto 303 - SORVETE DE COCO alterado com sucesso."));
+    EXPECT_EQ(linhas("SELECT dsUnidade FROM Produto WHERE cdProduto = 303", {}), QStringList{QStringLiteral("CX")});
+}
+
 
 // Each matching key finds the local registration by its own field, and nothing where that field
 // differs.
