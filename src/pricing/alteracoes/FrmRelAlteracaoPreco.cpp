@@ -8,7 +8,6 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
-#include "frame/util/FuncoesTexto.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -127,7 +126,7 @@ bool TfrmRelAlteracaoPreco::imprimeUm(int escolha, bool aumento)
     f.ordem = CbxOrdenar->currentIndex();
     const RelatorioAlteracaoPreco r = relatorioAlteracaoPreco(f);
     const QString funcionario = CBCliente->currentText().toUpper();
-    const QString grupo = f.cdGrupo > 0 ? PegaCampo(CbxGrupo->currentText(), QStringLiteral(" | "), 1) : TListaCodigos::Todos;
+    const QString grupo = f.cdGrupo > 0 ? TListaCodigos::de(CbxGrupo)->nome() : TListaCodigos::Todos;
     const QString periodo = f.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" e ") + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
     TrelAlteracaoPreco rel(r, r.titulo + periodo + QStringLiteral(": ") + funcionario,
                            QStringLiteral("Funcionário: ") + funcionario + QStringLiteral(",Grupo: ") + grupo);

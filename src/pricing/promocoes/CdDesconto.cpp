@@ -14,7 +14,6 @@
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
-#include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -86,11 +85,10 @@ QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& titulos)
     return g;
 }
 
+// The code of the entry chosen in a "name | code" list; -1 for "<<Todos>>" (no filter).
 int codigoCombo(const QComboBox* c)
 {
-    bool ok = false;
-    const int v = PegaCampo(c->currentText(), QStringLiteral(" | "), 2).trimmed().toInt(&ok);
-    return ok ? v : -1;
+    return TListaCodigos::de(c)->codigoOu(-1);
 }
 
 QDate dataCelula(const QTableWidget* g, int linha, int coluna)

@@ -96,7 +96,9 @@ double novaMargemRemarcacao(int cdProduto, double preco, double sugerido, double
         const zv::Currency outros = zv::Currency::paraQuatroCasas(preco * (p->nrOutrosImpostos() - federal) / 100);
         const zv::Currency fixo = zv::Currency::paraQuatroCasas(preco * p->nrCustoFixo() / 100);
         const zv::Currency icms = TNEGProduto::getValorICMS_Debito(*p, preco);
-        const zv::Currency ipi = zv::Currency::paraQuatroCasas(TNEGProduto::getValorIPIVenda(cdProduto));
+        // The sale IPI is a rate: the final cost takes the amount it gives on this price.
+        const zv::Currency ipi =
+            TNEGProduto::calcValorIPI(zv::Currency::paraQuatroCasas(preco), TNEGProduto::getValorIPIVenda(cdProduto));
         const zv::Currency custo = TNEGProduto::calcValorCustoFinal(ipi, p->nrCustoAquisicao(), outros, fixo, icms, regime);
         double valor = 0;
         return TNEGProduto::calcValorMargem(2, zv::Currency::paraQuatroCasas(preco), custo, zv::Currency::paraQuatroCasas(sugerido),

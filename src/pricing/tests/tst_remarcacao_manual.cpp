@@ -157,3 +157,16 @@ TEST_F(RemarcacaoManual, VendaDuranteARemarcacaoGuardaOEstoque)
 }
 
 } // namespace
+
+// The margin shown for a typed price takes the sale IPI as the amount its rate gives on that
+// price, as the product's own price rules do (5 % on 200,00 is 10,00; on 40,00 it is 2,00).
+TEST_F(RemarcacaoManual, MargemTomaOIpiDeVendaSobreOPreco)
+{
+    insere("Aliquotas", {{"dsCodTributacao", "00"}, {"dsFlag", "T"}, {"vlValor", 0.0}, {"nrReducao", 0.0}});
+    insere("AliquotasIPI", {{"dsCodTributacao", "50"}, {"vlValor", 5.0}, {"nrReducao", 0.0}});
+    sql(QStringLiteral("UPDATE Produto SET cdIPI = '50', dsCodTributacao = '00', nrCustoAquisicao = 50, "
+                       "nrOutrosImpostos = 0, nrCustoFixo = 0 WHERE cdProduto = 1"));
+    // Final cost 50,00 + the IPI amount: 60,00 at 200,00 and 52,00 at 40,00.
+    EXPECT_DOUBLE_EQ(novaMargemRemarcacao(1, 200, 0, 0), 233.33);
+    EXPECT_DOUBLE_EQ(novaMargemRemarcacao(1, 40, 0, 0), -23.08);
+}

@@ -10,6 +10,7 @@
 #include "pricing/tabelas/FrmTabelaPreco.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
+#include "PreviaRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
@@ -115,6 +116,65 @@ TEST_F(TelasPrecos, FuncionariosDeMesmoNomePelaPosicao)
     EXPECT_EQ(t->CBCliente->currentIndex(), 0);
     EXPECT_TRUE(t->cbxCod->text().isEmpty());
     fecha(QStringLiteral("miPrecosAlterados"));
+}
+
+// The price-change report's header names the chosen group as the list shows it, without its code.
+TEST_F(TelasPrecos, RelatorioDeAlteracoesNomeiaOGrupoEscolhido)
+{
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    precos_teste::insere(db(), "Pessoa", {{"cdPessoa", 9}, {"nmPessoa", "ANA"}, {"Ser", "U"}, {"dsAtivo", "S"}});
+    precos_teste::insere(db(), "AlteracaoPreco", {{"cdProduto", 1}, {"vlPrecoVarejoAntigo", 10.0}, {"vlPrecoVarejoNovo", 11.24},
+                                                  {"dtAlteracaoVarejo", hoje}, {"cdPessoaVarejo", 9}});
+    auto* t = abreItem<TfrmRelAlteracaoPreco>("miPrecosAlterados", 417, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->dtpDTinicial->setDate(hoje);
+    t->dtpDTfinal->setDate(hoje);
+    t->rgBaixa->setItemIndex(7);
+    const int i = t->CbxGrupo->findText(QStringLiteral("BEBIDAS"), Qt::MatchStartsWith);
+    ASSERT_GE(i, 0);
+    t->CbxGrupo->setCurrentIndex(i);
+    Q_EMIT t->CbxGrupo->activated(i);
+    const auto paginas = zv::teste::previa([t] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("RelAlteracaoPreco_grupo.png"));
+    ASSERT_NE(paginas, nullptr) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QrlFiltro")), QStringList{QStringLiteral("Funcionário: <<TODOS>>,Grupo: BEBIDAS")});
+    fecha(QStringLiteral("miPrecosAlterados"));
+}
+
+// The promotions list follows the group, subgroup and supplier chosen above it.
+TEST_F(TelasPrecos, PromocoesFiltramPorGrupoSubgrupoEFornecedor)
+{
+    precos_teste::insere(db(), "Pessoa", {{"cdPessoa", 101}, {"nmPessoa", "FORNECEDOR B"}, {"Ser", "F"}, {"dsAtivo", "S"}});
+    precos_teste::insere(db(), "SubGrupo", {{"cdSubGrupo", 5}, {"nmSubGrupo", "SUCOS"}, {"cdGrupo", 1}});
+    precos_teste::produto(db(), 3, QStringLiteral("SUCO"), 7, 6);
+    precos_teste::produto(db(), 4, QStringLiteral("VINAGRE"), 3, 2);
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdSubGrupo = 5 WHERE cdProduto = 3"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdPessoa = 101 WHERE cdProduto = 4"));
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    auto listados = [t] {
+        QStringList r;
+        for (int l = 0; l < t->ADOQryConsulta->rowCount(); ++l)
+            r << t->ADOQryConsulta->record(l).value(QStringLiteral("Descrição")).toString();
+        r.sort();
+        return r;
+    };
+    auto escolhe = [](QComboBox* c, const QString& nome) {
+        const int i = c->findText(nome, Qt::MatchStartsWith);
+        ASSERT_GE(i, 0) << nome.toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    };
+    t->ListaProdutosPromocao();
+    EXPECT_EQ(listados().size(), 4);
+    escolhe(t->CbxGrupo, QStringLiteral("BEBIDAS"));
+    EXPECT_EQ(listados(), (QStringList{QStringLiteral("AGUA"), QStringLiteral("SUCO"), QStringLiteral("VINAGRE")}));
+    escolhe(t->CbxSubGrupo, QStringLiteral("SUCOS"));
+    EXPECT_EQ(listados(), QStringList{QStringLiteral("SUCO")});
+    escolhe(t->CbxSubGrupo, QStringLiteral("<<Todos>>"));
+    escolhe(t->CbxFornecedor, QStringLiteral("FORNECEDOR B"));
+    EXPECT_EQ(listados(), QStringList{QStringLiteral("VINAGRE")});
+    fecha(QStringLiteral("Promoes1"));
 }
 
 // The rise from the screen: 10 % of group BEBIDAS, 0-or-5 at the 2nd decimal, written under the
