@@ -32,12 +32,9 @@ const QString ChaveVendedor = QStringLiteral("VendedorClientesImportados");
 zv::db::FiltroTexto condicaoPesquisa(PesquisaCliente tipo, const QString& texto)
 {
     if (tipo == PesquisaCliente::Codigo) {
-        zv::db::FiltroTexto f;
         // The code begins with the typed text, each typed character a plain one.
-        f.sql = QStringLiteral("CAST(P.cdPessoa AS VARCHAR(10)) LIKE :TEXTO ESCAPE '\\'");
-        f.parametro = QStringLiteral("TEXTO");
-        f.valor = zv::db::padraoBusca(texto, zv::db::Busca::ComecaCom);
-        return f;
+        return zv::db::filtroTexto(QStringLiteral("CAST(P.cdPessoa AS VARCHAR(10))"), QStringLiteral("TEXTO"), texto,
+                                   zv::db::Busca::ComecaCom);
     }
     const QString coluna = tipo == PesquisaCliente::Nome  ? QStringLiteral("P.nmPessoa")
                            : tipo == PesquisaCliente::CPF ? QStringLiteral("PF.dsCPF")

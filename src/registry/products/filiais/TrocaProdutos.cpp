@@ -141,15 +141,10 @@ QList<QPair<int, QString>> pesquisarProdutos(PesquisaProduto tipo, const QString
     // The code's digits, or the name begins with the typed text (case and accents ignored).
     static const char* const Colunas[] = {nullptr, "P.nmProduto", "G.nmGrupo", "S.nmSubGrupo", "Fo.nmPessoa", "Fa.nmPessoa"};
     const int i = static_cast<int>(tipo);
-    zv::db::FiltroTexto filtro;
-    if (i == 0) {
-        // The code begins with the typed text, each typed character a plain one.
-        filtro.sql = QStringLiteral("CAST(P.cdProduto AS VARCHAR(20)) LIKE :TEXTO ESCAPE '\\'");
-        filtro.parametro = QStringLiteral("TEXTO");
-        filtro.valor = zv::db::padraoBusca(texto, zv::db::Busca::ComecaCom);
-    } else {
-        filtro = zv::db::filtroTexto(QLatin1String(Colunas[i]), QStringLiteral("TEXTO"), texto, zv::db::Busca::ComecaCom);
-    }
+    // The code (as text) or the column begins with the typed text, each typed character a plain one.
+    const zv::db::FiltroTexto filtro =
+        zv::db::filtroTexto(i == 0 ? QStringLiteral("CAST(P.cdProduto AS VARCHAR(20))") : QString::fromLatin1(Colunas[i]),
+                            QStringLiteral("TEXTO"), texto, zv::db::Busca::ComecaCom);
     zv::db::Consulta q(ConexaoAtual(),
                        QStringLiteral("SELECT P.nmProduto, P.cdProduto, G.nmGrupo, S.nmSubGrupo, Fo.nmPessoa, Fa.nmPessoa "
                                       "FROM Produto P INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
