@@ -146,3 +146,17 @@ TEST_F(TelaCartao, SomaDasParcelasEditadas)
 }
 
 } // namespace
+
+// A value typed in a cell is read as every typed amount is: "1.000" is one thousand, not 1,00.
+TEST_F(TelaCartao, ValorDigitadoComMilharNaGrade)
+{
+    abre("2.000,00", "4714");
+    escolhe(t->CbxPessoa, 0);
+    escolhe(t->CbxTipo, 3);
+    escolhe(t->CbxParcelas, 1);
+    ASSERT_EQ(coluna(2), (QStringList{u("1.000,00"), u("1.000,00")}));
+    digitaNaCelula(t->SgParcelas, t->SgParcelas->model()->index(0, 2), u("1.000"));
+    clicaComMouse(t->BtnConfirmar);
+    EXPECT_EQ(mensagens().ultimo().toStdString(), "Lançamento realizado com sucesso!");
+    EXPECT_EQ(m(um(u("SELECT SUM(vlValor) FROM Parcela WHERE cdPessoa = 22 AND dsLancamento = '4714'"))), u("2.000,00"));
+}
