@@ -3,6 +3,7 @@
 #include "domain/cartao/DAOAdmCartao.h"
 #include "domain/cartao/DAOCartao.h"
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Relogio.h"
@@ -65,6 +66,8 @@ TFrmRecebimentoCartao::TFrmRecebimentoCartao(QWidget* dono)
     SgParcelas->setHorizontalHeaderLabels(
         {QStringLiteral("Parcela"), QStringLiteral("Documento"), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
     SgParcelas->verticalHeader()->setVisible(false);
+    // A document is stored by its first ten characters: the cell takes no more, so none is cut.
+    limitaCelulasAColuna(SgParcelas, QStringLiteral("Parcela"), QStringLiteral("dsDocumento"), 10, cDocumentoCartao);
     SgParcelas->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto* campos = new QGridLayout;

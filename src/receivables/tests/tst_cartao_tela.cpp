@@ -1,4 +1,5 @@
 #include "TesteCartaoBaixa.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "receivables/cartao/RecebimentoCartao.h"
 
 #include <QComboBox>
@@ -159,4 +160,20 @@ TEST_F(TelaCartao, ValorDigitadoComMilharNaGrade)
     clicaComMouse(t->BtnConfirmar);
     EXPECT_EQ(mensagens().ultimo().toStdString(), "Lançamento realizado com sucesso!");
     EXPECT_EQ(m(um(u("SELECT SUM(vlValor) FROM Parcela WHERE cdPessoa = 22 AND dsLancamento = '4714'"))), u("2.000,00"));
+}
+
+// A document typed in a cell is stored as the cell shows it: the cell takes no more than the ten
+// characters an instalment's document keeps.
+TEST_F(TelaCartao, DocumentoDigitadoGravadoComoMostrado)
+{
+    abre("100,00", "4715");
+    escolhe(t->CbxPessoa, 0);
+    escolhe(t->CbxTipo, 0);
+    digitaNaCelula(t->SgParcelas, t->SgParcelas->model()->index(0, 1), u("4715-1/1-EXTRA"));
+    zv::confirmaEdicao(t->SgParcelas);
+    const QString mostrado = t->SgParcelas->item(0, 1)->text();
+    clicaComMouse(t->BtnConfirmar);
+    EXPECT_EQ(mensagens().ultimo().toStdString(), "Lançamento realizado com sucesso!");
+    EXPECT_EQ(um(u("SELECT dsDocumento FROM Parcela WHERE cdPessoa = 22 AND dsLancamento = '4715'")).toString().toStdString(),
+              mostrado.toStdString());
 }
