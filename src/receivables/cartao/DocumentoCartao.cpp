@@ -104,8 +104,13 @@ QString validaParcelasCartao(const QList<LinhaParcelaCartao>& linhas, const QStr
         }
         if (!v || *v <= Currency())
             return QString::fromUtf8("O valor da parcela %1 é inválido!").arg(i + 1);
+        // The instalment's number is the one its cell shows.
+        bool numero = false;
+        const int nrParcela = l.parcela.trimmed().toInt(&numero);
+        if (!numero || nrParcela < 1)
+            return QString::fromUtf8("O número da parcela %1 é inválido!").arg(i + 1);
         TParcelaDocumentoCartao p;
-        p.nrParcela = i + 1;
+        p.nrParcela = nrParcela;
         p.dsDocumento = documento;
         p.vlValor = *v;
         p.dtVencimento = vencimento;

@@ -43,7 +43,7 @@ QString documentoArmazenado(const QString& celula);
 
 // The check of the grid's rows before the save, in their order: a document empty or equal to
 // another once stored, a due date that is not a date or not after the row above, a value that is
-// not above zero. Rows after the last one with any text are left out. On success answers an empty
+// not above zero, a number that is not one from 1 up (the number stored is the cell's). Rows after the last one with any text are left out. On success answers an empty
 // text and the instalments.
 QString validaParcelasCartao(const QList<LinhaParcelaCartao>& linhas, const QString& observacao,
                              QList<zv::dominio::TParcelaDocumentoCartao>* parcelas);
