@@ -123,7 +123,8 @@ void TFrmRecebimentoCartao::PreencheCartoes()
     const int adm = cbxAdm->currentIndex() >= 0 ? cbxAdm->currentData().toInt() : 0;
     if (adm > 0)
         for (const zv::dominio::TBandeiraCartao& c : TDAOCartao::bandeirasDaAdministradora(ConexaoAtual(), adm))
-            CbxPessoa->addItem(itemCartao(c.nmPessoa, c.cdPessoa), c.cdPessoa);
+            // Upper case here, not by the engine: SQLite's UPPER leaves accented letters as they are.
+            CbxPessoa->addItem(itemCartao(c.nmPessoa.toUpper(), c.cdPessoa), c.cdPessoa);
     CbxPessoa->setCurrentIndex(-1);
 }
 

@@ -177,3 +177,14 @@ TEST_F(TelaCartao, DocumentoDigitadoGravadoComoMostrado)
     EXPECT_EQ(um(u("SELECT dsDocumento FROM Parcela WHERE cdPessoa = 22 AND dsLancamento = '4715'")).toString().toStdString(),
               mostrado.toStdString());
 }
+
+// The cards are listed in upper case alike on both engines, accented letters included.
+TEST_F(TelaCartao, CartaoComAcentoEmMaiusculas)
+{
+    cartao(23, u("Crédito Elo"), 1.0, 1.0, 1.0, 1.0);
+    abre("100,00", "4716");
+    QStringList itens;
+    for (int i = 0; i < t->CbxPessoa->count(); ++i)
+        itens << t->CbxPessoa->itemText(i);
+    EXPECT_EQ(itens.join(u("; ")).toStdString(), "CRÉDITO ELO | 23; MASTER | 22; VISA | 21");
+}
