@@ -464,9 +464,11 @@ void TFrmReform_Pedido::PgCtrolMdCadastroChange()
         CmbCliente->setCurrentIndex(CmbCliente->findData(edtConsulta->text().toInt()));
     }
     EdtCdCliente->setText(edtConsulta->text());
+    m_vendedor = QVariant();
     if (temRegistroAtual()) {
         Edit4->setText(valorAtual(QStringLiteral("nmPessoa")).toString());
         const QVariant vendedor = valorAtual(QStringLiteral("cdPessoa"));
+        m_vendedor = vendedor;
         const QSignalBlocker b(CmbVendedor);
         CmbVendedor->setCurrentIndex(vendedor.isNull() ? -1 : CmbVendedor->findData(vendedor.toInt()));
         EdtcdVendedor->setText(vendedor.isNull() ? QString() : vendedor.toString());
@@ -616,7 +618,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         }
     }
     const int novoVendedor = EdtcdVendedor->text().toInt();
-    const QVariant vendedorAtual = valorAtual(QStringLiteral("cdPessoa"));
+    const QVariant vendedorAtual = m_vendedor;
     if (novoVendedor != 0 && (vendedorAtual.isNull() || novoVendedor != vendedorAtual.toInt())
         && !CmbVendedor->currentText().trimmed().isEmpty()
         && zv::mensagens().pergunta(u8("Você mudou o vendedor deseja alterá-lo assim mesmo?"))) {
@@ -626,10 +628,14 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         } catch (const std::exception&) {
             ok = false;
         }
-        if (ok)
+        if (ok) {
+            // He is the order's salesman now: shown as such, and not offered again by the next save.
+            m_vendedor = novoVendedor;
+            Edit4->setText(CmbVendedor->currentText());
             zv::mensagens().informa(u8("Alteração do vendedor Ok!"));
-        else
+        } else {
             zv::mensagens().avisa(u8("Alteração do vendedor Cancelada"));
+        }
     }
 
     ResultadoItens r = ResultadoItens::Ok;

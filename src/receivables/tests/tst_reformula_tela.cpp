@@ -301,3 +301,22 @@ TEST_F(TelaReformula, NomeDigitadoSobreOClienteDaConsulta)
     }
     TFrmReform_Pedido::visualizacao() = anterior;
 }
+
+// A salesman change the save committed is the order's salesman from then on: "Vendedor Atual"
+// names him and the next save does not ask to change him again.
+TEST_F(TelaReformula, VendedorTrocadoPassaASerOAtual)
+{
+    abre();
+    abrePedido();
+    clica(t->BtnMdAlterar);
+    t->EdtcdVendedor->setText(u("41"));
+    t->CmbVendedor->setCurrentIndex(t->CmbVendedor->findText(u("Vendedor Dois")));
+    mensagens().responde({true});
+    clica(t->BtnMdSalvar);
+    ASSERT_TRUE(mensagens().contem(u("Alteração do vendedor Ok!")));
+    EXPECT_EQ(t->Edit4->text(), u("Vendedor Dois"));
+    mensagens().limpa();
+    clica(t->BtnMdSalvar);
+    EXPECT_FALSE(mensagens().contem(u("Você mudou o vendedor deseja alterá-lo assim mesmo?")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '10' AND dsLancamento = '000005'")), 1);
+}
