@@ -301,19 +301,22 @@ void TFrmReform_Pedido::FormClose() { TFrmMdCadastro::FormClose(); }
 
 void TFrmReform_Pedido::preencheListas()
 {
-    const auto enche = [this](QComboBox* lista, const QString& sql) {
+    const auto enche = [this](QComboBox* lista, const QString& sql, bool maiusculas) {
         const QSignalBlocker b(lista);
         lista->clear();
         zv::db::Consulta q(db(), sql);
         q.executa();
-        while (q.proxima())
-            lista->addItem(q.valor(0).toString(), q.valor(1));
+        while (q.proxima()) {
+            const QString nome = q.valor(0).toString();
+            lista->addItem(maiusculas ? nome.toUpper() : nome, q.valor(1));
+        }
         lista->setCurrentIndex(-1);
     };
+    // The customers' names in upper case, as the list page shows them; the salesmen's as stored.
     const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY zv_ordem(nmPessoa), cdPessoa");
-    enche(CmbConsulta, clientes);
-    enche(CmbCliente, clientes);
-    enche(CmbVendedor, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
+    enche(CmbConsulta, clientes, true);
+    enche(CmbCliente, clientes, true);
+    enche(CmbVendedor, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa"), false);
 }
 
 void TFrmReform_Pedido::AjustaBotoes(int estado)
@@ -704,9 +707,9 @@ void TFrmReform_Pedido::BtnLocalizarClick()
         edtConsulta->setText(QString::number(cliente->cdPessoa));
         CmbConsulta->setCurrentIndex(CmbConsulta->findData(cliente->cdPessoa));
         if (CmbConsulta->currentIndex() < 0)
-            CmbConsulta->setEditText(cliente->nmPessoa);
+            CmbConsulta->setEditText(cliente->nmPessoa.toUpper());
     }
-    m_nomeCliente = cliente->nmPessoa;
+    m_nomeCliente = cliente->nmPessoa.toUpper();
     m_pedidoUnico = numero;
     AtualizaConsulta();
     if (!temRegistroAtual()) {
