@@ -70,12 +70,20 @@ ConsultaPreparada consultaCustoVendas(const FiltroCustoVendas& f)
     c << QStringLiteral("GROUP BY %1, %2, P.nmProduto, P.dsReferencia, P.cdProduto")
              .arg(QLatin1String(codigo[a]), QLatin1String(nome[a]));
     // Names (the grouping's and the product's) in the reader's order.
-    c << (a == 1   ? QStringLiteral("ORDER BY zv_ordem(%1), P.cdProduto").arg(QLatin1String(nome[a]))
+    c << (a == 1   ? QStringLiteral("ORDER BY zv_ordem(%1), %2, P.cdProduto").arg(QLatin1String(nome[a]), QLatin1String(codigo[a]))
           : a == 4 ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto")
                    : QStringLiteral("ORDER BY zv_ordem(%1), %2, zv_ordem(P.nmProduto), P.cdProduto")
                          .arg(QLatin1String(nome[a]), QLatin1String(codigo[a])));
     c.param(QStringLiteral("DATA1"), f.inicio).param(QStringLiteral("DATA2"), f.fim.addDays(1));
     return c;
+}
+
+QVariant grupoCustoVendas(int agrupamento, const zv::rel::Registro& r)
+{
+    const QString nome = r.valor(QStringLiteral("Agrupamento")).toString();
+    if (agrupamento == 6)
+        return nome;
+    return r.valor(QStringLiteral("Codigo")).toString() + QLatin1Char('|') + nome;
 }
 
 double percentualCustoVendas(double custo, double vendas)

@@ -165,6 +165,18 @@ TEST_F(PisCofinsTeste, FiltrosDeCfopSerieEEstado)
     EXPECT_EQ(doisDecimais(calculaTotais(db(), f).pisSaidas), QStringLiteral("104,95"));
 }
 
+// The state is typed as the user types it: "rj" finds the documents of RJ on both engines.
+TEST_F(PisCofinsTeste, EstadoDigitadoEmMinusculasFiltra)
+{
+    auto tela = std::make_unique<TFrmPisCofins>();
+    tela->DtInicial->setDate(QDate(2026, 3, 1));
+    tela->DtFinal->setDate(QDate(2026, 3, 31));
+    zv::teste::digitaSobre(tela->CbxEstado, QStringLiteral("rj"));
+    zv::teste::clica(tela->BtnCalcular);
+    EXPECT_EQ(tela->EdtTotPisSaida->text(), QStringLiteral("3,30"));
+    EXPECT_EQ(tela->EdtTotCofinsSaidas->text(), QStringLiteral("15,20"));
+}
+
 // CFOP totals are kept in memory per run: the same rows and "Soma" the shared scratch table gave.
 TEST_F(PisCofinsTeste, TotaisPorCfop)
 {

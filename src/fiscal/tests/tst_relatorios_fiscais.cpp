@@ -315,6 +315,39 @@ TEST_F(RelatoriosFiscais, CustoDasVendasPorGrupo)
     zv::teste::foto(&t, QStringLiteral("custo_vendas_tela.png"));
 }
 
+// Two customers, or two product groups, of one name are two groups, each with its own sums and
+// percentage, although the name order alone would interleave their rows.
+TEST_F(RelatoriosFiscais, CustoDasVendasSeparaHomonimos)
+{
+    insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 304}, {QStringLiteral("nmPessoa"), QStringLiteral("CLIENTE UM")},
+                                      {QStringLiteral("Ser"), QStringLiteral("C")}, {QStringLiteral("Existir"), QStringLiteral("F")}});
+    lancamento(QStringLiteral("V1"), 300, QStringLiteral("E"), QDate(2024, 3, 10), {{1, 1, 10}, {2, 1, 8}, {3, 1, 6}},
+               {{QStringLiteral("nrParcelas"), 1}});
+    lancamento(QStringLiteral("V2"), 304, QStringLiteral("E"), QDate(2024, 3, 10), {{1, 1, 30}}, {{QStringLiteral("nrParcelas"), 1}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlCompra = CASE WHEN cdProduto = 2 THEN 2 ELSE vlUnitario / 2 END"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = 'BEBIDAS' WHERE cdGrupo = 2"));
+    struct Caso {
+        int agrupamento;
+        QStringList codigos, vendas, razoes;
+    };
+    const Caso casos[] = {
+        {2, {QStringLiteral("300"), QStringLiteral("304")}, {QStringLiteral("24,00"), QStringLiteral("30,00")},
+         {QStringLiteral("140,00 %"), QStringLiteral("100,00 %")}},
+        {1, {QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("46,00"), QStringLiteral("8,00")},
+         {QStringLiteral("100,00 %"), QStringLiteral("300,00 %")}},
+    };
+    TFrmCustoVenda t;
+    t.DtInicial->setDate(QDate(2024, 3, 1));
+    t.DtFinal->setDate(QDate(2024, 3, 31));
+    for (const Caso& c : casos) {
+        const auto m = zv::teste::previa([&] { t.GeraRelatorio(c.agrupamento); }, QStringLiteral("custo_vendas_homonimos.png"));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRDBCodigo")), c.codigos) << c.agrupamento;
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRExprGrupoVendas")), c.vendas) << c.agrupamento;
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRExprGruporazao")), c.razoes) << c.agrupamento;
+    }
+}
+
 TEST_F(EstornoIcmsTeste, DetalheOrdenadoPorProdutoEDocumento)
 {
     // CAFE bought at 4,00 (ICMS 12) and sold between two sales of AGUA: each product's lines together.
