@@ -257,6 +257,22 @@ TEST_F(PisCofinsTeste, ImprimirListaComIsentoECfop)
     EXPECT_EQ(CelulaGrid(tela->StringGrid1, 1, 3), QStringLiteral("65,01"));
 }
 
+// Two suppliers' invoices of one number and day are listed in supplier code order on both engines.
+TEST_F(PisCofinsTeste, NotasDeMesmoNumeroNaOrdemDoFornecedor)
+{
+    for (int pessoa : {9, 8})
+        lancamento(QStringLiteral("777"), pessoa, QStringLiteral("C"), QDate(2026, 3, 6), {{10, 1, 1.0}},
+                   {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("dsEmitente"), QStringLiteral("T")},
+                    {QStringLiteral("dsCFOP"), QStringLiteral("1102")}, {QStringLiteral("Dt_Efefiva_E_S"), QDate(2026, 3, 6)},
+                    {QStringLiteral("cdTipo"), 2}, {QStringLiteral("NrCod_Sit"), 0}});
+    const zv::rel::Dados lista = listaDocumentos(db(), marco(false));
+    QStringList documentos;
+    for (int i = 0; i < lista.quantidade(); ++i)
+        documentos << lista.valor(i, QStringLiteral("LANCAMENTO")).toString() + QLatin1Char('/')
+                          + lista.valor(i, QStringLiteral("cdPessoa")).toString();
+    EXPECT_EQ(documentos, (QStringList{QStringLiteral("5555/9"), QStringLiteral("777/8"), QStringLiteral("777/9")}));
+}
+
 // A company's output prints its corporate name; an eight-digit number is a consumer sale.
 TEST_F(PisCofinsTeste, NomeImpressoDaSaida)
 {
