@@ -1,6 +1,7 @@
 #include "fiscal/relatorios/CustoVendas.h"
 
 #include "domain/documentos/CondicoesLeitura.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Mascara.h"
@@ -125,15 +126,18 @@ void exportaCustoVendas(const zv::rel::Dados& linhas, const QString& periodo, co
     zv::planilha::EstiloCelula periodoEstilo = cab;
     periodoEstilo.borda = false;
     x.escreve(1, linhas.colunas().size() + 1, QStringLiteral("Período: ") + periodo, periodoEstilo);
-    zv::planilha::EstiloCelula texto, numero, razao;
+    zv::planilha::EstiloCelula texto, numero, quantidade, razao;
     texto.borda = numero.borda = razao.borda = true;
     numero.formato = QStringLiteral("0.00");
     numero.alinhamento = razao.alinhamento = zv::planilha::EstiloCelula::Direita;
+    // The sold quantity as the print shows it: every decimal it has.
+    quantidade = numero;
+    quantidade.formato = zv::casas::mascaraQtd(false, 2);
     for (int i = 0; i < n; ++i)
         for (int c = 0; c < linhas.colunas().size(); ++c) {
             const QVariant v = linhas.valor(i, c);
             if (c >= 3 && c <= 6)
-                x.escreve(i + 2, c + 1, v.toDouble(), numero);
+                x.escreve(i + 2, c + 1, v.toDouble(), c == 3 ? quantidade : numero);
             else if (c == 7)
                 x.escreve(i + 2, c + 1, zv::rel::formata(v, QStringLiteral("0.00")) + QStringLiteral(" %"), razao);
             else

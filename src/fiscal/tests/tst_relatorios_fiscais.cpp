@@ -2,6 +2,7 @@
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
+#include "Zip.h"
 #include "fiscal/relatorios/Cmv.h"
 #include "fiscal/relatorios/CustoVenda.h"
 #include "fiscal/relatorios/CustoVendas.h"
@@ -310,6 +311,8 @@ TEST_F(RelatoriosFiscais, CustoDasVendasPorGrupo)
     EXPECT_EQ(l.texto(1, 1), QStringLiteral("cdProduto"));
     EXPECT_EQ(l.texto(1, 11), QStringLiteral("Período: 01/03/2024 a 31/03/2024"));
     EXPECT_EQ(l.texto(2, 8), QStringLiteral("200,00 %"));
+    // The sold quantity shows every decimal it has (12,375 not as 12,38), as on the print.
+    EXPECT_TRUE(zv::teste::leDoZip(aberto, "xl/styles.xml").contains("formatCode=\"0.00###\""));
     QFile::remove(aberto);
     t.resize(640, 480);
     zv::teste::foto(&t, QStringLiteral("custo_vendas_tela.png"));
