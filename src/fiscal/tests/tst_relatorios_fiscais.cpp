@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QTimer>
 #include <QDateEdit>
@@ -185,6 +186,27 @@ TEST_F(RelatoriosFiscais, TelaDoCmvImprimeEExporta)
     EXPECT_EQ(t.CbxGrupo->count(), 3); // every subgroup under "Todos"
     t.resize(640, 480);
     zv::teste::foto(&t, QStringLiteral("cmv_tela.png"));
+}
+
+// A group whose name holds the list's separator is still the group ticked (its code is the last
+// field of the item), under "Grupo" and as the group of the subgroups.
+TEST_F(RelatoriosFiscais, CmvDeGrupoComBarraNoNome)
+{
+    semeiaGrupos();
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = 'LIMPEZA | CASA' WHERE cdGrupo = 2"));
+    TFormRelatorioFinanceiro t;
+    t.dtInicial->setDate(QDate(2024, 3, 1));
+    t.dtFinal->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(t.codigosMarcados(), (QList<int>{1, 2}));
+    const auto m = zv::teste::previa([&] { zv::teste::clica(t.btnImprimir); }, QStringLiteral("cmv_barra.png"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBGrupo")), (QStringList{QStringLiteral("BEBIDAS"), QStringLiteral("LIMPEZA | CASA")}));
+    t.RgFiltrar->setItemIndex(1);
+    t.RgFiltrarClick();
+    t.CbxGrupoFiltro->setCurrentIndex(t.CbxGrupoFiltro->findText(QStringLiteral("LIMPEZA | CASA | 2")));
+    t.PreencheLista();
+    ASSERT_EQ(t.CbxGrupo->count(), 1);
+    EXPECT_EQ(t.CbxGrupo->item(0)->text(), QStringLiteral("SABOES | 20"));
 }
 
 class EstornoIcmsTeste : public RelatoriosFiscais {
