@@ -4,6 +4,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
+#include "platform/report/Verificacao.h"
 
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
@@ -286,6 +287,20 @@ TEST_F(PisCofinsTeste, NomeImpressoDaSaida)
     for (int i = 0; i < lista.quantidade(); ++i)
         nomes << lista.valor(i, QStringLiteral("nmImpresso")).toString();
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("  Venda a Consumidor"), QStringLiteral("EMPRESA SETE LTDA")}));
+}
+
+// A company's corporate name of any length prints whole in the document list (the line grows).
+TEST_F(PisCofinsTeste, RazaoSocialLongaImpressaInteira)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET Existir = 'J' WHERE cdPessoa = 7"));
+    const QString razao = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA PEREIRA DA SILVA COMÉRCIO DE ALIMENTOS E BEBIDAS LTDA");
+    insere(QStringLiteral("P_Juridica"), {{QStringLiteral("cdPessoa"), 7}, {QStringLiteral("nmRazao"), razao}});
+    TFrmRelPisCofins2 rel(listaDocumentos(db(), marco()), tituloLista(marco()), true, false, std::nullopt);
+    const auto paginas = rel.QRMdRel.monta();
+    zv::teste::fotoPagina(*paginas, 0, QStringLiteral("relpiscofins2-razao.png"));
+    EXPECT_TRUE(paginas->textosDe(QStringLiteral("QRLabel18")).join(QLatin1Char(' ')).contains(QStringLiteral("COMÉRCIO")));
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
+        ADD_FAILURE() << c.descricao().toStdString();
 }
 
 TEST_F(PisCofinsTeste, AgrupadoEResumoPorCst)
