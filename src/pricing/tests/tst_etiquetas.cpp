@@ -320,6 +320,29 @@ TEST(EtiquetasCopias, LinhasImpressasPorQuantidade)
         EXPECT_EQ(copiasDeEtiquetas(c.layout, c.etiquetas), c.copias) << c.etiquetas;
 }
 
+// A product's text with the command languages' own characters prints as itself: a quote or
+// backslash inside EPL2 data is escaped, "^" and "~" of a ZPL field go as their codes, so the
+// description never ends the data early nor starts a printer command.
+TEST(EtiquetasComandos, CaracteresDosComandosNoTextoDoProduto)
+{
+    using namespace zv::precos::etiquetas;
+    ProdutoRegistro p;
+    p.cdProduto = u("123");
+    p.preco = 5;
+    struct Caso {
+        LayoutRegistro layout;
+        const char* descricao;
+        const char* linha;
+    };
+    for (const Caso& c : {Caso{LayoutRegistro::E, "TUBO PVC 1/2\" SOLDAVEL \\ MARROM", "A362,312,0,2,1,1,N,\"TUBO PVC 1/2\\\" SOLDA\""},
+                          Caso{LayoutRegistro::E, "TUBO PVC 1/2\" SOLDAVEL \\ MARROM", "A26,106,0,2,1,1,N,\"AVEL \\\\ MARROM\""},
+                          Caso{LayoutRegistro::D, "PORCA ^XA~JR 1/2", "^FT582,20^ABN,11,7^FH\\^FDPORCA \\5EXA\\7EJR 1/2^FS"}}) {
+        SCOPED_TRACE(c.linha);
+        p.nmProduto = QString::fromLatin1(c.descricao);
+        EXPECT_TRUE(comandosRegistro(c.layout, p, 1, TextosLoja{}).contains(QString::fromLatin1(c.linha)));
+    }
+}
+
 // Every sheet of labels holds the longest texts of their columns whole: a 40-character description
 // on the small labels, a 40-character company name on the small specific labels, prices in the
 // tens of millions, the longest address.
