@@ -516,6 +516,10 @@ void TCabecalhoEntradaTela::rateiaFrete()
     dados.totalProdutos = valorDoCampo(t.EdtTotalProdutos);
     dados.tpFrete = t.RgFrete->currentIndex();
     rateio(t.listaItens, dados);
+    // Away from "Destinatário FOB" the item being typed loses its share as the items did, unless
+    // the invoice itself carries freight.
+    if (dados.tpFrete != 1 && dados.frete.ehZero())
+        t.EdtFrete->setText(QStringLiteral("0,00"));
     if (!t.listaItens.isEmpty())
         t.CarregarItensGrid();
 }
