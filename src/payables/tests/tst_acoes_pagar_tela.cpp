@@ -241,6 +241,34 @@ TEST_F(AcoesPagarTela, BaixasDoCredorEPorData)
     EXPECT_EQ(tipos, QStringList{u("P|Baixa nas contas a pagar de uma determinada data")});
 }
 
+// A document whose creditor the creditor list does not offer (an employee) shows its own
+// creditor, also after another creditor's document, and the settlement opens under his name.
+TEST_F(AcoesPagarTela, CredorForaDaListaMostradoPeloNome)
+{
+    documento(u("4722"), 20, {{"40,00", "0", QDate(2024, 3, 31)}});
+    insere(u("Pessoa"), {{"cdPessoa", 50}, {"nmPessoa", u("Funcionário Zeta")}, {"Ser", u("U")}, {"dsAtivo", u("S")}});
+    insere(u("Endereco"), {{"cdPessoa", 50}, {"dsUf", u("SE")}});
+    documento(u("4723"), 50, {{"30,00", "0", QDate(2024, 4, 30)}});
+    abre();
+    mostraDocumento(u("4722"));
+    ASSERT_EQ(t->CbxCredDev->currentText(), u("Fornecedor Alfa | 20"));
+    mostraDocumento(u("4723"));
+    ASSERT_EQ(t->EdtLancamento->text(), u("4723"));
+    EXPECT_EQ(t->EdtCdCredDeb->text(), u("50"));
+    EXPECT_EQ(t->CbxCredDev->currentText(), u("Funcionário Zeta | 50"));
+    QString nome;
+    QTimer::singleShot(0, [&] {
+        if (auto* dlg = qobject_cast<zv::receber::TFrmReceberParcial*>(QApplication::activeModalWidget())) {
+            nome = dlg->Label5->text();
+            dlg->reject();
+        }
+    });
+    mensagens().responde({true});
+    clica(w<QPushButton>("BtnMdBaixa"));
+    processa();
+    EXPECT_EQ(nome, u("Funcionário Zeta | 50"));
+}
+
 // What "&Baixas2..." settled leaves the list it was pressed on: the paid instalment is no longer
 // listed to pay and the total shows what is still owed.
 TEST_F(AcoesPagarTela, BaixaPorDataRelistaAsContas)
