@@ -233,10 +233,16 @@ void TFrmPagar::CalculaTotal()
 {
     if (!listaAberta())
         return;
-    EdtTotal->setText(ChBxTotal->isChecked() ? m_lista->total(RadioGroup1->ItemIndex()).formata(2, true)
-                                             : QStringLiteral("0,00"));
+    mostraTotalLista();
     if (m_lista->rowCount() > 0)
         posicionaLista(0);
+}
+
+void TFrmPagar::mostraTotalLista()
+{
+    if (listaAberta())
+        EdtTotal->setText(ChBxTotal->isChecked() ? m_lista->total(RadioGroup1->ItemIndex()).formata(2, true)
+                                                 : QStringLiteral("0,00"));
 }
 
 void TFrmPagar::SalvaColunasGrade()

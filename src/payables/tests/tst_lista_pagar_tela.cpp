@@ -83,6 +83,21 @@ TEST_F(ListaPagarTela, FiltrosTotalEOrdemPeloTitulo)
     EXPECT_EQ(listados(), QStringList{u("4712-1/1")});
 }
 
+// Back from the data page the list stands on the document shown and, with "Mostrar Tota&l"
+// ticked, still shows its total.
+TEST_F(ListaPagarTela, TotalFicaAoVoltarDosDados)
+{
+    abre();
+    clica(w<QCheckBox>("ChBxTotal"));
+    processa();
+    mostraDocumento(u("4712"));
+    ASSERT_EQ(t->PgControl->currentWidget(), t->TbsDados);
+    ASSERT_EQ(t->EdtLancamento->text(), u("4712"));
+    pagina(t->PgControl, t->TbsLista);
+    EXPECT_EQ(t->EdtTotal->text(), u("130,00"));
+    EXPECT_EQ(modelo()->valorCampo(t->DbgConsulta->currentIndex().row(), u("Lançamento")).toString(), u("4712"));
+}
+
 // The mode "Nome" lists the chosen creditor; with every input empty a change keeps the rows.
 TEST_F(ListaPagarTela, CredorEListaSemCriterio)
 {
