@@ -250,8 +250,6 @@ void TFrmPagar::PgControlChange()
     BitBtn1->setEnabled(false);
     if (atual == TbsLista) {
         listaPagar();
-        // The list comes back on the document shown, with its total when it is asked for.
-        mostraTotalLista();
         if (indiceAdo > 0 && listaAberta() && indiceAdo < linhasLista())
             posicionaLista(indiceAdo);
         for (QPushButton* b : {BtnMdNovo, BtnMdSalvar, BtnMdAlterar, BtnMdCancelar, BtnMdExcluir})

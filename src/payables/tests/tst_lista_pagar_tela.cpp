@@ -83,9 +83,10 @@ TEST_F(ListaPagarTela, FiltrosTotalEOrdemPeloTitulo)
     EXPECT_EQ(listados(), QStringList{u("4712-1/1")});
 }
 
-// Back from the data page the list stands on the document shown and, with "Mostrar Tota&l"
-// ticked, still shows its total.
-TEST_F(ListaPagarTela, TotalFicaAoVoltarDosDados)
+// While "Mostrar Tota&l" is ticked the total box shows the total of the rows listed, whatever
+// listed them again: back from the data page (on the document shown), a title clicked, every
+// creditor chosen.
+TEST_F(ListaPagarTela, TotalMarcadoAcompanhaALista)
 {
     abre();
     clica(w<QCheckBox>("ChBxTotal"));
@@ -96,6 +97,17 @@ TEST_F(ListaPagarTela, TotalFicaAoVoltarDosDados)
     pagina(t->PgControl, t->TbsLista);
     EXPECT_EQ(t->EdtTotal->text(), u("130,00"));
     EXPECT_EQ(modelo()->valorCampo(t->DbgConsulta->currentIndex().row(), u("Lançamento")).toString(), u("4712"));
+
+    Q_EMIT t->DbgConsulta->horizontalHeader()->sectionClicked(modelo()->colunaCampo(u("Credor")));
+    processa();
+    EXPECT_EQ(t->EdtTotal->text(), u("130,00"));
+
+    escolhe(t->CbxOrdem, u("Nome"));
+    escolhe(t->CbxPesquisa, u("Fornecedor Alfa | 20"));
+    EXPECT_EQ(t->EdtTotal->text(), u("100,00"));
+    escolhe(t->CbxPesquisa, u("(Todos)"));
+    EXPECT_EQ(listados().size(), 3);
+    EXPECT_EQ(t->EdtTotal->text(), u("130,00"));
 }
 
 // The mode "Nome" lists the chosen creditor; with every input empty a change keeps the rows.
