@@ -32,6 +32,7 @@ TEST_F(ListaPagarTela, FiltrosTotalEOrdemPeloTitulo)
     ASSERT_EQ(t->PgControl->currentWidget(), t->TbsLista);
     EXPECT_EQ(t->CbxOrdem->currentText(), u("Nome"));
     EXPECT_EQ(t->RadioGroup1->ItemIndex(), spAPagar);
+    EXPECT_EQ(w<QLabel>("LblCusto")->text(), u("Centro de Custo"));
     escolhe(t->CbxOrdem, u("(Todos)"));
     EXPECT_EQ(listados(), (QStringList{u("4711-1/2"), u("4711-2/2")}));
     EXPECT_EQ(w<QLabel>("LblListados")->text(), u("Listados--> 2"));
