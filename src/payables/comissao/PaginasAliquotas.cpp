@@ -267,8 +267,11 @@ void TFrmImpComissao::CbxNome3Change()
     // The portfolio applies to one salesperson only.
     const bool umVendedor = temEscolha(CbxNome3) && !ehTodos(CbxNome3);
     chkbxCarteiraCliente->setVisible(umVendedor);
-    if (!umVendedor)
+    if (!umVendedor && chkbxCarteiraCliente->isChecked()) {
+        // Cleared as by a click: the summary, which the portfolio had locked, is offered again.
         chkbxCarteiraCliente->setChecked(false);
+        chkbxCarteiraClienteClick();
+    }
     edtPercComissao->setText(taxaDoVendedor(codigoEscolhido(CbxCod3)));
 }
 

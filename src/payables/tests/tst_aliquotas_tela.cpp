@@ -115,7 +115,11 @@ TEST_F(TelaAliquotas, Page4InterlocksAndTheEmptyGroupLayout)
     zv::teste::clica(t->chkbxCarteiraCliente);
     EXPECT_FALSE(t->CBXImprimeRelSintetico->isChecked());
     EXPECT_FALSE(t->CBXImprimeRelSintetico->isEnabled());
-    zv::teste::clica(t->chkbxCarteiraCliente);
+    // Every salesperson chosen over a ticked portfolio clears it, and the summary is offered again.
+    escolhe(t->CbxNome3, u("<<Todos>>"));
+    EXPECT_FALSE(t->chkbxCarteiraCliente->isChecked());
+    EXPECT_TRUE(t->CBXImprimeRelSintetico->isEnabled());
+    escolhe(t->CbxNome3, u("ANA VENDEDORA"));
 
     // The summary per salesperson.
     zv::teste::clica(t->CBXImprimeRelSintetico);
