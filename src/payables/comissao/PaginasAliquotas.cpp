@@ -285,8 +285,11 @@ void TFrmImpComissao::chkbxCarteiraClienteClick()
 
 void TFrmImpComissao::CbxKeldorClick()
 {
-    if (CbxKeldor->isChecked())
+    if (CbxKeldor->isChecked() && CBXImprimeRelSintetico->isChecked()) {
+        // Cleared as by a click: the portfolio, which the summary had locked, is offered again.
         CBXImprimeRelSintetico->setChecked(false);
+        CBXImprimeRelSinteticoClick();
+    }
     CBXImprimeRelSintetico->setEnabled(!CbxKeldor->isChecked());
 }
 
