@@ -318,6 +318,7 @@ void TFrmMdContas::montaRelatorio()
     chkbxObs->setChecked(true);
     g->addWidget(RgTipo, 0, 0, 2, 1);
     auto* periodo = new QHBoxLayout;
+    periodo->addWidget(RotuloCampo(TbsRelatorio, "LblDe", QStringLiteral("De"), DtInicial));
     periodo->addWidget(DtInicial);
     periodo->addWidget(new QLabel(QStringLiteral("a"), TbsRelatorio));
     periodo->addWidget(DtFinal);
