@@ -322,6 +322,7 @@ void TFrmMdContas::montaRelatorio()
     periodo->addWidget(DtInicial);
     periodo->addWidget(new QLabel(QStringLiteral("a"), TbsRelatorio));
     periodo->addWidget(DtFinal);
+    periodo->addStretch(1);
     g->addWidget(Label16, 0, 1);
     g->addLayout(periodo, 1, 1);
     g->addWidget(RGOrdem, 0, 2, 2, 1);
