@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -47,6 +48,27 @@ QLineEdit* campoFixoLote(QWidget* pai, const char* nome, int largura)
 }
 
 QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
+
+// The list's date columns as dates on both engines: SQLite hands a batch's latest date over as text.
+class DelegadoDataLote : public QStyledItemDelegate {
+public:
+    explicit DelegadoDataLote(TFrmMdCadastro* form) : QStyledItemDelegate(form), m_form(form) {}
+    QString displayText(const QVariant& valor, const QLocale&) const override
+    {
+        const QDate d = zv::db::momentoDe(valor).date();
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        m_form->DBGrid1DrawColumnCell(*opcao, indice);
+    }
+
+private:
+    TFrmMdCadastro* m_form;
+};
 
 } // namespace
 
@@ -127,6 +149,8 @@ TFrmcdLote::TFrmcdLote(QWidget* parent) : TFrmMdCadastro(parent)
     CmbConsulta->setCurrentIndex(CadastroLote::Todos);
     defineCampoChave(QStringLiteral("Lote"));
     defineTitulos({QStringLiteral("Lote"), QStringLiteral("Quantidade"), QStringLiteral("Fabricacao"), QStringLiteral("Validade")});
+    for (int c : {2, 3})
+        DBGrid1->setItemDelegateForColumn(c, new DelegadoDataLote(this));
     EdtLote->installEventFilter(this);
     EdtQtd->installEventFilter(this);
     HabilitaCampos(false);
