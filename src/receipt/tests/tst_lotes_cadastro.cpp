@@ -304,12 +304,13 @@ TEST_F(CadastroLotes, FiltroPorLote)
 }
 
 // The list shows the batch's dates as dates on both engines (SQLite hands the latest date over as
-// text) and its total with two decimals.
+// text) and its total whole, 12,375 at two configured quantity decimals as well.
 TEST_F(CadastroLotes, ListaMostraDatasComoDatas)
 {
     sql(QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, nrqtd, dslancamento, cdpessoa, dsstatus, Validade, "
                        "dtFabricacao) VALUES (20, 1, 'L1', 12.375, '100', 10, 'C', :v, :f)"),
         {{"v", QDate(2027, 5, 31)}, {"f", QDate(2026, 1, 2)}});
+    EstadoLogin().CasasQtd = 2;
     abreCadastro();
     zv::teste::processa();
     ASSERT_EQ(cadastro->ADOQryConsulta->rowCount(), 1);
@@ -320,7 +321,7 @@ TEST_F(CadastroLotes, ListaMostraDatasComoDatas)
         ASSERT_NE(d, nullptr);
         mostrado << d->displayText(i.data(), QLocale());
     }
-    EXPECT_EQ(mostrado, (QStringList{QStringLiteral("L1"), QStringLiteral("12,38"), QStringLiteral("02/01/2026"),
+    EXPECT_EQ(mostrado, (QStringList{QStringLiteral("L1"), QStringLiteral("12,375"), QStringLiteral("02/01/2026"),
                                      QStringLiteral("31/05/2027")}));
 }
 
