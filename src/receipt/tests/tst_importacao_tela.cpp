@@ -91,6 +91,15 @@ TEST_F(ImportacaoTela, ImportaVinculaTransfereEReimporta)
     EXPECT_EQ(form->celula(1, colnf::TributacaoSaida), QStringLiteral("Z1|18%|0%"));
     EXPECT_EQ(form->celula(2, colnf::Chave), QStringLiteral("7891000000017"));
     EXPECT_EQ(form->celula(3, colnf::CodProprio), NaoVinculado);
+    // The supplier's registry data: what it has in upper case, what it lacks kept and in red.
+    const auto cor = [](QLabel* l) {
+        l->ensurePolished();
+        return l->palette().color(l->foregroundRole());
+    };
+    EXPECT_EQ(form->lblUF->text(), QStringLiteral("SP"));
+    EXPECT_NE(cor(form->lblUF), QColor(Qt::red));
+    EXPECT_EQ(form->lblIE->text(), QStringLiteral("Vazio"));
+    EXPECT_EQ(cor(form->lblIE), QColor(Qt::red));
     EXPECT_FALSE(form->SgProdutos->isColumnHidden(7));
     EXPECT_FALSE(tela->isEnabled());
     EXPECT_TRUE(tela->terminouImporta);
