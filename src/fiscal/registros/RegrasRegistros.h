@@ -41,6 +41,17 @@ bool ctmExiste(const QSqlDatabase& db, const QString& ctm, qint64 exceto = 0);
 // The service code the database will probably give the next row (largest plus one): a preview.
 qint64 proximoServico(const QSqlDatabase& db);
 
+// The first percentage of a rate row out of its range, named as its box is: no rate, FCP rate or
+// reduction below 0; an ICMS or ISS rate, an FCP rate and a reduction not above 100 (a reduction
+// past the whole base would turn the reduced rate negative). An IPI rate has no upper bound here:
+// some pass 100 %. None when every one is in range.
+enum class CampoAliquota { Aliquota, Fcp, Reducao };
+struct RecusaAliquota {
+    CampoAliquota campo;
+    QString mensagem;
+};
+std::optional<RecusaAliquota> recusaAliquota(const LinhaAliquota& a, bool ipi);
+
 // ---- writes ----
 // A change saves the row the screen loaded (`carregada`): only the columns the user changed, and
 // zv::db::CopiaVencida, nothing written, when the row went or another station changed one of them.
@@ -48,6 +59,7 @@ qint64 proximoServico(const QSqlDatabase& db);
 // schema's reference list, checked inside the delete's transaction).
 enum class Exclusao { Excluido, EmUso, NaoEncontrado };
 
+// The rate writes refuse, with zv::Erro and nothing written, a row recusaAliquota refuses.
 void incluiAliquota(const LinhaAliquota& a);
 void alteraAliquota(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova);
 // Refused while a product carries the rate as its ICMS/ISS rate (Produto.dsCodTributacao) or any
