@@ -124,8 +124,14 @@ bool cestExiste(const QSqlDatabase& db, const QString& cest, qint64 exceto)
 
 bool ctmExiste(const QSqlDatabase& db, const QString& ctm, qint64 exceto)
 {
-    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM ClServico WHERE cdClassificacao = :CODIGO AND cdAtividade <> :id LIMIT 1"),
-                  {{"CODIGO", ctm}, {"id", exceto}});
+    // A CTM is a whole number: 1401 and 01401 are one code.
+    QString numero = ctm.trimmed();
+    while (numero.startsWith(QLatin1Char('0')))
+        numero.remove(0, 1);
+    return existeLinhaFiscal(db,
+                             QStringLiteral("SELECT 1 FROM ClServico WHERE LTRIM(TRIM(cdClassificacao), '0') = :CODIGO "
+                                            "AND cdAtividade <> :id LIMIT 1"),
+                             {{"CODIGO", numero}, {"id", exceto}});
 }
 
 qint64 proximoServico(const QSqlDatabase& db)

@@ -36,7 +36,7 @@ std::optional<QString> flagAliquota(const QSqlDatabase& db, const QString& codig
 bool aliquotaIPIExiste(const QSqlDatabase& db, const QString& codigo);
 // Whether another CEST row (not `exceto`) has the code.
 bool cestExiste(const QSqlDatabase& db, const QString& cest, qint64 exceto = 0);
-// Whether another service row (not `exceto`) has the CTM.
+// Whether another service row (not `exceto`) has the CTM, as a whole number (leading zeros aside).
 bool ctmExiste(const QSqlDatabase& db, const QString& ctm, qint64 exceto = 0);
 // The service code the database will probably give the next row (largest plus one): a preview.
 qint64 proximoServico(const QSqlDatabase& db);
