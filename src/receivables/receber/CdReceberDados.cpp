@@ -522,6 +522,8 @@ bool TFrmReceber::salvaNovo()
     c.vlIpi_Nota = valorDoCampo(EdtTotalIpi);
     c.vlDesPAcessorias = valorDoCampo(EdtvlDespAcess);
     c.dsSerie = EdtSerie->text();
+    c.dsModelo = EdtModelo->text().trimmed();
+    c.dsCFOP = EdtCFOP->text().trimmed();
     c.dtSaida = dtEntrada->date();
     d.linhas = linhasGrade().mid(0, c.nrParcelas);
     d.codigoDevedor = EdtCdCredDeb->text();

@@ -198,6 +198,37 @@ TEST_F(TelaReceber, NovoDocumentoComDiaFixo)
     EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
 }
 
+// The invoice fields typed for a new document are stored with it and shown when it is loaded again:
+// its model, series and CFOP (a model "55" is what later refuses the change of its debtor).
+TEST_F(TelaReceber, NovoDocumentoGuardaOsDadosDaNota)
+{
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    clica(w<QPushButton>("BtnMdNovo"));
+    processa();
+    w<QLineEdit>("EdtLancamento")->setText(u("N55"));
+    escolhe(w<QComboBox>("CbxCust"), u("Vendas a prazo|1"));
+    escolhe(w<QComboBox>("CbxCredDev"), u("Bruno Cliente | 11"));
+    escolhe(w<QComboBox>("CbxComissao"), u("Vendedor Um"));
+    escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+    preenche(w<QLineEdit>("EdtValor"), u("250,00"));
+    preenche(w<QLineEdit>("EdtModelo"), u("55"));
+    preenche(w<QLineEdit>("EdtSerie"), u("2"));
+    preenche(w<QLineEdit>("EdtCFOP"), u("5102"));
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    ASSERT_EQ(mensagens().textos(), QStringList{u("Inclusão Ok!")});
+    const QString onde = u(" FROM Lancto WHERE dsLancamento = 'N55' AND cdPessoa = 11 AND dsStatus = 'B'");
+    EXPECT_EQ(um(u("SELECT dsModelo") + onde).toString(), u("55"));
+    EXPECT_EQ(um(u("SELECT dsSerie") + onde).toString(), u("2"));
+    EXPECT_EQ(um(u("SELECT dsCFOP") + onde).toString(), u("5102"));
+    mostraDocumento(u("N55"));
+    EXPECT_EQ(w<QLineEdit>("EdtModelo")->text(), u("55"));
+    EXPECT_EQ(w<QLineEdit>("EdtCFOP")->text(), u("5102"));
+}
+
 // A document's cost centre is found by its description exactly as stored: a receivable of "Água"
 // opens with that centre's code and shows it, though "AGUA" (a debit centre of a smaller code)
 // reads alike but for case and accents.
