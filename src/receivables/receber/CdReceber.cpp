@@ -124,6 +124,9 @@ void TFrmReceber::montaTela()
     Label8->setText(QStringLiteral("Devedor | Código"));
     Button1->setToolTip(QStringLiteral("Altera o Devedor"));
     SgContas->setToolTip(QStringLiteral("Parcelas deste lançamento ( De um duplo clique p alterar )"));
+    // The pointer over the receipts icon of an instalment is the hand (eventFilter).
+    SgContas->setMouseTracking(true);
+    SgContas->viewport()->installEventFilter(this);
     QStringList titulos = titulosParcelas();
     titulos[cNrDocumento] = QString();
     SgContas->setHorizontalHeaderLabels(titulos);

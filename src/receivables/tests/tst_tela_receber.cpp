@@ -852,6 +852,33 @@ TEST_F(TelaReceber, OperadorDaParcela)
     EXPECT_EQ(w<QLabel>("LblOPCaixa")->text(), QString());
 }
 
+// The receipts icon of an instalment that received something takes the hand pointer (a click there
+// lists its receipts); the other cells, and that column of an instalment without receipts, the
+// usual arrow.
+TEST_F(TelaReceber, MaoSobreOIconeDosRecibos)
+{
+    documento(u("M1"), 10, u("B"), 1, {{"50,00", "20,00", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    abre();
+    mostraDocumento(u("M1"));
+    auto* g = w<QTableWidget>("SgContas");
+    const auto ponteiro = [&](int linha, int coluna) {
+        const QPoint p = g->visualRect(g->model()->index(linha, coluna)).center();
+        QMouseEvent e(QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+        processa();
+        return g->viewport()->cursor().shape();
+    };
+    const struct {
+        int linha, coluna;
+        Qt::CursorShape forma;
+    } casos[] = {{0, zv::contas::cNrDocumento, Qt::PointingHandCursor},
+                 {0, zv::contas::cValor, Qt::ArrowCursor},
+                 {1, zv::contas::cNrDocumento, Qt::ArrowCursor},
+                 {0, zv::contas::cNrDocumento, Qt::PointingHandCursor}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ponteiro(c.linha, c.coluna), c.forma) << c.linha << "," << c.coluna;
+}
+
 // "&Baixas..." hands the shown document to the settlement part; a settled document opens nothing.
 TEST_F(TelaReceber, BaixasEntregaODocumento)
 {
