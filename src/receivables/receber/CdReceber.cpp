@@ -27,6 +27,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +101,8 @@ void TFrmReceber::montaTela()
     DBGrdConsulta->addAction(Help1);
     DBGrdConsulta->setStyleSheet(QStringLiteral("QTableView::item:selected { background: #A6CAF0; color: black; }"));
     m_corpoLista->insertWidget(m_corpoLista->indexOf(DbgConsulta), DBGrdConsulta, 1);
+    connect(DBGrdConsulta->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& atual) { m_modelo->defineLinhaAtual(atual.isValid() ? atual.row() : -1); });
 
     CbxOrdem->clear();
     CbxOrdem->addItems({QStringLiteral("(Todos)"), QStringLiteral("Cliente"), QStringLiteral("Código"),

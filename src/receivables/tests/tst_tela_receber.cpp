@@ -645,6 +645,35 @@ TEST_F(TelaReceber, ListaTotalEColunas)
     EXPECT_TRUE(LeIniQuillon(u("FrmReceber.DBGrdConsulta"), u("0")).startsWith(u("Saldo|")));
 }
 
+// The list's current row is drawn in bold, whichever row the user clicks, and the first row again
+// once the list is run anew.
+TEST_F(TelaReceber, LinhaAtualDaListaEmNegrito)
+{
+    documento(u("T1"), 10, u("B"), 1, {{"60,00", "0", QDate(2026, 3, 16)}, {"40,00", "0", QDate(2026, 4, 15)}});
+    abre();
+    escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
+    auto* lista = w<QTableView>("DBGrdConsulta");
+    ASSERT_EQ(t->modelo()->rowCount(), 2);
+    const auto negrito = [&](int linha) {
+        return t->modelo()->data(t->modelo()->index(linha, 0), Qt::FontRole).value<QFont>().bold();
+    };
+    const QPoint p = lista->visualRect(t->modelo()->index(1, 2)).center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, p, lista->viewport()->mapToGlobal(p), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(lista->viewport(), &e);
+    }
+    processa();
+    ASSERT_EQ(lista->currentIndex().row(), 1);
+    EXPECT_TRUE(negrito(1));
+    EXPECT_FALSE(negrito(0));
+    t->RadioGroup1->setItemIndex(0);
+    Q_EMIT t->RadioGroup1->clicado(0);
+    processa();
+    EXPECT_TRUE(negrito(0));
+    EXPECT_FALSE(negrito(1));
+}
+
 // The list runs its statement once per change of its filters and loads a page of rows; the count
 // and the total are the whole list's, also when it ends exactly at a page or one row past it (then
 // summed by a worker thread: the labels follow its answer), and stay so as the list grows to the
