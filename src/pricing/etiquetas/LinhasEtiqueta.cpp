@@ -9,16 +9,31 @@ namespace {
 
 QString semBrancos(QString t) { return t.remove(QLatin1Char(' ')); }
 
+// Data between an EPL2 command's double quotes: a quote or backslash of the product's text is
+// printed as itself (\" and \\), never ending the data early and breaking the command.
+QString dadoEpl(QString dado)
+{
+    return dado.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+}
 // EPL2 text field: A x,y,rotation,font,h,v,N,"data".
 QString textoEpl(int x, int y, int rotacao, const QString& fonte, int h, int v, const QString& dado)
 {
-    return QStringLiteral("A%1,%2,%3,%4,%5,%6,N,\"%7\"").arg(x).arg(y).arg(rotacao).arg(fonte).arg(h).arg(v).arg(dado);
+    return QStringLiteral("A%1,%2,%3,%4,%5,%6,N,\"%7\"").arg(x).arg(y).arg(rotacao).arg(fonte).arg(h).arg(v).arg(dadoEpl(dado));
 }
 // EPL2 bar code: B x,y,rotation,type,narrow,wide,height,B,"data" (B prints the readable line).
 QString barrasEpl(int x, int y, int rotacao, const QString& tipo, int estreita, int larga, int altura, const QString& dado)
 {
     return QStringLiteral("B%1,%2,%3,%4,%5,%6,%7,B,\"%8\"")
-        .arg(x).arg(y).arg(rotacao).arg(tipo).arg(estreita).arg(larga).arg(altura).arg(dado);
+        .arg(x).arg(y).arg(rotacao).arg(tipo).arg(estreita).arg(larga).arg(altura).arg(dadoEpl(dado));
+}
+
+// Data of a ZPL field read with ^FH\: the command characters ^ and ~ and the escape itself go as
+// their hexadecimal codes, so a product's text never starts a command of its own.
+QString dadoZpl(QString dado)
+{
+    return dado.replace(QLatin1Char('\\'), QStringLiteral("\\5C"))
+        .replace(QLatin1Char('^'), QStringLiteral("\\5E"))
+        .replace(QLatin1Char('~'), QStringLiteral("\\7E"));
 }
 
 // Characters `de` to `ate` (counted from 1) of the description, trimmed.
@@ -183,7 +198,7 @@ QStringList comandosRegistro(LayoutRegistro layout, const ProdutoRegistro& p, in
           << QStringLiteral("^XA") << QStringLiteral("^MMT") << QStringLiteral("^PW830") << QStringLiteral("^LL0160")
           << QStringLiteral("^LS0");
         const auto campo = [&r](int x, int y, const QString& dado) {
-            r << QStringLiteral("^FT%1,%2^ABN,11,7^FH\\^FD%3^FS").arg(x).arg(y).arg(dado);
+            r << QStringLiteral("^FT%1,%2^ABN,11,7^FH\\^FD%3^FS").arg(x).arg(y).arg(dadoZpl(dado));
         };
         campo(582, 36, d20);
         campo(297, 36, d20);
@@ -191,7 +206,7 @@ QStringList comandosRegistro(LayoutRegistro layout, const ProdutoRegistro& p, in
         campo(9, 37, d20);
         campo(297, 20, d1);
         campo(9, 21, d1);
-        const QString barras = QStringLiteral("^FD>;") + p.referencia.mid(0, 12) + QStringLiteral(">6") + p.referencia.mid(12, 13) +
+        const QString barras = QStringLiteral("^FD>;") + dadoZpl(p.referencia.mid(0, 12)) + QStringLiteral(">6") + dadoZpl(p.referencia.mid(12, 13)) +
                                QStringLiteral("^FS");
         for (const char* inicio : {"^BY2,3,49^FT579,136^BCN,,Y,N", "^BY2,3,49^FT292,136^BCN,,Y,N", "^BY2,3,49^FT3,137^BCN,,Y,N"})
             r << QString::fromLatin1(inicio) << barras;

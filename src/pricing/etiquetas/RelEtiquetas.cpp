@@ -152,12 +152,15 @@ std::unique_ptr<Relatorio> folhaPequena(const ProdutoEtiqueta& p, bool descricao
     for (double y : {0.5, 18.3})
         for (double x : {1.6, 31.8, 61.4, 91.0, 120.7}) {
             ++n;
+            // A description of the column's 40 characters takes three lines; the price goes below them.
             if (descricao)
-                b.texto(x, y, 28, 8, p.nmProduto).tamanhoFonte(8).comQuebra(false).chamado(QStringLiteral("QRLblCodigo%1").arg(n));
+                b.texto(x, y, 28, 10, p.nmProduto).tamanhoFonte(8).comQuebra(false).chamado(QStringLiteral("QRLblCodigo%1").arg(n));
             else
                 b.texto(x, y, 28, 5, QStringLiteral("Cód. ") + QString::number(p.cdProduto)).tamanhoFonte(12).chamado(QStringLiteral("QRLblCodigo%1").arg(n));
             if (preco)
-                b.texto(x, y + 9, 28, 5, QStringLiteral("R$") + precoEtiqueta(p.vlPreco)).tamanhoFonte(12).chamado(QStringLiteral("QRLblPreco%1").arg(n));
+                b.texto(x, y + (descricao ? 10.5 : 9), 28, 5, QStringLiteral("R$") + precoEtiqueta(p.vlPreco))
+                    .tamanhoFonte(12)
+                    .chamado(QStringLiteral("QRLblPreco%1").arg(n));
         }
     return r;
 }
@@ -173,9 +176,12 @@ std::unique_ptr<Relatorio> folhaEspecifica(TipoEspecifica tipo, const LinhaEspec
         for (double y : {0.5, 16.5})
             for (double x : {10.3, 40.2, 70.1, 99.7, 129.9}) {
                 ++n;
-                b.texto(x, y, 28, 3.5, empresa).tamanhoFonte(6.75).chamado(QStringLiteral("QRLblEmpresa%1").arg(n));
-                b.texto(x, y + 4, 28, 4.5, QStringLiteral("Cod: ") + l.codigo).chamado(QStringLiteral("QRLblCodigo%1").arg(n));
-                b.texto(x, y + 9, 28, 4.5, QStringLiteral("Forn: ") + l.fornecedor).chamado(QStringLiteral("QRLblFornecedor%1").arg(n));
+                // The company name on two lines, as the label without price splits it: a name of the
+                // column's 40 characters is printed whole above the codes.
+                b.texto(x, y, 28, 3, empresa.left(20)).tamanhoFonte(6.75).chamado(QStringLiteral("QRLblEmpresa%1").arg(n));
+                b.texto(x, y + 3, 28, 3, empresa.mid(20)).tamanhoFonte(6.75).chamado(QStringLiteral("QRLblEmpresaB%1").arg(n));
+                b.texto(x, y + 6, 28, 4.5, QStringLiteral("Cod: ") + l.codigo).chamado(QStringLiteral("QRLblCodigo%1").arg(n));
+                b.texto(x, y + 10.5, 28, 4.5, QStringLiteral("Forn: ") + l.fornecedor).chamado(QStringLiteral("QRLblFornecedor%1").arg(n));
             }
         break;
     }

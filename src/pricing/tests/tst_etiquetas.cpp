@@ -2,12 +2,14 @@
 // product form, their hand-off to the configured command, the label count and the selections
 // that must not run without a checked entry.
 #include "pricing/etiquetas/InstalacaoEtiquetas.h"
+#include "pricing/etiquetas/RelEtiquetas.h"
 #include "pricing/etiquetas/SelecaoEtiquetas.h"
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Erro.h"
 #include "platform/core/Pastas.h"
+#include "platform/report/Verificacao.h"
 #include "TestePrecos.h"
 #include "TextoTeste.h"
 
@@ -316,6 +318,64 @@ TEST(EtiquetasCopias, LinhasImpressasPorQuantidade)
                  {LayoutRegistro::D, 6, 2}, {LayoutRegistro::E, 5, 3}, {LayoutRegistro::F, 7, 4}, {LayoutRegistro::H, 2, 1}};
     for (const Caso& c : casos)
         EXPECT_EQ(copiasDeEtiquetas(c.layout, c.etiquetas), c.copias) << c.etiquetas;
+}
+
+// A product's text with the command languages' own characters prints as itself: a quote or
+// backslash inside EPL2 data is escaped, "^" and "~" of a ZPL field go as their codes, so the
+// description never ends the data early nor starts a printer command.
+TEST(EtiquetasComandos, CaracteresDosComandosNoTextoDoProduto)
+{
+    using namespace zv::precos::etiquetas;
+    ProdutoRegistro p;
+    p.cdProduto = u("123");
+    p.preco = 5;
+    struct Caso {
+        LayoutRegistro layout;
+        const char* descricao;
+        const char* linha;
+    };
+    for (const Caso& c : {Caso{LayoutRegistro::E, "TUBO PVC 1/2\" SOLDAVEL \\ MARROM", "A362,312,0,2,1,1,N,\"TUBO PVC 1/2\\\" SOLDA\""},
+                          Caso{LayoutRegistro::E, "TUBO PVC 1/2\" SOLDAVEL \\ MARROM", "A26,106,0,2,1,1,N,\"AVEL \\\\ MARROM\""},
+                          Caso{LayoutRegistro::D, "PORCA ^XA~JR 1/2", "^FT582,20^ABN,11,7^FH\\^FDPORCA \\5EXA\\7EJR 1/2^FS"}}) {
+        SCOPED_TRACE(c.linha);
+        p.nmProduto = QString::fromLatin1(c.descricao);
+        EXPECT_TRUE(comandosRegistro(c.layout, p, 1, TextosLoja{}).contains(QString::fromLatin1(c.linha)));
+    }
+}
+
+// Every sheet of labels holds the longest texts of their columns whole: a 40-character description
+// on the small labels, a 40-character company name on the small specific labels, prices in the
+// tens of millions, the longest address.
+TEST(EtiquetasFolhas, TextosMaisLongosImpressosInteiros)
+{
+    using namespace zv::precos::etiquetas;
+    ProdutoEtiqueta p;
+    p.cdProduto = 123456;
+    p.nmProduto = QStringLiteral("PARAFUSO SEXTAVADO ACO INOX M12X150MM 9");
+    p.vlPreco = 12345678.91;
+    PessoaEtiqueta c;
+    c.nmPessoa = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA SOU9");
+    c.nmLogradouro = QStringLiteral("AVENIDA GOVERNADOR AGAMENON MAGALHAES 9");
+    c.nrNumero = QStringLiteral("12345");
+    c.dsBairro = QStringLiteral("ESPINHEIRO DE CIMA E DE BAIXO9");
+    c.dsCidade = QStringLiteral("SAO LOURENCO DA MATA DO NORTE E DO SUL 9");
+    c.dsUF = QStringLiteral("PE");
+    c.dsCep = QStringLiteral("50000000");
+    const LinhaEspecifica l{QStringLiteral("123456"), p.nmProduto, QStringLiteral("12345678,91"), QStringLiteral("REF-ABCDEFGHIJ12345"),
+                            QStringLiteral("987654"), 1};
+    std::vector<std::unique_ptr<zv::rel::Relatorio>> rs;
+    rs.push_back(folhaProduto(p));
+    rs.push_back(folhaPequena(p, true, true));
+    rs.push_back(folhaPequena(p, false, true));
+    rs.push_back(folhaEnderecos({c, c}));
+    rs.push_back(folhaEnderecoDuplo(c));
+    for (auto t : {TipoEspecifica::Pequena, TipoEspecifica::Preco, TipoEspecifica::SemPreco, TipoEspecifica::Referencia})
+        rs.push_back(folhaEspecifica(t, l, QStringLiteral("SUPERMERCADO E MATERIAIS DE CONSTRUCAO 9")));
+    QStringList cortados;
+    for (auto& r : rs)
+        for (const zv::rel::Corte& corte : zv::rel::textosCortados(*r->monta()))
+            cortados << r->titulo + QStringLiteral(": ") + corte.descricao();
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

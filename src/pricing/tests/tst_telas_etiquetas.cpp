@@ -139,6 +139,44 @@ TEST_F(TelasEtiquetas, ProdutoEscolhidoComQuantidadeGeraSuasLinhas)
     fecha(u("Mietiqueta"));
 }
 
+// A name typed over the chosen product, then Enter, as the user types: a name of no entry is
+// refused and nothing joins the list (it went in with the code of the product chosen before, so
+// the labels printed another product); the start of another product's name takes that product.
+TEST_F(TelasEtiquetas, NomeDigitadoSobreOProdutoEscolhido)
+{
+    auto* t = abreItem<TFrmImpEtiqueta>("Mietiqueta", 411, u("V"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    t->window()->activateWindow();
+    t->PageControl1->setCurrentIndex(2);
+    t->RgOpcoes->setItemIndex(1);
+    t->RgOpcoesClick();
+    struct Caso {
+        const char* digitado;
+        int codigo; // 0: refused
+    };
+    for (const Caso& c : {Caso{"XYZ", 0}, Caso{"SAB", 2}}) {
+        SCOPED_TRACE(c.digitado);
+        zv::teste::digita(t->EdtCodigo, u("1"));
+        zv::teste::tecla(t->EdtCodigo, Qt::Key_Enter);
+        ASSERT_EQ(t->ComboBox1->currentData().toInt(), 1);
+        zv::teste::digitaSobre(t->ComboBox1, u(c.digitado));
+        mensagens().limpa();
+        mensagens().responde({true});
+        zv::teste::tecla(t->ComboBox1, Qt::Key_Return);
+        if (c.codigo == 0) {
+            EXPECT_EQ(mensagens().ultimo(), u("Produto não encontrado"));
+            EXPECT_EQ(t->ListBox1->count(), 1);
+            continue;
+        }
+        QListWidgetItem* item = entrada(t, c.codigo);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->text().startsWith(u("SABAO"))) << item->text().toStdString();
+        EXPECT_EQ(entrada(t, 1), nullptr);
+    }
+    fecha(u("Mietiqueta"));
+}
+
 TEST_F(TelasEtiquetas, SemProdutoMarcadoAvisaENaoGera)
 {
     auto* t = abreItem<TFrmImpEtiqueta>("Mietiqueta", 411, u("V"));

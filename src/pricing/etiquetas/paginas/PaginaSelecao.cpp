@@ -1,6 +1,7 @@
 #include "pricing/etiquetas/paginas/PaginaSelecao.h"
 #include "frame/forms/ItemNaOrdem.h"
 #include "pricing/etiquetas/paginas/TelaEtiqueta.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "pricing/etiquetas/SelecaoEtiquetas.h"
 
 #include "pricing/etiquetas/InstalacaoEtiquetas.h"
@@ -295,6 +296,19 @@ void PaginaSelecao::ComboBox1Enter()
 {
     if (tela.EdtCodigo->text().trimmed().isEmpty() || tela.ComboBox1->currentIndex() < 0)
         return;
+    // A name typed over the choice finds its entry or is refused: the list never takes the typed
+    // text under the code of the entry chosen before.
+    const int indice = entradaDoTexto(tela.ComboBox1);
+    if (indice < 0) {
+        zv::mensagens().avisa(opcao() == et::Opcao::EscolherProduto ? QStringLiteral("Produto não encontrado")
+                                                                    : QStringLiteral("Selecione um nome da lista!"));
+        tela.ComboBox1->setFocus();
+        return;
+    }
+    if (indice != tela.ComboBox1->currentIndex())
+        tela.ComboBox1->setCurrentIndex(indice);
+    tela.ComboBox1->setEditText(tela.ComboBox1->itemText(indice));
+    ComboBox1Escolha(indice);
     const int codigo = tela.ComboBox1->currentData().toInt();
     if (opcao() == et::Opcao::EscolherFabricante) {
         const QSignalBlocker b(tela.ListBox1);

@@ -1,5 +1,6 @@
 #include "reports/finance/analises/GrafVendas.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/ui/Guarda.h"
@@ -192,8 +193,31 @@ void TFrmGrafVendas::cbGrupoChange()
         EdtcdGrupo->setText(QString::number(cbGrupo->itemData(i).toInt()));
 }
 
+bool TFrmGrafVendas::confirmaPessoa()
+{
+    // A name typed over the list finds its entry or is refused: it never charts everybody.
+    if (cbGrupo->currentText().trimmed().isEmpty()) {
+        EdtcdGrupo->clear();
+        return true;
+    }
+    const int i = entradaDoTexto(cbGrupo);
+    if (i < 0) {
+        zv::mensagens().avisa(QStringLiteral("Selecione um %1 da lista!").arg(Label25->text().toLower()));
+        cbGrupo->setFocus();
+        return false;
+    }
+    {
+        const QSignalBlocker bloqueio(cbGrupo);
+        cbGrupo->setCurrentIndex(i);
+    }
+    EdtcdGrupo->setText(QString::number(cbGrupo->itemData(i).toInt()));
+    return true;
+}
+
 void TFrmGrafVendas::BitBtn2Click()
 {
+    if (!confirmaPessoa())
+        return;
     OpcoesAnaliseVendas o;
     o.tipo = tipo();
     if (!EdtcdGrupo->text().isEmpty())

@@ -49,6 +49,7 @@ protected:
 private:
     void RgTipoClick();
     void cbGrupoChange();
+    bool confirmaPessoa();
     void limpaSeries();
     zv::relfinanceiro::PessoaDaAnalise tipo() const;
 };

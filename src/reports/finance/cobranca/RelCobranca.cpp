@@ -60,7 +60,8 @@ TFrmRelCobranca::TFrmRelCobranca(Dados dados, const Legendas& leg, QWidget* pare
           const QDate v = zv::db::momentoDe(r.valor(QStringLiteral("DataVencimento"))).date();
           return QString::number(!v.isValid() || v > hoje ? 0 : v.daysTo(hoje));
       }).aDireita().chamado(QStringLiteral("QRExpr7"));
-    d.campo(192, 0, l - 222, 5, QStringLiteral("Observação")).tamanhoFonte(7);
+    // The observation (up to 500 characters: slip numbers, documents) wraps whole in its column.
+    d.campo(192, 0, l - 222, 5, QStringLiteral("Observação")).tamanhoFonte(7).comQuebra();
     d.campo(l - 28, 0, 28, 5, QStringLiteral("NumeroBoleto")).tamanhoFonte(6);
 
     Banda& gr = g.rodape(7);

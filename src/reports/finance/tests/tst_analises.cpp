@@ -221,12 +221,30 @@ TEST_F(Analises, TelaVendasDevolucoes)
     Q_EMIT garantias->clicked();
     EXPECT_TRUE(t->Series[1]->isVisible());
 
-    t->cbGrupo->setEditText(QStringLiteral("AN"));
-    EXPECT_TRUE(t->EdtcdGrupo->text().isEmpty());
-    EXPECT_EQ(t->Series[0]->count(), 0);
+    // A name typed over the choice finds its entry or is refused, never everybody's chart; an empty
+    // box charts everybody.
     t->RgGrupo->setItemIndex(1);
-    zv::teste::clica(t->BitBtn2);
-    EXPECT_DOUBLE_EQ(t->Series[0]->at(11).y(), 4);
+    const struct { const char* texto; const char* codigo; const char* aviso; double marco; } digitados[] = {
+        {"ana", "10", "", 3}, {"ZE", "", "Selecione um cliente da lista!", -1}, {"", "", "", 4}};
+    for (const auto& d : digitados) {
+        SCOPED_TRACE(d.texto);
+        mensagens().limpa();
+        t->window()->show();
+        t->window()->activateWindow();
+        zv::teste::processa();
+        zv::teste::digitaSobre(t->cbGrupo, QString::fromLatin1(d.texto));
+        if (!*d.texto)
+            zv::teste::tecla(t->cbGrupo, Qt::Key_Delete);
+        EXPECT_TRUE(t->EdtcdGrupo->text().isEmpty());
+        EXPECT_EQ(t->Series[0]->count(), 0);
+        zv::teste::clicaComMouse(t->BitBtn2);
+        EXPECT_EQ(mensagens().ultimo(), QString::fromLatin1(d.aviso));
+        EXPECT_EQ(t->EdtcdGrupo->text(), QString::fromLatin1(d.codigo));
+        if (d.marco < 0)
+            EXPECT_EQ(t->Series[0]->count(), 0);
+        else
+            EXPECT_DOUBLE_EQ(t->Series[0]->at(11).y(), d.marco);
+    }
 
     t->RgTipo->findChild<QAbstractButton*>(QStringLiteral("RgTipoItem2"))->click();
     EXPECT_EQ(t->Label25->text(), QStringLiteral("Fornecedor"));

@@ -8,6 +8,7 @@
 
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
+#include "platform/report/Verificacao.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 
 #include <QButtonGroup>
@@ -217,6 +218,28 @@ TEST_F(CobrancaTeste, NomeDigitadoSobreOVendedorEscolhido)
         EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLabel14")), QStringList{QString::fromUtf8(c.cobrador)});
         EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBDocumento")), c.documentos);
     }
+}
+
+// The longest address and observation the columns can hold print whole: the customer's address
+// and an installment's observation (a slip number, documents) wrap instead of being cut.
+TEST_F(CobrancaTeste, EnderecoEObservacaoLongosImpressosInteiros)
+{
+    sql(QStringLiteral("UPDATE Endereco SET nmLogradouro = :R, dsComplemento = :C, dsBairro = :B, dsCidade = :CI WHERE cdPessoa = 1"),
+        {{"R", QStringLiteral("AVENIDA GOVERNADOR AGAMENON MAGALHAES 9")}, {"C", QStringLiteral("BLOCO 12 APTO 1203 B")},
+         {"B", QStringLiteral("ESPINHEIRO DE CIMA E DE BAIXO9")}, {"CI", QStringLiteral("SAO LOURENCO DA MATA DO NORTE E DO SUL 9")}});
+    QString obs;
+    while (obs.size() < 480)
+        obs += QStringLiteral("DOC %1 PAGO EM CHEQUE; ").arg(obs.size() + 1000000);
+    sql(QStringLiteral("UPDATE Parcela SET dsObservacao = :O WHERE dsLancamento = 'A1'"), {{"O", obs.left(500)}});
+    auto* t = abre<TFrmImpCobranca>("MiCobranca", 837);
+    ASSERT_NE(t, nullptr);
+    t->Rgtipo->button(0)->setChecked(true);
+    const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-cobranca-longos.png"));
+    ASSERT_TRUE(paginas);
+    QStringList cortados;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
+        cortados << c.descricao();
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
