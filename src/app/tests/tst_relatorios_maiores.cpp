@@ -388,7 +388,7 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
              return maiores(t.QuickRep1, "TfrmRelTotalPorCST");
          }},
         {"TrelCustoVenda", [&] {
-             TrelCustoVenda t(false);
+             TrelCustoVenda t(4);
              return maiores(t.QRMdRel, "TrelCustoVenda");
          }},
         {"TFormRelEstornoCreditoICMS", [&] {

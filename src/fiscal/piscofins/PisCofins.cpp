@@ -224,7 +224,8 @@ FiltroPisCofins TFrmPisCofins::filtro() const
     f.fim = DtFinal->date();
     f.cfop = EdtCFOP->text().trimmed();
     f.serie = f.saidas ? EdtSerie->text().trimmed() : QString();
-    f.uf = CbxEstado->currentText().trimmed();
+    // States are stored in capitals: "sp" typed in the box is SP.
+    f.uf = CbxEstado->currentText().trimmed().toUpper();
     f.nfe = CkBNfe->isChecked();
     f.nfce = CkBNFCe->isChecked();
     f.devFornecedor = CkBNFDevFornecedor->isChecked();

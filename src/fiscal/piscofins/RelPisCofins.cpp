@@ -54,7 +54,8 @@ TFrmRelPisCofins2::TFrmRelPisCofins2(const Dados& lista, const QString& titulo, 
     det.nome = QStringLiteral("QRBand1");
     det.campo(0, 0, 20, 5, QStringLiteral("LANCAMENTO")).chamado(QStringLiteral("QreDocumento"));
     det.campo(21, 0, 18, 5, QStringLiteral("Emissao")).comMascara(QStringLiteral("dd/MM/yyyy")).chamado(QStringLiteral("QreData"));
-    det.campo(40, 0, 62, 5, QStringLiteral("nmImpresso")).chamado(QStringLiteral("QRLabel18"));
+    // A corporate name runs up to 100 characters: it wraps and the line grows.
+    det.campo(40, 0, 62, 5, QStringLiteral("nmImpresso")).chamado(QStringLiteral("QRLabel18")).comQuebra();
     numero(det, 103, 0, 20, QStringLiteral("QreTotProdutos"), moedaDe("vlvalorProd"));
     numero(det, 124, 0, 18, QStringLiteral("QRExpr8"), [](const Registro& r) {
         zv::Currency v = zv::Currency::deVariant(r.valor(QStringLiteral("vlDesPAcessorias")));

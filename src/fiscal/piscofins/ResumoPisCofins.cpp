@@ -242,7 +242,8 @@ zv::rel::Dados listaDocumentos(const QSqlDatabase& db, const FiltroPisCofins& f)
     }
     c << clausulaCancelados(f) << clausulaTipos(f);
     filtros(c, f, QStringLiteral("L.dsCFOP"), true);
-    c << QStringLiteral(" ORDER BY L.dsLancamento, L.dtEmissao");
+    // Two people's documents of one number and day in person order, the same on both engines.
+    c << QStringLiteral(" ORDER BY L.dsLancamento, L.dtEmissao, L.cdPessoa, L.dsStatus");
 
     zv::db::Consulta q(db);
     c.abre(q);

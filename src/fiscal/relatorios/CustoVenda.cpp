@@ -22,14 +22,15 @@ using namespace zv::fiscal;
 
 namespace {
 
-// Sums of cost and sales over the rows of one group (every row when `grupo` is null).
-std::pair<double, double> somasDoGrupo(const Registro& r, const QVariant& grupo)
+// Sums of cost and sales over the rows of the group of `r` (every row when `total`).
+std::pair<double, double> somasDoGrupo(const Registro& r, int agrupamento, bool total)
 {
     // The amounts as their lines print them (to the cent): the sums are those of the lines.
     const Dados* d = r.dados();
+    const QVariant grupo = total ? QVariant() : grupoCustoVendas(agrupamento, r);
     zv::Currency custo, vendas;
     for (int i = 0; d && i < d->quantidade(); ++i)
-        if (grupo.isNull() || d->valor(i, QStringLiteral("Agrupamento")) == grupo) {
+        if (total || grupoCustoVendas(agrupamento, Registro(d, i)) == grupo) {
             custo += zv::rel::valorImpresso(d->valor(i, QStringLiteral("custo"))).value_or(zv::Currency());
             vendas += zv::rel::valorImpresso(d->valor(i, QStringLiteral("Vendas"))).value_or(zv::Currency());
         }
@@ -38,9 +39,10 @@ std::pair<double, double> somasDoGrupo(const Registro& r, const QVariant& grupo)
 
 } // namespace
 
-TrelCustoVenda::TrelCustoVenda(bool agrupado, QWidget* parent)
+TrelCustoVenda::TrelCustoVenda(int agrupamento, QWidget* parent)
     : TFrmMdRel(parent)
 {
+    const bool agrupado = agrupamento != 4;
     setObjectName(QStringLiteral("relCustoVenda"));
     setWindowTitle(QStringLiteral("Custo das Vendas"));
     QRMdRel.imprimeVazio = false;
@@ -53,7 +55,7 @@ TrelCustoVenda::TrelCustoVenda(bool agrupado, QWidget* parent)
     Banda* titulos = nullptr;
     Banda* rodape = nullptr;
     if (agrupado) {
-        Grupo& g = QRMdRel.grupo(QStringLiteral("Agrupamento"));
+        Grupo& g = QRMdRel.grupo([agrupamento](const Registro& r) { return grupoCustoVendas(agrupamento, r); });
         titulos = &g.cabecalho(12);
         titulos->nome = QStringLiteral("QRGroup1");
         titulos->campo(0, 0.5, 16, 5, QStringLiteral("Codigo")).negrito().chamado(QStringLiteral("QRDBCodigo"));
@@ -89,8 +91,8 @@ TrelCustoVenda::TrelCustoVenda(bool agrupado, QWidget* parent)
             b->total(cols[i].x, 1, cols[i].w, 5, Agregado::Soma, QString::fromLatin1(cols[i].coluna))
                 .comMascara(i == 3 ? zv::casas::mascaraQtd(false, 2) : QStringLiteral("#,##0.00")).aDireita().negrito()
                 .chamado(QStringLiteral("QRExpr") + sufixo + QString::fromLatin1(cols[i].coluna));
-        b->calculado(cols[7].x, 1, cols[7].w, 5, [total](const Registro& r) {
-             const auto [custo, vendas] = somasDoGrupo(r, total ? QVariant() : r.valor(QStringLiteral("Agrupamento")));
+        b->calculado(cols[7].x, 1, cols[7].w, 5, [total, agrupamento](const Registro& r) {
+             const auto [custo, vendas] = somasDoGrupo(r, agrupamento, total);
              return QVariant(zv::rel::formata(percentualCustoVendas(custo, vendas), QStringLiteral("0.00")) + QStringLiteral(" %"));
          }).aDireita().negrito().chamado(QStringLiteral("QRExpr") + sufixo + QStringLiteral("razao"));
     }
@@ -189,7 +191,7 @@ void TFrmCustoVenda::GeraRelatorio(int agrupamento)
 {
     FiltroCustoVendas f = filtro();
     f.agrupamento = agrupamento;
-    TrelCustoVenda rel(agrupamento != 4, this);
+    TrelCustoVenda rel(agrupamento, this);
     rel.QRLblTitulo->texto = tituloCustoVendas(f);
     consultaCustoVendas(f).preparaEm(rel.ADOQryRelDados);
     rel.ADOQryRelDados.executa();

@@ -8,12 +8,13 @@ class QDateEdit;
 class QPushButton;
 class TGrupoOpcoes;
 
-// The cost-of-sales report: per group the column captions, one line per product, the group's
-// sums and percentage; the grand total in the summary. Without grouping only the total remains.
+// The cost-of-sales report of a grouping (FiltroCustoVendas::agrupamento): per group the column
+// captions, one line per product, the group's sums and percentage; the grand total in the summary.
+// Without grouping (4) only the total remains.
 class TrelCustoVenda : public TFrmMdRel {
     Q_OBJECT
 public:
-    TrelCustoVenda(bool agrupado, QWidget* parent = nullptr);
+    explicit TrelCustoVenda(int agrupamento, QWidget* parent = nullptr);
     void defineDados(const zv::rel::Dados& dados) { QRMdRel.defineDados(dados); }
 };
 

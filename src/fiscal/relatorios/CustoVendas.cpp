@@ -1,6 +1,7 @@
 #include "fiscal/relatorios/CustoVendas.h"
 
 #include "domain/documentos/CondicoesLeitura.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Mascara.h"
@@ -70,12 +71,20 @@ ConsultaPreparada consultaCustoVendas(const FiltroCustoVendas& f)
     c << QStringLiteral("GROUP BY %1, %2, P.nmProduto, P.dsReferencia, P.cdProduto")
              .arg(QLatin1String(codigo[a]), QLatin1String(nome[a]));
     // Names (the grouping's and the product's) in the reader's order.
-    c << (a == 1   ? QStringLiteral("ORDER BY zv_ordem(%1), P.cdProduto").arg(QLatin1String(nome[a]))
+    c << (a == 1   ? QStringLiteral("ORDER BY zv_ordem(%1), %2, P.cdProduto").arg(QLatin1String(nome[a]), QLatin1String(codigo[a]))
           : a == 4 ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto")
                    : QStringLiteral("ORDER BY zv_ordem(%1), %2, zv_ordem(P.nmProduto), P.cdProduto")
                          .arg(QLatin1String(nome[a]), QLatin1String(codigo[a])));
     c.param(QStringLiteral("DATA1"), f.inicio).param(QStringLiteral("DATA2"), f.fim.addDays(1));
     return c;
+}
+
+QVariant grupoCustoVendas(int agrupamento, const zv::rel::Registro& r)
+{
+    const QString nome = r.valor(QStringLiteral("Agrupamento")).toString();
+    if (agrupamento == 6)
+        return nome;
+    return r.valor(QStringLiteral("Codigo")).toString() + QLatin1Char('|') + nome;
 }
 
 double percentualCustoVendas(double custo, double vendas)
@@ -117,15 +126,18 @@ void exportaCustoVendas(const zv::rel::Dados& linhas, const QString& periodo, co
     zv::planilha::EstiloCelula periodoEstilo = cab;
     periodoEstilo.borda = false;
     x.escreve(1, linhas.colunas().size() + 1, QStringLiteral("Período: ") + periodo, periodoEstilo);
-    zv::planilha::EstiloCelula texto, numero, razao;
+    zv::planilha::EstiloCelula texto, numero, quantidade, razao;
     texto.borda = numero.borda = razao.borda = true;
     numero.formato = QStringLiteral("0.00");
     numero.alinhamento = razao.alinhamento = zv::planilha::EstiloCelula::Direita;
+    // The sold quantity as the print shows it: every decimal it has.
+    quantidade = numero;
+    quantidade.formato = zv::casas::mascaraQtd(false, 2);
     for (int i = 0; i < n; ++i)
         for (int c = 0; c < linhas.colunas().size(); ++c) {
             const QVariant v = linhas.valor(i, c);
             if (c >= 3 && c <= 6)
-                x.escreve(i + 2, c + 1, v.toDouble(), numero);
+                x.escreve(i + 2, c + 1, v.toDouble(), c == 3 ? quantidade : numero);
             else if (c == 7)
                 x.escreve(i + 2, c + 1, zv::rel::formata(v, QStringLiteral("0.00")) + QStringLiteral(" %"), razao);
             else

@@ -26,6 +26,10 @@ ConsultaPreparada consultaCustoVendas(const FiltroCustoVendas& f);
 // Vendas, diferenca (Vendas − custo), razao (diferenca × 100 / custo; 0 without cost), Codigo,
 // Agrupamento.
 zv::rel::Dados dadosCustoVendas(zv::db::Consulta& consulta);
+// What tells the groups of a grouping apart in the print: the group's code and name, so that two
+// customers (or groups) of one name stay two groups; by customer type the type's name (the code
+// printed there is the customer's).
+QVariant grupoCustoVendas(int agrupamento, const zv::rel::Registro& r);
 // (sales − cost) × 100 / cost over a set of rows; 0 when the cost is 0.
 double percentualCustoVendas(double custo, double vendas);
 // The rows into a workbook: the field names in row 1 with the period in K1, one row per record.

@@ -5,7 +5,6 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/store/NEGLoja.h"
-#include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
@@ -21,6 +20,16 @@
 
 using namespace zv::rel;
 using namespace zv::fiscal;
+
+namespace {
+
+// The code of a list item "name | code": its last field, so that a name holding "|" keeps its code.
+QString codigoDoItem(const QString& item)
+{
+    return item.contains(QLatin1Char('|')) ? item.section(QLatin1Char('|'), -1).trimmed() : QString();
+}
+
+} // namespace
 
 Dados TFormRelFinanceiro::dados(const QList<LinhaCmv>& linhas)
 {
@@ -210,7 +219,7 @@ void TFormRelatorioFinanceiro::PreencheLista()
     CbxGrupo->clear();
     QList<TCodigoNome> itens;
     if (RgFiltrar->ItemIndex() == 1) {
-        const QString codigo = PegaCampo(CbxGrupoFiltro->currentText(), QStringLiteral("|"), 2);
+        const QString codigo = codigoDoItem(CbxGrupoFiltro->currentText());
         itens = TNEGLojaConsultas::getSubgrupos(codigo.isEmpty() ? -1 : codigo.toInt());
     } else {
         itens = TNEGLojaConsultas::getGrupos();
@@ -232,7 +241,7 @@ QList<int> TFormRelatorioFinanceiro::codigosMarcados() const
     QList<int> r;
     for (int i = 0; i < CbxGrupo->count(); ++i)
         if (CbxGrupo->marcado(i))
-            r << PegaCampo(CbxGrupo->item(i)->text(), QStringLiteral("|"), 2).toInt();
+            r << codigoDoItem(CbxGrupo->item(i)->text()).toInt();
     return r;
 }
 

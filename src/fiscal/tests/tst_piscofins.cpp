@@ -4,6 +4,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
+#include "platform/report/Verificacao.h"
 
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
@@ -165,6 +166,18 @@ TEST_F(PisCofinsTeste, FiltrosDeCfopSerieEEstado)
     EXPECT_EQ(doisDecimais(calculaTotais(db(), f).pisSaidas), QStringLiteral("104,95"));
 }
 
+// The state is typed as the user types it: "rj" finds the documents of RJ on both engines.
+TEST_F(PisCofinsTeste, EstadoDigitadoEmMinusculasFiltra)
+{
+    auto tela = std::make_unique<TFrmPisCofins>();
+    tela->DtInicial->setDate(QDate(2026, 3, 1));
+    tela->DtFinal->setDate(QDate(2026, 3, 31));
+    zv::teste::digitaSobre(tela->CbxEstado, QStringLiteral("rj"));
+    zv::teste::clica(tela->BtnCalcular);
+    EXPECT_EQ(tela->EdtTotPisSaida->text(), QStringLiteral("3,30"));
+    EXPECT_EQ(tela->EdtTotCofinsSaidas->text(), QStringLiteral("15,20"));
+}
+
 // CFOP totals are kept in memory per run: the same rows and "Soma" the shared scratch table gave.
 TEST_F(PisCofinsTeste, TotaisPorCfop)
 {
@@ -245,6 +258,22 @@ TEST_F(PisCofinsTeste, ImprimirListaComIsentoECfop)
     EXPECT_EQ(CelulaGrid(tela->StringGrid1, 1, 3), QStringLiteral("65,01"));
 }
 
+// Two suppliers' invoices of one number and day are listed in supplier code order on both engines.
+TEST_F(PisCofinsTeste, NotasDeMesmoNumeroNaOrdemDoFornecedor)
+{
+    for (int pessoa : {9, 8})
+        lancamento(QStringLiteral("777"), pessoa, QStringLiteral("C"), QDate(2026, 3, 6), {{10, 1, 1.0}},
+                   {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("dsEmitente"), QStringLiteral("T")},
+                    {QStringLiteral("dsCFOP"), QStringLiteral("1102")}, {QStringLiteral("Dt_Efefiva_E_S"), QDate(2026, 3, 6)},
+                    {QStringLiteral("cdTipo"), 2}, {QStringLiteral("NrCod_Sit"), 0}});
+    const zv::rel::Dados lista = listaDocumentos(db(), marco(false));
+    QStringList documentos;
+    for (int i = 0; i < lista.quantidade(); ++i)
+        documentos << lista.valor(i, QStringLiteral("LANCAMENTO")).toString() + QLatin1Char('/')
+                          + lista.valor(i, QStringLiteral("cdPessoa")).toString();
+    EXPECT_EQ(documentos, (QStringList{QStringLiteral("5555/9"), QStringLiteral("777/8"), QStringLiteral("777/9")}));
+}
+
 // A company's output prints its corporate name; an eight-digit number is a consumer sale.
 TEST_F(PisCofinsTeste, NomeImpressoDaSaida)
 {
@@ -258,6 +287,20 @@ TEST_F(PisCofinsTeste, NomeImpressoDaSaida)
     for (int i = 0; i < lista.quantidade(); ++i)
         nomes << lista.valor(i, QStringLiteral("nmImpresso")).toString();
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("  Venda a Consumidor"), QStringLiteral("EMPRESA SETE LTDA")}));
+}
+
+// A company's corporate name of any length prints whole in the document list (the line grows).
+TEST_F(PisCofinsTeste, RazaoSocialLongaImpressaInteira)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET Existir = 'J' WHERE cdPessoa = 7"));
+    const QString razao = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA PEREIRA DA SILVA COMÉRCIO DE ALIMENTOS E BEBIDAS LTDA");
+    insere(QStringLiteral("P_Juridica"), {{QStringLiteral("cdPessoa"), 7}, {QStringLiteral("nmRazao"), razao}});
+    TFrmRelPisCofins2 rel(listaDocumentos(db(), marco()), tituloLista(marco()), true, false, std::nullopt);
+    const auto paginas = rel.QRMdRel.monta();
+    zv::teste::fotoPagina(*paginas, 0, QStringLiteral("relpiscofins2-razao.png"));
+    EXPECT_TRUE(paginas->textosDe(QStringLiteral("QRLabel18")).join(QLatin1Char(' ')).contains(QStringLiteral("COMÉRCIO")));
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
+        ADD_FAILURE() << c.descricao().toStdString();
 }
 
 TEST_F(PisCofinsTeste, AgrupadoEResumoPorCst)

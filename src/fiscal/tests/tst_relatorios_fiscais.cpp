@@ -2,6 +2,7 @@
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
+#include "Zip.h"
 #include "fiscal/relatorios/Cmv.h"
 #include "fiscal/relatorios/CustoVenda.h"
 #include "fiscal/relatorios/CustoVendas.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QTimer>
 #include <QDateEdit>
@@ -186,6 +188,27 @@ TEST_F(RelatoriosFiscais, TelaDoCmvImprimeEExporta)
     zv::teste::foto(&t, QStringLiteral("cmv_tela.png"));
 }
 
+// A group whose name holds the list's separator is still the group ticked (its code is the last
+// field of the item), under "Grupo" and as the group of the subgroups.
+TEST_F(RelatoriosFiscais, CmvDeGrupoComBarraNoNome)
+{
+    semeiaGrupos();
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = 'LIMPEZA | CASA' WHERE cdGrupo = 2"));
+    TFormRelatorioFinanceiro t;
+    t.dtInicial->setDate(QDate(2024, 3, 1));
+    t.dtFinal->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(t.codigosMarcados(), (QList<int>{1, 2}));
+    const auto m = zv::teste::previa([&] { zv::teste::clica(t.btnImprimir); }, QStringLiteral("cmv_barra.png"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBGrupo")), (QStringList{QStringLiteral("BEBIDAS"), QStringLiteral("LIMPEZA | CASA")}));
+    t.RgFiltrar->setItemIndex(1);
+    t.RgFiltrarClick();
+    t.CbxGrupoFiltro->setCurrentIndex(t.CbxGrupoFiltro->findText(QStringLiteral("LIMPEZA | CASA | 2")));
+    t.PreencheLista();
+    ASSERT_EQ(t.CbxGrupo->count(), 1);
+    EXPECT_EQ(t.CbxGrupo->item(0)->text(), QStringLiteral("SABOES | 20"));
+}
+
 class EstornoIcmsTeste : public RelatoriosFiscais {
 protected:
     void SetUp() override
@@ -310,9 +333,44 @@ TEST_F(RelatoriosFiscais, CustoDasVendasPorGrupo)
     EXPECT_EQ(l.texto(1, 1), QStringLiteral("cdProduto"));
     EXPECT_EQ(l.texto(1, 11), QStringLiteral("Período: 01/03/2024 a 31/03/2024"));
     EXPECT_EQ(l.texto(2, 8), QStringLiteral("200,00 %"));
+    // The sold quantity shows every decimal it has (12,375 not as 12,38), as on the print.
+    EXPECT_TRUE(zv::teste::leDoZip(aberto, "xl/styles.xml").contains("formatCode=\"0.00###\""));
     QFile::remove(aberto);
     t.resize(640, 480);
     zv::teste::foto(&t, QStringLiteral("custo_vendas_tela.png"));
+}
+
+// Two customers, or two product groups, of one name are two groups, each with its own sums and
+// percentage, although the name order alone would interleave their rows.
+TEST_F(RelatoriosFiscais, CustoDasVendasSeparaHomonimos)
+{
+    insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 304}, {QStringLiteral("nmPessoa"), QStringLiteral("CLIENTE UM")},
+                                      {QStringLiteral("Ser"), QStringLiteral("C")}, {QStringLiteral("Existir"), QStringLiteral("F")}});
+    lancamento(QStringLiteral("V1"), 300, QStringLiteral("E"), QDate(2024, 3, 10), {{1, 1, 10}, {2, 1, 8}, {3, 1, 6}},
+               {{QStringLiteral("nrParcelas"), 1}});
+    lancamento(QStringLiteral("V2"), 304, QStringLiteral("E"), QDate(2024, 3, 10), {{1, 1, 30}}, {{QStringLiteral("nrParcelas"), 1}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlCompra = CASE WHEN cdProduto = 2 THEN 2 ELSE vlUnitario / 2 END"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = 'BEBIDAS' WHERE cdGrupo = 2"));
+    struct Caso {
+        int agrupamento;
+        QStringList codigos, vendas, razoes;
+    };
+    const Caso casos[] = {
+        {2, {QStringLiteral("300"), QStringLiteral("304")}, {QStringLiteral("24,00"), QStringLiteral("30,00")},
+         {QStringLiteral("140,00 %"), QStringLiteral("100,00 %")}},
+        {1, {QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("46,00"), QStringLiteral("8,00")},
+         {QStringLiteral("100,00 %"), QStringLiteral("300,00 %")}},
+    };
+    TFrmCustoVenda t;
+    t.DtInicial->setDate(QDate(2024, 3, 1));
+    t.DtFinal->setDate(QDate(2024, 3, 31));
+    for (const Caso& c : casos) {
+        const auto m = zv::teste::previa([&] { t.GeraRelatorio(c.agrupamento); }, QStringLiteral("custo_vendas_homonimos.png"));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRDBCodigo")), c.codigos) << c.agrupamento;
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRExprGrupoVendas")), c.vendas) << c.agrupamento;
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRExprGruporazao")), c.razoes) << c.agrupamento;
+    }
 }
 
 TEST_F(EstornoIcmsTeste, DetalheOrdenadoPorProdutoEDocumento)
