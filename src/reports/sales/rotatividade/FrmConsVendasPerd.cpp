@@ -146,6 +146,32 @@ void TFrmVendasPerd::EdtCodigoExit()
     zv::mensagens().avisa(QStringLiteral("Vendedor não encontrado!"));
 }
 
+// Before "Excluir" or "Imprimir" acts, the seller boxes name one seller or none: a name typed is
+// found among the sellers as every look-up finds a name (exact first, then alike but for case and
+// accents) and chosen, a code typed chooses its seller; a name or code of nobody is refused, so the
+// list, the print and its heading never fall back on every seller while the box names someone.
+bool TFrmVendasPerd::VendedorAssentado()
+{
+    if (CbxVendedor->currentText().trimmed().isEmpty()) {
+        const QString codigo = EdtCodigo->text().trimmed();
+        if (codigo.isEmpty() || CbxVendedor->currentIndex() >= 0)
+            return true;
+        if (const int i = CbxVendedor->findData(codigo); i >= 0) {
+            CbxVendedor->setCurrentIndex(i);
+            return true;
+        }
+        EdtCodigo->clear();
+        AtualizaLista();
+    } else if (const int i = entradaDoTexto(CbxVendedor); i >= 0) {
+        if (i != CbxVendedor->currentIndex())
+            CbxVendedor->setCurrentIndex(i);
+        return true;
+    }
+    zv::mensagens().avisa(QStringLiteral("Vendedor não encontrado!"));
+    CbxVendedor->setFocus();
+    return false;
+}
+
 void TFrmVendasPerd::AtualizaLista()
 {
     auto q = zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), codigoDoCampo(EdtCodigo)).abre();
@@ -163,6 +189,8 @@ void TFrmVendasPerd::AtualizaLista()
 
 void TFrmVendasPerd::BtnMdExcluirClick()
 {
+    if (!VendedorAssentado())
+        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Produto?")))
         return;
     const int linha = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();
@@ -183,11 +211,12 @@ void TFrmVendasPerd::BtnMdExcluirClick()
 
 void TFrmVendasPerd::BtnMdImprimirClick()
 {
+    if (!VendedorAssentado())
+        return;
     TFrmRelVendPerdidas rel(this);
     rel.QRLblTitulo->texto = QStringLiteral("Vendas Perdidas registradas entre ") + data1->date().toString(QStringLiteral("dd/MM/yyyy"))
                              + QStringLiteral(" e ") + data2->date().toString(QStringLiteral("dd/MM/yyyy"));
-    // The seller whose lost sales are listed, by the entry his code came from; a name typed that is
-    // no entry lists every seller and names none.
+    // The seller whose lost sales are listed, by the entry his code came from.
     if (codigoDoCampo(EdtCodigo) && CbxVendedor->currentIndex() >= 0) {
         rel.QrlFuncionario->texto = QStringLiteral("Funcionário: ") + CbxVendedor->itemText(CbxVendedor->currentIndex());
         rel.QrlFuncionario->visivel = true;

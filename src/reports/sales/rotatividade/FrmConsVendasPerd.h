@@ -16,6 +16,7 @@ public:
     void AtualizaLista();
     // The seller of the code typed is chosen; a code of none is refused and the filter emptied.
     void EdtCodigoExit();
+    bool VendedorAssentado();
     void BtnMdExcluirClick();
     void BtnMdImprimirClick();
 

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 using zv::teste::insere;
@@ -87,20 +88,23 @@ TEST_F(VendasPerdidasTela, VendedorFiltraEImprime)
     EXPECT_EQ(quantidades(t).size(), 3);
 }
 
-// A name of nobody typed over the chosen seller lists every seller, and the print names none of them
-// rather than the typed text over their rows.
-TEST_F(VendasPerdidasTela, NomeDigitadoSobreOVendedorNaoEImpresso)
+// A name of nobody typed over the chosen seller, then "Imprimir" or "Excluir": refused, so neither
+// every seller's list prints under the typed name nor a row is deleted (the print used to list
+// every seller while the box named someone).
+TEST_F(VendasPerdidasTela, NomeDigitadoSobreOVendedorERecusado)
 {
-    auto* t = abre(QStringLiteral("V"));
+    auto* t = abre(QStringLiteral("VE"));
     ASSERT_NE(t, nullptr);
-    t->CbxVendedor->setCurrentIndex(t->CbxVendedor->findText(QStringLiteral("ANA")));
-    zv::teste::digitaSobre(t->CbxVendedor, QStringLiteral("CARLOS"));
-    EXPECT_EQ(quantidades(t).size(), 3);
-    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBCodigo")).size(), 3);
-    EXPECT_FALSE(m->textos().join(QLatin1Char('|')).contains(QStringLiteral("CARLOS")));
-    EXPECT_FALSE(m->textos().join(QLatin1Char('|')).contains(QStringLiteral("Funcionário:")));
+    for (const char* botao : {"BtnMdImprimir", "BtnMdExcluir"}) {
+        SCOPED_TRACE(botao);
+        mensagens().limpa();
+        t->CbxVendedor->setCurrentIndex(t->CbxVendedor->findText(QStringLiteral("ANA")));
+        zv::teste::digitaSobre(t->CbxVendedor, QStringLiteral("CARLOS"));
+        const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(zv::teste::acha<QPushButton>(t, QString::fromLatin1(botao))); }, {});
+        EXPECT_EQ(m, nullptr);
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Vendedor não encontrado!")});
+        EXPECT_EQ(restantes(), 3);
+    }
 }
 
 // Another seller's code typed over the chosen one, then "Excluir" without leaving the box: the code
