@@ -11,7 +11,9 @@ ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const Q
     if (ativacoes) {
         c << QStringLiteral("SELECT dtData AS dtEmissao, dsLancamento AS cdProduto, vlvalor AS vlUnitario, cdTipo AS dsNumSerie,")
           << QStringLiteral(" cdTipo AS dsReferencia, cdTipo AS nmProduto, vlvalor AS vlCompra")
-          << QStringLiteral(" FROM Ativacao WHERE dtData >= :DTE1 AND dtData <= :DTE2 ORDER BY dtData, cdTipo");
+          << QStringLiteral(" FROM Ativacao WHERE dtData >= :DTE1 AND dtData <= :DTE2")
+          // Ties of one day and kind by launch, then by key: one order on both engines.
+          << QStringLiteral(" ORDER BY dtData, cdTipo, dsLancamento, cdAtivacao");
     } else {
         c << QStringLiteral("SELECT L.dtEmissao, I.cdProduto, P.cdFabricante, P.nmProduto, L.vlValor, I.vlUnitario, P.vlCompra,")
           << QStringLiteral(" P.dsReferencia, I.dsNumSerie")

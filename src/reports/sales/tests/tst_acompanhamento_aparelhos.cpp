@@ -128,3 +128,18 @@ TEST_F(AparelhosTela, GrupoDosAparelhosEmQualquerCaixa)
         lancamentos << q->valor(QStringLiteral("dsNumSerie")).toString();
     EXPECT_EQ(lancamentos, (QStringList{"SN-V2", "SN-V1"}));
 }
+
+// Activations of one day and kind print in launch order on both engines, not in the order the rows
+// happen to be stored.
+TEST_F(AparelhosTela, AtivacoesEmpatadasNaOrdemDoLancamento)
+{
+    for (const char* lancto : {"A9", "A5", "A7"})
+        insere(db(), QStringLiteral("Ativacao"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(lancto)}, {QStringLiteral("dtData"), QDate(2025, 3, 12)},
+                                                  {QStringLiteral("cdTipo"), 1}, {QStringLiteral("vlvalor"), QStringLiteral("1.00")}});
+    auto q = zv::relvendas::consultaAparelhos(true, QDate(2025, 3, 12), QDate(2025, 3, 12)).cria(db());
+    q->executa();
+    QStringList lancamentos;
+    while (q->proxima())
+        lancamentos << q->valor(QStringLiteral("cdProduto")).toString();
+    EXPECT_EQ(lancamentos, (QStringList{"A5", "A7", "A9"}));
+}
