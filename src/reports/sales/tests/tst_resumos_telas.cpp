@@ -383,6 +383,22 @@ TEST_F(ResumosTelas, SaidasComFinanceiroMostraOsTresRelatorios)
     zv::teste::fotoPagina(*r[0], 0, QStringLiteral("resumos_financeiro_previa.png"));
 }
 
+TEST_F(ResumosTelas, SaidasComFinanceiroRecusaNomeDeNenhumFornecedor)
+{
+    // A name typed over the chosen supplier that is no listed one: refused, no report of nobody.
+    insere(db(), QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 2}, {QStringLiteral("dsStatus"), QStringLiteral("C")}});
+    auto* t = abre<TFrmSaidasAnaliticoFinanceiro>("MiAnalticocomFinanceiro", 42, "0");
+    ASSERT_NE(t, nullptr);
+    t->RDGSelecao->setItemIndex(1);
+    t->RDGSelecaoClick();
+    t->CBCliente->setCurrentIndex(0);
+    EXPECT_EQ(t->CBCodigoCli->currentText(), QStringLiteral("100"));
+    zv::teste::digitaSobre(t->CBCliente, QStringLiteral("FORNECEDOR Z"));
+    mensagens().limpa();
+    EXPECT_TRUE(previas([&] { zv::teste::clica(t->BitBtn1); }).isEmpty());
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione a pessoa!")});
+}
+
 TEST_F(ResumosTelas, CartaoDeUmVendedorFechaCemPorCentoPorBandeira)
 {
     insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 600}, {QStringLiteral("nmPessoa"), QStringLiteral("VISA")},

@@ -557,3 +557,42 @@ TEST_F(SaidasTelas, ComparativoEMargens)
     EXPECT_TRUE(g->btnImprimir->isEnabled());
     zv::teste::fotoPagina(*m, 0, QStringLiteral("margens.png"));
 }
+
+TEST_F(SaidasTelas, AnaliticoDeSaidasNaoParteLancamentosDeMesmoNumero)
+{
+    // An order and an invoice with one number, person and day: each launch prints once with both
+    // its items, not cut in two by the other's items.
+    zv::db::executa(db(), QStringLiteral("DELETE FROM IteLcto"));
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Lancto"));
+    for (const char* s : {"E", "F"})
+        lancamento(QStringLiteral("L1"), 300, QString::fromLatin1(s), QDate(2026, 3, 5), {{1, 1, 2}, {4, 1, 7}},
+                   {{QStringLiteral("dtDataHora"), QDateTime(QDate(2026, 3, 5), QTime(9, 0))}, {QStringLiteral("nrParcelas"), 1}});
+    auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
+    ASSERT_TRUE(t);
+    t->DTinicial->setDate(QDate(2026, 3, 1));
+    t->DTfinal->setDate(QDate(2026, 3, 31));
+    const auto m = zv::teste::previa([&] { zv::teste::clica(t->btn2); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), (QStringList{QStringLiteral("L1"), QStringLiteral("L1")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpTotParc")), (QStringList{QStringLiteral("9,00"), QStringLiteral("9,00")}));
+}
+
+TEST_F(SaidasTelas, AnaliticoDeSaidasValoresDigitadosEmOutraCaixa)
+{
+    // Series, batch and launch typed in lower case find the sale stored in upper case.
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsSerie = 'D1' WHERE dsLancamento = 'V2'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET nrLote = 'AB12' WHERE dsLancamento = 'V2'"));
+    auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
+    ASSERT_TRUE(t);
+    t->DTinicial->setDate(QDate(2026, 3, 1));
+    t->DTfinal->setDate(QDate(2026, 3, 31));
+    for (QLineEdit* campo : {t->edtEdtSerie, t->edtLote, t->edtEdtLancamento}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        zv::teste::digita(campo, campo == t->edtEdtSerie ? QStringLiteral("d1") : campo == t->edtLote ? QStringLiteral("ab12")
+                                                                                                      : QStringLiteral("v2"));
+        const auto m = zv::teste::previa([&] { zv::teste::clica(t->btn2); }, {});
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("V2")});
+        campo->clear();
+    }
+}
