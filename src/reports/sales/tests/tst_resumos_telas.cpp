@@ -481,3 +481,34 @@ TEST_F(ResumosTelas, ComparativoPorPagamentoEBarrasIguaisAosValores)
     EXPECT_GT(m->tamanho.width(), m->tamanho.height()); // landscape
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Comparativo Financeiro")});
 }
+
+// A product or group typed over the one chosen names its own rows, or the run asks for one: the
+// code of the earlier choice never stays behind it.
+TEST_F(ResumosTelas, EntradasProdutoDigitadoSobreAEscolha)
+{
+    insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 2}, {QStringLiteral("nmProduto"), QStringLiteral("FEIJAO")},
+                                             {QStringLiteral("vlPreco"), 3.0}});
+    lancamento("C1", 100, "C", QDate(2024, 3, 5), 10, 2);
+    auto* t = abre<TFrmEntrada>("miEntrada", 41, "0");
+    ASSERT_NE(t, nullptr);
+    t->RDGSelecao->setCurrentIndex(2); // "Produto"
+    t->RDGSelecaoClick();
+    t->CBnmProduto->setCurrentIndex(0);
+    t->CBnmProdutoChange();
+    ASSERT_EQ(t->CBCdProduto->currentText(), QStringLiteral("1"));
+    // Another product typed over the choice: its rows (none), not those of the product chosen before.
+    zv::teste::digitaSobre(t->CBnmProduto, QStringLiteral("feijao"));
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(t->CBCdProduto->currentText(), QStringLiteral("2"));
+    QStringList textos;
+    for (int p = 0; p < m->quantidadePaginas(); ++p)
+        textos << m->textos(p);
+    EXPECT_FALSE(textos.contains(QStringLiteral("AGUA")));
+    // A name no product has: the run asks for the product.
+    t->window()->activateWindow(); // the preview took the focus with it
+    zv::teste::processa();
+    zv::teste::digitaSobre(t->CBnmProduto, QStringLiteral("ARROZ"));
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione o produto!"));
+}
