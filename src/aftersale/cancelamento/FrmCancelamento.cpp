@@ -465,7 +465,15 @@ void TFrmCancelamento::BtnConfirmarClick()
             limpaTudo();
         }
         break;
-    case Desfecho::NaoEncontrado: EdtLancto->setFocus(); break;
+    case Desfecho::NaoEncontrado:
+        // A document of its own (pre-sale, service order, contract, envelope, development credit,
+        // activation) missed under this number and person: both are cleared for the next try.
+        if (documentoProprio(grupo, item)) {
+            EdtLancto->clear();
+            limpaPessoa();
+        }
+        EdtLancto->setFocus();
+        break;
     case Desfecho::Falhou:
         EdtLancto->clear();
         if (!(grupo == Grupo::Outros && item == 6))

@@ -710,6 +710,31 @@ TEST_F(CancelamentoTeste, ArquivosDeRemessa)
     EXPECT_TRUE(fora.exists());
 }
 
+// A document of its own that is not found under the number and person given leaves the number and
+// the person cleared for the next try, as its deletion does.
+TEST_F(CancelamentoTeste, TelaDocumentoProprioNaoEncontradoLimpa)
+{
+    insere(u("Orcamento"), {{"nrOrcamento", 41}, {"cdCliente", Cliente}, {"nrObjeto", 3}});
+    TFrmCancelamento tela;
+    tela.findChild<QRadioButton*>(u("RgEntradasItem7"))->click();
+    auto* numero = tela.findChild<QLineEdit*>(u("EdtLancto"));
+    auto* combo = tela.findChild<QComboBox*>(u("CbxPessoa"));
+    numero->setText(u("41"));
+    tela.EdtLanctoExit();
+    const int outro = combo->findData(OutroCliente);
+    ASSERT_GE(outro, 0);
+    combo->setCurrentIndex(outro);
+    Q_EMIT combo->activated(outro);
+    tela.findChild<QLineEdit*>(u("EdtJustificativa"))->setText(u("Ordem aberta em duplicidade"));
+    mensagens().responde({true});
+    tela.BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), u("Ordem de Serviço não encontrada!"));
+    EXPECT_TRUE(existe(u("SELECT 1 FROM Orcamento WHERE nrOrcamento = 41")));
+    EXPECT_TRUE(numero->text().isEmpty());
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_TRUE(tela.findChild<QLineEdit*>(u("CbxCdPessoa"))->text().isEmpty());
+}
+
 // The look-up shows the document's own person and value, also when the person list does not hold
 // that person; Confirm then cancels under that person.
 TEST_F(CancelamentoTeste, TelaConsultaUsaAPessoaDoDocumento)
