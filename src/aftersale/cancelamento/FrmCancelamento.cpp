@@ -479,8 +479,8 @@ void TFrmCancelamento::BtnConfirmarClick()
         LblValor->setText(QStringLiteral("0,00"));
         break;
     case Desfecho::Desistiu:
-        if (grupo != Grupo::Outros && !(grupo == Grupo::Saidas && item == 0))
-            LblValor->setText(LblValor->text());
+        // The document's value stays shown: the event row of a later Confirm logs the value on the
+        // screen, which a reset to 0,00 after a No would lose.
         break;
     }
 }
