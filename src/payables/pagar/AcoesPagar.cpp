@@ -56,6 +56,9 @@ void TFrmPagar::BitBtn1Click()
     p.titulo = QStringLiteral("Baixa nas contas a pagar de uma determinada data");
     if (!zv::receber::executaAcao(zv::receber::baixasPorData(), p))
         zv::mensagens().informa(zv::receber::mensagemIndisponivel());
+    // The list the button stands on shows what the settlement paid, and its total.
+    listaPagar();
+    CalculaTotal();
     CarregaLancamento();
 }
 

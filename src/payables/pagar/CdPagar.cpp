@@ -62,6 +62,7 @@ TFrmPagar::TFrmPagar(QWidget* parent) : TFrmMdContas(parent)
     connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn1Click(); }));
     connect(Button1, &QPushButton::clicked, this, zv::guardado(this, [this] { alteraCredor(); }));
     montaListaPagar();
+    renomeia(this, "LblCusto", QStringLiteral("Centro de Custo"));
     paginaRelatorio = new TPaginaRelPagar(this, &listaCentrosCustoSelecionados, !zv::receber::leConfiguracao(db()).cartao.startsWith(QLatin1Char('N')));
 }
 

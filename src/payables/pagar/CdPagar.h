@@ -60,8 +60,10 @@ public:
     void listaPagar();
     // No document listed and no total (a creditor named that is no entry of the list).
     void esvaziaListaPagar();
-    // Recomputes EdtTotal from the open list.
+    // Recomputes EdtTotal from the open list and puts the list on its first row.
     void CalculaTotal();
+    // EdtTotal from the open list ("0,00" unless "Mostrar Tota&l" is ticked); the row stays.
+    void mostraTotalLista();
     // The grid layout in Quillon.ini, section "FrmPagar.DbgConsulta".
     void SalvaColunasGrade();
     void CarregaColunasGrade();

@@ -179,8 +179,12 @@ void TFrmPagar::carregaDocumento(const TChaveDocumento& chave, const QString& te
     EdtCdCredDeb->setText(QString::number(chave.cdPessoa));
     const QString entrada =
         textoCredor.isEmpty() ? c.nmPessoa + QStringLiteral(" | ") + QString::number(chave.cdPessoa) : textoCredor;
-    if (const int i = CbxCredDev->findText(entrada); i >= 0)
-        CbxCredDev->setCurrentIndex(i);
+    // A creditor the list does not offer (an employee, a customer) is still the document's: shown
+    // by his own name, never under the creditor of the document shown before.
+    const int i = CbxCredDev->findText(entrada);
+    CbxCredDev->setCurrentIndex(i);
+    if (i < 0)
+        CbxCredDev->setEditText(entrada);
 
     const TCentroCusto custo = TNegCentroCusto::GetCentroCusto(l.cdTipo.toInt());
     if (custo.cdCentroCusto() > 0 && !l.cdTipo.isNull()) {

@@ -125,7 +125,6 @@ void TFrmPagar::montaListaPagar()
                     listaPagar();
                     const QSignalBlocker b(EdtCdCodigo);
                     EdtCdCodigo->clear();
-                    EdtTotal->setText(QStringLiteral("0,00"));
                     return;
                 }
                 const QString anterior = EdtCdCodigo->text();
@@ -226,17 +225,24 @@ void TFrmPagar::listaPagar()
     DbgConsulta->setColumnWidth(m_lista->colunaCampo(QStringLiteral("Credor")), 220);
     setProperty(kRestaurandoGrade, false);
     CarregaColunasGrade();
-    EdtTotal->setText(QStringLiteral("0,00"));
+    // The total box follows the rows listed: their total while "Mostrar Tota&l" is ticked.
+    mostraTotalLista();
 }
 
 void TFrmPagar::CalculaTotal()
 {
     if (!listaAberta())
         return;
-    EdtTotal->setText(ChBxTotal->isChecked() ? m_lista->total(RadioGroup1->ItemIndex()).formata(2, true)
-                                             : QStringLiteral("0,00"));
+    mostraTotalLista();
     if (m_lista->rowCount() > 0)
         posicionaLista(0);
+}
+
+void TFrmPagar::mostraTotalLista()
+{
+    if (listaAberta())
+        EdtTotal->setText(ChBxTotal->isChecked() ? m_lista->total(RadioGroup1->ItemIndex()).formata(2, true)
+                                                 : QStringLiteral("0,00"));
 }
 
 void TFrmPagar::SalvaColunasGrade()

@@ -2,6 +2,9 @@
 #include "payables/pagar/ExclusaoPagar.h"
 #include "receivables/altera/AlteraCredorDevedor.h"
 #include "receivables/baixa/ReceberParcial.h"
+#include "payables/baixadata/Baixa_Data.h"
+#include "payables/baixadata/PagarData.h"
+#include "platform/db/Relogio.h"
 #include "receivables/receber/AcoesReceber.h"
 
 #include <QCheckBox>
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 using namespace zv::teste;
@@ -235,6 +239,72 @@ TEST_F(AcoesPagarTela, BaixasDoCredorEPorData)
     processa();
     zv::receber::baixasPorData().remove(chave);
     EXPECT_EQ(tipos, QStringList{u("P|Baixa nas contas a pagar de uma determinada data")});
+}
+
+// A document whose creditor the creditor list does not offer (an employee) shows its own
+// creditor, also after another creditor's document, and the settlement opens under his name.
+TEST_F(AcoesPagarTela, CredorForaDaListaMostradoPeloNome)
+{
+    documento(u("4722"), 20, {{"40,00", "0", QDate(2024, 3, 31)}});
+    insere(u("Pessoa"), {{"cdPessoa", 50}, {"nmPessoa", u("Funcionário Zeta")}, {"Ser", u("U")}, {"dsAtivo", u("S")}});
+    insere(u("Endereco"), {{"cdPessoa", 50}, {"dsUf", u("SE")}});
+    documento(u("4723"), 50, {{"30,00", "0", QDate(2024, 4, 30)}});
+    abre();
+    mostraDocumento(u("4722"));
+    ASSERT_EQ(t->CbxCredDev->currentText(), u("Fornecedor Alfa | 20"));
+    mostraDocumento(u("4723"));
+    ASSERT_EQ(t->EdtLancamento->text(), u("4723"));
+    EXPECT_EQ(t->EdtCdCredDeb->text(), u("50"));
+    EXPECT_EQ(t->CbxCredDev->currentText(), u("Funcionário Zeta | 50"));
+    QString nome;
+    QTimer::singleShot(0, [&] {
+        if (auto* dlg = qobject_cast<zv::receber::TFrmReceberParcial*>(QApplication::activeModalWidget())) {
+            nome = dlg->Label5->text();
+            dlg->reject();
+        }
+    });
+    mensagens().responde({true});
+    clica(w<QPushButton>("BtnMdBaixa"));
+    processa();
+    EXPECT_EQ(nome, u("Funcionário Zeta | 50"));
+}
+
+// What "&Baixas2..." settled leaves the list it was pressed on: the paid instalment is no longer
+// listed to pay and the total shows what is still owed.
+TEST_F(AcoesPagarTela, BaixaPorDataRelistaAsContas)
+{
+    const QDate hoje = zv::db::Relogio::dataExecucao();
+    documento(u("4721"), 20, {{"40,00", "0", hoje}, {"60,00", "0", hoje.addDays(30)}});
+    abre();
+    pagina(t->PgControl, t->TbsLista);
+    escolhe(t->CbxOrdem, u("(Todos)"));
+    t->ChBxTotal->setChecked(true);
+    situacao(spAPagar);
+    ASSERT_EQ(listados(), (QStringList{u("4721-1/2"), u("4721-2/2")}));
+    ASSERT_EQ(t->EdtTotal->text(), u("100,00"));
+
+    const auto chave = zv::receber::baixasPorData().registra(
+        [](const zv::receber::PedidoBaixaData& p) { return exibeBaixaPorData(p.tela, p.vTipo, p.titulo); });
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TFrmPagar_Data*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        viu = true;
+        EXPECT_EQ(d->CheckListBox1->rowCount(), 1);
+        d->escolheForma(0);
+        d->BtnConfirmar->click();
+        d->BtnCancelar->click();
+    });
+    mensagens().limpa();
+    clica(w<QPushButton>("BitBtn1"));
+    processa();
+    zv::receber::baixasPorData().remove(chave);
+    ASSERT_TRUE(viu);
+    EXPECT_TRUE(mensagens().contem(u("Baixa OK!")));
+    EXPECT_EQ(listados(), QStringList{u("4721-2/2")});
+    EXPECT_EQ(t->LblListados->text(), u("Listados--> 1"));
+    EXPECT_EQ(t->EdtTotal->text(), u("60,00"));
 }
 
 } // namespace

@@ -32,6 +32,7 @@ TEST_F(ListaPagarTela, FiltrosTotalEOrdemPeloTitulo)
     ASSERT_EQ(t->PgControl->currentWidget(), t->TbsLista);
     EXPECT_EQ(t->CbxOrdem->currentText(), u("Nome"));
     EXPECT_EQ(t->RadioGroup1->ItemIndex(), spAPagar);
+    EXPECT_EQ(w<QLabel>("LblCusto")->text(), u("Centro de Custo"));
     escolhe(t->CbxOrdem, u("(Todos)"));
     EXPECT_EQ(listados(), (QStringList{u("4711-1/2"), u("4711-2/2")}));
     EXPECT_EQ(w<QLabel>("LblListados")->text(), u("Listados--> 2"));
@@ -81,6 +82,33 @@ TEST_F(ListaPagarTela, FiltrosTotalEOrdemPeloTitulo)
     t->EdtPesquisa->setText(u("4712"));
     processa();
     EXPECT_EQ(listados(), QStringList{u("4712-1/1")});
+}
+
+// While "Mostrar Tota&l" is ticked the total box shows the total of the rows listed, whatever
+// listed them again: back from the data page (on the document shown), a title clicked, every
+// creditor chosen.
+TEST_F(ListaPagarTela, TotalMarcadoAcompanhaALista)
+{
+    abre();
+    clica(w<QCheckBox>("ChBxTotal"));
+    processa();
+    mostraDocumento(u("4712"));
+    ASSERT_EQ(t->PgControl->currentWidget(), t->TbsDados);
+    ASSERT_EQ(t->EdtLancamento->text(), u("4712"));
+    pagina(t->PgControl, t->TbsLista);
+    EXPECT_EQ(t->EdtTotal->text(), u("130,00"));
+    EXPECT_EQ(modelo()->valorCampo(t->DbgConsulta->currentIndex().row(), u("Lançamento")).toString(), u("4712"));
+
+    Q_EMIT t->DbgConsulta->horizontalHeader()->sectionClicked(modelo()->colunaCampo(u("Credor")));
+    processa();
+    EXPECT_EQ(t->EdtTotal->text(), u("130,00"));
+
+    escolhe(t->CbxOrdem, u("Nome"));
+    escolhe(t->CbxPesquisa, u("Fornecedor Alfa | 20"));
+    EXPECT_EQ(t->EdtTotal->text(), u("100,00"));
+    escolhe(t->CbxPesquisa, u("(Todos)"));
+    EXPECT_EQ(listados().size(), 3);
+    EXPECT_EQ(t->EdtTotal->text(), u("130,00"));
 }
 
 // The mode "Nome" lists the chosen creditor; with every input empty a change keeps the rows.

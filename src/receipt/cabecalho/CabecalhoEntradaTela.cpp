@@ -375,12 +375,25 @@ void TCabecalhoEntradaTela::ligaCampos()
             }));
     connect(Ajuda1, &QAction::triggered, this, zv::guardado(this, [this] { Ajuda1Click(); }));
     // The item's tax detail and the batch registry replace the placeholders of the screen.
+    const auto exibeImpostos = zv::guardado(this, [this] {
+        const int linha = t.SgDados->currentRow() + 1;
+        if (const auto& info = infoTributaria(); info && linha >= 1 && linha - 1 < t.listaItens.size())
+            info(&t, t.listaItens, linha - 1);
+    });
     t.ExibirImpostos1->disconnect();
-    connect(t.ExibirImpostos1, &QAction::triggered, this, zv::guardado(this, [this] {
-                const int linha = t.SgDados->currentRow() + 1;
-                if (const auto& info = infoTributaria(); info && linha >= 1 && linha - 1 < t.listaItens.size())
-                    info(&t, t.listaItens, linha - 1);
-            }));
+    connect(t.ExibirImpostos1, &QAction::triggered, this, exibeImpostos);
+    // Ctrl+I in the grid opens it too, whatever the pop-up last showed.
+    t.ExibirImpostos1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    t.ExibirImpostos1->setShortcutContext(Qt::WidgetShortcut);
+    auto* atalhoImpostos = new QAction(t.SgDados);
+    atalhoImpostos->setObjectName(QStringLiteral("atalhoImpostos"));
+    atalhoImpostos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    atalhoImpostos->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    t.SgDados->addAction(atalhoImpostos);
+    connect(atalhoImpostos, &QAction::triggered, this, [this] {
+        if (t.ExibirImpostos1->isEnabled())
+            t.ExibirImpostos1->trigger();
+    });
     t.BtnIteLote->disconnect();
     connect(t.BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { t.pgItem->BtnIteLoteClick(); }));
 }
@@ -516,6 +529,10 @@ void TCabecalhoEntradaTela::rateiaFrete()
     dados.totalProdutos = valorDoCampo(t.EdtTotalProdutos);
     dados.tpFrete = t.RgFrete->currentIndex();
     rateio(t.listaItens, dados);
+    // Away from "Destinatário FOB" the item being typed loses its share as the items did, unless
+    // the invoice itself carries freight.
+    if (dados.tpFrete != 1 && dados.frete.ehZero())
+        t.EdtFrete->setText(QStringLiteral("0,00"));
     if (!t.listaItens.isEmpty())
         t.CarregarItensGrid();
 }

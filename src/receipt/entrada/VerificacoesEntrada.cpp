@@ -286,7 +286,7 @@ bool validarCSTPisCofins(int tipo, const QString& tpEmpresa, int cdProduto, cons
     return true;
 }
 
-NotaExistente Verificar_NotaExistente(const QString& numero, const QString& status, int cdPessoa, bool reaberta)
+NotaExistente Verificar_NotaExistente(const QString& numero, const QString& status, int cdPessoa, bool reaberta, int tamanhoMaximo)
 {
     if (reaberta || !TNEGEntrada::getEntradaJaExiste(numero, status, cdPessoa))
         return NotaExistente::Segue;
@@ -298,7 +298,18 @@ NotaExistente Verificar_NotaExistente(const QString& numero, const QString& stat
         QStringLiteral("Já existe uma nota fiscal com essa numeração para esse fornecedor com a série: ") + serie
             + QStringLiteral(". Deseja lançar a entrada mesmo assim?"),
         zv::Mensagens::Botao::Nao, QStringLiteral("Confirmação"));
-    return sim ? NotaExistente::Prefixa : NotaExistente::Para;
+    if (!sim)
+        return NotaExistente::Para;
+    // The zero would push the number's last character out of its column: another number.
+    const QString prefixado = QLatin1Char('0') + numero;
+    if (prefixado.size() > tamanhoMaximo) {
+        zv::mensagens().avisa(QStringLiteral("O número %1, com o zero à esquerda, passa de %2 caracteres: altere o número para lançar "
+                                             "esta entrada.")
+                                  .arg(prefixado)
+                                  .arg(tamanhoMaximo));
+        return NotaExistente::Para;
+    }
+    return NotaExistente::Prefixa;
 }
 
 bool Verificar_Modelo(const QString& modelo, QString& chave, bool geraSped, const std::function<bool(QString&)>& pedeChave)

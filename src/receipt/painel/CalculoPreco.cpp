@@ -85,6 +85,9 @@ double freteUnitario(const PainelPreco& p)
     return qtd > 0 ? num(p.EdtFrete) / qtd : 0.0;
 }
 
+// Simples Nacional's ICMS debit previews. The purchase's ICMS credit is not set here: the price
+// calculation sets it right after this, for every regime, and the acquisition cost applies the
+// regime's own rule to it.
 void CalculaIcmsSimples(PainelPreco& p, const ContextoPreco& c)
 {
     if (c.tpEmpresa != Simples)

@@ -565,8 +565,8 @@ void PaginaItem::BuscaMargensProduto()
     t.LblMV->setText(t.EdtMargem->text());
     t.EdtMargem_A->setText(fmt(p->nrMargemAtacado().paraDouble(), 2));
     t.LblMA->setText(t.EdtMargem_A->text());
-    t.EdtMarkup->setText(fmt(p->ValorMarkupV(), 2));
+    t.EdtMarkup->setText(fmt(p->margTeorica(), 2));
     t.LblMKV->setText(t.EdtMarkup->text());
-    t.EdtMarkup_A->setText(fmt(p->ValorMarkupA(), 2));
+    t.EdtMarkup_A->setText(fmt(p->margTeorica(), 2));
     t.LblMKA->setText(t.EdtMarkup_A->text());
 }

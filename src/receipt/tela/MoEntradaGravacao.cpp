@@ -241,7 +241,8 @@ void TFrmEntradas::BtnConfirmarClick()
     // The duplicate check by the kind's own status letter.
     const QString status = TEntrada::statusNatureza(tipo);
     const int cdPessoa = CbxCdNome->currentText().toInt();
-    switch (Verificar_NotaExistente(EdtLancto->text().trimmed(), status, cdPessoa, vLocalizarNota || vAlteracao == 1)) {
+    switch (Verificar_NotaExistente(EdtLancto->text().trimmed(), status, cdPessoa, vLocalizarNota || vAlteracao == 1,
+                                    EdtLancto->maxLength())) {
     case NotaExistente::Para: return;
     case NotaExistente::Prefixa: EdtLancto->setText(QLatin1Char('0') + EdtLancto->text()); break;
     case NotaExistente::Segue: break;
@@ -457,7 +458,7 @@ bool TFrmEntradas::confereParaPagamento()
     // The duplicate check by the kind's own status letter, as the save without payment does: the
     // receipt is stored under that letter.
     switch (Verificar_NotaExistente(EdtLancto->text().trimmed(), TEntrada::statusNatureza(tipo), cdPessoa,
-                                    vLocalizarNota || vAlteracao == 1)) {
+                                    vLocalizarNota || vAlteracao == 1, EdtLancto->maxLength())) {
     case NotaExistente::Para: return false;
     case NotaExistente::Prefixa: EdtLancto->setText(QLatin1Char('0') + EdtLancto->text()); break;
     case NotaExistente::Segue: break;

@@ -3,6 +3,7 @@
 // scratch batches' arithmetic.
 #include "receipt/entrada/VerificacoesEntrada.h"
 #include "EntradaTelaTeste.h"
+#include "Tela.h"
 
 using zv::teste::EntradaTelaTeste;
 using namespace zv::recebimento;
@@ -144,6 +145,30 @@ TEST_F(EntradaRegras, TelaPrefixaZeroNaDuplicataDoProprioTipo)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE dsLancamento = '0100' AND dsCaixa = 'Compra para Consumo'")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Entrada consumo. (%' AND vlValor = 60")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote")), 0); // the placeholder batch never reaches IteLote
+}
+
+// A duplicate whose number already fills the number's column cannot take the leading zero: the
+// answer Yes is refused, where the zero used to push the number's last character out and the
+// receipt was stored under another number.
+TEST_F(EntradaRegras, ZeroNaoCabeNoNumeroCheio)
+{
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa) VALUES (10)"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dsEmitente, dsSerie) "
+                       "VALUES ('123456789012', 10, 'P', 'T', '1')"));
+    abre();
+    tela->CbxTipo->setCurrentIndex(3);
+    tela->cabecalhoEntrada->CbxTipoChange();
+    escolhePessoa(10);
+    cabecalho(QStringLiteral("123456789012"), QStringLiteral("60,00"));
+    item(1, QStringLiteral("12,000"), QStringLiteral("5,00"));
+    mensagens().responde({true, true, false}); // confirm, save anyway, no print
+    zv::teste::clica(tela->BtnConfirmar);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!")));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("O número 0123456789012, com o zero à esquerda, passa de 12 caracteres: "
+                                                  "altere o número para lançar esta entrada.")))
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(tela->EdtLancto->text(), QStringLiteral("123456789012"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto")), 1);
 }
 
 // A discount typed as a value over a line of 0 (a return admits a price of 0) is 0 %, not a division

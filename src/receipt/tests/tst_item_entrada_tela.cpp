@@ -113,6 +113,25 @@ TEST_F(ItemEntradaTela, CodigoDigitadoPreencheOPainel)
     EXPECT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("1"));
 }
 
+// A factor changed while an invoice is being imported reloads the product's margins as a typed code
+// loads them: both markups from its theoretical margin.
+TEST_F(ItemEntradaTela, FatorNaImportacaoRecarregaAsMargensDoCodigo)
+{
+    sql(QStringLiteral("UPDATE Produto SET nrMarkup_V = 40, nrMarkup_A = 35 WHERE cdProduto = 2"));
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    codigo(QStringLiteral("2"));
+    ASSERT_EQ(tela->EdtMarkup->text(), QStringLiteral("25,00"));
+    tela->terminouImporta = false;
+    tela->EdtQtdNota->setText(QStringLiteral("2"));
+    tela->EdtQtdEmbalagem->setText(QStringLiteral("12"));
+    tela->pgItem->EdtQtdEmbalagemExit();
+    for (QWidget* w : std::initializer_list<QWidget*>{tela->EdtMarkup, tela->EdtMarkup_A})
+        EXPECT_EQ(static_cast<QLineEdit*>(w)->text(), QStringLiteral("25,00")) << w->objectName().toStdString();
+    EXPECT_EQ(tela->LblMKV->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(tela->LblMKA->text(), QStringLiteral("25,00"));
+}
+
 TEST_F(ItemEntradaTela, PedidoZeraOMvaDoProdutoDeSubstituicao)
 {
     abre();

@@ -6,10 +6,13 @@
 #include "frame/data/Conexoes.h"
 #include "frame/shell/RegistroTelas.h"
 #include "products/calculadoras/CalculosEntrada.h"
+#include "receipt/cabecalho/CabecalhoEntrada.h"
 #include "receipt/cabecalho/CabecalhoEntradaTela.h"
 #include "receipt/painel/ConversaoCompra.h"
 #include "receipt/painel/EntradaCalculoTela.h"
+#include "receipt/xml/AuxiliaresXML.h"
 #include "EntradaTelaTeste.h"
+#include "Tela.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +35,11 @@ protected:
         sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsUnidade, dsCodTributacao, nrQtdReal, nrQtdContab, "
                            "vlCustoMedio, vlPreco, vlAtacado, vlCompra) VALUES (3, 'AGUA MINERAL', 'S', 'UN', 'Z0', 0, 0, 0, 8, 7, 4)"));
         sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, dsPromocao) VALUES (3, 0, 'N')"));
+    }
+    void TearDown() override
+    {
+        defineRatiarConhecimentoFrete({});
+        EntradaTelaTeste::TearDown();
     }
 
     // The header of the acceptance line and product 3 chosen by its name.
@@ -110,6 +118,24 @@ TEST_F(PainelEntrada, LinhaDeAceiteNaTela)
 
 // Without an invoice quantity the stock quantity is 0 and the freight's unit share is 0: no
 // division by zero anywhere, no message.
+// The freight mode switched away from "Destinatário FOB" with no invoice freight takes the item
+// being typed off its freight too, so the line is confirmed as the header now reads.
+TEST_F(PainelEntrada, FreteSemFobZeraOFreteDoPainel)
+{
+    defineRatiarConhecimentoFrete(&xml::ratiarConhecimentoFrete);
+    cabecalhoAceite();
+    TFrmEntradas& t = *tela;
+    t.EdtVlFrete->setText(QStringLiteral("0,00"));
+    t.EdtVlFreteCon->setText(QStringLiteral("12,00"));
+    compra(QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("60,00"));
+    ASSERT_EQ(t.EdtFrete->text(), QStringLiteral("12,0000"));
+    t.RgFrete->setFocus();
+    zv::teste::tecla(t.RgFrete, Qt::Key_Down);
+    zv::teste::tecla(t.RgFrete, Qt::Key_Down);
+    ASSERT_EQ(t.RgFrete->currentText(), QStringLiteral("Sem Frete"));
+    EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("0,00"));
+}
+
 TEST_F(PainelEntrada, QuantidadeDaNotaZero)
 {
     cabecalhoAceite();

@@ -136,4 +136,18 @@ TEST_F(InfoTributariaTela, NavegaPelosItensEAtualizaPeloCliqueNaGrade)
     Q_EMIT tela->SgDados->cellClicked(1, 0);
     EXPECT_EQ(mantido->campo(QStringLiteral("edtCodigo"))->text(), QStringLiteral("2"));
     EXPECT_EQ(mantido->ponteiro, 1);
+
+    // Ctrl+I in the grid opens it on the current row, as the pop-up item does.
+    QApplication::setActiveWindow(tela->window());
+    tela->SgDados->setFocus();
+    tela->SgDados->setCurrentCell(1, 0);
+    QString codigo;
+    QTimer::singleShot(0, [&] {
+        if (auto* aberto = qobject_cast<TfrmInfoTributariaEntrada*>(QApplication::activeModalWidget())) {
+            codigo = aberto->campo(QStringLiteral("edtCodigo"))->text();
+            aberto->btnFechar->click();
+        }
+    });
+    zv::teste::tecla(tela->SgDados, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(codigo, QStringLiteral("2"));
 }
