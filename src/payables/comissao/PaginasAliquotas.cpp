@@ -267,8 +267,11 @@ void TFrmImpComissao::CbxNome3Change()
     // The portfolio applies to one salesperson only.
     const bool umVendedor = temEscolha(CbxNome3) && !ehTodos(CbxNome3);
     chkbxCarteiraCliente->setVisible(umVendedor);
-    if (!umVendedor)
+    if (!umVendedor && chkbxCarteiraCliente->isChecked()) {
+        // Cleared as by a click: the summary, which the portfolio had locked, is offered again.
         chkbxCarteiraCliente->setChecked(false);
+        chkbxCarteiraClienteClick();
+    }
     edtPercComissao->setText(taxaDoVendedor(codigoEscolhido(CbxCod3)));
 }
 
@@ -282,8 +285,11 @@ void TFrmImpComissao::chkbxCarteiraClienteClick()
 
 void TFrmImpComissao::CbxKeldorClick()
 {
-    if (CbxKeldor->isChecked())
+    if (CbxKeldor->isChecked() && CBXImprimeRelSintetico->isChecked()) {
+        // Cleared as by a click: the portfolio, which the summary had locked, is offered again.
         CBXImprimeRelSintetico->setChecked(false);
+        CBXImprimeRelSinteticoClick();
+    }
     CBXImprimeRelSintetico->setEnabled(!CbxKeldor->isChecked());
 }
 

@@ -404,10 +404,11 @@ zv::Currency TFrmLancamentoQuitado::leValorCampo(const QLineEdit* campo, bool to
 void TFrmLancamentoQuitado::saidaValor(QLineEdit* campo, bool bancario)
 {
     const zv::Currency v = leValorCampo(campo, bancario);
-    if (v < zv::Currency() || (campo == EdtValor && campo->text().trimmed().isEmpty())) {
+    // The cash field takes "0,00" and keeps the focus when empty or negative; another means shows
+    // a negative as typed, and the save refuses it naming the means.
+    if (campo == EdtValor && (v < zv::Currency() || campo->text().trimmed().isEmpty())) {
         campo->setText(QStringLiteral("0,00"));
-        if (campo == EdtValor)
-            QTimer::singleShot(0, campo, [campo] { campo->setFocus(); });
+        QTimer::singleShot(0, campo, [campo] { campo->setFocus(); });
     } else {
         mostraValor(campo, v);
     }
@@ -497,6 +498,8 @@ void TFrmLancamentoQuitado::BtnMdSalvarClick()
         p.turno = turno;
     p.dtData = inicio;
     completaPedido(p);
+    // A refused amount or text is told before anything else, and the entry stays on the screen.
+    verificaLancamentoQuitado(p);
 
     const QSqlDatabase db = ConexaoAtual();
     if (lancamentoQuitadoExiste(db, p)) {

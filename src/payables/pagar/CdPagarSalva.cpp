@@ -9,6 +9,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "payables/pagar/DocumentoPagar.h"
 #include "payables/pagar/ListasPagar.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
@@ -33,6 +34,19 @@ zv::Currency dinheiroDoCampo(const QLineEdit* e)
 bool perguntaSoma()
 {
     return !InstalacaoListada(QStringLiteral("PAGAR"), QStringLiteral("SemPerguntaSoma"), EstadoLogin().flagEmpresa);
+}
+
+// The document's amounts and texts checked before its transaction: a refusal is told and the page
+// stays as typed, as for every other check of the save.
+bool documentoAceito(const zv::pagar::DocumentoPagar& d)
+{
+    try {
+        zv::pagar::verificaDocumentoPagar(d);
+        return true;
+    } catch (const zv::Erro& e) {
+        zv::mensagens().erro(e.mensagem());
+        return false;
+    }
 }
 
 } // namespace
@@ -152,6 +166,8 @@ bool TFrmPagar::salvaNovo()
     defineLinhasGrade(linhas);
     d.linhas = linhas;
     d.codigoCredor = EdtCdCredDeb->text();
+    if (!documentoAceito(d))
+        return false;
     VerificaConhecimento();
     try {
         zv::pagar::salvaNovo(db(), d);
@@ -213,6 +229,8 @@ bool TFrmPagar::salvaAlteracao()
     d.linhas = gravadas;
     d.codigoCredor = EdtCdCredDeb->text();
     d.versao = vVersao;
+    if (!documentoAceito(d))
+        return false;
     VerificaConhecimento();
     try {
         const QString recusa =

@@ -209,6 +209,8 @@ void TPaginaRelPagar::imprime()
         exportaPlanilha(rel.QRMdRel.dados(), arquivoExportacao()());
         return;
     }
+    // An empty result is told in words, as the receivables report does, rather than previewed as a
+    // page of headings whose zero totals read like documents settled.
     if (rel.QRMdRel.dados().vazio()) {
         zv::mensagens().informa(QStringLiteral("Não existem dados para o relatório!"));
         return;

@@ -115,7 +115,11 @@ TEST_F(TelaAliquotas, Page4InterlocksAndTheEmptyGroupLayout)
     zv::teste::clica(t->chkbxCarteiraCliente);
     EXPECT_FALSE(t->CBXImprimeRelSintetico->isChecked());
     EXPECT_FALSE(t->CBXImprimeRelSintetico->isEnabled());
-    zv::teste::clica(t->chkbxCarteiraCliente);
+    // Every salesperson chosen over a ticked portfolio clears it, and the summary is offered again.
+    escolhe(t->CbxNome3, u("<<Todos>>"));
+    EXPECT_FALSE(t->chkbxCarteiraCliente->isChecked());
+    EXPECT_TRUE(t->CBXImprimeRelSintetico->isEnabled());
+    escolhe(t->CbxNome3, u("ANA VENDEDORA"));
 
     // The summary per salesperson.
     zv::teste::clica(t->CBXImprimeRelSintetico);
@@ -124,9 +128,14 @@ TEST_F(TelaAliquotas, Page4InterlocksAndTheEmptyGroupLayout)
     EXPECT_TRUE(previas[0]->textos().contains(u("ANA VENDEDORA")));
     zv::teste::clica(t->CBXImprimeRelSintetico);
 
-    // The per-group layout with no item in the period: the information box and no preview.
+    // The per-group layout with no item in the period: the information box and no preview. Ticked
+    // over the summary, it clears the summary as a click does, and the portfolio is offered again.
+    zv::teste::clica(t->CBXImprimeRelSintetico);
+    EXPECT_FALSE(t->chkbxCarteiraCliente->isEnabled());
     t->CbxKeldor->setChecked(true);
     t->CbxKeldorClick();
+    EXPECT_FALSE(t->CBXImprimeRelSintetico->isChecked());
+    EXPECT_TRUE(t->chkbxCarteiraCliente->isEnabled());
     EXPECT_TRUE(imprime(t, u("aliquotas-keldor")).empty());
     EXPECT_EQ(mensagens().ultimo(), u("Não há dados para exibir nesse período."));
     EXPECT_EQ(mensagens().registros().back().titulo, u("Informação"));

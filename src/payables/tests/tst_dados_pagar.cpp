@@ -179,6 +179,8 @@ TEST_F(DadosPagar, ChecagensDoSalvar)
          u("O valor do somatório das parcelas (R$105,71) difere do valor total do lançamento (R$100,00).\n\n"
            "Deseja confirmar assim mesmo?"), -1},
         {"documentos iguais", [this] { celula(4, cDocumento, u("4711-2/7")); }, u("A parcela possui dois documentos iguais!"), 4},
+        {"acréscimo negativo", [this] { celula(0, cAcrescimo, u("-5,00")); },
+         u("O valor de \"Acréscimo da parcela 1\" não pode ser negativo (-5,00)."), -1},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -313,6 +313,23 @@ TEST_F(Despesas, ValorDigitadoInteiroOuRecusado)
     }
 }
 
+// A negative amount of a means other than cash stays on the screen as typed and the save refuses
+// it naming the means, keeping the entry: never a zero the clerk did not type.
+TEST_F(Despesas, MeioNegativoMostradoERecusadoNaGravacao)
+{
+    auto* t = abre<TfrmCdDespesas>("Midespesas");
+    ASSERT_NE(t, nullptr);
+    preenche(t, u("N1"), u("20"), u("1"), {{"EdtValor", "100"}, {"EdtChAvista", "-50"}});
+    EXPECT_EQ(t->EdtChAvista->text(), u("-50,00"));
+    mensagens().limpa();
+    zv::teste::clica(t->BtnMdSalvar);
+    EXPECT_TRUE(mensagens().ultimo().contains(u("O valor de \"Cheque à vista\" não pode ser negativo (-50,00).")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_EQ(conta(u("SELECT (SELECT COUNT(*) FROM Lancto) + (SELECT COUNT(*) FROM Caixa)")), 0);
+    EXPECT_EQ(t->EdtLancamento->text(), u("N1"));
+    EXPECT_EQ(t->EdtChAvista->text(), u("-50,00"));
+}
+
 // A failure inside the transaction leaves nothing of the entry and reports the reason.
 TEST_F(Despesas, FalhaNaTransacaoNaoDeixaNada)
 {

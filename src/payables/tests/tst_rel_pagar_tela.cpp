@@ -82,6 +82,7 @@ TEST_F(RelPagarTela, PaginaAoAbrir)
     EXPECT_TRUE(w<QCheckBox>("ckbComCartao")->isEnabled());
     EXPECT_TRUE(w<QPushButton>("btnCentroCusto")->isFlat());
     EXPECT_EQ(w<QLabel>("LblCodigoFiltro")->text(), u("| Código"));
+    EXPECT_EQ(w<QLabel>("LblDe")->text(), u("De")); // "De" ... "a" around the period
     EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
     clica(item("RGOrdemItem1"));
     EXPECT_EQ(t->Label16->text(), u("Período de emissão"));

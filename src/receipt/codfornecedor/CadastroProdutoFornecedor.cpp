@@ -12,6 +12,7 @@
 #include "platform/db/Identificacao.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "products/tela/GravacaoProduto.h"
 
@@ -80,13 +81,15 @@ std::optional<int> classificacao(zv::db::Transacao& t, const QString& ncm, const
     return static_cast<int>(TDAOClFiscal::Insere(t, c));
 }
 
+// The link of the new product to the supplier's code, which the form showed unlinked: a code
+// another station linked since is refused (zv::db::CopiaVencida), never moved to the new product.
 void vincula(const QSqlDatabase& db, const QString& fornecedor, int cdProduto, const QString& codigo)
 {
     TCodigoFornecedor link(db);
     link.codigo_fornecedor = fornecedor;
     link.codigo_produto = QString::number(cdProduto);
     link.codigo_produto_fornecedor = codigo;
-    if (!link.salvar())
+    if (!link.salvar(QString()))
         throw zv::Erro(TCodigoFornecedor::ultimoErro());
 }
 
@@ -161,6 +164,13 @@ ResultadoCadastroItem cadastraProdutoDoItem(const QSqlDatabase& principal, const
     const bool mesmoBanco = zv::db::identidade(principal) == zv::db::identidade(mestre);
     const QString codigoFornecedor = item[colnf::Chave].trimmed();
     ResultadoCadastroItem res;
+    // A code another station linked since the form was filled gets no second product.
+    if (!TCodigoFornecedor::existe(principal, o.cdFornecedor, codigoFornecedor).isEmpty()) {
+        TCodigoFornecedor link(principal);
+        link.codigo_fornecedor = o.cdFornecedor;
+        link.codigo_produto_fornecedor = codigoFornecedor;
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, link.registro());
+    }
 
     zv::cadprodutos::DadosGravacao d;
     d.registro = registroDoItem(item, o);

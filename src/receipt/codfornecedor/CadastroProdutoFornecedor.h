@@ -43,7 +43,9 @@ struct ResultadoCadastroItem {
 // lock; on the same database the classification of the NCM, the link and the event row join that
 // transaction, on another database they are written on the main connection (the classification
 // before, the link and the event row after the product's commit). Any failure before the commit
-// leaves nothing of the product and reaches the caller, after the rollback.
+// leaves nothing of the product and reaches the caller, after the rollback. A supplier's code
+// linked already (by another station since the form showed it unlinked) is refused with
+// zv::db::CopiaVencida naming the link: no product is written for it.
 ResultadoCadastroItem cadastraProdutoDoItem(const QSqlDatabase& principal, const QSqlDatabase& mestre,
                                             const ItemNotaImportada& item, const OpcoesCadastroItem& o);
 

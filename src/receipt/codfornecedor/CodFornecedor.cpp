@@ -361,7 +361,12 @@ void TfrmCodFornecedor::preenche(const NotaImportada& nota)
         campo->setText(valor.isEmpty() ? QStringLiteral("0,00") : valor);
     if (!c.nmEmitente.isEmpty())
         LblFornecedor->setText(c.nmEmitente);
-    const auto mostra = [](QLabel* l, const QString& v) { l->setText(v.isEmpty() ? QStringLiteral("Vazio") : v); };
+    // The supplier's registry data: what the registry lacks keeps its text and stands out in red.
+    const bool cadastrado = !c.cdFornecedor.trimmed().isEmpty();
+    const auto mostra = [cadastrado](QLabel* l, const QString& v) {
+        l->setText(v.isEmpty() ? QStringLiteral("Vazio") : v);
+        l->setStyleSheet(cadastrado && v.isEmpty() ? QStringLiteral("color: red;") : QString());
+    };
     mostra(lblRazao, c.razao);
     mostra(lblIE, c.ie);
     mostra(lblRua, c.rua);

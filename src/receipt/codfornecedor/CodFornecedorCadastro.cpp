@@ -16,6 +16,7 @@
 #include "frame/shell/Principal.h"
 #include "frame/store/DAOLoja.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/ui/Mensagens.h"
 #include "products/tela/RegistroProduto.h"
 
@@ -210,6 +211,17 @@ void TfrmCodFornecedor::SalvarProduto()
         o.custoFixo = TDAOLoja::getConfiguracaoCustoFixo();
         const QSqlDatabase mestre = DModulo ? DModulo->abreConexaoWEB() : db();
         res = cadastraProdutoDoItem(db(), mestre, item, o);
+    } catch (const zv::db::CopiaVencida& e) {
+        // Another station linked the code since the grid was filled: no product was written, the
+        // row shows the link stored.
+        zv::mensagens().avisa(e.mensagem());
+        const QString guardado = TCodigoFornecedor::existe(db(), o.cdFornecedor, item[colnf::Chave]);
+        defineCelula(l, colnf::CodProprio, guardado.isEmpty() ? NaoVinculado : guardado);
+        defineCelula(l, colnf::DescricaoPropria, guardado.isEmpty() ? QString() : descricaoProduto(db(), guardado));
+        mostraBotaoCadastrar(guardado.isEmpty());
+        aposVincularTodos();
+        Atualizar_Tot_Vinculado();
+        return;
     } catch (const std::exception& e) {
         // The product's transaction is over (rolled back): only a link stored before or by another
         // workstation makes the row linked.

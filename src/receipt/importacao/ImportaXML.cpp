@@ -56,6 +56,17 @@ void defineEscolhaArquivoXML(EscolhaArquivoXML f) { escolha() = std::move(f); }
 
 TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
 {
+    // An early end that leaves the screen to the clerk leaves nothing of the invoice on it: the
+    // receipt he then types is a typed one (its items confirmed one by one, its totals checked as
+    // typed ones), with the model and series it had.
+    const QString modelo = t.EdtModelo->text();
+    const QString serie = t.EdtSerie->text();
+    const auto restaura = [&] {
+        t.isImportacaoXML = false;
+        t.terminouImporta = true;
+        t.EdtModelo->setText(modelo);
+        t.EdtSerie->setText(serie);
+    };
     t.terminouImporta = false;
     t.isImportacaoXML = true;
     const QSqlDatabase db = ConexaoAtual();
@@ -81,6 +92,7 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
     c.cdFornecedor = TCodigoFornecedor::buscar_Fornecedor(db, c.for_CNPJ, t.CbxTipo->currentIndex()).trimmed();
     if (c.cdFornecedor.isEmpty()) {
         // The form shows the issuer's name with nothing to link; closing it enables the screen.
+        restaura();
         n.nota.itens.clear();
         return TfrmCodFornecedor::abre(n.nota, t);
     }
@@ -95,6 +107,7 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
             zv::SemEnterParaTab semEnter;
             zv::mensagens().avisa(QStringLiteral("CFOP não corresponde a UF do fornecedor."));
         }
+        restaura();
         t.setEnabled(true);
         t.EdtCfop->setFocus();
         return nullptr;

@@ -280,8 +280,8 @@ NotaXML leNotaXML(const NoXml& raiz, const ConfiguracaoLeitura& cfg)
         try {
             impostosDoItem(*det, *prod, i, n, cfg);
         } catch (const std::exception&) {
-            i[Quantidade] = num(le(prod, "qCom"));
-            i[vUnCom] = num(le(prod, "vUnCom"));
+            i[Quantidade] = minimo(le(prod, "qCom"));
+            i[vUnCom] = minimo(le(prod, "vUnCom"));
         }
         i.lotes = lotesDoItem(*prod);
         n.nota.itens << i;

@@ -6,7 +6,9 @@ namespace zv::recebimento::importacao {
 
 // The index of RgFrete ("Emitente CIF", "Destinatário FOB", "Terceiros", "Sem Frete") for the
 // NF-e's modFrete: 0 CIF, 1 FOB, 2 third parties, 9 no freight; 3 (the sender's own transport)
-// CIF, 4 (the recipient's own) FOB; anything else CIF.
+// CIF, 4 (the recipient's own) FOB; anything else CIF. The codes are the NF-e's own: taken as
+// indexes of the list, 3 (the sender's own transport) would read "Sem Frete" and 9 (no freight)
+// "Emitente CIF", and the freight of the cost rules would follow the wrong mode.
 int indiceFrete(const QString& modFrete);
 
 // The invoice number as the receipt keeps it: up to 8 characters padded with zeros to 8, 9 kept,

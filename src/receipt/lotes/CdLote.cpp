@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -47,6 +48,37 @@ QLineEdit* campoFixoLote(QWidget* pai, const char* nome, int largura)
 }
 
 QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
+
+// The list's total and dates as the data page shows them, on both engines: the total whole, with
+// the store's quantity decimals (and more when it has them: a batch of 12,375 never lists 12,38),
+// the dates as dates (SQLite hands a batch's latest date over as text).
+class DelegadoLote : public QStyledItemDelegate {
+public:
+    enum class Tipo { Quantidade, Data };
+    DelegadoLote(TFrmMdCadastro* form, Tipo tipo) : QStyledItemDelegate(form), m_form(form), m_tipo(tipo) {}
+    QString displayText(const QVariant& valor, const QLocale&) const override
+    {
+        if (valor.isNull())
+            return {};
+        if (m_tipo == Tipo::Quantidade)
+            return zv::casas::formataQtd(valor.toDouble());
+        const QDate d = zv::db::momentoDe(valor).date();
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        if (m_tipo == Tipo::Quantidade)
+            opcao->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        m_form->DBGrid1DrawColumnCell(*opcao, indice);
+    }
+
+private:
+    TFrmMdCadastro* m_form;
+    Tipo m_tipo;
+};
 
 } // namespace
 
@@ -127,6 +159,9 @@ TFrmcdLote::TFrmcdLote(QWidget* parent) : TFrmMdCadastro(parent)
     CmbConsulta->setCurrentIndex(CadastroLote::Todos);
     defineCampoChave(QStringLiteral("Lote"));
     defineTitulos({QStringLiteral("Lote"), QStringLiteral("Quantidade"), QStringLiteral("Fabricacao"), QStringLiteral("Validade")});
+    DBGrid1->setItemDelegateForColumn(1, new DelegadoLote(this, DelegadoLote::Tipo::Quantidade));
+    for (int c : {2, 3})
+        DBGrid1->setItemDelegateForColumn(c, new DelegadoLote(this, DelegadoLote::Tipo::Data));
     EdtLote->installEventFilter(this);
     EdtQtd->installEventFilter(this);
     HabilitaCampos(false);

@@ -256,6 +256,24 @@ TEST_F(CodFornecedorCadastro, CadastrarTodosParaNoCodigoDeBarrasRepetido)
     EXPECT_FALSE(form->btbtnImportar->isEnabled());
 }
 
+// Another station registered or linked the row's code since the form showed it unlinked:
+// "Cadastrar" writes no second product and leaves that link as it is; the row shows the link
+// stored, and the user is told another station did it.
+TEST_F(CodFornecedorCadastro, CodigoVinculadoPorOutraEstacaoNaoGeraOutroProduto)
+{
+    abreForm();
+    escolheTributacao(3);
+    zv::db::executa(outraEstacao(), QStringLiteral("INSERT INTO CodFornecedor (cdFornecedor, codigo, cdProduto) VALUES (10, 'C3', 2)"));
+    mensagens().limpa();
+    form->btnConsumo->click();
+
+    EXPECT_EQ(produtosNovos(), 0);
+    EXPECT_EQ(TCodigoFornecedor::existe(db(), QStringLiteral("10"), QStringLiteral("C3")), QStringLiteral("2"));
+    EXPECT_EQ(form->celula(3, colnf::CodProprio), QStringLiteral("2"));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Produto cadastrado e vinculado com sucesso.")));
+    EXPECT_TRUE(mensagens().textos().join(QLatin1Char('\n')).contains(QStringLiteral("C3"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+}
+
 } // namespace zv::teste
 
 namespace zv::teste {

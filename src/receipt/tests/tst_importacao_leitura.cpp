@@ -149,6 +149,12 @@ TEST(ImportacaoLeitura, RegimesServicoEValores)
                                                "</prod><imposto><ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS></imposto></det>"));
     EXPECT_EQ(zero.nota.itens.at(0)[colnf::Quantidade], QStringLiteral("0,01"));
     EXPECT_EQ(zero.nota.itens.at(0)[colnf::vUnCom], QStringLiteral("0,01"));
+    // An item whose taxes cannot be read keeps its quantity and unit price, "0,01" for a 0 as well.
+    const NotaXML semImposto = leItem(QStringLiteral("<CRT>3</CRT>"),
+                                      QStringLiteral("<det><prod><cProd>Z</cProd><xProd>ZERO</xProd><qCom>0</qCom>"
+                                                     "<vUnCom>0.000</vUnCom></prod></det>"));
+    EXPECT_EQ(semImposto.nota.itens.at(0)[colnf::Quantidade], QStringLiteral("0,01"));
+    EXPECT_EQ(semImposto.nota.itens.at(0)[colnf::vUnCom], QStringLiteral("0,01"));
 }
 
 // A plain NFe without the distribution wrapper, a non-numeric number and a batch without a

@@ -6,6 +6,7 @@
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/importacao/ImportaXML.h"
 #include "receipt/importacao/ImportarNfe.h"
+#include "receipt/painel/ItemEntradaTela.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,6 +91,15 @@ TEST_F(ImportacaoTela, ImportaVinculaTransfereEReimporta)
     EXPECT_EQ(form->celula(1, colnf::TributacaoSaida), QStringLiteral("Z1|18%|0%"));
     EXPECT_EQ(form->celula(2, colnf::Chave), QStringLiteral("7891000000017"));
     EXPECT_EQ(form->celula(3, colnf::CodProprio), NaoVinculado);
+    // The supplier's registry data: what it has in upper case, what it lacks kept and in red.
+    const auto cor = [](QLabel* l) {
+        l->ensurePolished();
+        return l->palette().color(l->foregroundRole());
+    };
+    EXPECT_EQ(form->lblUF->text(), QStringLiteral("SP"));
+    EXPECT_NE(cor(form->lblUF), QColor(Qt::red));
+    EXPECT_EQ(form->lblIE->text(), QStringLiteral("Vazio"));
+    EXPECT_EQ(cor(form->lblIE), QColor(Qt::red));
     EXPECT_FALSE(form->SgProdutos->isColumnHidden(7));
     EXPECT_FALSE(tela->isEnabled());
     EXPECT_TRUE(tela->terminouImporta);
@@ -273,6 +283,52 @@ TEST_F(ImportacaoTela, FinsAntecipados)
     mensagens().limpa();
     EXPECT_EQ(clicaXml(), nullptr);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Preencha o campo CFOP base.")});
+}
+
+// The early ends that leave the screen to the clerk (a base CFOP of another state, an issuer not
+// registered) leave nothing of the invoice behind: the receipt then typed by hand is a typed one,
+// whose items are confirmed one by one and whose model and series are the clerk's.
+TEST_F(ImportacaoTela, FimAntecipadoDeixaAEntradaDigitada)
+{
+    const auto digitaItem = [this] {
+        tela->EdtCfop->setText(QStringLiteral("1102"));
+        escolhePessoa(10);
+        tela->EdtCodigo->setText(QStringLiteral("1"));
+        zv::teste::tecla(tela->EdtCodigo, Qt::Key_Return);
+        tela->EdtQtdNota->setText(QStringLiteral("2,00"));
+        tela->EdtQtd->setText(QStringLiteral("2,00"));
+        tela->EdtPCompra->setText(QStringLiteral("5,00"));
+        tela->EdtPrecoEmbalagem->setText(QStringLiteral("5,00"));
+        if (tela->CbxUnidadeCompra->findText(QStringLiteral("UN")) < 0)
+            tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
+        tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
+        tela->EdtPVenda_A->setText(QStringLiteral("9,000"));
+        mensagens().limpa();
+        mensagens().responde({false});
+        tela->itemEntrada->EdtPVenda_AExit();
+    };
+
+    tela->EdtCfop->setText(QStringLiteral("2102"));
+    EXPECT_EQ(clicaXml(), nullptr);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("CFOP não corresponde a UF do fornecedor.")));
+    EXPECT_EQ(tela->EdtSerie->text(), QString());
+    digitaItem();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Confirma o lançamento desse produto?")))
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_FALSE(tela->isImportacaoXML);
+
+    sql(QStringLiteral("UPDATE P_Juridica SET CGC = '55444333000122' WHERE cdPessoa = 10"));
+    tela->Cancelar();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    mensagens().limpa();
+    ASSERT_TRUE(clicaXml());
+    form->fecha();
+    apaga();
+    EXPECT_EQ(tela->EdtSerie->text(), QString());
+    digitaItem();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Confirma o lançamento desse produto?")))
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_FALSE(tela->isImportacaoXML);
 }
 
 // Without product registration (Campo_35 "N") the form shows six columns, registering is off and

@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QPushButton>
 #include <QSqlQueryModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <functional>
@@ -300,6 +301,28 @@ TEST_F(CadastroLotes, FiltroPorLote)
     cadastro->AtualizaConsulta();
     EXPECT_EQ(listados(), (QStringList{QStringLiteral("AB1"), QStringLiteral("AB2")}));
     zv::teste::foto(cadastro.get(), QStringLiteral("cadastro_lotes_lista.png"));
+}
+
+// The list shows the batch's dates as dates on both engines (SQLite hands the latest date over as
+// text) and its total whole, 12,375 at two configured quantity decimals as well.
+TEST_F(CadastroLotes, ListaMostraDatasComoDatas)
+{
+    sql(QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, nrqtd, dslancamento, cdpessoa, dsstatus, Validade, "
+                       "dtFabricacao) VALUES (20, 1, 'L1', 12.375, '100', 10, 'C', :v, :f)"),
+        {{"v", QDate(2027, 5, 31)}, {"f", QDate(2026, 1, 2)}});
+    EstadoLogin().CasasQtd = 2;
+    abreCadastro();
+    zv::teste::processa();
+    ASSERT_EQ(cadastro->ADOQryConsulta->rowCount(), 1);
+    QStringList mostrado;
+    for (int c = 0; c < 4; ++c) {
+        const QModelIndex i = cadastro->ADOQryConsulta->index(0, c);
+        auto* d = qobject_cast<QStyledItemDelegate*>(cadastro->DBGrid1->itemDelegateForIndex(i));
+        ASSERT_NE(d, nullptr);
+        mostrado << d->displayText(i.data(), QLocale());
+    }
+    EXPECT_EQ(mostrado, (QStringList{QStringLiteral("L1"), QStringLiteral("12,375"), QStringLiteral("02/01/2026"),
+                                     QStringLiteral("31/05/2027")}));
 }
 
 // The screen is registered under its key and opens for the product registry's batch button.

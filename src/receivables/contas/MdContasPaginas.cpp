@@ -318,9 +318,11 @@ void TFrmMdContas::montaRelatorio()
     chkbxObs->setChecked(true);
     g->addWidget(RgTipo, 0, 0, 2, 1);
     auto* periodo = new QHBoxLayout;
+    periodo->addWidget(RotuloCampo(TbsRelatorio, "LblDe", QStringLiteral("De"), DtInicial));
     periodo->addWidget(DtInicial);
     periodo->addWidget(new QLabel(QStringLiteral("a"), TbsRelatorio));
     periodo->addWidget(DtFinal);
+    periodo->addStretch(1);
     g->addWidget(Label16, 0, 1);
     g->addLayout(periodo, 1, 1);
     g->addWidget(RGOrdem, 0, 2, 2, 1);
