@@ -855,6 +855,32 @@ TEST_F(CancelamentoTeste, TelaPedidoVinculadoANotaFicaSemPessoa)
     EXPECT_TRUE(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '000600'")).isNull());
 }
 
+// A number looked up after another shows only its own document: when it is left unresolved (two
+// launches of one number, the date not given) the person and value of the one before are gone, so
+// Confirm cancels nothing instead of that person's launch of the new number.
+TEST_F(CancelamentoTeste, TelaNovoNumeroNaoHerdaAPessoaDoAnterior)
+{
+    lancamento(u("000700"), Cliente, u("H"), Dia, {}, {{u("vlValor"), 1234.5}});
+    lancamento(u("000701"), Cliente, u("H"), Dia, {}, {{u("vlValor"), 10.0}});
+    lancamento(u("000701"), OutroCliente, u("H"), Dia.addDays(1), {}, {{u("vlValor"), 20.0}});
+    TFrmCancelamento tela;
+    tela.ChamaInputBox = [](const QString&, const QString&) { return QString(); };
+    tela.findChild<QRadioButton*>(u("RgSaidasItem2"))->click();
+    auto* numero = tela.findChild<QLineEdit*>(u("EdtLancto"));
+    numero->setText(u("000700"));
+    tela.EdtLanctoExit();
+    ASSERT_EQ(tela.findChild<QLineEdit*>(u("CbxCdPessoa"))->text(), QString::number(Cliente));
+    numero->setText(u("000701"));
+    tela.EdtLanctoExit();
+    EXPECT_TRUE(tela.findChild<QLineEdit*>(u("CbxCdPessoa"))->text().isEmpty());
+    EXPECT_EQ(tela.findChild<QLabel*>(u("LblValor"))->text(), u("0,00"));
+    tela.findChild<QLineEdit*>(u("EdtJustificativa"))->setText(u("Saída lançada em duplicidade"));
+    mensagens().responde({true});
+    tela.BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), u("Lançamento não encontrado ou já está cancelado!!!"));
+    EXPECT_FALSE(existe(u("SELECT 1 FROM Lancto WHERE dsCancelado = 'S'")));
+}
+
 // The upgrade step merges the pool rows older versions repeated into one per product and batch
 // (quantities summed, the document rows untouched) and keeps them single from then on.
 TEST_F(CancelamentoTeste, PassoDoLoteUneLinhasLivresRepetidas)
