@@ -3,6 +3,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/db/Transacao.h"
 #include "receivables/contas/ParcelasConta.h"
 
@@ -95,11 +96,21 @@ QString validaParcelasCartao(const QList<LinhaParcelaCartao>& linhas, const QStr
         const QDate vencimento = leDataCartao(l.vencimento);
         if (!vencimento.isValid() || (i > 0 && vencimento <= lidas.last().dtVencimento))
             return erroDatas;
-        const std::optional<Currency> v = zv::leMoedaTexto(l.valor);
+        // Read as every typed amount is: "1.000" is one thousand.
+        std::optional<Currency> v;
+        try {
+            v = zv::moedaDigitada(l.valor, QStringLiteral("Valor"));
+        } catch (const zv::Erro&) {
+        }
         if (!v || *v <= Currency())
             return QString::fromUtf8("O valor da parcela %1 é inválido!").arg(i + 1);
+        // The instalment's number is the one its cell shows.
+        bool numero = false;
+        const int nrParcela = l.parcela.trimmed().toInt(&numero);
+        if (!numero || nrParcela < 1)
+            return QString::fromUtf8("O número da parcela %1 é inválido!").arg(i + 1);
         TParcelaDocumentoCartao p;
-        p.nrParcela = i + 1;
+        p.nrParcela = nrParcela;
         p.dsDocumento = documento;
         p.vlValor = *v;
         p.dtVencimento = vencimento;

@@ -43,8 +43,9 @@ QString documentoArmazenado(const QString& celula);
 
 // The check of the grid's rows before the save, in their order: a document empty or equal to
 // another once stored, a due date that is not a date or not after the row above, a value that is
-// not above zero. Rows after the last one with any text are left out. On success answers an empty
-// text and the instalments.
+// not above zero, an instalment number that is not one from 1 up (the number stored is the
+// cell's). Rows after the last one with any text are left out. On success answers an empty text
+// and the instalments.
 QString validaParcelasCartao(const QList<LinhaParcelaCartao>& linhas, const QString& observacao,
                              QList<zv::dominio::TParcelaDocumentoCartao>* parcelas);
 // The instalments against the card amount: they must add up to it. Each takes its value × fee

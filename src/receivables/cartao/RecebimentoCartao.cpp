@@ -3,6 +3,7 @@
 #include "domain/cartao/DAOAdmCartao.h"
 #include "domain/cartao/DAOCartao.h"
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Relogio.h"
@@ -65,6 +66,8 @@ TFrmRecebimentoCartao::TFrmRecebimentoCartao(QWidget* dono)
     SgParcelas->setHorizontalHeaderLabels(
         {QStringLiteral("Parcela"), QStringLiteral("Documento"), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
     SgParcelas->verticalHeader()->setVisible(false);
+    // A document is stored by its first ten characters: the cell takes no more, so none is cut.
+    limitaCelulasAColuna(SgParcelas, QStringLiteral("Parcela"), QStringLiteral("dsDocumento"), 10, cDocumentoCartao);
     SgParcelas->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto* campos = new QGridLayout;
@@ -120,7 +123,8 @@ void TFrmRecebimentoCartao::PreencheCartoes()
     const int adm = cbxAdm->currentIndex() >= 0 ? cbxAdm->currentData().toInt() : 0;
     if (adm > 0)
         for (const zv::dominio::TBandeiraCartao& c : TDAOCartao::bandeirasDaAdministradora(ConexaoAtual(), adm))
-            CbxPessoa->addItem(itemCartao(c.nmPessoa, c.cdPessoa), c.cdPessoa);
+            // Upper case here, not by the engine: SQLite's UPPER leaves accented letters as they are.
+            CbxPessoa->addItem(itemCartao(c.nmPessoa.toUpper(), c.cdPessoa), c.cdPessoa);
     CbxPessoa->setCurrentIndex(-1);
 }
 

@@ -301,19 +301,22 @@ void TFrmReform_Pedido::FormClose() { TFrmMdCadastro::FormClose(); }
 
 void TFrmReform_Pedido::preencheListas()
 {
-    const auto enche = [this](QComboBox* lista, const QString& sql) {
+    const auto enche = [this](QComboBox* lista, const QString& sql, bool maiusculas) {
         const QSignalBlocker b(lista);
         lista->clear();
         zv::db::Consulta q(db(), sql);
         q.executa();
-        while (q.proxima())
-            lista->addItem(q.valor(0).toString(), q.valor(1));
+        while (q.proxima()) {
+            const QString nome = q.valor(0).toString();
+            lista->addItem(maiusculas ? nome.toUpper() : nome, q.valor(1));
+        }
         lista->setCurrentIndex(-1);
     };
+    // The customers' names in upper case, as the list page shows them; the salesmen's as stored.
     const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY zv_ordem(nmPessoa), cdPessoa");
-    enche(CmbConsulta, clientes);
-    enche(CmbCliente, clientes);
-    enche(CmbVendedor, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
+    enche(CmbConsulta, clientes, true);
+    enche(CmbCliente, clientes, true);
+    enche(CmbVendedor, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa"), false);
 }
 
 void TFrmReform_Pedido::AjustaBotoes(int estado)
@@ -464,9 +467,11 @@ void TFrmReform_Pedido::PgCtrolMdCadastroChange()
         CmbCliente->setCurrentIndex(CmbCliente->findData(edtConsulta->text().toInt()));
     }
     EdtCdCliente->setText(edtConsulta->text());
+    m_vendedor = QVariant();
     if (temRegistroAtual()) {
         Edit4->setText(valorAtual(QStringLiteral("nmPessoa")).toString());
         const QVariant vendedor = valorAtual(QStringLiteral("cdPessoa"));
+        m_vendedor = vendedor;
         const QSignalBlocker b(CmbVendedor);
         CmbVendedor->setCurrentIndex(vendedor.isNull() ? -1 : CmbVendedor->findData(vendedor.toInt()));
         EdtcdVendedor->setText(vendedor.isNull() ? QString() : vendedor.toString());
@@ -616,7 +621,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         }
     }
     const int novoVendedor = EdtcdVendedor->text().toInt();
-    const QVariant vendedorAtual = valorAtual(QStringLiteral("cdPessoa"));
+    const QVariant vendedorAtual = m_vendedor;
     if (novoVendedor != 0 && (vendedorAtual.isNull() || novoVendedor != vendedorAtual.toInt())
         && !CmbVendedor->currentText().trimmed().isEmpty()
         && zv::mensagens().pergunta(u8("Você mudou o vendedor deseja alterá-lo assim mesmo?"))) {
@@ -626,10 +631,14 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         } catch (const std::exception&) {
             ok = false;
         }
-        if (ok)
+        if (ok) {
+            // He is the order's salesman now: shown as such, and not offered again by the next save.
+            m_vendedor = novoVendedor;
+            Edit4->setText(CmbVendedor->currentText());
             zv::mensagens().informa(u8("Alteração do vendedor Ok!"));
-        else
+        } else {
             zv::mensagens().avisa(u8("Alteração do vendedor Cancelada"));
+        }
     }
 
     ResultadoItens r = ResultadoItens::Ok;
@@ -698,9 +707,9 @@ void TFrmReform_Pedido::BtnLocalizarClick()
         edtConsulta->setText(QString::number(cliente->cdPessoa));
         CmbConsulta->setCurrentIndex(CmbConsulta->findData(cliente->cdPessoa));
         if (CmbConsulta->currentIndex() < 0)
-            CmbConsulta->setEditText(cliente->nmPessoa);
+            CmbConsulta->setEditText(cliente->nmPessoa.toUpper());
     }
-    m_nomeCliente = cliente->nmPessoa;
+    m_nomeCliente = cliente->nmPessoa.toUpper();
     m_pedidoUnico = numero;
     AtualizaConsulta();
     if (!temRegistroAtual()) {

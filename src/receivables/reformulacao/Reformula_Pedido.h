@@ -3,6 +3,7 @@
 #include "receivables/reformulacao/ReformulaPedido.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -93,4 +94,6 @@ private:
     std::optional<qint64> m_versao; // the order's stamp, read before m_itens
     QString m_pedidoUnico; // the order found by number; empty: the period's list
     QString m_nomeCliente;
+    // The order's salesman as this screen last read or changed him (none: no salesman).
+    QVariant m_vendedor;
 };

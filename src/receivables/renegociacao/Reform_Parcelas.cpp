@@ -243,9 +243,9 @@ void TFrmReform_Parcelas::montaTela()
                          QString::fromUtf8("Observação"), QString()});
     StringGrid2->setItemDelegateForColumn(nVencimento, new DelegadoVencimento(StringGrid2));
     // The new instalments' document and note are their own columns; a document is stored by its
-    // first ten characters, so the cell takes no more.
+    // first ten characters and a note by its first 200 (as every instalment's), so the cells take no more.
     limitaCelulasAColuna(StringGrid2, QStringLiteral("Parcela"), QStringLiteral("dsDocumento"), 10, nDocumento);
-    limitaCelulasAColuna(StringGrid2, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 0, nObservacao);
+    limitaCelulasAColuna(StringGrid2, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 200, nObservacao);
     StringGrid2->setColumnWidth(nOrdinal, 30);
     StringGrid2->setColumnWidth(nVendedor, 40);
     StringGrid2->horizontalHeader()->setSectionResizeMode(nObservacao, QHeaderView::Stretch);

@@ -109,6 +109,8 @@ TEST(ParcelasCartao, ConferenciaDaGrade)
         {{{"1", "A", "50,00", "10/04/2024"}, {"2", "B", "50,00", "31/02/2024"}}, erroData},
         {{{"1", "A", "0,00", "10/04/2024"}}, QString::fromUtf8("O valor da parcela 1 é inválido!")},
         {{{"1", "A", "x", "10/04/2024"}}, QString::fromUtf8("O valor da parcela 1 é inválido!")},
+        {{{"", "A", "50,00", "10/04/2024"}}, QString::fromUtf8("O número da parcela 1 é inválido!")},
+        {{{"1", "A", "50,00", "10/04/2024"}, {"x", "B", "50,00", "10/05/2024"}}, QString::fromUtf8("O número da parcela 2 é inválido!")},
     };
     for (const Caso& k : casos) {
         QList<TParcelaDocumentoCartao> ps;
@@ -120,6 +122,10 @@ TEST(ParcelasCartao, ConferenciaDaGrade)
             EXPECT_EQ(ps.at(1).dtVencimento, QDate(2024, 5, 10));
         }
     }
+    // The number a row's "Parcela" cell shows is the one stored.
+    QList<TParcelaDocumentoCartao> ps;
+    EXPECT_EQ(validaParcelasCartao({{"5", "A", "50,00", "10/04/2024"}}, QStringLiteral("obs"), &ps), QString());
+    EXPECT_EQ(ps.value(0).nrParcela, 5);
 }
 
 class DocumentoCartao : public TesteCartaoBaixa {

@@ -1,4 +1,5 @@
 #include "TesteCartaoBaixa.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "receivables/cartao/RecebimentoCartao.h"
 
 #include <QComboBox>
@@ -146,3 +147,44 @@ TEST_F(TelaCartao, SomaDasParcelasEditadas)
 }
 
 } // namespace
+
+// A value typed in a cell is read as every typed amount is: "1.000" is one thousand, not 1,00.
+TEST_F(TelaCartao, ValorDigitadoComMilharNaGrade)
+{
+    abre("2.000,00", "4714");
+    escolhe(t->CbxPessoa, 0);
+    escolhe(t->CbxTipo, 3);
+    escolhe(t->CbxParcelas, 1);
+    ASSERT_EQ(coluna(2), (QStringList{u("1.000,00"), u("1.000,00")}));
+    digitaNaCelula(t->SgParcelas, t->SgParcelas->model()->index(0, 2), u("1.000"));
+    clicaComMouse(t->BtnConfirmar);
+    EXPECT_EQ(mensagens().ultimo().toStdString(), "Lançamento realizado com sucesso!");
+    EXPECT_EQ(m(um(u("SELECT SUM(vlValor) FROM Parcela WHERE cdPessoa = 22 AND dsLancamento = '4714'"))), u("2.000,00"));
+}
+
+// A document typed in a cell is stored as the cell shows it: the cell takes no more than the ten
+// characters an instalment's document keeps.
+TEST_F(TelaCartao, DocumentoDigitadoGravadoComoMostrado)
+{
+    abre("100,00", "4715");
+    escolhe(t->CbxPessoa, 0);
+    escolhe(t->CbxTipo, 0);
+    digitaNaCelula(t->SgParcelas, t->SgParcelas->model()->index(0, 1), u("4715-1/1-EXTRA"));
+    zv::confirmaEdicao(t->SgParcelas);
+    const QString mostrado = t->SgParcelas->item(0, 1)->text();
+    clicaComMouse(t->BtnConfirmar);
+    EXPECT_EQ(mensagens().ultimo().toStdString(), "Lançamento realizado com sucesso!");
+    EXPECT_EQ(um(u("SELECT dsDocumento FROM Parcela WHERE cdPessoa = 22 AND dsLancamento = '4715'")).toString().toStdString(),
+              mostrado.toStdString());
+}
+
+// The cards are listed in upper case alike on both engines, accented letters included.
+TEST_F(TelaCartao, CartaoComAcentoEmMaiusculas)
+{
+    cartao(23, u("Crédito Elo"), 1.0, 1.0, 1.0, 1.0);
+    abre("100,00", "4716");
+    QStringList itens;
+    for (int i = 0; i < t->CbxPessoa->count(); ++i)
+        itens << t->CbxPessoa->itemText(i);
+    EXPECT_EQ(itens.join(u("; ")).toStdString(), "CRÉDITO ELO | 23; MASTER | 22; VISA | 21");
+}

@@ -58,7 +58,7 @@ protected:
     // The customer chosen by name, as the user does in the list page's combo.
     void escolheCliente(const QString& nome)
     {
-        const int i = t->CmbConsulta->findText(nome);
+        const int i = t->CmbConsulta->findText(nome, Qt::MatchFixedString);
         ASSERT_GE(i, 0);
         t->CmbConsulta->setCurrentIndex(i);
         Q_EMIT t->CmbConsulta->activated(i);
@@ -99,7 +99,7 @@ TEST_F(TelaReformula, ReducingOneOfAThroughTheScreenSavesAndListsAgain)
     EXPECT_EQ(t->windowTitle(), u("Exclusão de itens vendidos - Não poderá reformular pedido que já tenha quitação parcial ou total"));
     abrePedido();
     EXPECT_EQ(t->Edit1->text(), u("25,00"));
-    EXPECT_EQ(t->Edit5->text(), u("Ana Cliente"));
+    EXPECT_EQ(t->Edit5->text(), u("ANA CLIENTE"));
     EXPECT_EQ(t->Edit4->text(), u("Vendedor Um"));
     EXPECT_TRUE(t->Label2->text().contains(u("Pedido n° 000005  de  10/03/2026")));
     EXPECT_EQ(t->DBGrid2->rowCount(), 2);
@@ -146,7 +146,7 @@ TEST_F(TelaReformula, NewCustomerConfirmedMovesTheOrderBeforeTheItems)
     abrePedido();
     clica(t->BtnMdAlterar);
     t->EdtCdCliente->setText(u("11"));
-    t->CmbCliente->setCurrentIndex(t->CmbCliente->findText(u("Bruno Cliente")));
+    t->CmbCliente->setCurrentIndex(t->CmbCliente->findText(u("Bruno Cliente"), Qt::MatchFixedString));
     remove(1, "1");
     mensagens().responde({true});
     clica(t->BtnMdSalvar);
@@ -233,7 +233,7 @@ TEST_F(TelaReformula, NomeDigitadoSobreONovoClienteNaoMudaOPedido)
     abre();
     abrePedido();
     clica(t->BtnMdAlterar);
-    const int i = t->CmbCliente->findText(u("Bruno Cliente"));
+    const int i = t->CmbCliente->findText(u("Bruno Cliente"), Qt::MatchFixedString);
     ASSERT_GE(i, 0);
     t->CmbCliente->setCurrentIndex(i);
     Q_EMIT t->CmbCliente->activated(i);
@@ -300,4 +300,23 @@ TEST_F(TelaReformula, NomeDigitadoSobreOClienteDaConsulta)
         processa();
     }
     TFrmReform_Pedido::visualizacao() = anterior;
+}
+
+// A salesman change the save committed is the order's salesman from then on: "Vendedor Atual"
+// names him and the next save does not ask to change him again.
+TEST_F(TelaReformula, VendedorTrocadoPassaASerOAtual)
+{
+    abre();
+    abrePedido();
+    clica(t->BtnMdAlterar);
+    t->EdtcdVendedor->setText(u("41"));
+    t->CmbVendedor->setCurrentIndex(t->CmbVendedor->findText(u("Vendedor Dois")));
+    mensagens().responde({true});
+    clica(t->BtnMdSalvar);
+    ASSERT_TRUE(mensagens().contem(u("Alteração do vendedor Ok!")));
+    EXPECT_EQ(t->Edit4->text(), u("Vendedor Dois"));
+    mensagens().limpa();
+    clica(t->BtnMdSalvar);
+    EXPECT_FALSE(mensagens().contem(u("Você mudou o vendedor deseja alterá-lo assim mesmo?")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '10' AND dsLancamento = '000005'")), 1);
 }

@@ -1,6 +1,7 @@
 #include "TesteRenegocia.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/RegistroTelas.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/renegociacao/Reform_Parcelas.h"
@@ -260,4 +261,20 @@ TEST_F(RenegociaTela, EnterQuebraLinhaNasObservacoes)
     t->Edit2->setFocus();
     processa();
     EXPECT_EQ(filtro.modo(), zv::FiltroTeclado::Modo::Completo);
+}
+
+// A note typed into a new instalment is stored as the cell shows it, never cut behind the user's back.
+TEST_F(RenegociaTela, ObservacaoDaParcelaNovaGravadaComoMostrada)
+{
+    abre();
+    montaDoisPedidos();
+    digitaNaCelula(t->StringGrid2, t->StringGrid2->model()->index(0, 4), u("Acordo em loja ").repeated(20));
+    zv::confirmaEdicao(t->StringGrid2);
+    const QString mostrada = t->StringGrid2->item(0, 4)->text();
+    ASSERT_FALSE(mostrada.isEmpty());
+    mensagens().limpa();
+    mensagens().responde({false, false});
+    clica(t->BtnMdSalvar);
+    EXPECT_EQ(um(u("SELECT dsObservacao FROM Parcela WHERE dsLancamento = '000001' AND nrParcelas = 1")).toString().toStdString(),
+              mostrada.toStdString());
 }
