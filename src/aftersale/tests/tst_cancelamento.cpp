@@ -10,6 +10,7 @@
 #include "aftersale/vasilhames/ControleVasilhames.h"
 
 #include "domain/produtos/DAOLote.h"
+#include "fiscal/nfe/PastasXmlNfe.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
@@ -358,6 +359,28 @@ TEST_F(CancelamentoComNfeTeste, AceitoComFalhaNoBancoFicaPendenteEARepeticaoComp
     EXPECT_FALSE(existe(u("SELECT 1 FROM Parcela WHERE dsLancamento = '000300'")));
     EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 11.0);
     EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '9'")), 1);
+}
+
+// Accepted at the authority, its copy cannot be written (the cancellations folder is taken by a
+// file): the copy's failure is told, and the launch is cancelled all the same, as the authority
+// has it; before, the launch stayed uncancelled and every new try failed at the same folder.
+TEST_F(CancelamentoComNfeTeste, AceitoComPastaSemGravacaoCancelaOLancamento)
+{
+    roteiro->evento = {135, u("Evento registrado"), "<pedido/>", "<x/>"};
+    const QString pasta = QDir(zv::fiscal::raizXmlNfe()).filePath(u("Cancelamentos"));
+    QDir(pasta).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(zv::fiscal::raizXmlNfe()));
+    QFile ocupa(pasta);
+    ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    ocupa.close();
+    const Desfecho d = cancelaLancamento(db(), pedido(Grupo::Saidas, 2, u("000300"), Cliente), opcoes);
+    QFile::remove(pasta);
+    EXPECT_EQ(d, Desfecho::Cancelado) << mensagens().textos().join(u("\n")).toStdString();
+    const QString aviso = u("O cancelamento foi registrado, mas o arquivo XML não pôde ser gravado.\rNão foi possível criar a pasta ")
+                          + QDir::toNativeSeparators(pasta);
+    EXPECT_EQ(mensagens().textos().filter(aviso).size(), 1) << mensagens().textos().join(u("\n")).toStdString();
+    EXPECT_EQ(cancelado(), u("S"));
+    EXPECT_TRUE(situacao().isEmpty());
 }
 
 // Receipt 300 of customer 7 settled 160,00 of an instalment (10,00 of it interest added at the
