@@ -219,6 +219,12 @@ bool TFrmCdAliquota::ValidaCampos()
             return false;
     // The reduced rate follows what is on the page now, whatever the list shows.
     calculaReduzida();
+    if (const auto recusa = R::recusaAliquota(linhaDaTela(), false)) {
+        QLineEdit* campo = recusa->campo == R::CampoAliquota::Reducao ? EdtReducao
+                           : recusa->campo == R::CampoAliquota::Fcp   ? EdtAliquotaFCP
+                                                                      : EdtAliquota;
+        return recusaCampo(campo, recusa->mensagem, true);
+    }
     if (Status == Novo) {
         if (const auto flag = R::flagAliquota(db(), EdtCodigo->text()))
             return recusaCampo(EdtCodigo, *flag == QLatin1String("S")

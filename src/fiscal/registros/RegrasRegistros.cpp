@@ -6,6 +6,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
@@ -47,7 +48,38 @@ Exclusao exclusaoVerificada(const QString& evento, const QString& codigo, Apaga 
     return Exclusao::Excluido;
 }
 
+void exigeAliquotaNaFaixa(const LinhaAliquota& a, bool ipi)
+{
+    if (const auto recusa = recusaAliquota(a, ipi))
+        throw zv::Erro(recusa->mensagem);
+}
+
 } // namespace
+
+std::optional<RecusaAliquota> recusaAliquota(const LinhaAliquota& a, bool ipi)
+{
+    const QString aliquota = ipi                            ? QStringLiteral("Alíquota ( % )")
+                             : a.flag == QLatin1String("S") ? QStringLiteral("Alíquota ISS ( % )")
+                                                            : QStringLiteral("Alíquota ICMS ( % )");
+    const struct {
+        CampoAliquota campo;
+        double valor;
+        QString nome;
+        double maximo;
+    } faixas[] = {
+        {CampoAliquota::Aliquota, a.valor, aliquota, ipi ? zv::LimiteValor : 100},
+        {CampoAliquota::Fcp, a.fcp, QStringLiteral("Alíquota FCP ( % )"), 100},
+        {CampoAliquota::Reducao, a.reducao, ipi ? QStringLiteral("Redução de IPI ( % )") : QStringLiteral("Redução de ICMS ( % )"), 100},
+    };
+    for (const auto& f : faixas) {
+        try {
+            zv::exigeFaixa(f.valor, f.nome, 0, f.maximo);
+        } catch (const zv::Erro& e) {
+            return RecusaAliquota{f.campo, e.mensagem()};
+        }
+    }
+    return std::nullopt;
+}
 
 QString formataNumero(Currency valor, int casas) { return valor.formata(casas, false); }
 
@@ -92,8 +124,14 @@ bool cestExiste(const QSqlDatabase& db, const QString& cest, qint64 exceto)
 
 bool ctmExiste(const QSqlDatabase& db, const QString& ctm, qint64 exceto)
 {
-    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM ClServico WHERE cdClassificacao = :CODIGO AND cdAtividade <> :id LIMIT 1"),
-                  {{"CODIGO", ctm}, {"id", exceto}});
+    // A CTM is a whole number: 1401 and 01401 are one code.
+    QString numero = ctm.trimmed();
+    while (numero.startsWith(QLatin1Char('0')))
+        numero.remove(0, 1);
+    return existeLinhaFiscal(db,
+                             QStringLiteral("SELECT 1 FROM ClServico WHERE LTRIM(TRIM(cdClassificacao), '0') = :CODIGO "
+                                            "AND cdAtividade <> :id LIMIT 1"),
+                             {{"CODIGO", numero}, {"id", exceto}});
 }
 
 qint64 proximoServico(const QSqlDatabase& db)
@@ -118,6 +156,7 @@ bool ctmEmUso(const QSqlDatabase& db, const QString& ctm)
 
 void incluiAliquota(const LinhaAliquota& a)
 {
+    exigeAliquotaNaFaixa(a, false);
     Transacao t(conexaoRegistros());
     TDAO::incluiAliquota(t, a);
     eventoRegistro(t, QStringLiteral("Inclusão de Aliquotas"), a.codigo);
@@ -126,6 +165,7 @@ void incluiAliquota(const LinhaAliquota& a)
 
 void alteraAliquota(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova)
 {
+    exigeAliquotaNaFaixa(nova, false);
     Transacao t(conexaoRegistros());
     TDAO::alteraAliquota(t, carregada, nova);
     eventoRegistro(t, QStringLiteral("Alteração de Aliquotas"), carregada.lida.codigo);
@@ -141,6 +181,7 @@ Exclusao excluiAliquota(const QString& codigo)
 
 void incluiAliquotaIPI(const LinhaAliquota& a)
 {
+    exigeAliquotaNaFaixa(a, true);
     Transacao t(conexaoRegistros());
     eventoRegistro(t, QStringLiteral("Inclusão de Aliquotas IPI"), a.codigo);
     TDAO::incluiAliquotaIPI(t, a);
@@ -149,6 +190,7 @@ void incluiAliquotaIPI(const LinhaAliquota& a)
 
 void alteraAliquotaIPI(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova)
 {
+    exigeAliquotaNaFaixa(nova, true);
     Transacao t(conexaoRegistros());
     TDAO::alteraAliquotaIPI(t, carregada, nova);
     eventoRegistro(t, QStringLiteral("Alteração de Aliquotas IPI"), carregada.lida.codigo);

@@ -36,10 +36,21 @@ std::optional<QString> flagAliquota(const QSqlDatabase& db, const QString& codig
 bool aliquotaIPIExiste(const QSqlDatabase& db, const QString& codigo);
 // Whether another CEST row (not `exceto`) has the code.
 bool cestExiste(const QSqlDatabase& db, const QString& cest, qint64 exceto = 0);
-// Whether another service row (not `exceto`) has the CTM.
+// Whether another service row (not `exceto`) has the CTM, as a whole number (leading zeros aside).
 bool ctmExiste(const QSqlDatabase& db, const QString& ctm, qint64 exceto = 0);
 // The service code the database will probably give the next row (largest plus one): a preview.
 qint64 proximoServico(const QSqlDatabase& db);
+
+// The first percentage of a rate row out of its range, named as its box is: no rate, FCP rate or
+// reduction below 0; an ICMS or ISS rate, an FCP rate and a reduction not above 100 (a reduction
+// past the whole base would turn the reduced rate negative). An IPI rate has no upper bound here:
+// some pass 100 %. None when every one is in range.
+enum class CampoAliquota { Aliquota, Fcp, Reducao };
+struct RecusaAliquota {
+    CampoAliquota campo;
+    QString mensagem;
+};
+std::optional<RecusaAliquota> recusaAliquota(const LinhaAliquota& a, bool ipi);
 
 // ---- writes ----
 // A change saves the row the screen loaded (`carregada`): only the columns the user changed, and
@@ -48,6 +59,7 @@ qint64 proximoServico(const QSqlDatabase& db);
 // schema's reference list, checked inside the delete's transaction).
 enum class Exclusao { Excluido, EmUso, NaoEncontrado };
 
+// The rate writes refuse, with zv::Erro and nothing written, a row recusaAliquota refuses.
 void incluiAliquota(const LinhaAliquota& a);
 void alteraAliquota(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova);
 // Refused while a product carries the rate as its ICMS/ISS rate (Produto.dsCodTributacao) or any

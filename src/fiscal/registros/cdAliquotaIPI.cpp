@@ -117,6 +117,8 @@ bool TFrmCdAliquotaIPI::ValidaCampos()
     for (QLineEdit* e : {EdtAliquota, EdtReducao, EdtAliquotaReduzida})
         if (!numeroDoCampo(e))
             return false;
+    if (const auto recusa = RI::recusaAliquota(linhaDaTela(), true))
+        return recusaCampo(recusa->campo == RI::CampoAliquota::Aliquota ? EdtAliquota : EdtReducao, recusa->mensagem, true);
     if (Status == Novo && RI::aliquotaIPIExiste(db(), EdtCodigo->text()))
         return recusaCampo(EdtCodigo, QStringLiteral("Alíquota já cadastrada! "));
     return true;

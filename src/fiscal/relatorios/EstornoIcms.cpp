@@ -74,11 +74,13 @@ std::optional<zv::Currency> fatorEstorno(double aliquota)
 ConsultaPreparada consultaEstornoDetalhado(const QList<int>& grupos, zv::Currency fator, const QDate& inicio, const QDate& fim)
 {
     ConsultaPreparada c = selecao(QStringLiteral(
-        "X.Codigo_Produto, X.Descricao, X.CST_ICMS, X.CFOP, X.Nota, X.Aliquota, X.NCM, X.UNIDADE, X.Quantidade,\n"
+        "X.Codigo_Produto, X.Descricao, X.CST_ICMS, X.CFOP, X.Nota, X.Aliquota, X.NCM, X.UNIDADE, SUM(X.Quantidade) AS Quantidade,\n"
         "  X.Preco_custo, X.dtEmissao, SUM(X.VALOR) AS TOTAL, SUM(X.CREDITO) AS BCICMS, SUM(X.CREDITO * :fator) AS ESTORNO"),
                                   grupos, fator, inicio, fim);
+    // The item lines of one product in one document (a product scanned twice) make one line whose
+    // quantity is the one its reversal is computed on.
     c << QStringLiteral(
-        "GROUP BY X.CFOP, X.CST_ICMS, X.Codigo_Produto, X.Descricao, X.Nota, X.NCM, X.UNIDADE, X.Quantidade, X.Preco_custo,\n"
+        "GROUP BY X.CFOP, X.CST_ICMS, X.Codigo_Produto, X.Descricao, X.Nota, X.NCM, X.UNIDADE, X.Preco_custo,\n"
         "  X.Aliquota, X.nrIcms, X.dtEmissao\n"
         "ORDER BY X.Codigo_Produto, X.dtEmissao, X.Nota");
     return c;

@@ -19,7 +19,8 @@ namespace zv::fiscal {
 std::optional<zv::Currency> fatorEstorno(const QString& aliquota);
 std::optional<zv::Currency> fatorEstorno(double aliquota);
 
-// One row per sale item line (grouped as the report prints it), ordered by product and document.
+// One row per product and document (its item lines under one CST and CFOP summed), ordered by product
+// and document.
 ConsultaPreparada consultaEstornoDetalhado(const QList<int>& grupos, zv::Currency fator, const QDate& inicio,
                                            const QDate& fim);
 // One row per product: quantity and reversal.

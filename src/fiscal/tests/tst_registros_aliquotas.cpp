@@ -160,6 +160,53 @@ TEST_F(RegistroAliquotas, TaxaDigitadaMalformadaRecusadaSemGravar)
     }
 }
 
+// A rate or a reduction out of its range (a minus typed, a rate of 1800 for 18,00, a reduction
+// past the whole base, which turns the reduced rate negative) is refused at Salvar naming its box,
+// the box gets the focus and nothing is written; the entry stays to be corrected.
+TEST_F(RegistroAliquotas, PercentualForaDaFaixaRecusadoSemGravar)
+{
+    abreIcms();
+    auto* ipi = abre<TFrmCdAliquotaIPI>("MiAliquotasIPI", 108);
+    ASSERT_NE(ipi, nullptr);
+    const struct {
+        bool icms;
+        const char* aliquota;
+        const char* reducao;
+        const char* mensagem;
+    } casos[] = {
+        {true, "-18", "0", "O valor de \"Alíquota ICMS ( % )\" (-18) deve estar entre 0 e 100."},
+        {true, "1800", "0", "O valor de \"Alíquota ICMS ( % )\" (1800) deve estar entre 0 e 100."},
+        {true, "18", "150", "O valor de \"Redução de ICMS ( % )\" (150) deve estar entre 0 e 100."},
+        {true, "18", "-50", "O valor de \"Redução de ICMS ( % )\" (-50) deve estar entre 0 e 100."},
+        {false, "-5", "", "O valor de \"Alíquota ( % )\" não pode ser negativo (-5)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        TFrmMdCadastro* tela = c.icms ? static_cast<TFrmMdCadastro*>(m_icms) : ipi;
+        tela->window()->raise();
+        tela->janelaMdi()->mdiArea()->setActiveSubWindow(tela->janelaMdi());
+        processa();
+        clica(tela, "BtnMdNovo");
+        QLineEdit* aliquota = c.icms ? m_icms->EdtAliquota : ipi->EdtAliquota;
+        preenche(c.icms ? m_icms->EdtCodigo : ipi->EdtCodigo, QStringLiteral("17"));
+        preenche(aliquota, QString::fromLatin1(c.aliquota));
+        if (c.icms)
+            preenche(m_icms->EdtReducao, QString::fromLatin1(c.reducao));
+        mensagens().limpa();
+        clica(tela, "BtnMdSalvar");
+        EXPECT_EQ(mensagens().textos().join(QLatin1Char('|')).toStdString(), std::string(c.mensagem));
+        EXPECT_TRUE(estado(tela, TFrmMdCadastro::Novo));
+        EXPECT_TRUE((*c.reducao && QByteArray(c.reducao) != "0" ? m_icms->EdtReducao : aliquota)->hasFocus());
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Aliquotas WHERE dsCodTributacao = '17'")).toInt(), 0);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM AliquotasIPI WHERE dsCodTributacao = '17'")).toInt(), 0);
+        clica(tela, "BtnMdCancelar");
+    }
+    // The rules refuse them too, whoever saves.
+    RR::LinhaAliquota negativa{QStringLiteral("17"), QStringLiteral("C"), 18, 0, 150, 0};
+    EXPECT_THROW(RR::incluiAliquota(negativa), zv::Erro);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Aliquotas WHERE dsCodTributacao = '17'")).toInt(), 0);
+}
+
 TEST_F(RegistroAliquotas, AlteracaoGravaSoALinhaCarregadaComOCodigoTravado)
 {
     aliquota("17", "C", 17);

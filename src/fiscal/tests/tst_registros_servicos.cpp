@@ -102,7 +102,9 @@ TEST_F(RegistroServicos, CtmNovoInteiroUnicoComCodigoDoBanco)
     for (const Caso& c : {Caso{"", "Conserto", "Preencha o campo classificação fiscal!"},
                           Caso{"1501", "", "Preencha o campo descrição!"},
                           Caso{"14,01", "Conserto", "\"14,01\" não é um número inteiro válido!"},
-                          Caso{"1401", "Conserto", "Esse código de classificação fiscal já existe no cadastro!"}}) {
+                          Caso{"1401", "Conserto", "Esse código de classificação fiscal já existe no cadastro!"},
+                          // The same whole number written with a leading zero.
+                          Caso{"01401", "Conserto", "Esse código de classificação fiscal já existe no cadastro!"}}) {
         SCOPED_TRACE(c.ctm);
         t->EdtCTM->setText(QString::fromLatin1(c.ctm));
         t->MmoDescricao->setPlainText(QString::fromUtf8(c.descricao));

@@ -387,3 +387,23 @@ TEST_F(EstornoIcmsTeste, DetalheOrdenadoPorProdutoEDocumento)
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("1/V5"), QStringLiteral("1/V1"), QStringLiteral("3/V4")}));
     EXPECT_DOUBLE_EQ(num(d[2], "BCICMS"), 0.96); // 2 × 4,00 × 12 %
 }
+
+// A product scanned twice into one sale gives two equal item lines: the document's line shows the
+// quantity its reversal is computed on, and the totals count each unit once.
+TEST_F(EstornoIcmsTeste, ItensIguaisDaMesmaNotaNumaLinhaComASomaDasQuantidades)
+{
+    insere(QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QStringLiteral("V1")}, {QStringLiteral("cdPessoa"), 300},
+                                       {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("cdIteLcto"), QStringLiteral("2")},
+                                       {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), 10.0},
+                                       {QStringLiteral("vlUnitario"), 9.0}, {QStringLiteral("dsCST"), QStringLiteral("040")}});
+    const Currency fator = *fatorEstorno(QStringLiteral("4"));
+    const auto d = linhas(consultaEstornoDetalhado({1}, fator, QDate(2024, 3, 1), QDate(2024, 3, 31)).abre());
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_DOUBLE_EQ(num(d[0], "Quantidade"), 20);
+    EXPECT_DOUBLE_EQ(num(d[0], "BCICMS"), 21.6); // 20 × 6,00 × 18 %
+    const auto t = linhas(consultaEstornoTotalizado({1}, fator, QDate(2024, 3, 1), QDate(2024, 3, 31)).abre());
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_DOUBLE_EQ(num(t[0], "Quantidade"), 20);
+    EXPECT_EQ(zv::rel::formata(d[0].value(QStringLiteral("estorno")), QStringLiteral("0.00")),
+              zv::rel::formata(t[0].value(QStringLiteral("estorno")), QStringLiteral("0.00")));
+}
