@@ -329,6 +329,33 @@ TEST_F(ResumosTelas, MaisVendidosRecusaNomeDigitadoSemEntrada)
     EXPECT_NE(zv::teste::previa([&] { zv::teste::clica(p->btnImprimir); }, QString()), nullptr);
 }
 
+// The longest launch number, customer and product names and figures of tens of millions print
+// whole on the best sellers and the discounts reports.
+TEST_F(ResumosTelas, MaisVendidosEDescontosImprimemOsTextosMaisLongosInteiros)
+{
+    const QString nome40(40, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, nrQtdReal = 12345678.125, vlPreco = 12345678.9, "
+                                         "nrCustoAquisicao = 12345678.9"), {{"n", nome40}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 300"), {{"n", nome40}});
+    lancamento("WWWWWWWWWWWW", 300, "E", QDate(2024, 3, 30), 1234567.125, 12345678.9,
+               {{"vlValor", QStringLiteral("99999999.9900")}, {"vlDesconto", QStringLiteral("88888888.8800")},
+                {"vlAcrescimo", QStringLiteral("77777777.7700")}});
+    auto* p = abre<TfrmProdutosMaisVendidos>("Produtosmaisvendidos1", 859, "V");
+    ASSERT_NE(p, nullptr);
+    p->DtInicial->setDate(QDate(2024, 3, 1));
+    auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 11, "0");
+    ASSERT_NE(t, nullptr);
+    t->DTinicial->setDate(QDate(2024, 3, 1));
+    for (const auto& imprime : {std::function<void()>([&] { p->btnImprimirClick(); }), std::function<void()>([&] { t->btnImprimirClick(); })}) {
+        const auto m = zv::teste::previa(imprime, QString());
+        ASSERT_NE(m, nullptr);
+        QStringList cortes;
+        for (const auto& c : zv::rel::textosCortados(*m))
+            cortes << c.descricao();
+        EXPECT_EQ(cortes.join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
 // Every total of the daily summary is the sum of the figures printed above it, on both engines:
 // 300 days each selling 1,125 units of 41.975,321 (47.222,24 a day), returns of 0,1250 on ten of
 // them; and four days each selling one unit of 0,125, printed 0,13 each: their total is 0,52.
