@@ -1,6 +1,7 @@
 // The screens of the entries and outgoing summaries, opened from their menu items.
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Mascara.h"
@@ -298,6 +299,61 @@ TEST_F(ResumosTelas, ResumoDiarioEMaisVendidosImprimem)
     EXPECT_EQ(m->textosDe(QStringLiteral("DESCRICAO")), QStringList{QStringLiteral("AGUA")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")).value(0),
               QStringLiteral("Todos os Fabricantes, Todos os Fornecedores, Todos os Grupos, Todos os SubGrupos, Todos as Rotas "));
+}
+
+// A manufacturer, supplier or region typed over the list's choice that names none of its entries
+// is refused on Imprimir, the box keeping the focus: never the best sellers of every one.
+TEST_F(ResumosTelas, MaisVendidosRecusaNomeDigitadoSemEntrada)
+{
+    lancamento("V1", 300, "E", QDate(2024, 3, 31), 3, 2);
+    auto* p = abre<TfrmProdutosMaisVendidos>("Produtosmaisvendidos1", 859, "V");
+    ASSERT_NE(p, nullptr);
+    p->window()->show();
+    p->DtInicial->setDate(QDate(2024, 3, 1));
+    const struct {
+        QComboBox* lista;
+        const char* aviso;
+    } casos[] = {{p->CbxFabricante, "Escolha o fabricante"}, {p->cbxFornecedor, "Escolha o fornecedor"},
+                 {p->cbxRota, "Escolha a região / rota"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        QApplication::setActiveWindow(p->window());
+        mensagens().limpa();
+        zv::teste::digitaSobre(c.lista, QStringLiteral("NINGUEM"));
+        const auto m = zv::teste::previa([&] { zv::teste::clica(p->btnImprimir); }, QString());
+        EXPECT_EQ(m, nullptr);
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.aviso));
+        EXPECT_EQ(QApplication::focusWidget(), c.lista);
+        TListaCodigos::de(c.lista)->escolheTodos();
+    }
+    EXPECT_NE(zv::teste::previa([&] { zv::teste::clica(p->btnImprimir); }, QString()), nullptr);
+}
+
+// The longest launch number, customer and product names and figures of tens of millions print
+// whole on the best sellers and the discounts reports.
+TEST_F(ResumosTelas, MaisVendidosEDescontosImprimemOsTextosMaisLongosInteiros)
+{
+    const QString nome40(40, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, nrQtdReal = 12345678.125, vlPreco = 12345678.9, "
+                                         "nrCustoAquisicao = 12345678.9"), {{"n", nome40}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 300"), {{"n", nome40}});
+    lancamento("WWWWWWWWWWWW", 300, "E", QDate(2024, 3, 30), 1234567.125, 12345678.9,
+               {{"vlValor", QStringLiteral("99999999.9900")}, {"vlDesconto", QStringLiteral("88888888.8800")},
+                {"vlAcrescimo", QStringLiteral("77777777.7700")}});
+    auto* p = abre<TfrmProdutosMaisVendidos>("Produtosmaisvendidos1", 859, "V");
+    ASSERT_NE(p, nullptr);
+    p->DtInicial->setDate(QDate(2024, 3, 1));
+    auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 11, "0");
+    ASSERT_NE(t, nullptr);
+    t->DTinicial->setDate(QDate(2024, 3, 1));
+    for (const auto& imprime : {std::function<void()>([&] { p->btnImprimirClick(); }), std::function<void()>([&] { t->btnImprimirClick(); })}) {
+        const auto m = zv::teste::previa(imprime, QString());
+        ASSERT_NE(m, nullptr);
+        QStringList cortes;
+        for (const auto& c : zv::rel::textosCortados(*m))
+            cortes << c.descricao();
+        EXPECT_EQ(cortes.join(QLatin1Char('\n')).toStdString(), "");
+    }
 }
 
 // Every total of the daily summary is the sum of the figures printed above it, on both engines:
