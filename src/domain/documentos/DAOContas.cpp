@@ -63,6 +63,10 @@ TLinhaLancto linhaCabecalho(const TCabecalhoConta& c)
     l.nrIcmsSub = c.nrIcmsSub;
     l.vlvalorProd = c.vlvalorProd;
     l.dsSerie = c.dsSerie.left(3);
+    if (!c.dsModelo.trimmed().isEmpty())
+        l.dsModelo = c.dsModelo;
+    if (!c.dsCFOP.trimmed().isEmpty())
+        l.dsCFOP = c.dsCFOP;
     l.vlIpi_Nota = c.vlIpi_Nota;
     l.vlDesPAcessorias = c.vlDesPAcessorias;
     l.Dt_Efefiva_E_S = c.dtSaida;
@@ -105,7 +109,8 @@ constexpr ColunaParcela kColunasParcela[] = {
 
 void TDAOContas::insereLancto(const QSqlDatabase& db, const TCabecalhoConta& c)
 {
-    static const QStringList colunas = kColunasCabecalhoNovo + QStringList{QStringLiteral("cdComissao"), QStringLiteral("cdCobranca")};
+    static const QStringList colunas = kColunasCabecalhoNovo + QStringList{QStringLiteral("cdComissao"), QStringLiteral("cdCobranca"),
+                                                                           QStringLiteral("dsModelo"), QStringLiteral("dsCFOP")};
     TDAOLancto::insere(db, linhaCabecalho(c), colunas);
 }
 

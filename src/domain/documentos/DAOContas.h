@@ -23,6 +23,7 @@ struct TCabecalhoConta {
     QDate dtAlteracao;
     zv::Currency nrBaseCalculoIcms, nrValorIcms, nrBaseIcmsSub, nrIcmsSub, vlvalorProd, vlIpi_Nota, vlDesPAcessorias;
     QString dsSerie;
+    QString dsModelo, dsCFOP; // the invoice's model and CFOP; empty: NULL
     QDate dtSaida; // Dt_Efefiva_E_S
 };
 

@@ -584,6 +584,10 @@ void TFrmReceberParcial::CbnmBancoClick()
 
 void TFrmReceberParcial::BtnMarcarTodasClick()
 {
+    // The selection is replaced whole: a part payment chosen by the reselection is over, as after
+    // a tick by hand.
+    cont = 0;
+    parcSel = 0;
     m_marcando = true;
     for (int i = 0; i < m_linhas.size(); ++i)
         if (CheckListBox1->item(i)->flags() & Qt::ItemIsUserCheckable)
@@ -595,6 +599,8 @@ void TFrmReceberParcial::BtnMarcarTodasClick()
 
 void TFrmReceberParcial::Button1Click()
 {
+    cont = 0;
+    parcSel = 0;
     m_marcando = true;
     for (int i = 0; i < m_linhas.size(); ++i)
         marcaLinha(i, false);

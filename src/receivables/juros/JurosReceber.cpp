@@ -94,7 +94,7 @@ void salvaDocumento(TFrmReceber* t)
     if (invalida >= 0) {
         zv::mensagens().erro(QStringLiteral("Erro nos valores digitados!"));
         t->SgContas->setFocus();
-        t->SgContas->setCurrentCell(invalida + 1, cValor);
+        t->SgContas->setCurrentCell(invalida, cValor);
         return;
     }
     d.dsLancamento = t->EdtLancamento->text().trimmed();

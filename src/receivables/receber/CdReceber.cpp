@@ -27,6 +27,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +101,8 @@ void TFrmReceber::montaTela()
     DBGrdConsulta->addAction(Help1);
     DBGrdConsulta->setStyleSheet(QStringLiteral("QTableView::item:selected { background: #A6CAF0; color: black; }"));
     m_corpoLista->insertWidget(m_corpoLista->indexOf(DbgConsulta), DBGrdConsulta, 1);
+    connect(DBGrdConsulta->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& atual) { m_modelo->defineLinhaAtual(atual.isValid() ? atual.row() : -1); });
 
     CbxOrdem->clear();
     CbxOrdem->addItems({QStringLiteral("(Todos)"), QStringLiteral("Cliente"), QStringLiteral("Código"),
@@ -124,6 +127,9 @@ void TFrmReceber::montaTela()
     Label8->setText(QStringLiteral("Devedor | Código"));
     Button1->setToolTip(QStringLiteral("Altera o Devedor"));
     SgContas->setToolTip(QStringLiteral("Parcelas deste lançamento ( De um duplo clique p alterar )"));
+    // The pointer over the receipts icon of an instalment is the hand (eventFilter).
+    SgContas->setMouseTracking(true);
+    SgContas->viewport()->installEventFilter(this);
     QStringList titulos = titulosParcelas();
     titulos[cNrDocumento] = QString();
     SgContas->setHorizontalHeaderLabels(titulos);

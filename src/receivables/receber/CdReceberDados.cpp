@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -522,6 +523,8 @@ bool TFrmReceber::salvaNovo()
     c.vlIpi_Nota = valorDoCampo(EdtTotalIpi);
     c.vlDesPAcessorias = valorDoCampo(EdtvlDespAcess);
     c.dsSerie = EdtSerie->text();
+    c.dsModelo = EdtModelo->text().trimmed();
+    c.dsCFOP = EdtCFOP->text().trimmed();
     c.dtSaida = dtEntrada->date();
     d.linhas = linhasGrade().mid(0, c.nrParcelas);
     d.codigoDevedor = EdtCdCredDeb->text();
@@ -746,6 +749,12 @@ void TFrmReceber::SgContasExit()
 
 bool TFrmReceber::eventFilter(QObject* o, QEvent* e)
 {
+    // The hand over the receipts icon (an instalment that received something), the arrow elsewhere.
+    if (o == SgContas->viewport() && e->type() == QEvent::MouseMove) {
+        const QModelIndex i = SgContas->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        const QTableWidgetItem* it = i.isValid() && i.column() == cNrDocumento ? SgContas->item(i.row(), i.column()) : nullptr;
+        SgContas->viewport()->setCursor(it && !it->icon().isNull() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
     // The debtor lists come when a debtor combo is first taken.
     if ((o == CbxPesquisa || o == CbxCredDev)
         && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress))

@@ -8,6 +8,7 @@
 #include "platform/db/Relogio.h"
 #include "receivables/contas/ParcelasConta.h"
 
+#include <QFont>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -249,7 +250,17 @@ QSqlRecord documentoReceber(const QSqlDatabase& db, const QString& dsLancamento,
 
 void ModeloReceber::carrega(const QSqlDatabase& db, const FiltroReceber& f)
 {
+    m_linhaAtual = -1;
     carregaPagina(db, montaConsultaReceber(f));
+}
+
+void ModeloReceber::defineLinhaAtual(int linha)
+{
+    const int antes = m_linhaAtual;
+    m_linhaAtual = linha;
+    for (int l : {antes, linha})
+        if (l >= 0 && l < rowCount() && columnCount() > 0)
+            Q_EMIT dataChanged(index(l, 0), index(l, columnCount() - 1), {Qt::FontRole});
 }
 
 QVariant ModeloReceber::data(const QModelIndex& idx, int role) const
@@ -258,6 +269,13 @@ QVariant ModeloReceber::data(const QModelIndex& idx, int role) const
         return {};
     if (role == Qt::ForegroundRole)
         return corLinha(idx.row());
+    if (role == Qt::FontRole) {
+        if (idx.row() != m_linhaAtual)
+            return {};
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
     const QVariant v = QSqlQueryModel::data(idx, role);
     if (role != Qt::DisplayRole || v.isNull())
         return v;

@@ -65,7 +65,8 @@ QString tituloColunaReceber(const QString& campo);
 QString campoColunaReceber(const QString& campo);
 
 // The list's model: amounts "0,00", dates "dd/MM/yyyy", and each row's colour by its state:
-// green settled, red overdue, blue due today (the workstation's date), black otherwise.
+// green settled, red overdue, blue due today (the workstation's date), black otherwise; the current
+// row in bold.
 class ModeloReceber : public zv::contas::ModeloContas {
 public:
     using ModeloContas::ModeloContas;
@@ -73,12 +74,15 @@ public:
     void carrega(const QSqlDatabase& db, const FiltroReceber& f);
     QVariant data(const QModelIndex& idx, int role = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    // The grid's current row, drawn in bold (-1: none).
+    void defineLinhaAtual(int linha);
 
 protected:
     void colunasCarregadas() override;
 
 private:
     std::vector<int> m_tipos; // per result column: how its values show (-1: as read)
+    int m_linhaAtual = -1;
 };
 
 } // namespace zv::receber

@@ -58,6 +58,8 @@ int usuario()
 void confereDocumento(const TCabecalhoConta& c, const QList<TParcelaConta>& parcelas)
 {
     zv::exigeTexto(c.chave.dsLancamento, QStringLiteral("Lançamento"), 12);
+    zv::exigeTexto(c.dsModelo, QStringLiteral("Modelo"), 2);
+    zv::exigeTexto(c.dsCFOP, QStringLiteral("CFOP"), 4);
     zv::exigeDinheiro(c.vlValor, QStringLiteral("Valor"), zv::Sinal::Positivo);
     zv::exigeDinheiro(c.vlAcrescimo, QStringLiteral("Acréscimo"));
     zv::exigeDinheiro(c.vlDesconto, QStringLiteral("Desconto"));

@@ -264,6 +264,28 @@ TEST_F(Baixa, AcrescimoSoNaPrimeiraParcela)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dtPagamento IS NULL")), 0);
 }
 
+// An amount that paid part of the one ticked line, then "&Selecionar todas": every line is settled
+// whole with the amount the button put in (the part payment chosen before is over).
+TEST_F(Baixa, SelecionarTodasDepoisDeBaixaParcialQuitaTodas)
+{
+    duasParcelas();
+    TFrmReceberParcial d(abertura());
+    d.imprimeRecibo = [](const PedidoReciboBaixa&) { return ResultadoReciboBaixa{true, {}}; };
+    d.show();
+    d.marcaLinha(0, true);
+    d.EdtBaixa()->setText(u("30,00"));
+    d.EdtBaixaExit();
+    ASSERT_EQ(d.cont, 1);
+    zv::teste::clica(d.BtnMarcarTodas);
+    EXPECT_EQ(d.EdtBaixa()->text(), u("110,00"));
+    d.EdtDinheiro->setText(u("110,00"));
+    mensagens().limpa();
+    d.BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(u("Baixa OK!"))) << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dtPagamento IS NULL")), 0);
+    EXPECT_EQ(dinheiroDe(u("SELECT SUM(vlAmortizado) FROM Parcela")), moeda("110"));
+}
+
 // The reselection for a typed amount: oldest first, a single ticked line paid in part.
 TEST(BaixaReselecao, TabelaDeCasos)
 {

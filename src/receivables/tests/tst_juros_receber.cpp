@@ -259,6 +259,32 @@ TEST_F(JurosTelaReceber, SalvarJurosDeCopiaDesatualizadaRecusado)
     }
 }
 
+// A discount typed during a change beyond what its instalment still owes stops "&Salvar Juros" with
+// "Erro nos valores digitados!" and the cursor on that instalment's value, nothing written.
+TEST_F(JurosTelaReceber, ValoresInvalidosLevamALinhaDaParcela)
+{
+    documento(u("J1"), 10, u("B"), 1,
+              {{"100,00", "0", hoje.addDays(-10)}, {"100,00", "0", hoje.addDays(20)}, {"100,00", "0", hoje.addDays(50)}});
+    abre();
+    mostraDocumento(u("J1"));
+    clica(t->BtnMdAlterar);
+    processa();
+    t->SgContas->item(1, cDesconto)->setText(u("150,00"));
+    mensagens().responde({false});
+    clica(t->BtnConfirmar);
+    clica(t->BtnConfirmar);
+    processa();
+    ASSERT_EQ(t->BtnConfirmar->text(), u("&Salvar Juros"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnConfirmar);
+    processa();
+    EXPECT_TRUE(mensagens().contem(u("Erro nos valores digitados!"))) << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_EQ(t->SgContas->currentRow(), 1);
+    EXPECT_EQ(t->SgContas->currentColumn(), int(cValor));
+    EXPECT_EQ(zv::Currency::deVariant(banco("vlDesconto", 2)).formata(2, false), u("0,00"));
+}
+
 // Without tag 26 "A" the save is refused and nothing is written.
 TEST_F(JurosTelaReceber, SemDireitoNaoSalva)
 {

@@ -198,6 +198,37 @@ TEST_F(TelaReceber, NovoDocumentoComDiaFixo)
     EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
 }
 
+// The invoice fields typed for a new document are stored with it and shown when it is loaded again:
+// its model, series and CFOP (a model "55" is what later refuses the change of its debtor).
+TEST_F(TelaReceber, NovoDocumentoGuardaOsDadosDaNota)
+{
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    clica(w<QPushButton>("BtnMdNovo"));
+    processa();
+    w<QLineEdit>("EdtLancamento")->setText(u("N55"));
+    escolhe(w<QComboBox>("CbxCust"), u("Vendas a prazo|1"));
+    escolhe(w<QComboBox>("CbxCredDev"), u("Bruno Cliente | 11"));
+    escolhe(w<QComboBox>("CbxComissao"), u("Vendedor Um"));
+    escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+    preenche(w<QLineEdit>("EdtValor"), u("250,00"));
+    preenche(w<QLineEdit>("EdtModelo"), u("55"));
+    preenche(w<QLineEdit>("EdtSerie"), u("2"));
+    preenche(w<QLineEdit>("EdtCFOP"), u("5102"));
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    ASSERT_EQ(mensagens().textos(), QStringList{u("Inclusão Ok!")});
+    const QString onde = u(" FROM Lancto WHERE dsLancamento = 'N55' AND cdPessoa = 11 AND dsStatus = 'B'");
+    EXPECT_EQ(um(u("SELECT dsModelo") + onde).toString(), u("55"));
+    EXPECT_EQ(um(u("SELECT dsSerie") + onde).toString(), u("2"));
+    EXPECT_EQ(um(u("SELECT dsCFOP") + onde).toString(), u("5102"));
+    mostraDocumento(u("N55"));
+    EXPECT_EQ(w<QLineEdit>("EdtModelo")->text(), u("55"));
+    EXPECT_EQ(w<QLineEdit>("EdtCFOP")->text(), u("5102"));
+}
+
 // A document's cost centre is found by its description exactly as stored: a receivable of "Água"
 // opens with that centre's code and shows it, though "AGUA" (a debit centre of a smaller code)
 // reads alike but for case and accents.
@@ -614,6 +645,35 @@ TEST_F(TelaReceber, ListaTotalEColunas)
     EXPECT_TRUE(LeIniQuillon(u("FrmReceber.DBGrdConsulta"), u("0")).startsWith(u("Saldo|")));
 }
 
+// The list's current row is drawn in bold, whichever row the user clicks, and the first row again
+// once the list is run anew.
+TEST_F(TelaReceber, LinhaAtualDaListaEmNegrito)
+{
+    documento(u("T1"), 10, u("B"), 1, {{"60,00", "0", QDate(2026, 3, 16)}, {"40,00", "0", QDate(2026, 4, 15)}});
+    abre();
+    escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
+    auto* lista = w<QTableView>("DBGrdConsulta");
+    ASSERT_EQ(t->modelo()->rowCount(), 2);
+    const auto negrito = [&](int linha) {
+        return t->modelo()->data(t->modelo()->index(linha, 0), Qt::FontRole).value<QFont>().bold();
+    };
+    const QPoint p = lista->visualRect(t->modelo()->index(1, 2)).center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, p, lista->viewport()->mapToGlobal(p), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(lista->viewport(), &e);
+    }
+    processa();
+    ASSERT_EQ(lista->currentIndex().row(), 1);
+    EXPECT_TRUE(negrito(1));
+    EXPECT_FALSE(negrito(0));
+    t->RadioGroup1->setItemIndex(0);
+    Q_EMIT t->RadioGroup1->clicado(0);
+    processa();
+    EXPECT_TRUE(negrito(0));
+    EXPECT_FALSE(negrito(1));
+}
+
 // The list runs its statement once per change of its filters and loads a page of rows; the count
 // and the total are the whole list's, also when it ends exactly at a page or one row past it (then
 // summed by a worker thread: the labels follow its answer), and stay so as the list grows to the
@@ -819,6 +879,33 @@ TEST_F(TelaReceber, OperadorDaParcela)
     TFrmReceber::pedeNumeroParcela() = [](QWidget*) { return u("2"); };
     clica(w<QPushButton>("Button2"));
     EXPECT_EQ(w<QLabel>("LblOPCaixa")->text(), QString());
+}
+
+// The receipts icon of an instalment that received something takes the hand pointer (a click there
+// lists its receipts); the other cells, and that column of an instalment without receipts, the
+// usual arrow.
+TEST_F(TelaReceber, MaoSobreOIconeDosRecibos)
+{
+    documento(u("M1"), 10, u("B"), 1, {{"50,00", "20,00", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    abre();
+    mostraDocumento(u("M1"));
+    auto* g = w<QTableWidget>("SgContas");
+    const auto ponteiro = [&](int linha, int coluna) {
+        const QPoint p = g->visualRect(g->model()->index(linha, coluna)).center();
+        QMouseEvent e(QEvent::MouseMove, p, g->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+        processa();
+        return g->viewport()->cursor().shape();
+    };
+    const struct {
+        int linha, coluna;
+        Qt::CursorShape forma;
+    } casos[] = {{0, zv::contas::cNrDocumento, Qt::PointingHandCursor},
+                 {0, zv::contas::cValor, Qt::ArrowCursor},
+                 {1, zv::contas::cNrDocumento, Qt::ArrowCursor},
+                 {0, zv::contas::cNrDocumento, Qt::PointingHandCursor}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ponteiro(c.linha, c.coluna), c.forma) << c.linha << "," << c.coluna;
 }
 
 // "&Baixas..." hands the shown document to the settlement part; a settled document opens nothing.
