@@ -4,6 +4,7 @@
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
+#include "platform/report/Verificacao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/Principal.h"
@@ -407,6 +408,62 @@ TEST_F(SaidasTelas, VendasDoVendedorComNomeDigitado)
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->textosDe(QStringLiteral("QRLblTitulo")).value(0).startsWith(QStringLiteral("Vend: ") + jose))
         << m->textosDe(QStringLiteral("QRLblTitulo")).value(0).toStdString();
+}
+
+// A name typed over the salesman list and confirmed with either Enter key names nobody of the
+// list: the print asks for one instead of running for a code read from the typed text.
+TEST_F(SaidasTelas, VendedorDigitadoEConfirmadoComEnter)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlDesconto = 0"));
+    principal->show();
+    auto* t = abre<TFrm_Vend_Grupo>("MiSaidasV");
+    ASSERT_TRUE(t);
+    t->dtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    for (const int layout : {1, 2, 3}) {
+        for (const auto& [tecla, mod] : {std::pair{int(Qt::Key_Return), Qt::NoModifier}, std::pair{int(Qt::Key_Enter), Qt::KeypadModifier}}) {
+            t->RgLayout->setItemIndex(layout);
+            t->RgLayoutClick();
+            t->RGFiltro->setItemIndex(1);
+            t->RGFiltroClick();
+            t->CbxVendedor->setCurrentIndex(0);
+            zv::teste::digitaSobre(t->CbxVendedor, QStringLiteral("OUTRO"));
+            zv::teste::tecla(t->CbxVendedor->lineEdit(), tecla, mod);
+            mensagens().limpa();
+            EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {})) << layout;
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione o vendedor!")}) << layout;
+            EXPECT_EQ(t->CbxVendedor->count(), 1) << layout;
+        }
+    }
+}
+
+// Each layout of the salesman screen prints the longest launch, customer, salesman, group and
+// manufacturer names their columns hold, whole.
+TEST_F(SaidasTelas, VendedoresComOsNomesMaisLongos)
+{
+    const QString w40(40, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlDesconto = 0"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlUnitario_Bruto = vlUnitario, vlUnitario_Desc = vlUnitario"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsLancamento = 'WWWWWWWWWWWW' WHERE dsLancamento = 'V1'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET dsLancamento = 'WWWWWWWWWWWW' WHERE dsLancamento = 'V1'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsLancamento_1 = 'WWWWWWWWWWWW' WHERE dsLancamento = 'V2'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = '%1'").arg(w40));
+    zv::db::executa(db(), QStringLiteral("UPDATE Funcionario SET nmFuncionario = '%1'").arg(w40));
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = '%1'").arg(QString(20, QLatin1Char('W'))));
+    auto* t = abre<TFrm_Vend_Grupo>("MiSaidasV");
+    ASSERT_TRUE(t);
+    t->dtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    for (const auto& [layout, agrupar] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}}) {
+        t->RgLayout->setItemIndex(layout);
+        t->RgLayoutClick();
+        t->RgAgrupar->setItemIndex(agrupar);
+        t->CbxVendedor->setCurrentIndex(0);
+        auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, {});
+        ASSERT_TRUE(m) << layout;
+        for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+            ADD_FAILURE() << layout << agrupar << " " << c.descricao().toStdString();
+    }
 }
 
 TEST_F(SaidasTelas, LucratividadeMensal)
