@@ -164,8 +164,12 @@ const QString Juncoes = QStringLiteral(
     "INNER JOIN Pessoa FRN ON P.cdPessoa = FRN.cdPessoa\n"
     "INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo\n"
     "INNER JOIN SubGrupo S ON S.cdSubGrupo = P.cdSubGrupo\n"
-    "INNER JOIN (SELECT cdPessoa, cdCodigo, dsIndIEDest FROM Cliente UNION SELECT cdPessoa, NULL, NULL FROM Fornecedor\n"
-    "  UNION SELECT cdPessoa, NULL, NULL FROM Filial) TP ON TP.cdPessoa = C.cdPessoa\n"
+    // One row per person: a supplier or branch that is also a customer is taken as the customer, so
+    // its items are never joined twice.
+    "INNER JOIN (SELECT cdPessoa, cdCodigo, dsIndIEDest FROM Cliente\n"
+    "  UNION SELECT F.cdPessoa, NULL, NULL FROM Fornecedor F WHERE NOT EXISTS (SELECT 1 FROM Cliente CF WHERE CF.cdPessoa = F.cdPessoa)\n"
+    "  UNION SELECT B.cdPessoa, NULL, NULL FROM Filial B WHERE NOT EXISTS (SELECT 1 FROM Cliente CB WHERE CB.cdPessoa = B.cdPessoa)\n"
+    "  ) TP ON TP.cdPessoa = C.cdPessoa\n"
     "INNER JOIN Aliquotas Aliq ON Aliq.dsCodtributacao = P.dsCodtributacao\n"
     "LEFT JOIN Cliente CI ON CI.cdPessoa = C.cdPessoa\n"
     "WHERE 1 = 1");

@@ -634,6 +634,24 @@ TEST_F(SaidasTelas, AnaliticoDeSaidasNaoParteLancamentosDeMesmoNumero)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExpTotParc")), (QStringList{QStringLiteral("9,00"), QStringLiteral("9,00")}));
 }
 
+TEST_F(SaidasTelas, AnaliticoDeSaidasDeClienteQueTambemEhFornecedor)
+{
+    // A buyer registered as a customer with a type and also as a supplier: each item prints once
+    // and the launch's total is its own (the supplier row doubled every item).
+    zv::db::executa(db(), QStringLiteral("UPDATE Cliente SET cdCodigo = 1 WHERE cdPessoa = 300"));
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Fornecedor WHERE cdPessoa = 300"));
+    insere(QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), 300}});
+    auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
+    ASSERT_TRUE(t);
+    t->DTinicial->setDate(QDate(2026, 3, 1));
+    t->DTfinal->setDate(QDate(2026, 3, 31));
+    zv::teste::digita(t->edtEdtLancamento, QStringLiteral("V1"));
+    const auto m = zv::teste::previa([&] { zv::teste::clica(t->btn2); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("V1")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpTotParc")), QStringList{QStringLiteral("11,00")});
+}
+
 TEST_F(SaidasTelas, AnaliticoDeSaidasValoresDigitadosEmOutraCaixa)
 {
     // Series, batch and launch typed in lower case find the sale stored in upper case.
