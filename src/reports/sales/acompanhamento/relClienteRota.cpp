@@ -252,8 +252,32 @@ FiltroClientesRota TfrmRelClienteRota::filtro() const
     return f;
 }
 
+// A box's text that names neither one of its entries nor the one that stands for all is refused:
+// a route, state, district or salesman typed and not found never prints every one of them.
+bool TfrmRelClienteRota::CaixasAssentadas()
+{
+    struct Caixa { QComboBox* caixa; bool achada; QString todos; const char* mensagem; };
+    const Caixa caixas[] = {
+        {cbRota, TListaCodigos::de(cbRota)->codigo().has_value(), Todas, "Rota não encontrada!"},
+        {cbUF, entradaEscolhida(cbUF) > 0, Todas, "UF não encontrada!"},
+        {cbBairro, TListaCodigos::de(cbBairro)->codigo().has_value(), TodosRota, "Bairro não encontrado!"},
+        {cbVendedor, TListaCodigos::de(cbVendedor)->codigo().has_value(), TodosRota, "Vendedor não encontrado!"},
+    };
+    for (const Caixa& c : caixas) {
+        const QString texto = c.caixa->currentText().trimmed();
+        if (c.achada || texto.isEmpty() || texto == c.todos)
+            continue;
+        zv::mensagens().avisa(QString::fromUtf8(c.mensagem));
+        c.caixa->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void TfrmRelClienteRota::BitBtn1Click()
 {
+    if (!CaixasAssentadas())
+        return;
     TfrmRelClientesRota rel(this);
     consultaClientesRota(filtro()).preparaEm(rel.adoQryRelDados);
     rel.adoQryRelDados.executa();

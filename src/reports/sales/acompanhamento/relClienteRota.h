@@ -17,6 +17,7 @@ public:
     void cbUFChange();
     // Keeps "TODAS" and the districts in step after the user toggled a city entry.
     void chklstCidadeClickCheck(QListWidgetItem* item);
+    bool CaixasAssentadas();
     void BitBtn1Click();
     // The filter as the boxes stand: a text typed that is no entry of its box is no choice.
     zv::relvendas::FiltroClientesRota filtro() const;

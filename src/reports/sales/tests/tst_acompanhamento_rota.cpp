@@ -114,8 +114,19 @@ TEST_F(ClientesRotaTela, CidadesBairrosERota)
     EXPECT_EQ(impressos(t), (QStringList{"BAR DO ZE", "SUL LTDA"}));
     t->cbRota->setCurrentIndex(t->cbRota->findText(QStringLiteral("ROTA SUL | 2")));
     EXPECT_EQ(impressos(t), QStringList{QStringLiteral("SUL LTDA")});
-    // A typed route that is no entry does not filter.
-    t->cbRota->setEditText(QStringLiteral("ROTA"));
+    // A typed route, state, district or salesman that is no entry is refused rather than printing
+    // every one of them; the box's own "every one" entry typed is that entry.
+    struct Recusa { QComboBox* caixa; const char* texto; const char* mensagem; };
+    for (const Recusa& r : {Recusa{t->cbRota, "ROTA", "Rota não encontrada!"}, Recusa{t->cbUF, "XX", "UF não encontrada!"},
+                            Recusa{t->cbBairro, "CENTRO", "Bairro não encontrado!"}, Recusa{t->cbVendedor, "NINGUEM", "Vendedor não encontrado!"}}) {
+        const int antes = r.caixa->currentIndex();
+        r.caixa->setEditText(QString::fromLatin1(r.texto));
+        mensagens().limpa();
+        EXPECT_EQ(impressos(t), QStringList{QStringLiteral("(sem prévia)")}) << r.texto;
+        EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(r.mensagem)}) << r.texto;
+        r.caixa->setEditText(r.caixa->itemText(antes));
+    }
+    t->cbRota->setEditText(QStringLiteral("TODAS"));
     EXPECT_EQ(impressos(t), (QStringList{"BAR DO ZE", "SUL LTDA"}));
 
     marca(t, QStringLiteral("TODAS"), true);
