@@ -253,7 +253,7 @@ FiltroClientesRota TfrmRelClienteRota::filtro() const
 }
 
 // A box's text that names neither one of its entries nor the one that stands for all is refused:
-// a route, state, district or salesman typed and not found never prints every one of them.
+// a route, state, district, salesman or customer type typed and not found never prints every one.
 bool TfrmRelClienteRota::CaixasAssentadas()
 {
     struct Caixa { QComboBox* caixa; bool achada; QString todos; const char* mensagem; };
@@ -262,6 +262,7 @@ bool TfrmRelClienteRota::CaixasAssentadas()
         {cbUF, entradaEscolhida(cbUF) > 0, Todas, "UF não encontrada!"},
         {cbBairro, TListaCodigos::de(cbBairro)->codigo().has_value(), TodosRota, "Bairro não encontrado!"},
         {cbVendedor, TListaCodigos::de(cbVendedor)->codigo().has_value(), TodosRota, "Vendedor não encontrado!"},
+        {CBTpCliente, TListaCodigos::de(CBTpCliente)->codigo().has_value(), TListaCodigos::Todos, "Tipo de cliente não encontrado!"},
     };
     for (const Caixa& c : caixas) {
         const QString texto = c.caixa->currentText().trimmed();

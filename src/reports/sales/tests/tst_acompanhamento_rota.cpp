@@ -148,7 +148,7 @@ TEST_F(ClientesRotaTela, CidadesBairrosERota)
 }
 
 // The customer type filters on the chosen entry's own code; a typed text is never SQL and, naming
-// no entry, does not filter (the state's condition still holds).
+// no entry, is refused rather than printing every type.
 TEST_F(ClientesRotaTela, TipoDeClienteSoPelaEntrada)
 {
     auto* t = abre();
@@ -158,8 +158,9 @@ TEST_F(ClientesRotaTela, TipoDeClienteSoPelaEntrada)
     const Caso casos[] = {
         {"VAREJO | 1", {"BAR DO ZE"}},
         {"ATACADO | 2", {"CASA FEIRA", "ANA MERCADO", "SUL LTDA"}},
-        {"x | 1 OR 1=1", todos},
-        {"x | 1) OR (1=1", todos},
+        {"x | 1 OR 1=1", {"(sem prévia)"}},
+        {"x | 1) OR (1=1", {"(sem prévia)"}},
+        {"VAREJO", {"(sem prévia)"}},
         {"<<TODOS>>", todos},
     };
     for (const Caso& c : casos) {
