@@ -42,8 +42,9 @@ public:
         QrlFuncionario = &QRB1->texto(2, 23, l - 4, 5, QStringLiteral("Funcionário: ")).chamado(QStringLiteral("QrlFuncionario"));
         QrlFuncionario->visivel = false;
         struct Col { const char* titulo; const char* campo; double x, w; };
-        const Col cols[] = {{"Lançamento", "Sequencial", 0, 24}, {"Código", "Codigo", 24, 20}, {"Referência", "dsReferencia", 44, 34},
-                            {"Descrição", "Descricao", 78, 90}, {"Quantidade", "Quantidade", 168, l - 168}};
+        // Each column holds its largest value whole: a 20-character reference and a 40-character name.
+        const Col cols[] = {{"Lançamento", "Sequencial", 0, 19}, {"Código", "Codigo", 19, 17}, {"Referência", "dsReferencia", 36, 45},
+                            {"Descrição", "Descricao", 81, 90}, {"Quantidade", "Quantidade", 171, l - 171}};
         Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
         d.nome = QStringLiteral("QRBand1");
         for (const Col& c : cols) {

@@ -1,6 +1,7 @@
 // The lost-sales query: the seller filter, the deletion of one row with its right, the print; the
 // lost-sales report: stock colours, entries, prices, filters and seller groups.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -159,6 +160,7 @@ TEST_F(VendasPerdidasTela, RelatorioCoresEntradasEFiltros)
     insere(db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), 1}, {QStringLiteral("nmGrupo"), QStringLiteral("BEBIDAS")}});
     zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nrQtdReal = 3, nrQtdMaxima = 2, vlPreco = 10, vlAtacado = 8, cdGrupo = 1, "
                                          "dsReferencia = 'R1' WHERE cdProduto = 1"));
+    printf("L\n");
     insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 2}, {QStringLiteral("nmProduto"), QStringLiteral("BOLO")},
                                              {QStringLiteral("nrQtdReal"), 2.0}, {QStringLiteral("nrQtdMaxima"), 5.0},
                                              {QStringLiteral("vlPreco"), 5.0}, {QStringLiteral("vlAtacado"), 4.0}});
@@ -248,4 +250,19 @@ TEST_F(VendasPerdidasTela, RelatorioCoresEntradasEFiltros)
     m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBNmproduto")), QStringList{QStringLiteral("BOLO")});
+}
+
+// The list's print holds the longest reference and name of a product, a large code and quantity
+// whole (a 20-character reference used to be cut in its column).
+TEST_F(VendasPerdidasTela, ImpressaoComOsMaioresValores)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, cdProduto = 999999999"),
+                    {{"n", QString(40, QLatin1Char('W'))}, {"r", QString(20, QLatin1Char('W'))}});
+    zv::db::executa(db(), QStringLiteral("UPDATE VendasPerdidas SET cdProduto = 999999999, nrQtd = 99999999.999"));
+    auto* t = abre(QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBdsReferencia")).size(), 3);
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
 }
