@@ -11,6 +11,8 @@
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "PreviaRelatorio.h"
+#include "platform/report/Verificacao.h"
+#include "pricing/remarcacao/RelItensRemarcacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
@@ -793,4 +795,48 @@ TEST_F(TelasPrecos, RemarcacaoDeProdutoAlteradoDepoisDaLista)
     }
 }
 
+} // namespace
+
+namespace {
+// The promotions print holds every column's largest value whole: a 40-letter description, a
+// 20-letter reference, a 15-digit bar code, prices and stock in the tens of millions.
+TEST_F(TelasPrecos, RelatorioDePromocoesMostraOsMaioresValoresInteiros)
+{
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    sql(QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, cdFabricante = :b, vlPreco = 99999999.99, "
+                       "vlAtacado = 99999999.99, nrQtdReal = -99999999.999 WHERE cdProduto = 1"),
+        {{"n", QString(40, QLatin1Char('W'))}, {"r", QString(20, QLatin1Char('W'))}, {"b", QStringLiteral("888888888888888")}});
+    sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S', vlPreco = 88888888.88, vlAtacado = 88888888.88, dtInicio = :i, "
+                       "dtFim = :f WHERE cdProduto = 1"),
+        {{"i", hoje}, {"f", hoje.addDays(30)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->DtInicio->setDate(hoje);
+    t->DtFim->setDate(hoje);
+    const auto paginas = zv::teste::previa([t] { t->BtnMdImprimirClick(); }, QStringLiteral("RelDescontos_longos.png"));
+    ASSERT_NE(paginas, nullptr) << mensagens().ultimo().toStdString();
+    QStringList cortados;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
+        cortados << c.descricao();
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+}
+} // namespace
+
+namespace {
+// The list of items to re-mark holds the longest description and the largest values whole.
+TEST_F(TelasPrecos, ItensDaRemarcacaoComOsMaioresValoresInteiros)
+{
+    LinhaListaRemarcacao l;
+    l.cdProduto = 99999999;
+    l.descricao = QString(40, QLatin1Char('W'));
+    l.grupo = QString(40, QLatin1Char('W'));
+    l.markup = l.compraAntes = l.custoAntes = l.vendaAntes = l.margemAntes = l.compra = l.custo = l.sugerido = l.alterado = l.margem =
+        -88888888.88;
+    const auto paginas = zv::teste::previa([&] { TfrmRelItensRemarcacao r({l}); r.Preview(); }, QStringLiteral("RelItens_longos.png"));
+    ASSERT_NE(paginas, nullptr);
+    QStringList cortados;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
+        cortados << c.descricao();
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+}
 } // namespace
