@@ -29,6 +29,35 @@ bool confirmaCancelamentoRemarcacao()
     return true;
 }
 
+namespace {
+
+struct Proprio {
+    Grupo grupo;
+    int item;
+    const char* pergunta;
+    Desfecho (*operacao)(const QSqlDatabase&, const PedidoCancelamento&);
+};
+
+const Proprio* proprioDe(Grupo grupo, int item)
+{
+    static const Proprio proprios[] = {
+        {Grupo::Saidas, 9, "Confirma a exclusão desta pré-venda?", ExcluiPreVenda},
+        {Grupo::Entradas, 7, "Confirma a exclusão desta Ordem de Serviço?", ExcluiOrdemServico},
+        {Grupo::Entradas, 9, "Confirma a exclusão deste envelope?", CancelaEnvelope},
+        {Grupo::Saidas, 10, "Confirma o cancelamento deste crédito de revelação?", CancelaCreditoRevelacao},
+        {Grupo::Saidas, 11, "Confirma o cancelamento desta ativação?", CancelaAtivacao},
+        {Grupo::Entradas, 8, "Confirma a exclusão deste Contrato de Locação?", ExcluiContratoLocacao},
+    };
+    for (const Proprio& o : proprios)
+        if (o.grupo == grupo && o.item == item)
+            return &o;
+    return nullptr;
+}
+
+} // namespace
+
+bool documentoProprio(Grupo grupo, int item) { return proprioDe(grupo, item) != nullptr; }
+
 Desfecho confirmaCancelamento(const QSqlDatabase& db, const PedidoCancelamento& p, const OpcoesCancelamento& opcoes)
 {
     if (p.grupo == Grupo::Saidas && p.item == 0) {
@@ -41,23 +70,8 @@ Desfecho confirmaCancelamento(const QSqlDatabase& db, const PedidoCancelamento& 
     }
     if (p.grupo == Grupo::Outros)
         return CancelaOutros(db, p, opcoes);
-    struct Proprio {
-        Grupo grupo;
-        int item;
-        const char* pergunta;
-        Desfecho (*operacao)(const QSqlDatabase&, const PedidoCancelamento&);
-    };
-    static const Proprio proprios[] = {
-        {Grupo::Saidas, 9, "Confirma a exclusão desta pré-venda?", ExcluiPreVenda},
-        {Grupo::Entradas, 7, "Confirma a exclusão desta Ordem de Serviço?", ExcluiOrdemServico},
-        {Grupo::Entradas, 9, "Confirma a exclusão deste envelope?", CancelaEnvelope},
-        {Grupo::Saidas, 10, "Confirma o cancelamento deste crédito de revelação?", CancelaCreditoRevelacao},
-        {Grupo::Saidas, 11, "Confirma o cancelamento desta ativação?", CancelaAtivacao},
-        {Grupo::Entradas, 8, "Confirma a exclusão deste Contrato de Locação?", ExcluiContratoLocacao},
-    };
-    for (const Proprio& o : proprios)
-        if (o.grupo == p.grupo && o.item == p.item)
-            return zv::mensagens().pergunta(QString::fromUtf8(o.pergunta)) ? o.operacao(db, p) : Desfecho::Desistiu;
+    if (const Proprio* o = proprioDe(p.grupo, p.item))
+        return zv::mensagens().pergunta(QString::fromUtf8(o->pergunta)) ? o->operacao(db, p) : Desfecho::Desistiu;
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste lançamento?")))
         return Desfecho::Desistiu;
     return cancelaLancamento(db, p, opcoes);

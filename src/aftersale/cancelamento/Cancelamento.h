@@ -17,6 +17,10 @@ inline constexpr const char* MsgAvisoNotaVenda =
 // Required fields are the screen's (checked before this is called).
 Desfecho confirmaCancelamento(const QSqlDatabase& db, const PedidoCancelamento& pedido, const OpcoesCancelamento& opcoes = {});
 
+// Whether the kind is a document with an operation of its own (pre-sale, service order, rental
+// contract, envelope, development credit, activation) rather than a launch.
+bool documentoProprio(Grupo grupo, int item);
+
 // Undoes the last price marking and answers how many products got their prices back. Defaults to
 // the domain's marking store; a test may put its own in place.
 std::function<int()>& cancelaUltimaRemarcacao();

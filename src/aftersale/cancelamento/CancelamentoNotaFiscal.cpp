@@ -3,6 +3,7 @@
 #include "domain/documentos/DAODocumento.h"
 #include "fiscal/nfe/ConfiguracaoNfe.h"
 #include "fiscal/nfe/PastasXmlNfe.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/store/ContaEmailLoja.h"
@@ -10,6 +11,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/nfe/NfeUtil.h"
+#include "platform/core/Erro.h"
 #include "platform/nfe/NfseCancelamento.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/CursorEspera.h"
@@ -19,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+#include <functional>
 
 namespace zv::posvenda {
 namespace {
@@ -97,6 +101,25 @@ zv::email::Mensagem mensagemCancelamento(const NotaACancelar& nota, const QStrin
     return m;
 }
 
+namespace {
+
+// A cancellation the authority accepted stands: a copy of it that cannot be written is reported
+// (and the e-mail that would carry it skipped), never taken for a failed cancellation, which would
+// leave the launch uncancelled here and every new try failing at the same folder.
+bool arquivaSemDesfazer(const std::function<void()>& grava)
+{
+    try {
+        grava();
+        return true;
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCancelamento.ArquivaXml"), zv::detalheDe(e));
+        zv::mensagens().erro(QStringLiteral("O cancelamento foi registrado, mas o arquivo XML não pôde ser gravado.\r") + zv::mensagemDe(e));
+        return false;
+    }
+}
+
+} // namespace
+
 void EnviaEmailCancelamento(const QSqlDatabase& db, const NotaACancelar& nota, const QString& arquivo, const OpcoesCancelamento& opcoes)
 {
     const QString destino = zv::db::escalar(db, QStringLiteral("SELECT dsEmailNFe FROM Pessoa WHERE cdPessoa = :PESSOA"),
@@ -156,8 +179,9 @@ bool CancelaNFe(const QSqlDatabase& db, const NotaACancelar& nota, const OpcoesC
     zv::mensagens().informa(zv::u8(r.status == zv::nfe::StatusCancelamentoHomologado ? MsgHomologado
                                   : r.status == zv::nfe::StatusEventoJaRegistrado     ? MsgJaHomologado
                                                                                       : MsgForaPrazo));
-    const auto arquivo = zv::fiscal::arquivaCancelamentoNfe(nota.lancamento, xml, dataServidor(db), opcoes.esperaMs);
-    EnviaEmailCancelamento(db, nota, arquivo.arquivo, opcoes);
+    zv::fiscal::XmlCancelamentoNfe arquivo;
+    if (arquivaSemDesfazer([&] { arquivo = zv::fiscal::arquivaCancelamentoNfe(nota.lancamento, xml, dataServidor(db), opcoes.esperaMs); }))
+        EnviaEmailCancelamento(db, nota, arquivo.arquivo, opcoes);
     return true;
 }
 
@@ -202,7 +226,7 @@ bool CancelarNotaServico(const QSqlDatabase& db, const NotaACancelar& nota, cons
     }
     TDAODocumento::marcaNotaCancelada(db, nota.lancamento, nota.cdPessoa, tipos);
     zv::mensagens().informa(zv::u8(MsgHomologado));
-    zv::fiscal::arquivaCancelamentoNfse(nota.chave, r.xmlResultado, dataServidor(db));
+    arquivaSemDesfazer([&] { zv::fiscal::arquivaCancelamentoNfse(nota.chave, r.xmlResultado, dataServidor(db)); });
     if (opcoes.esperaMs > 0)
         QThread::msleep(ulong(opcoes.esperaMs));
     if (!nota.lancamento.trimmed().isEmpty())

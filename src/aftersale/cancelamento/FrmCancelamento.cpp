@@ -362,6 +362,12 @@ void TFrmCancelamento::EdtLanctoExit()
     vCdPessoa = 0;
     using S = DocumentoConsultado::Situacao;
     DocumentoConsultado d = consultaDocumento(banco(), grupo, item, numero);
+    // A number that is looked up shows only its own document: the person and value of the one
+    // looked up before go, so Confirm never acts on the new number with the old person.
+    if (d.situacao != S::SemConsulta) {
+        limpaPessoa();
+        LblValor->setText(QStringLiteral("0,00"));
+    }
     if (d.situacao == S::Ambiguo) {
         const QString data = ChamaInputBox(QStringLiteral("Foram encontrados dois lançamentos iguais"),
                                            QStringLiteral("Entre com a data de emissão do lançamento."));
@@ -465,7 +471,15 @@ void TFrmCancelamento::BtnConfirmarClick()
             limpaTudo();
         }
         break;
-    case Desfecho::NaoEncontrado: EdtLancto->setFocus(); break;
+    case Desfecho::NaoEncontrado:
+        // A document of its own (pre-sale, service order, contract, envelope, development credit,
+        // activation) missed under this number and person: both are cleared for the next try.
+        if (documentoProprio(grupo, item)) {
+            EdtLancto->clear();
+            limpaPessoa();
+        }
+        EdtLancto->setFocus();
+        break;
     case Desfecho::Falhou:
         EdtLancto->clear();
         if (!(grupo == Grupo::Outros && item == 6))
@@ -473,8 +487,8 @@ void TFrmCancelamento::BtnConfirmarClick()
         LblValor->setText(QStringLiteral("0,00"));
         break;
     case Desfecho::Desistiu:
-        if (grupo != Grupo::Outros && !(grupo == Grupo::Saidas && item == 0))
-            LblValor->setText(LblValor->text());
+        // The document's value stays shown: the event row of a later Confirm logs the value on the
+        // screen, which a reset to 0,00 after a No would lose.
         break;
     }
 }

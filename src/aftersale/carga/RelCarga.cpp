@@ -88,6 +88,12 @@ std::unique_ptr<Relatorio> folhaClientes(const QList<TLinhaCargaCliente>& linhas
                               QStringLiteral("cliente"), QStringLiteral("vendedor"), QStringLiteral("valor"),
                               QStringLiteral("emissao"), QStringLiteral("vencimento"), QStringLiteral("recebimento")},
                              dados));
+    // The customer's and the seller's names wrap inside their columns: the line grows rather than
+    // print a long name cut.
+    if (Banda* detalhe = r->primeiraBanda(TipoBanda::Detalhe))
+        for (Elemento& e : detalhe->elementos)
+            if (e.coluna == QLatin1String("cliente") || e.coluna == QLatin1String("vendedor"))
+                e.comQuebra();
     cabecalhoCidade(*r);
     Banda& s = r->banda(TipoBanda::Resumo, 30);
     s.texto(0, 1, 90, 4, QStringLiteral("Itens Listados: %1").arg(linhas.size()));

@@ -100,6 +100,8 @@ TFrmRelDetalheConsignado::TFrmRelDetalheConsignado(const QList<TMovimentoConsign
         }
     }
     cab.linha(0, 12.5, l, 12.5);
+    // The customer (code and name) wraps inside the last column: the line grows rather than cut it.
+    QRBand1->elementos[9].comQuebra();
     Elemento* saldo = &QRBand1->elementos[6];
     saldo->chamado(QStringLiteral("QRDBSaldo"));
     // The balance of a line shows only while something is still at the customer.

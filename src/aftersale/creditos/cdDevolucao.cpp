@@ -171,6 +171,12 @@ TFrmCdDevolucao::TFrmCdDevolucao(QWidget* parent, LadoCredito lado)
                    QStringLiteral("Saldo"), QStringLiteral("Valor"), QStringLiteral("UF"),
                    cliente ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"), QStringLiteral("dsObs"),
                    QStringLiteral("Vendedor")});
+    // The grid shows number, date, balance, value, person and salesperson; the codes, the state and
+    // the observations are read for the data page only. A new read of the list resets the columns.
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
+            DBGrid1->setColumnHidden(c, c == 1 || c == 2 || c == 6 || c == 8);
+    });
     HabilitaCampos(false);
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     AtualizaConsulta();

@@ -61,7 +61,7 @@ QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const
     // still listed once. The place code is compared as the items' text.
     const QString item = QStringLiteral(" AND EXISTS (SELECT 1 FROM IteLcto I WHERE I.dsLancamento = L.dsLancamento "
                                         "AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus AND %1)");
-    if (f.cdProduto > 0)
+    if (f.cdProduto != 0)
         sql += item.arg(QStringLiteral("I.cdProduto = :PRODUTO"));
     if (f.idLocal > 0)
         sql += item.arg(QStringLiteral("I.id_Entrega = :ENTREGA"));
@@ -76,7 +76,7 @@ QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const
         q.param(QStringLiteral("NUMERO"), numero);
     if (f.cdPessoa > 0)
         q.param(QStringLiteral("PESSOA"), f.cdPessoa);
-    if (f.cdProduto > 0)
+    if (f.cdProduto != 0)
         q.param(QStringLiteral("PRODUTO"), f.cdProduto);
     if (f.idLocal > 0)
         q.param(QStringLiteral("ENTREGA"), QString::number(f.idLocal));

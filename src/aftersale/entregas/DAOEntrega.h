@@ -67,7 +67,7 @@ struct TFiltroEntrega {
     QDate de, ate;
     QString numero;
     int cdPessoa = 0;
-    int cdProduto = 0;
+    int cdProduto = 0; // 0: any; -1: none (a code no product has)
     int idLocal = 0;
     Estado estado = FaltandoEntregar;
 };

@@ -37,7 +37,7 @@ QList<TItemEntregue> TItensEntregues::lista(const QSqlDatabase& db, const TFiltr
     if (f.cliente > 0)
         sql += QStringLiteral(" AND L.cdPessoa = :PESSOA");
     if (lista) {
-        if (f.produto > 0)
+        if (f.produto != 0)
             sql += QStringLiteral(" AND T.cdProduto = :CODIGO");
         if (porLocal && f.somenteDoLocal)
             sql += QStringLiteral(" AND T.ID_Entrega = :LOCAL");
@@ -64,7 +64,7 @@ QList<TItemEntregue> TItensEntregues::lista(const QSqlDatabase& db, const TFiltr
         q.param(QStringLiteral("LANCTO"), f.lancamento.trimmed());
     if (f.cliente > 0)
         q.param(QStringLiteral("PESSOA"), f.cliente);
-    if (lista && f.produto > 0)
+    if (lista && f.produto != 0)
         q.param(QStringLiteral("CODIGO"), f.produto);
     q.executa();
     QList<TItemEntregue> r;

@@ -22,7 +22,7 @@ struct TFiltroItensEntregues {
     QString lancamento;       // empty: any
     int cliente = 0;          // 0: any
     // List page only.
-    int produto = 0;          // 0: any
+    int produto = 0;          // 0: any; -1: none (a code no product has)
     int local = 0;            // delivery place; 0 is "<< Todos >>"
     bool somenteDoLocal = false;
     Situacao situacao = Situacao::Faltando;

@@ -10,6 +10,7 @@
 #include "aftersale/vasilhames/ControleVasilhames.h"
 
 #include "domain/produtos/DAOLote.h"
+#include "fiscal/nfe/PastasXmlNfe.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
@@ -358,6 +359,28 @@ TEST_F(CancelamentoComNfeTeste, AceitoComFalhaNoBancoFicaPendenteEARepeticaoComp
     EXPECT_FALSE(existe(u("SELECT 1 FROM Parcela WHERE dsLancamento = '000300'")));
     EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 11.0);
     EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '9'")), 1);
+}
+
+// Accepted at the authority, its copy cannot be written (the cancellations folder is taken by a
+// file): the copy's failure is told, and the launch is cancelled all the same, as the authority
+// has it; before, the launch stayed uncancelled and every new try failed at the same folder.
+TEST_F(CancelamentoComNfeTeste, AceitoComPastaSemGravacaoCancelaOLancamento)
+{
+    roteiro->evento = {135, u("Evento registrado"), "<pedido/>", "<x/>"};
+    const QString pasta = QDir(zv::fiscal::raizXmlNfe()).filePath(u("Cancelamentos"));
+    QDir(pasta).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(zv::fiscal::raizXmlNfe()));
+    QFile ocupa(pasta);
+    ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    ocupa.close();
+    const Desfecho d = cancelaLancamento(db(), pedido(Grupo::Saidas, 2, u("000300"), Cliente), opcoes);
+    QFile::remove(pasta);
+    EXPECT_EQ(d, Desfecho::Cancelado) << mensagens().textos().join(u("\n")).toStdString();
+    const QString aviso = u("O cancelamento foi registrado, mas o arquivo XML não pôde ser gravado.\rNão foi possível criar a pasta ")
+                          + QDir::toNativeSeparators(pasta);
+    EXPECT_EQ(mensagens().textos().filter(aviso).size(), 1) << mensagens().textos().join(u("\n")).toStdString();
+    EXPECT_EQ(cancelado(), u("S"));
+    EXPECT_TRUE(situacao().isEmpty());
 }
 
 // Receipt 300 of customer 7 settled 160,00 of an instalment (10,00 of it interest added at the
@@ -710,6 +733,31 @@ TEST_F(CancelamentoTeste, ArquivosDeRemessa)
     EXPECT_TRUE(fora.exists());
 }
 
+// A document of its own that is not found under the number and person given leaves the number and
+// the person cleared for the next try, as its deletion does.
+TEST_F(CancelamentoTeste, TelaDocumentoProprioNaoEncontradoLimpa)
+{
+    insere(u("Orcamento"), {{"nrOrcamento", 41}, {"cdCliente", Cliente}, {"nrObjeto", 3}});
+    TFrmCancelamento tela;
+    tela.findChild<QRadioButton*>(u("RgEntradasItem7"))->click();
+    auto* numero = tela.findChild<QLineEdit*>(u("EdtLancto"));
+    auto* combo = tela.findChild<QComboBox*>(u("CbxPessoa"));
+    numero->setText(u("41"));
+    tela.EdtLanctoExit();
+    const int outro = combo->findData(OutroCliente);
+    ASSERT_GE(outro, 0);
+    combo->setCurrentIndex(outro);
+    Q_EMIT combo->activated(outro);
+    tela.findChild<QLineEdit*>(u("EdtJustificativa"))->setText(u("Ordem aberta em duplicidade"));
+    mensagens().responde({true});
+    tela.BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), u("Ordem de Serviço não encontrada!"));
+    EXPECT_TRUE(existe(u("SELECT 1 FROM Orcamento WHERE nrOrcamento = 41")));
+    EXPECT_TRUE(numero->text().isEmpty());
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_TRUE(tela.findChild<QLineEdit*>(u("CbxCdPessoa"))->text().isEmpty());
+}
+
 // The look-up shows the document's own person and value, also when the person list does not hold
 // that person; Confirm then cancels under that person.
 TEST_F(CancelamentoTeste, TelaConsultaUsaAPessoaDoDocumento)
@@ -828,6 +876,32 @@ TEST_F(CancelamentoTeste, TelaPedidoVinculadoANotaFicaSemPessoa)
     tela.BtnConfirmarClick();
     EXPECT_EQ(mensagens().ultimo(), u("Lançamento não encontrado ou já está cancelado!!!"));
     EXPECT_TRUE(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '000600'")).isNull());
+}
+
+// A number looked up after another shows only its own document: when it is left unresolved (two
+// launches of one number, the date not given) the person and value of the one before are gone, so
+// Confirm cancels nothing instead of that person's launch of the new number.
+TEST_F(CancelamentoTeste, TelaNovoNumeroNaoHerdaAPessoaDoAnterior)
+{
+    lancamento(u("000700"), Cliente, u("H"), Dia, {}, {{u("vlValor"), 1234.5}});
+    lancamento(u("000701"), Cliente, u("H"), Dia, {}, {{u("vlValor"), 10.0}});
+    lancamento(u("000701"), OutroCliente, u("H"), Dia.addDays(1), {}, {{u("vlValor"), 20.0}});
+    TFrmCancelamento tela;
+    tela.ChamaInputBox = [](const QString&, const QString&) { return QString(); };
+    tela.findChild<QRadioButton*>(u("RgSaidasItem2"))->click();
+    auto* numero = tela.findChild<QLineEdit*>(u("EdtLancto"));
+    numero->setText(u("000700"));
+    tela.EdtLanctoExit();
+    ASSERT_EQ(tela.findChild<QLineEdit*>(u("CbxCdPessoa"))->text(), QString::number(Cliente));
+    numero->setText(u("000701"));
+    tela.EdtLanctoExit();
+    EXPECT_TRUE(tela.findChild<QLineEdit*>(u("CbxCdPessoa"))->text().isEmpty());
+    EXPECT_EQ(tela.findChild<QLabel*>(u("LblValor"))->text(), u("0,00"));
+    tela.findChild<QLineEdit*>(u("EdtJustificativa"))->setText(u("Saída lançada em duplicidade"));
+    mensagens().responde({true});
+    tela.BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), u("Lançamento não encontrado ou já está cancelado!!!"));
+    EXPECT_FALSE(existe(u("SELECT 1 FROM Lancto WHERE dsCancelado = 'S'")));
 }
 
 // The upgrade step merges the pool rows older versions repeated into one per product and batch

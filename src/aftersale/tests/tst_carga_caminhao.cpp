@@ -7,6 +7,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "platform/report/Modelo.h"
 #include "platform/report/Relatorio.h"
+#include "platform/report/Verificacao.h"
 
 using namespace zv::posvenda;
 
@@ -161,4 +162,22 @@ TEST(FolhasDeCarga, EntregarComTodasAsCasas)
     EXPECT_TRUE(textos.contains(QStringLiteral("2,125"))) << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("3,00")));
     EXPECT_FALSE(textos.contains(QStringLiteral("2,13")));
+}
+
+// The customers' sheet prints a 40-character customer and seller name whole: the seller's column
+// is narrow, so a long name wraps inside it rather than losing its end.
+TEST(FolhasDeCarga, NomesLongosInteirosNaFolhaDeClientes)
+{
+    TLinhaCargaCliente l;
+    l.cidade = QStringLiteral("ARACAJU");
+    l.dsLancamento = QStringLiteral("1234567890");
+    l.cliente = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA SILV");
+    l.cdPessoa = 2147483647;
+    l.vendedor = QStringLiteral("JOSÉ ROBERTO DE ALBUQUERQUE CAVALCANTI F");
+    l.valor = zv::Currency::deTexto(QStringLiteral("12345678,91"));
+    l.vencimento = l.emissao = QDate(2026, 12, 28);
+    l.nrParcelas = 12;
+    const auto modelo = folhaClientes({l, l})->monta();
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*modelo))
+        ADD_FAILURE() << c.descricao().toStdString();
 }

@@ -1,5 +1,6 @@
 #include "aftersale/consignacao/ConsultaConsignados.h"
 #include "aftersale/consignacao/FormRelConsignados.h"
+#include "aftersale/consignacao/RelConsignados.h"
 
 #include "PreviaRelatorio.h"
 #include "Tela.h"
@@ -7,6 +8,7 @@
 #include "TesteBanco.h"
 #include "TesteCadastroMenu.h"
 #include "platform/db/Relogio.h"
+#include "platform/report/Verificacao.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -139,6 +141,23 @@ TEST_F(ConsultaConsignados, SaidasERetornosDoPeriodo)
                      .arg(m.vlUnitario.formata(), m.origem.isEmpty() ? QStringLiteral("-") : m.origem, m.cliente);
         EXPECT_EQ(r, c.esperado) << c.nome;
     }
+}
+
+// The movements report prints a customer of the largest code and a 40-character name whole: the
+// last column wraps the name rather than lose its end.
+TEST_F(ConsultaConsignados, ClienteLongoInteiroNosMovimentos)
+{
+    TMovimentoConsignado m;
+    m.tipo = QStringLiteral("Entrada");
+    m.dsLancamento = QStringLiteral("1234567890");
+    m.data = kDia10;
+    m.cfop = QStringLiteral("1918");
+    m.quantidade = 1;
+    m.cliente = QStringLiteral("2147483647-MARIA APARECIDA DOS SANTOS OLIVEIRA SILV");
+    m.origem = QStringLiteral("1234567890");
+    TFrmRelDetalheConsignado rel({m}, QString(), kDia10, kDia10);
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*rel.QRMdRel.monta()))
+        ADD_FAILURE() << c.descricao().toStdString();
 }
 
 class ConsignadosTela : public TesteCadastroMenu {

@@ -413,3 +413,36 @@ TEST_F(CreditosTela, FiltrosDaListaIgnoramCaixaEAcentos)
         EXPECT_EQ(listados(), c.creditos);
     }
 }
+
+// The list shows the credit's number, date, balance, value, person and salesperson: the codes, the
+// state and the observations it reads for the data page stay out of sight, also after a filter
+// reads it again, on both screens.
+TEST_F(CreditosTela, ListaMostraSoAsColunasDoCredito)
+{
+    zv::posvenda::TDadosCredito c;
+    c.numero = QStringLiteral("V80");
+    c.emissao = LogEventos::DataExecucao().date();
+    c.cdVendedor = 400;
+    c.cdPessoa = 300;
+    c.valor = zv::Currency::deTexto(QStringLiteral("80"));
+    c.observacoes = QStringLiteral("TROCA");
+    ASSERT_TRUE(zv::posvenda::TCreditoDevolucao::inclui(db(), zv::posvenda::LadoCredito::Cliente, c, 400));
+    p->show();
+    auto* t = abreItem<TFrmCdDevolucao>("miCreditoCliente", 253, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    const auto visiveis = [&] {
+        QStringList r;
+        for (int i = 0; i < t->ADOQryConsulta->columnCount(); ++i)
+            if (!t->DBGrid1->isColumnHidden(i))
+                r << t->ADOQryConsulta->headerData(i, Qt::Horizontal).toString();
+        return r;
+    };
+    const QStringList esperadas{QStringLiteral("Lancamento"), QStringLiteral("Emissão"), QStringLiteral("Saldo"),
+                                QStringLiteral("Valor"), QStringLiteral("Cliente"), QStringLiteral("Vendedor")};
+    EXPECT_EQ(visiveis(), esperadas);
+    ASSERT_EQ(t->ADOQryConsulta->rowCount(), 1);
+    t->CmbConsulta->setCurrentIndex(1);
+    t->edtConsulta->setText(QStringLiteral("v"));
+    t->AtualizaConsulta();
+    EXPECT_EQ(visiveis(), esperadas);
+}

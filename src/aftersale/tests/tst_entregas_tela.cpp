@@ -138,6 +138,9 @@ TEST_F(EntregasTela, FiltrosDaListaDeLancamentos)
         {"F", QStringLiteral("CLIENTE DOIS | 301"), {}, todos, {}},
         {"T", {}, QStringLiteral("2"), todos, {QStringLiteral("000051")}}, // two items of it: listed once
         {"T", {}, QStringLiteral("1"), todos, {QStringLiteral("000050")}},
+        // A code no product can have finds nothing, never every launch.
+        {"T", {}, QStringLiteral("0"), todos, {}},
+        {"T", {}, QStringLiteral("99999999999"), todos, {}},
         {"T", {}, {}, QStringLiteral("CASA DO CLIENTE | 2 | S"), {QStringLiteral("000051")}},
         {"T", {}, {}, QStringLiteral("DEPOSITO | 1 | S"), {QStringLiteral("000050")}},
     };

@@ -63,8 +63,9 @@ TFrmRelMeta::TFrmRelMeta()
 
     DetailBand1 = &QuickRep1.banda(TipoBanda::Detalhe, 5);
     DetailBand1->nome = QStringLiteral("DetailBand1");
-    DetailBand1->campo(0, 0, 45, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBText1"));
-    DetailBand1->campo(46, 0, 40, 5, QStringLiteral("Item")).chamado(QStringLiteral("QRDBText2"));
+    // A seller's or manufacturer's name runs up to 40 characters: it wraps and the line grows.
+    DetailBand1->campo(0, 0, 45, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBText1")).comQuebra();
+    DetailBand1->campo(46, 0, 40, 5, QStringLiteral("Item")).chamado(QStringLiteral("QRDBText2")).comQuebra();
     DetailBand1->campo(87, 0, 20, 5, QStringLiteral("vlVenda")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBText3"));
     DetailBand1->campo(108, 0, 20, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBText4"));
     DetailBand1->campo(129, 0, 20, 5, QStringLiteral("vlVendaAtual")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBText5"));

@@ -48,7 +48,8 @@ TfrmRelPercentuaisComissao::TfrmRelPercentuaisComissao(Dados linhas, const QDate
     }
     cab.linha(0, 6.5, l, 6.5);
 
-    Grupo& vendedor = QuickRep1.grupo(QStringLiteral("vendedor"));
+    // One group per seller's code: two sellers of one name keep their own lines and sums.
+    Grupo& vendedor = QuickRep1.grupo(QStringLiteral("cdcomissao"));
     Banda& gcab = vendedor.cabecalho(7);
     gcab.nome = QStringLiteral("QRGroup1");
     gcab.calculado(0, 1, l, 5, [](const Registro& r) { return QStringLiteral("VENDEDOR: ") + r.valor(QStringLiteral("vendedor")).toString(); })
@@ -58,7 +59,8 @@ TfrmRelPercentuaisComissao::TfrmRelPercentuaisComissao(Dados linhas, const QDate
     Banda& det = QuickRep1.banda(TipoBanda::Detalhe, 5);
     det.nome = QStringLiteral("QRBandDetalhe");
     det.campo(colunas[0].x, 0, colunas[0].largura, 5, QStringLiteral("dslancamento")).chamado(QStringLiteral("QRDBLancamento"));
-    det.campo(colunas[1].x, 0, colunas[1].largura, 5, QStringLiteral("cliente")).chamado(QStringLiteral("QRDBCliente"));
+    // A customer's name runs up to 40 characters: it wraps and the line grows.
+    det.campo(colunas[1].x, 0, colunas[1].largura, 5, QStringLiteral("cliente")).chamado(QStringLiteral("QRDBCliente")).comQuebra();
     det.campo(colunas[2].x, 0, colunas[2].largura, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"))
         .chamado(QStringLiteral("QRDBEmissao"));
     det.campo(colunas[3].x, 0, colunas[3].largura, 5, QStringLiteral("dsextenso")).chamado(QStringLiteral("QRDBFormaPagamento"));

@@ -3,6 +3,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "payables/metas/Metas.h"
 #include "payables/metas/RelMeta.h"
+#include "platform/report/Verificacao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -314,6 +315,41 @@ TEST_F(TelaMetas, MetaDeVendedorForaDaListaMostraEGuardaOsSeus)
     processa();
     EXPECT_EQ(mensagens().ultimo(), u("Meta excluída com sucesso!"));
     EXPECT_EQ(um(u("SELECT COUNT(*) FROM Meta")).toInt(), 0);
+}
+
+// The longest seller, group and manufacturer names and amounts of tens of millions print whole in
+// the goals list and on the one-goal sheet.
+TEST_F(TelaMetas, NomesEValoresMaioresImpressosInteiros)
+{
+    const QString vendedor = u("MARIA APARECIDA DOS SANTOS OLIVEIRA PERE"); // 40, the column's size
+    const QString grupo = u("MATERIAIS DE LIMPEZA");                      // 20
+    const QString fabricante = u("INDUSTRIA E COMERCIO DE PRODUTOS ALIMEN"); // 39
+    sql(u("UPDATE Pessoa SET nmPessoa = '") + vendedor + u("' WHERE cdPessoa = 10"));
+    sql(u("UPDATE Grupo SET nmGrupo = '") + grupo + u("' WHERE cdGrupo = 1"));
+    sql(u("UPDATE Pessoa SET nmPessoa = '") + fabricante + u("' WHERE cdPessoa = 7"));
+    meta(10, TipoMeta::Grupo, 1, QDate(2024, 5, 1), 1, u("99999999,99"), u("88888888,88"));
+    meta(10, TipoMeta::Fabricante, 7, QDate(2024, 5, 1), 1, u("99999999,99"), u("88888888,88"));
+    venda({.numero = u("1"), .data = QDate(2024, 5, 10), .produto = 100, .qtd = 1000, .unitario = 77777.77});
+    TFrmMetas* t = abre();
+    ASSERT_TRUE(t);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+    auto lista = imprimeLista(t, u("metas_lista_longa.png"));
+    ASSERT_TRUE(lista);
+    fotoPagina(*lista, 0, u("metas_lista_longa_pagina.png"));
+    EXPECT_TRUE(lista->textosDe(u("QRDBText1")).join(u(" ")).contains(u("PERE")));
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*lista))
+        ADD_FAILURE() << "lista: " << c.descricao().toStdString();
+
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    ASSERT_EQ(t->ADOQryConsulta->rowCount(), 2);
+    t->DBGrid1DblClick();
+    processa();
+    mensagens().responde({true});
+    auto folha = imprime(t, u("metas_folha_longa.png"), true);
+    ASSERT_TRUE(folha);
+    fotoPagina(*folha, 0, u("metas_folha_longa_pagina.png"));
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*folha))
+        ADD_FAILURE() << "folha: " << c.descricao().toStdString();
 }
 
 // Without mode "N" there is no new goal.

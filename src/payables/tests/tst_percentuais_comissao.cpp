@@ -15,6 +15,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "platform/report/Dados.h"
+#include "platform/report/Verificacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 
 #include <QCheckBox>
@@ -465,6 +466,29 @@ TEST_F(PercentuaisComissao, PrintPageReportsCommissionsBySeller)
     t->dtFinal->setDate(QDate(2023, 1, 31));
     clicaBotao(t, "BtnMdImprimir");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("A consulta não retornou nenhum resultado."));
+}
+
+
+// The longest customer name and payment form and amounts of tens of millions print whole; two
+// sellers of one name are two groups, each with its own sums.
+TEST_F(PercentuaisComissao, LongestValuesPrintWholeAndSellersOfOneNameApart)
+{
+    pessoas();
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = 'ANA' WHERE cdPessoa = 11"));
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = 'MARIA APARECIDA DOS SANTOS OLIVEIRA PERE' WHERE cdPessoa = 20"));
+    regra("0", "50", "3");
+    venda("000001", 20, 10, QDate(2024, 5, 10), "99999999.99", "9999999.99", {{"Depóst Bancário", "89999999.99"}});
+    venda("000002", 20, 11, QDate(2024, 5, 11), "100", "10", {{"Dinheiro", "90"}});
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+    clicaBotao(t, "btnMarcarTodos");
+    auto modelo = zv::teste::previa([&] { clicaBotao(t, "BtnMdImprimir"); }, QStringLiteral("RelPercentuaisComissao-longo.png"));
+    ASSERT_NE(modelo, nullptr);
+    zv::teste::fotoPagina(*modelo, 0, QStringLiteral("RelPercentuaisComissao-longo-pagina.png"));
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*modelo))
+        ADD_FAILURE() << c.descricao().toStdString();
+    EXPECT_EQ(modelo->textosDe(QStringLiteral("QRExprComissaoVendedor")).size(), 2);
 }
 
 } // namespace

@@ -71,7 +71,9 @@ void TFrmFiltroFinanceiro::BitBtn1Click() { TImpressaoGuardada::de(BitBtn1)->exe
 
 RecusaImpressao TFrmFiltroFinanceiro::recusa() const
 {
-    if (RDGSelecao->ItemIndex() == 1 && CBCliente->currentText().isEmpty())
+    // A name typed that is no listed supplier chooses nobody: refused like an empty box, never
+    // printed as reports of no one.
+    if (RDGSelecao->ItemIndex() == 1 && !m_fornecedores->codigo())
         return {QStringLiteral("Selecione a pessoa!"), CBCliente};
     return {};
 }

@@ -14,7 +14,7 @@ struct RecusaImpressao;
 // The filter screen of the launch reports with their financial part (goods entries, sales): every
 // launch or one supplier's, a period of issue, a launch number and the taxes box, followed by the
 // rows each report adds. The supplier list is filled when "Por Fornecedor" is chosen; printing
-// by supplier without one is refused ("Selecione a pessoa!").
+// by supplier without one (nothing, or a name of no listed supplier) is refused ("Selecione a pessoa!").
 class TFrmFiltroFinanceiro : public TTelaFiltros {
     Q_OBJECT
 public:

@@ -6,6 +6,8 @@
 #include "frame/session/TipoMovRelatorio.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/report/Ajuste.h"
+#include "platform/report/FonteRelatorio.h"
 #include "platform/report/Mascara.h"
 
 #include <QColor>
@@ -131,6 +133,24 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRB1->linha(0, 41.5, l, 41.5);
     for (Elemento* e : {QRLabel14, QRLabel15, QRLabel18, QRLabel19, QRLabel20, QRLabel28, QRLabel27})
         e->visivel = false;
+    // The filter text wraps whole; the header's lines below it move down by what it takes beyond
+    // its one line.
+    QrlFiltros->comQuebra();
+    std::vector<std::pair<Elemento*, double>> abaixoDosFiltros;
+    for (Elemento& e : QRB1->elementos)
+        if (e.ret.top() > QrlFiltros->ret.top())
+            abaixoDosFiltros.emplace_back(&e, e.ret.top());
+    QRB1->antesDeImprimir = [this, abaixoDosFiltros, alturaCabecalho = QRB1->altura](Banda& b, const Registro&) {
+        const double filtros = QrlFiltros->texto.isEmpty()
+                                   ? 0
+                                   : alturaTextoQuebrado(fonteImpressa(QrlFiltros->fonte), QrlFiltros->ret.width(),
+                                                         QrlFiltros->alinhamento, QrlFiltros->texto);
+        const double extra = std::max(0.0, filtros - QrlFiltros->ret.height());
+        for (const auto& [e, topo] : abaixoDosFiltros)
+            e->ret.moveTop(topo + extra);
+        b.altura = alturaCabecalho + extra;
+        return true;
+    };
 
     // Launch group.
     QRGroup1 = &QRMdRel.grupo([](const Registro& r) {
@@ -164,7 +184,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRExpr20 = campo(g, 168, 0.5, 10, "nrValorIcms", "QRExpr20", "#,##0.00");
     QRExpr21 = campo(g, 178, 0.5, 10, "vlIpi_Nota", "QRExpr21", "#,##0.00");
     QRExpr22 = campo(g, 188, 0.5, l - 188, "nrIcmsSub", "QRExpr22", "#,##0.00");
-    QrlVendedor = &g.texto(18, 5, l - 18, 4.5, QString()).tamanhoFonte(7).chamado(QStringLiteral("QrlVendedor"));
+    QrlVendedor = &g.texto(18, 5, l - 18, 4.5, QString()).tamanhoFonte(7).comQuebra().chamado(QStringLiteral("QrlVendedor"));
     auto rotG = [&](double x, double w, const char* t, const char* nome) {
         return &g.texto(x, 9.5, w, 4.5, QString::fromUtf8(t)).negrito().tamanhoFonte(7).chamado(QString::fromLatin1(nome));
     };
@@ -192,8 +212,13 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
         QrlVendedor->visivel = saidaCom(opcoesSaida.vendedorObs);
         if (QrlVendedor->visivel)
             QrlVendedor->texto = linhaVendedor(r);
+        // The salesman line wraps a long instalment note whole, so it is the band's last line:
+        // under the hospital line where that prints.
         const bool hospital = QRLabel22->visivel || QRLabel23->visivel || QRLabel24->visivel || QRLabel25->visivel;
-        b.altura = hospital ? 14 : (QrlVendedor->visivel ? 9.5 : 5);
+        QrlVendedor->ret.moveTop(hospital ? 9.5 : 5);
+        for (Elemento* e : {QRLabel22, QrlPaciente, QRLabel23, QrlMedico, QRLabel24, QrlConvenio, QRLabel25, QRExpr23})
+            e->ret.moveTop(5);
+        b.altura = (hospital ? 9.5 : 5) + (QrlVendedor->visivel ? 4.5 : 0);
         QRGroup2->bandaCabecalho->visivel = saidaCom(opcoesSaida.observacao);
         somaDoLancamento(r);
         ++Conta_Lancamentos;

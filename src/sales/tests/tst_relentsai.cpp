@@ -3,6 +3,8 @@
 #include "PreviaRelatorio.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/TipoMovRelatorio.h"
+#include "platform/report/Verificacao.h"
+#include "SobreposicaoTextos.h"
 #include "sales/relatorios/RelEntSai.h"
 
 #include <QWidget>
@@ -183,4 +185,29 @@ TEST_F(RelEntSaiTeste, LotesDoItemNaEntrada)
     // No row for item 2: the batches of the product in that launch.
     EXPECT_EQ(lotes[1], QStringLiteral("A1 10/05/2025; B2 11/06/2025; C3 12/07/2025"));
     EstadoLogin().habilitaLoteValidade = false;
+}
+
+TEST_F(RelEntSaiTeste, FiltrosENotaDaParcelaLongosImprimemInteiros)
+{
+    // A long filter line and an instalment note of its column's 500 characters print whole, the
+    // header's headings and the next lines moved down, nothing overprinted.
+    insere(QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("L1")}, {QStringLiteral("cdPessoa"), 300},
+                                       {QStringLiteral("dsStatus"), QStringLiteral("F")}, {QStringLiteral("dsDocumento"), QStringLiteral("L1-1")},
+                                       {QStringLiteral("dsObservacao"), QStringLiteral("ENTREGAR NA PORTARIA DOS FUNDOS APOS AS 18H ").repeated(11).left(500)}});
+    TipoMovRelatorio = QStringLiteral("1");
+    TFrmRelEntSai r;
+    r.opcoesSaida.vendedorObs = true;
+    r.QrlFiltros->texto = QStringLiteral("PRODUTO: DETERGENTE LIQUIDO CONCENTRADO LIMAO 5LT, PRODUTO: AGUA MINERAL SEM GAS 500ML, "
+                                         "GRUPO: LIMPEZA,  + NFE SEM FINANCEIRO, COM SERVICO");
+    for (bool hospital : {false, true}) {
+        SCOPED_TRACE(hospital);
+        for (auto* e : {r.QRLabel22, r.QrlPaciente, r.QRLabel25, r.QRExpr23, r.QRLabel23, r.QrlMedico, r.QRLabel24, r.QrlConvenio})
+            e->visivel = hospital;
+        auto m = monta(r, {item(QStringLiteral("L1"), 300, 1, 5, 5, {{QStringLiteral("cdComissao"), 400}}),
+                           item(QStringLiteral("L2"), 300, 1, 5, 5, {{QStringLiteral("cdComissao"), 400}})},
+                       hospital ? nullptr : "relentsai_longos.png");
+        for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+            ADD_FAILURE() << c.descricao().toStdString();
+        EXPECT_EQ(zv::teste::textosSobrepostos(*m, true), QStringList());
+    }
 }

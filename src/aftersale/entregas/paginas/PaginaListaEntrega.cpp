@@ -198,12 +198,24 @@ TFiltroEntrega PaginaListaEntrega::filtro() const
     f.ate = tela.DTFinal->date();
     f.numero = tela.EdtLancto->text();
     f.cdPessoa = PegaCampo(tela.CbxCliente->currentText(), QStringLiteral("|"), 2).trimmed().toInt();
-    f.cdProduto = tela.edtcdProduto->text().toInt();
+    f.cdProduto = produtoDigitado();
     f.idLocal = localEscolhido();
     f.estado = tela.RbEntregues->isChecked() ? TFiltroEntrega::TotalmenteEntregues
                : tela.RbTodos->isChecked()   ? TFiltroEntrega::Todos
                                         : TFiltroEntrega::FaltandoEntregar;
     return f;
+}
+
+// The typed product code: 0 (no filter) only when the box is empty; a code no product can have
+// (0, or past the largest code) filters by -1, so the list finds nothing rather than every launch.
+int PaginaListaEntrega::produtoDigitado() const
+{
+    const QString texto = tela.edtcdProduto->text().trimmed();
+    if (texto.isEmpty())
+        return 0;
+    bool ok = false;
+    const int codigo = texto.toInt(&ok);
+    return ok && codigo > 0 ? codigo : -1;
 }
 
 int PaginaListaEntrega::localEscolhido() const
@@ -278,7 +290,7 @@ void PaginaListaEntrega::BitBtn1Click()
     f.pedidos = tela.RbPedido->isChecked();
     f.lancamento = tela.EdtLancto->text().trimmed();
     f.cliente = filtro().cdPessoa;
-    f.produto = tela.edtcdProduto->text().toInt();
+    f.produto = produtoDigitado();
     f.local = localEscolhido();
     f.somenteDoLocal = tela.chkLocalEntrega->isChecked();
     f.situacao = tela.RbEntregues->isChecked() ? TFiltroItensEntregues::Situacao::Entregues

@@ -26,6 +26,7 @@ public:
     // entregar", asks whether the delivered lines are left out.
     void BitBtn1Click();
     TFiltroEntrega filtro() const;
+    int produtoDigitado() const;
     int localEscolhido() const;
 
 private:

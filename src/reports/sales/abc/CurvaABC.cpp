@@ -357,6 +357,15 @@ RecusaImpressao TFrmCurvaABC::recusa() const
         if (r.mensagem.isEmpty())
             r = exige(m_lista3, QStringLiteral("Escolha o vendedor"));
     }
+    // Manufacturer, group and subgroup may stay open ("<<TODOS>>"), but a name typed over one that
+    // names no entry is refused: read as no code it would print the curve of every one.
+    if (modo == 9) {
+        r = exige(m_lista1, QStringLiteral("Escolha o fabricante"));
+        if (r.mensagem.isEmpty())
+            r = exige(m_lista2, QStringLiteral("Escolha o grupo"));
+        if (r.mensagem.isEmpty())
+            r = exige(m_lista3, QStringLiteral("Escolha o subgrupo"));
+    }
     return r;
 }
 

@@ -81,7 +81,15 @@ TFrmCurvaABC2::TFrmCurvaABC2(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BtnMdImprimir, BtnMdSair}));
 
     connect(RadioGroup2, &TGrupoOpcoes::clicado, this, [this] { RadioGroup2Click(); });
-    new TImpressaoGuardada(BtnMdImprimir, [this] { imprime(); });
+    // Each filter may stay open ("<<TODOS>>"), but a name typed over one that names no entry is
+    // refused, the box taking the focus: read as no code it would print the curve of every one.
+    new TImpressaoGuardada(BtnMdImprimir, [this] { imprime(); }, [this] {
+        const std::pair<TListaCodigos*, QLabel*> filtros[] = {{m_lista1, Label4}, {m_lista2, Label40}, {m_lista3, Label42}};
+        for (const auto& [lista, rotulo] : filtros)
+            if (!lista->valida())
+                return RecusaImpressao{QStringLiteral("Escolha o ") + rotulo->text().toLower(), lista->combo()};
+        return RecusaImpressao();
+    });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();

@@ -3,6 +3,7 @@
 #include "domain/documentos/OrdemItem.h"
 #include "platform/core/Erro.h"
 #include "reports/sales/HoraFiltro.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Funcoes.h"
 
 #include <QDateTime>
@@ -163,8 +164,12 @@ const QString Juncoes = QStringLiteral(
     "INNER JOIN Pessoa FRN ON P.cdPessoa = FRN.cdPessoa\n"
     "INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo\n"
     "INNER JOIN SubGrupo S ON S.cdSubGrupo = P.cdSubGrupo\n"
-    "INNER JOIN (SELECT cdPessoa, cdCodigo, dsIndIEDest FROM Cliente UNION SELECT cdPessoa, NULL, NULL FROM Fornecedor\n"
-    "  UNION SELECT cdPessoa, NULL, NULL FROM Filial) TP ON TP.cdPessoa = C.cdPessoa\n"
+    // One row per person: a supplier or branch that is also a customer is taken as the customer, so
+    // its items are never joined twice.
+    "INNER JOIN (SELECT cdPessoa, cdCodigo, dsIndIEDest FROM Cliente\n"
+    "  UNION SELECT F.cdPessoa, NULL, NULL FROM Fornecedor F WHERE NOT EXISTS (SELECT 1 FROM Cliente CF WHERE CF.cdPessoa = F.cdPessoa)\n"
+    "  UNION SELECT B.cdPessoa, NULL, NULL FROM Filial B WHERE NOT EXISTS (SELECT 1 FROM Cliente CB WHERE CB.cdPessoa = B.cdPessoa)\n"
+    "  ) TP ON TP.cdPessoa = C.cdPessoa\n"
     "INNER JOIN Aliquotas Aliq ON Aliq.dsCodtributacao = P.dsCodtributacao\n"
     "LEFT JOIN Cliente CI ON CI.cdPessoa = C.cdPessoa\n"
     "WHERE 1 = 1");
@@ -299,11 +304,14 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
     for (const QString& linha : condicoesCancelamento(f))
         c << QStringLiteral("  ") + linha;
 
+    // Each typed value names the stored one whatever its case and accents ("d1" is series "D1").
     const auto valor = [&](const QString& v, const char* condicao, const char* nome, const char* rotulo) {
         if (v.isEmpty())
             return;
-        c << QStringLiteral("  AND %1 = :%2").arg(QString::fromLatin1(condicao), QString::fromLatin1(nome));
-        c.param(QString::fromLatin1(nome), v);
+        const zv::db::FiltroTexto igual =
+            zv::db::filtroTexto(QString::fromLatin1(condicao), QString::fromLatin1(nome), v, zv::db::Busca::Igual);
+        c << QStringLiteral("  AND ") + igual.sql;
+        c.param(igual.parametro, igual.valor);
         texto += QString::fromLatin1(rotulo) + v + QStringLiteral(", ");
     };
     valor(f.cfop, "I.dsCFOP", "ICFOP", "CFOP: ");
@@ -355,14 +363,16 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
     r.filtros = chave(texto);
     r.servicoNoItem = f.tipo == 20;
 
+    // A launch is its number, person and status (an order and an invoice may share number and
+    // person): its items stay together, as the report groups them.
     if (f.grafico)
         c << QStringLiteral("GROUP BY L.dtDataHora ORDER BY L.dtDataHora");
     else if (f.comHora)
-        c << QStringLiteral("ORDER BY L.dtEmissao, L.dtDataHora, I.dsLancamento, L.cdPessoa, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto), "
-                            "I.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+        c << QStringLiteral("ORDER BY L.dtEmissao, L.dtDataHora, I.dsLancamento, L.cdPessoa, L.dsStatus, zv_ordem(C.nmPessoa), "
+                            "zv_ordem(P.nmProduto), I.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     else
-        c << QStringLiteral("ORDER BY L.dtEmissao, I.dsLancamento, L.cdPessoa, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto), I.cdProduto, ")
-                 + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+        c << QStringLiteral("ORDER BY L.dtEmissao, I.dsLancamento, L.cdPessoa, L.dsStatus, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto), "
+                            "I.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     return r;
 }
 

@@ -206,9 +206,11 @@ ConsultaPreparada consultaEntradasAnalitico(const FiltroEntradasAnalitico& f)
         c.param(QStringLiteral("SERIE"), serie);
     }
 
+    // The item number is text: shorter numbers first keep item 10 after item 9.
     const QString data = f.porEntrada ? QStringLiteral("L.Dt_Efefiva_E_S") : QStringLiteral("L.dtEmissao");
     c << QStringLiteral("ORDER BY ") + data + (f.comHora ? QStringLiteral(", L.dtDataHora") : QString())
-             + QStringLiteral(", L.dsLancamento, L.dsStatus, zv_ordem(C.nmPessoa), C.cdPessoa, I.cdIteLcto, IL.nrLote");
+             + QStringLiteral(", L.dsLancamento, L.dsStatus, zv_ordem(C.nmPessoa), C.cdPessoa, LENGTH(I.cdIteLcto), I.cdIteLcto,"
+                              " IL.nrLote");
     return c;
 }
 

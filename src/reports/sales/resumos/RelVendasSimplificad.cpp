@@ -61,6 +61,8 @@ TfrmRelVendasSimplificad::TfrmRelVendasSimplificad(QWidget* parent)
         e.nome = c.coluna ? QStringLiteral("QRDB") + QString::fromLatin1(c.coluna) : QStringLiteral("QRExprDesconto");
         if (c.valor)
             e.comMascara(QStringLiteral("#,##0.00")).aDireita().emMoeda(c.coluna != nullptr);
+        else
+            e.comQuebra(); // the launch number and a long name wrap, their line growing, and print whole
     }
     // The lines alternate between the two shades, starting with the second.
     QRBand1->antesDeImprimir = [this](Banda&, const Registro&) {

@@ -202,7 +202,7 @@ TFrmEntSaid::TFrmEntSaid(QWidget* parent)
     connect(CBCliente, &QComboBox::activated, this, [this] { CBClienteChange(); });
     connect(CBnmProduto, &QComboBox::activated, this, [this] { CBnmProdutoChange(); });
     connect(Chkhora, &QCheckBox::toggled, this, [this] { ChkhoraClick(); });
-    for (QComboBox* c : {CBCliente, CBCodigoCli, CBCdProduto})
+    for (QComboBox* c : {CBCliente, CBCodigoCli, CBnmProduto, CBCdProduto})
         c->installEventFilter(this);
 }
 
@@ -219,6 +219,8 @@ bool TFrmEntSaid::eventFilter(QObject* objeto, QEvent* evento)
             CBClienteExit();
         else if (objeto == CBCodigoCli)
             CBCodigoCliExit();
+        else if (objeto == CBnmProduto)
+            CBnmProdutoExit();
         else if (objeto == CBCdProduto)
             CBCdProdutoExit();
     }
@@ -266,6 +268,11 @@ void TFrmEntSaid::CBClienteExit()
 }
 
 void TFrmEntSaid::CBnmProdutoChange()
+{
+    segueNome(CBnmProduto, CBCdProduto);
+}
+
+void TFrmEntSaid::CBnmProdutoExit()
 {
     segueNome(CBnmProduto, CBCdProduto);
 }

@@ -25,6 +25,8 @@ public:
     void CBClienteChange();
     void CBClienteExit();
     void CBnmProdutoChange();
+    // Leaving the second name list: a name typed over the choice gives its row's code, or none.
+    void CBnmProdutoExit();
     // The code look-ups; false when the typed code is in no row (the message was shown).
     bool CBCodigoCliExit();
     bool CBCdProdutoExit();

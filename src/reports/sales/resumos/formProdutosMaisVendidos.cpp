@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -84,7 +85,18 @@ TfrmProdutosMaisVendidos::TfrmProdutosMaisVendidos(QWidget* parent)
     TListaCodigos::de(cbxGrupo)->normalizaAoSair();
     TListaCodigos::de(cbxSubGrupo)->normalizaAoSair();
     connect(TListaCodigos::de(cbxGrupo), &TListaCodigos::saiu, this, [this] { MontaComboSubGrupo(); });
-    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
+    // A text typed over a list's choice that names none of its entries is refused, the box taking
+    // the focus: read as no code it would print the best sellers of every one.
+    const auto recusa = [this] {
+        const std::pair<QComboBox*, const char*> listas[] = {
+            {CbxFabricante, "Escolha o fabricante"}, {cbxFornecedor, "Escolha o fornecedor"}, {cbxGrupo, "Escolha o grupo"},
+            {cbxSubGrupo, "Escolha o subgrupo"},     {cbxRota, "Escolha a região / rota"}};
+        for (const auto& [lista, aviso] : listas)
+            if (!TListaCodigos::de(lista)->valida())
+                return RecusaImpressao{QString::fromUtf8(aviso), lista};
+        return RecusaImpressao();
+    };
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); }, recusa);
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();

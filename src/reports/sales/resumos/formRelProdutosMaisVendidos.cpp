@@ -34,6 +34,9 @@ TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
     for (const Col& c : cols) {
         Elemento& t = cab.texto(c.x, 17, c.w, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(6.5);
         Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(c.coluna));
+        // A long name wraps and its line grows, so it prints whole.
+        if (qstrcmp(c.coluna, "DESCRICAO") == 0)
+            e.comQuebra();
         if (c.mascara) {
             t.aDireita();
             // Quantities ("0.##") as quantities print: every decimal they have, at least the configured ones.

@@ -45,6 +45,9 @@ TFrmRelVendasAno::TFrmRelVendasAno(QWidget* parent)
     CbxFabricante = new QComboBox(this);
     CbxFabricante->setObjectName(QStringLiteral("CbxFabricante"));
     CbxFabricante->setEditable(true);
+    // A typed text that names no entry stays typed: Enter does not add it to the list.
+    for (QComboBox* c : {CbxNome, CbxCodigo, CbxFabricante})
+        c->setInsertPolicy(QComboBox::NoInsert);
     EdtCdFabricante = new QLineEdit(this);
     EdtCdFabricante->setObjectName(QStringLiteral("EdtCdFabricante"));
     LblNome = RotuloCampo(this, "LblNome", QStringLiteral("Grupo"), CbxNome);

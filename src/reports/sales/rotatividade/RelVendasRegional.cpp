@@ -78,7 +78,9 @@ TFrmRelVendasRegional::TFrmRelVendasRegional(QWidget* parent)
     (new TListaCodigos(CbGrupo))->mostraCodigoEm(cbEdtGrupo);
     (new TListaCodigos(cbRegiao))->mostraCodigoEm(cbEdtRegiao);
     connect(RGOpcao, &TGrupoOpcoes::clicado, this, [this] { RGOpcaoClick(); });
-    new TImpressaoGuardada(BtnMdImprimir, [this] { imprime(); });
+    // A typed name that names no entry is refused: printing it would head every customer's
+    // figures with a filter that was not applied.
+    new TImpressaoGuardada(BtnMdImprimir, [this] { imprime(); }, [this] { return recusa(); });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -101,6 +103,21 @@ void TFrmRelVendasRegional::RGOpcaoClick()
     cbEdtGrupo->clear();
     // Every option has a list of its own.
     habilitaComCor(CbGrupo, true);
+}
+
+RecusaImpressao TFrmRelVendasRegional::recusa() const
+{
+    const auto exige = [](const QComboBox* lista, const QString& aviso) {
+        const TListaCodigos* l = TListaCodigos::de(lista);
+        return lista->currentText().trimmed().isEmpty() || l->valida() ? RecusaImpressao()
+                                                                       : RecusaImpressao{aviso, l->combo()};
+    };
+    static const QString avisos[] = {QStringLiteral("Selecione um grupo"), QStringLiteral("Selecione um fabricante"),
+                                     QStringLiteral("Selecione um tipo de cliente")};
+    RecusaImpressao r = exige(CbGrupo, avisos[qBound(0, RGOpcao->ItemIndex(), 2)]);
+    if (r.mensagem.isEmpty())
+        r = exige(cbRegiao, QStringLiteral("Selecione uma região"));
+    return r;
 }
 
 void TFrmRelVendasRegional::BtnMdImprimirClick() { TImpressaoGuardada::de(BtnMdImprimir)->executa(); }

@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TGrupoOpcoes;
+struct RecusaImpressao;
 
 // "Relatório de Vendas Regionais": region by region, what each active customer bought in each of
 // twelve calendar months, narrowed to a region and to a group, a manufacturer or a customer type.
@@ -29,4 +30,7 @@ protected:
 
 private:
     void imprime();
+    // Why the filters cannot be printed: a group (manufacturer, type) or region typed that names
+    // no entry of its list.
+    RecusaImpressao recusa() const;
 };

@@ -30,10 +30,11 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     QrlCliente = &QRB1->texto(2, 27, l - 4, 5, QStringLiteral("Cliente:")).chamado(QStringLiteral("QrlCliente"));
 
     // Columns (mm): code, reference/NCM, shelf with the PIS and COFINS codes, description, NCM,
-    // unit, quantity, average, turnover, purchase price, cost/IPI, value, lines. The amounts as
-    // wide as an amount in the millions ("1.234.567,89").
+    // unit, quantity, average, turnover, purchase price, cost/IPI, value, lines. The reference as
+    // wide as its 15 characters; a description longer than its column goes on to a second line.
+    // The amounts as wide as an amount in the millions ("1.234.567,89").
     struct Coluna { double x, w; };
-    const Coluna cod{0, 10}, ref{10, 20}, prat{30, 14}, pis{44, 5}, cofins{49, 5}, desc{54, 28}, ncm{82, 15},
+    const Coluna cod{0, 10}, ref{10, 21}, prat{31, 13}, pis{44, 5}, cofins{49, 5}, desc{54, 28}, ncm{82, 15},
         und{97, 7}, qtd{104, 14}, medio{118, 17}, giro{135, 11}, compra{146, 17}, custo{163, 10}, valor{173, 17},
         saidas{190, l - 190};
     const double y = 34;
@@ -80,6 +81,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     QRExpcstPis = campo(pis, "dsPis_CST", "QRExpcstPis");
     QRExpCofins = campo(cofins, "dsCofins_CST", "QRExpCofins");
     QreProduto = campo(desc, "nmProduto", "QreProduto");
+    QreProduto->comQuebra();
     qrlNCM = &d.calculado(ncm.x, 0, ncm.w, 4.5, [this](const Registro& r) {
                     return QVariant(ncmDoProduto(r.valor(QStringLiteral("cdProduto")).toInt()));
                 }).tamanhoFonte(7).chamado(QStringLiteral("qrlNCM"));

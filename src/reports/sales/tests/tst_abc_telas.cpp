@@ -4,6 +4,7 @@
 #include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TestePrincipal.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "reports/sales/RegistroRelVendas.h"
@@ -13,6 +14,7 @@
 #include "reports/sales/abc/Lucratividade.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -302,4 +304,38 @@ TEST_F(TelasAbc, LucratividadeLucroEPrejuizo)
     EXPECT_EQ(zv::teste::previa([&] { t->BitBtn3->click(); }, QString()), nullptr);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Não há dados para a seleção informada")));
     delete t;
+}
+
+// A name typed over an open filter's choice that names none of its entries is refused on Imprimir,
+// the box keeping the focus, on both curve screens: never the curve of every one.
+TEST_F(TelasAbc, FiltroDigitadoSemEntradaRecusado)
+{
+    venda(QStringLiteral("B1"), 2, 9, {{1, 10, 6.5}});
+    auto* porProduto = new TFrmCurvaABC;
+    auto* porGrupo = new TFrmCurvaABC2;
+    porProduto->RadioGroup1->setItemIndex(9);
+    porProduto->RadioGroup1Click();
+    const struct {
+        QWidget* tela;
+        QPushButton* botao;
+        QComboBox* lista;
+        const char* aviso;
+    } casos[] = {{porProduto, porProduto->BtnMdImprimir, porProduto->ComboBox1, "Escolha o fabricante"},
+                 {porProduto, porProduto->BtnMdImprimir, porProduto->cbxVendedor, "Escolha o subgrupo"},
+                 {porGrupo, porGrupo->BtnMdImprimir, porGrupo->ComboBox1, "Escolha o cliente"},
+                 {porGrupo, porGrupo->BtnMdImprimir, porGrupo->cbxFornecedor, "Escolha o fornecedor"},
+                 {porGrupo, porGrupo->BtnMdImprimir, porGrupo->cbxVendedor, "Escolha o vendedor"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        c.tela->show();
+        QApplication::setActiveWindow(c.tela);
+        mensagens().limpa();
+        zv::teste::digitaSobre(c.lista, QStringLiteral("NINGUEM"));
+        EXPECT_EQ(zv::teste::previa([&] { zv::teste::clica(c.botao); }, QString()), nullptr);
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.aviso));
+        EXPECT_EQ(QApplication::focusWidget(), c.lista);
+        TListaCodigos::de(c.lista)->escolheTodos();
+    }
+    delete porProduto;
+    delete porGrupo;
 }

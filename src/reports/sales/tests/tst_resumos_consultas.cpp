@@ -141,6 +141,17 @@ TEST_F(ResumosConsultas, EntradasAnaliticoLotesTiposEFiltros)
     EXPECT_TRUE(rodar(hora).isEmpty());
 }
 
+// The items of a launch list in their numbering's order: the tenth after the ninth.
+TEST_F(ResumosConsultas, EntradasAnaliticoItensNaOrdemDosNumeros)
+{
+    lancamento(QStringLiteral("C1"), 100, QStringLiteral("C"), QDate(2024, 3, 5),
+               {{1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}});
+    QStringList itens;
+    for (const QVariantMap& r : linhas(consultaEntradasAnalitico(entradas(1)).abre()))
+        itens << r.value(QStringLiteral("cditelcto")).toString();
+    EXPECT_EQ(itens.join(QLatin1Char(' ')), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11"));
+}
+
 TEST_F(ResumosConsultas, EntradasAnaliticoTitulosEAvisos)
 {
     auto f = entradas(5);

@@ -1,6 +1,7 @@
 // The screens of the entries and outgoing summaries, opened from their menu items.
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Mascara.h"
@@ -300,6 +301,61 @@ TEST_F(ResumosTelas, ResumoDiarioEMaisVendidosImprimem)
               QStringLiteral("Todos os Fabricantes, Todos os Fornecedores, Todos os Grupos, Todos os SubGrupos, Todos as Rotas "));
 }
 
+// A manufacturer, supplier or region typed over the list's choice that names none of its entries
+// is refused on Imprimir, the box keeping the focus: never the best sellers of every one.
+TEST_F(ResumosTelas, MaisVendidosRecusaNomeDigitadoSemEntrada)
+{
+    lancamento("V1", 300, "E", QDate(2024, 3, 31), 3, 2);
+    auto* p = abre<TfrmProdutosMaisVendidos>("Produtosmaisvendidos1", 859, "V");
+    ASSERT_NE(p, nullptr);
+    p->window()->show();
+    p->DtInicial->setDate(QDate(2024, 3, 1));
+    const struct {
+        QComboBox* lista;
+        const char* aviso;
+    } casos[] = {{p->CbxFabricante, "Escolha o fabricante"}, {p->cbxFornecedor, "Escolha o fornecedor"},
+                 {p->cbxRota, "Escolha a região / rota"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        QApplication::setActiveWindow(p->window());
+        mensagens().limpa();
+        zv::teste::digitaSobre(c.lista, QStringLiteral("NINGUEM"));
+        const auto m = zv::teste::previa([&] { zv::teste::clica(p->btnImprimir); }, QString());
+        EXPECT_EQ(m, nullptr);
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.aviso));
+        EXPECT_EQ(QApplication::focusWidget(), c.lista);
+        TListaCodigos::de(c.lista)->escolheTodos();
+    }
+    EXPECT_NE(zv::teste::previa([&] { zv::teste::clica(p->btnImprimir); }, QString()), nullptr);
+}
+
+// The longest launch number, customer and product names and figures of tens of millions print
+// whole on the best sellers and the discounts reports.
+TEST_F(ResumosTelas, MaisVendidosEDescontosImprimemOsTextosMaisLongosInteiros)
+{
+    const QString nome40(40, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, nrQtdReal = 12345678.125, vlPreco = 12345678.9, "
+                                         "nrCustoAquisicao = 12345678.9"), {{"n", nome40}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 300"), {{"n", nome40}});
+    lancamento("WWWWWWWWWWWW", 300, "E", QDate(2024, 3, 30), 1234567.125, 12345678.9,
+               {{"vlValor", QStringLiteral("99999999.9900")}, {"vlDesconto", QStringLiteral("88888888.8800")},
+                {"vlAcrescimo", QStringLiteral("77777777.7700")}});
+    auto* p = abre<TfrmProdutosMaisVendidos>("Produtosmaisvendidos1", 859, "V");
+    ASSERT_NE(p, nullptr);
+    p->DtInicial->setDate(QDate(2024, 3, 1));
+    auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 11, "0");
+    ASSERT_NE(t, nullptr);
+    t->DTinicial->setDate(QDate(2024, 3, 1));
+    for (const auto& imprime : {std::function<void()>([&] { p->btnImprimirClick(); }), std::function<void()>([&] { t->btnImprimirClick(); })}) {
+        const auto m = zv::teste::previa(imprime, QString());
+        ASSERT_NE(m, nullptr);
+        QStringList cortes;
+        for (const auto& c : zv::rel::textosCortados(*m))
+            cortes << c.descricao();
+        EXPECT_EQ(cortes.join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
 // Every total of the daily summary is the sum of the figures printed above it, on both engines:
 // 300 days each selling 1,125 units of 41.975,321 (47.222,24 a day), returns of 0,1250 on ten of
 // them; and four days each selling one unit of 0,125, printed 0,13 each: their total is 0,52.
@@ -383,6 +439,22 @@ TEST_F(ResumosTelas, SaidasComFinanceiroMostraOsTresRelatorios)
     zv::teste::fotoPagina(*r[0], 0, QStringLiteral("resumos_financeiro_previa.png"));
 }
 
+TEST_F(ResumosTelas, SaidasComFinanceiroRecusaNomeDeNenhumFornecedor)
+{
+    // A name typed over the chosen supplier that is no listed one: refused, no report of nobody.
+    insere(db(), QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 2}, {QStringLiteral("dsStatus"), QStringLiteral("C")}});
+    auto* t = abre<TFrmSaidasAnaliticoFinanceiro>("MiAnalticocomFinanceiro", 42, "0");
+    ASSERT_NE(t, nullptr);
+    t->RDGSelecao->setItemIndex(1);
+    t->RDGSelecaoClick();
+    t->CBCliente->setCurrentIndex(0);
+    EXPECT_EQ(t->CBCodigoCli->currentText(), QStringLiteral("100"));
+    zv::teste::digitaSobre(t->CBCliente, QStringLiteral("FORNECEDOR Z"));
+    mensagens().limpa();
+    EXPECT_TRUE(previas([&] { zv::teste::clica(t->BitBtn1); }).isEmpty());
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione a pessoa!")});
+}
+
 TEST_F(ResumosTelas, CartaoDeUmVendedorFechaCemPorCentoPorBandeira)
 {
     insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 600}, {QStringLiteral("nmPessoa"), QStringLiteral("VISA")},
@@ -464,4 +536,35 @@ TEST_F(ResumosTelas, ComparativoPorPagamentoEBarrasIguaisAosValores)
     ASSERT_NE(m, nullptr);
     EXPECT_GT(m->tamanho.width(), m->tamanho.height()); // landscape
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Comparativo Financeiro")});
+}
+
+// A product or group typed over the one chosen names its own rows, or the run asks for one: the
+// code of the earlier choice never stays behind it.
+TEST_F(ResumosTelas, EntradasProdutoDigitadoSobreAEscolha)
+{
+    insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 2}, {QStringLiteral("nmProduto"), QStringLiteral("FEIJAO")},
+                                             {QStringLiteral("vlPreco"), 3.0}});
+    lancamento("C1", 100, "C", QDate(2024, 3, 5), 10, 2);
+    auto* t = abre<TFrmEntrada>("miEntrada", 41, "0");
+    ASSERT_NE(t, nullptr);
+    t->RDGSelecao->setCurrentIndex(2); // "Produto"
+    t->RDGSelecaoClick();
+    t->CBnmProduto->setCurrentIndex(0);
+    t->CBnmProdutoChange();
+    ASSERT_EQ(t->CBCdProduto->currentText(), QStringLiteral("1"));
+    // Another product typed over the choice: its rows (none), not those of the product chosen before.
+    zv::teste::digitaSobre(t->CBnmProduto, QStringLiteral("feijao"));
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(t->CBCdProduto->currentText(), QStringLiteral("2"));
+    QStringList textos;
+    for (int p = 0; p < m->quantidadePaginas(); ++p)
+        textos << m->textos(p);
+    EXPECT_FALSE(textos.contains(QStringLiteral("AGUA")));
+    // A name no product has: the run asks for the product.
+    t->window()->activateWindow(); // the preview took the focus with it
+    zv::teste::processa();
+    zv::teste::digitaSobre(t->CBnmProduto, QStringLiteral("ARROZ"));
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione o produto!"));
 }

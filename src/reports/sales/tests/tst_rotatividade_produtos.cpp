@@ -137,3 +137,23 @@ TEST_F(RotatividadeProdutosTela, NomeDigitadoSobreOFabricante)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Rotatividade - Fabricante: 200 - FABRICA X")});
 }
+
+// A group name typed that names no entry, then the keypad's Enter: the list is not given a new
+// entry (one without a code beside it), and the print asks for a group of the list.
+TEST_F(RotatividadeProdutosTela, GrupoDigitadoComEnterNaoEntraNaLista)
+{
+    permite(702, QStringLiteral("0"));
+    item(QStringLiteral("miRotatividade"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmRelVendasAno*>(TelaAberta(QStringLiteral("miRotatividade")));
+    ASSERT_NE(t, nullptr);
+    t->RGOpcao->setItemIndex(1);
+    Q_EMIT t->RGOpcao->clicado(1);
+    t->CbxNome->setCurrentIndex(0);
+    zv::teste::digitaSobre(t->CbxNome, QStringLiteral("NAO CADASTRADO"));
+    zv::teste::tecla(t->CbxNome->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(t->CbxNome->count(), 1);
+    EXPECT_EQ(t->CbxNome->currentIndex(), -1);
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {}));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um grupo"));
+}

@@ -1,5 +1,5 @@
 // The regional rotation: calendar months, the region and group filters (a typed name that is not
-// listed filters nothing), the column totals and the print.
+// listed is refused), the column totals and the print.
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -96,11 +96,11 @@ TEST_F(RotatividadeRegionalTeste, MesesCivisTotaisEFiltros)
     // Group, region and typed texts: the list and the month cells follow the same filter.
     struct Caso { const char* grupo; const char* regiao; QStringList nomes, primeiraColuna; const char* linhaFiltro; };
     const Caso casos[] = {
-        {"NAO CADASTRADO", "", {"ANA", "BETO", "DAVI"}, {"10,50", "2,25", "0,00"}, "Grupo: NAO CADASTRADO"},
         {"BEBIDAS", "", {"ANA", "DAVI"}, {"10,50", "0,00"}, "Grupo: BEBIDAS"},
         {"DOCES", "<<TODOS>>", {"ANA", "BETO"}, {"0,00", "2,25"}, "Grupo: DOCES"},
         {"<<TODOS>>", "NORTE", {"BETO", "DAVI"}, {"2,25", "0,00"}, "Grupo: <<TODOS>>"},
-        {"", "SUL", {"ANA", "BETO", "DAVI"}, {"10,50", "2,25", "0,00"}, "Grupo: "},
+        {"doces", "norte", {"BETO"}, {"2,25"}, "Grupo: doces"},
+        {"", "", {"ANA", "BETO", "DAVI"}, {"10,50", "2,25", "0,00"}, "Grupo: "},
     };
     for (const Caso& c : casos) {
         t->CbGrupo->setEditText(QString::fromLatin1(c.grupo));
@@ -110,6 +110,19 @@ TEST_F(RotatividadeRegionalTeste, MesesCivisTotaisEFiltros)
         EXPECT_EQ(m->textosDe(QStringLiteral("QRExprNome")), c.nomes) << c.grupo << " / " << c.regiao;
         EXPECT_EQ(m->textosDe(QStringLiteral("QRLJAN")), c.primeiraColuna) << c.grupo << " / " << c.regiao;
         EXPECT_EQ(m->textosDe(QStringLiteral("QRGrupo")), QStringList{QString::fromLatin1(c.linhaFiltro)}) << c.grupo;
+    }
+
+    // A typed name that names no entry is refused, not printed over every customer's figures.
+    struct Recusa { const char* grupo; const char* regiao; const char* aviso; };
+    const Recusa recusas[] = {
+        {"NAO CADASTRADO", "", "Selecione um grupo"},
+        {"BEBIDAS", "SUL", "Selecione uma região"},
+    };
+    for (const Recusa& r : recusas) {
+        zv::teste::digitaSobre(t->CbGrupo, QString::fromLatin1(r.grupo));
+        zv::teste::digitaSobre(t->cbRegiao, QString::fromLatin1(r.regiao));
+        EXPECT_EQ(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {}), nullptr) << r.grupo << " / " << r.regiao;
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(r.aviso));
     }
 }
 
@@ -155,3 +168,4 @@ TEST_F(RotatividadeRegionalTeste, CliqueDuranteImpressaoIgnorado)
     // Afterwards the button prints again.
     EXPECT_NE(imprime(t, QString()), nullptr);
 }
+

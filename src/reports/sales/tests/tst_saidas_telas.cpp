@@ -4,6 +4,7 @@
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
+#include "platform/report/Verificacao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/Principal.h"
@@ -409,6 +410,62 @@ TEST_F(SaidasTelas, VendasDoVendedorComNomeDigitado)
         << m->textosDe(QStringLiteral("QRLblTitulo")).value(0).toStdString();
 }
 
+// A name typed over the salesman list and confirmed with either Enter key names nobody of the
+// list: the print asks for one instead of running for a code read from the typed text.
+TEST_F(SaidasTelas, VendedorDigitadoEConfirmadoComEnter)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlDesconto = 0"));
+    principal->show();
+    auto* t = abre<TFrm_Vend_Grupo>("MiSaidasV");
+    ASSERT_TRUE(t);
+    t->dtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    for (const int layout : {1, 2, 3}) {
+        for (const auto& [tecla, mod] : {std::pair{int(Qt::Key_Return), Qt::NoModifier}, std::pair{int(Qt::Key_Enter), Qt::KeypadModifier}}) {
+            t->RgLayout->setItemIndex(layout);
+            t->RgLayoutClick();
+            t->RGFiltro->setItemIndex(1);
+            t->RGFiltroClick();
+            t->CbxVendedor->setCurrentIndex(0);
+            zv::teste::digitaSobre(t->CbxVendedor, QStringLiteral("OUTRO"));
+            zv::teste::tecla(t->CbxVendedor->lineEdit(), tecla, mod);
+            mensagens().limpa();
+            EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {})) << layout;
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione o vendedor!")}) << layout;
+            EXPECT_EQ(t->CbxVendedor->count(), 1) << layout;
+        }
+    }
+}
+
+// Each layout of the salesman screen prints the longest launch, customer, salesman, group and
+// manufacturer names their columns hold, whole.
+TEST_F(SaidasTelas, VendedoresComOsNomesMaisLongos)
+{
+    const QString w40(40, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlDesconto = 0"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlUnitario_Bruto = vlUnitario, vlUnitario_Desc = vlUnitario"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsLancamento = 'WWWWWWWWWWWW' WHERE dsLancamento = 'V1'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET dsLancamento = 'WWWWWWWWWWWW' WHERE dsLancamento = 'V1'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsLancamento_1 = 'WWWWWWWWWWWW' WHERE dsLancamento = 'V2'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = '%1'").arg(w40));
+    zv::db::executa(db(), QStringLiteral("UPDATE Funcionario SET nmFuncionario = '%1'").arg(w40));
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = '%1'").arg(QString(20, QLatin1Char('W'))));
+    auto* t = abre<TFrm_Vend_Grupo>("MiSaidasV");
+    ASSERT_TRUE(t);
+    t->dtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    for (const auto& [layout, agrupar] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}}) {
+        t->RgLayout->setItemIndex(layout);
+        t->RgLayoutClick();
+        t->RgAgrupar->setItemIndex(agrupar);
+        t->CbxVendedor->setCurrentIndex(0);
+        auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, {});
+        ASSERT_TRUE(m) << layout;
+        for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+            ADD_FAILURE() << layout << agrupar << " " << c.descricao().toStdString();
+    }
+}
+
 TEST_F(SaidasTelas, LucratividadeMensal)
 {
     // 25 more products of group 2, one sale each in April, profit 1 to 25; product 1 of the
@@ -556,4 +613,61 @@ TEST_F(SaidasTelas, ComparativoEMargens)
     EXPECT_EQ(cores.value(QStringLiteral("AGUA")), QColor(Qt::darkGreen));
     EXPECT_TRUE(g->btnImprimir->isEnabled());
     zv::teste::fotoPagina(*m, 0, QStringLiteral("margens.png"));
+}
+
+TEST_F(SaidasTelas, AnaliticoDeSaidasNaoParteLancamentosDeMesmoNumero)
+{
+    // An order and an invoice with one number, person and day: each launch prints once with both
+    // its items, not cut in two by the other's items.
+    zv::db::executa(db(), QStringLiteral("DELETE FROM IteLcto"));
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Lancto"));
+    for (const char* s : {"E", "F"})
+        lancamento(QStringLiteral("L1"), 300, QString::fromLatin1(s), QDate(2026, 3, 5), {{1, 1, 2}, {4, 1, 7}},
+                   {{QStringLiteral("dtDataHora"), QDateTime(QDate(2026, 3, 5), QTime(9, 0))}, {QStringLiteral("nrParcelas"), 1}});
+    auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
+    ASSERT_TRUE(t);
+    t->DTinicial->setDate(QDate(2026, 3, 1));
+    t->DTfinal->setDate(QDate(2026, 3, 31));
+    const auto m = zv::teste::previa([&] { zv::teste::clica(t->btn2); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), (QStringList{QStringLiteral("L1"), QStringLiteral("L1")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpTotParc")), (QStringList{QStringLiteral("9,00"), QStringLiteral("9,00")}));
+}
+
+TEST_F(SaidasTelas, AnaliticoDeSaidasDeClienteQueTambemEhFornecedor)
+{
+    // A buyer registered as a customer with a type and also as a supplier: each item prints once
+    // and the launch's total is its own (the supplier row doubled every item).
+    zv::db::executa(db(), QStringLiteral("UPDATE Cliente SET cdCodigo = 1 WHERE cdPessoa = 300"));
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Fornecedor WHERE cdPessoa = 300"));
+    insere(QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), 300}});
+    auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
+    ASSERT_TRUE(t);
+    t->DTinicial->setDate(QDate(2026, 3, 1));
+    t->DTfinal->setDate(QDate(2026, 3, 31));
+    zv::teste::digita(t->edtEdtLancamento, QStringLiteral("V1"));
+    const auto m = zv::teste::previa([&] { zv::teste::clica(t->btn2); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("V1")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpTotParc")), QStringList{QStringLiteral("11,00")});
+}
+
+TEST_F(SaidasTelas, AnaliticoDeSaidasValoresDigitadosEmOutraCaixa)
+{
+    // Series, batch and launch typed in lower case find the sale stored in upper case.
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsSerie = 'D1' WHERE dsLancamento = 'V2'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET nrLote = 'AB12' WHERE dsLancamento = 'V2'"));
+    auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
+    ASSERT_TRUE(t);
+    t->DTinicial->setDate(QDate(2026, 3, 1));
+    t->DTfinal->setDate(QDate(2026, 3, 31));
+    for (QLineEdit* campo : {t->edtEdtSerie, t->edtLote, t->edtEdtLancamento}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        zv::teste::digita(campo, campo == t->edtEdtSerie ? QStringLiteral("d1") : campo == t->edtLote ? QStringLiteral("ab12")
+                                                                                                      : QStringLiteral("v2"));
+        const auto m = zv::teste::previa([&] { zv::teste::clica(t->btn2); }, {});
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("V2")});
+        campo->clear();
+    }
 }

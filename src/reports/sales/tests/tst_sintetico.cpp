@@ -237,3 +237,34 @@ TEST_F(Sintetico, EntradaSinteticaTotalDasQuantidadesComoAsLinhas)
     EXPECT_EQ(m->textosDe(QStringLiteral("QreQtd")), (QStringList{QStringLiteral("1,125"), QStringLiteral("2,25")}));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("3,375")});
 }
+
+// The longest values of a line print whole beside a product's NCM, with the reference and shelf
+// or with the NCM and the PIS and COFINS codes in their place, every optional column shown.
+TEST_F(Sintetico, ValoresMaisLongosImpressosInteiros)
+{
+    TRelSaiSint rel;
+    rel.QRMdRel.defineDados(zv::rel::Dados(
+        {QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("Quantidade"), QStringLiteral("Valor"),
+         QStringLiteral("Compra"), QStringLiteral("Comp"), QStringLiteral("Saidas"), QStringLiteral("dsReferencia"),
+         QStringLiteral("dsMercosul"), QStringLiteral("dsPrateleira"), QStringLiteral("dsPis_CST"), QStringLiteral("dsCofins_CST"),
+         QStringLiteral("dsUnidade"), QStringLiteral("NrIpi"), QStringLiteral("nrCustoAquisicao"), QStringLiteral("nrqtdreal")},
+        {{1, QStringLiteral("DESINFETANTE CONCENTRADO LAVANDA EMB. 01"), 12345678.375, 1234567890.12, 1234567890.12, 1234567.89,
+          99999, QStringLiteral("ABCDEFGHIJKLMNO"), QStringLiteral("22011000"), QStringLiteral("ABCDEFGHIJ"), QStringLiteral("49"),
+          QStringLiteral("49"), QStringLiteral("UND"), 99.99, 1234567.89, 12345678.375}}));
+    for (auto* e : {rel.QREVlMedio, rel.QRLblVl_Medio, rel.QrM_Mensal, rel.QRLabel12, rel.QRLabel1, rel.QrExpr11})
+        e->visivel = true;
+    TipoMovRelatorio = QStringLiteral("1");
+    rel.opcoesSaida = {true, true, QDate(2024, 3, 1), QDate(2024, 3, 1)};
+    QStringList cortados;
+    for (const bool pis : {false, true}) {
+        rel.QRLblReferencia->texto = pis ? QStringLiteral("NCM") : QStringLiteral("Referência");
+        rel.QRLPrateleira->texto = pis ? QStringLiteral("Cst Pis/Cofins") : QStringLiteral("Prateleira");
+        for (auto* e : {rel.QRExpNCM, rel.QRExpcstPis, rel.QRExpCofins})
+            e->visivel = pis;
+        rel.QRExpReferencia->visivel = rel.QrExpPrateleira->visivel = !pis;
+        for (const zv::rel::Corte& c : zv::rel::textosCortados(*rel.QRMdRel.monta()))
+            cortados << c.descricao();
+    }
+    TipoMovRelatorio.clear();
+    EXPECT_EQ(cortados.join(QLatin1Char('\n')).toStdString(), "");
+}

@@ -56,8 +56,8 @@ TFrmRelClienteVendedor::TFrmRelClienteVendedor(QWidget* parent)
     setObjectName(QStringLiteral("FrmRelClienteVendedor"));
     setWindowTitle(QStringLiteral("Vendas detalhadas por cliente"));
     QRMdRel.definePapel(Papel::Carta);
-    Banda& d = colunas(*this, {{QStringLiteral("Lancto"), QStringLiteral("dsLancamento"), 22, {}},
-                               {QStringLiteral("Data"), QStringLiteral("dtEmissao"), 20, {}},
+    Banda& d = colunas(*this, {{QStringLiteral("Lancto"), QStringLiteral("dsLancamento"), 24, {}},
+                               {QStringLiteral("Data"), QStringLiteral("dtEmissao"), 18, {}},
                                {QStringLiteral("Cliente"), QStringLiteral("nmPessoa"), 70, {}},
                                {QStringLiteral("Valor"), QStringLiteral("Valor"), 25, QStringLiteral("#,##0.00")},
                                {QStringLiteral("Status"), QStringLiteral("dsStatus"), 28, {}}});
@@ -134,13 +134,13 @@ TFrmRelRes_Vl_Venda::TFrmRelRes_Vl_Venda(QWidget* parent)
     QRMdRel.definePapel(Papel::Carta);
     const QString m = QStringLiteral("#,##0.00");
     colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 12, {}},
-                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 50, {}},
-                    {QStringLiteral("Tot.Vendas ( V )"), QStringLiteral("QrlVendas"), 24, m},
-                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 18, zv::casas::mascaraQtd()},
-                    {QStringLiteral("Devolução ( D )"), QStringLiteral("QRLblDevolucao"), 24, m},
-                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 18, zv::casas::mascaraQtd()},
-                    {QStringLiteral("Garantia ( G )"), QStringLiteral("QrlGarantia"), 22, m},
-                    {QStringLiteral("V - D - G"), QStringLiteral("QRLblVend_Dev"), 24, m}});
+                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 70, {}},
+                    {QStringLiteral("Tot.Vendas ( V )"), QStringLiteral("QrlVendas"), 20, m},
+                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 17, zv::casas::mascaraQtd()},
+                    {QStringLiteral("Devolução ( D )"), QStringLiteral("QRLblDevolucao"), 20, m},
+                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 17, zv::casas::mascaraQtd()},
+                    {QStringLiteral("Garantia ( G )"), QStringLiteral("QrlGarantia"), 20, m},
+                    {QStringLiteral("V - D - G"), QStringLiteral("QRLblVend_Dev"), 20, m}});
     Banda& d = *QRMdRel.primeiraBanda(TipoBanda::Detalhe);
     // The line is left out when neither its net sales nor its returns are above 0.
     d.antesDeImprimir = [](Banda& b, const Registro& r) {
@@ -190,13 +190,13 @@ TFrmRelSai_Vendedor_Grupo::TFrmRelSai_Vendedor_Grupo(QWidget* parent, bool porFa
     const QString m = QStringLiteral("#,##0.00");
     QList<Coluna> cols;
     if (porFabricante)
-        cols = {{QStringLiteral("Fabricante"), QStringLiteral("nome"), 52, {}},
-                {QStringLiteral("Valor Vendas"), QStringLiteral("QrlValorVendas"), 22, m},
-                {QStringLiteral("Devoluções"), QStringLiteral("QrlDevol"), 22, m},
-                {QStringLiteral("Diferença"), QStringLiteral("QrlTotal"), 22, m},
-                {QStringLiteral("% Devolvida"), QStringLiteral("QrlPorcDevolvida"), 20, QStringLiteral("0.00")},
-                {QStringLiteral("% Comissão"), QStringLiteral("QrlPercentual"), 20, QStringLiteral("0.00")},
-                {QStringLiteral("Comissão"), QStringLiteral("QrlComissao"), 22, m}};
+        cols = {{QStringLiteral("Fabricante"), QStringLiteral("nome"), 70, {}},
+                {QStringLiteral("Valor Vendas"), QStringLiteral("QrlValorVendas"), 20, m},
+                {QStringLiteral("Devoluções"), QStringLiteral("QrlDevol"), 20, m},
+                {QStringLiteral("Diferença"), QStringLiteral("QrlTotal"), 20, m},
+                {QStringLiteral("% Devolvida"), QStringLiteral("QrlPorcDevolvida"), 15, QStringLiteral("0.00")},
+                {QStringLiteral("% Comissão"), QStringLiteral("QrlPercentual"), 15, QStringLiteral("0.00")},
+                {QStringLiteral("Comissão"), QStringLiteral("QrlComissao"), 20, m}};
     else
         cols = {{QStringLiteral("Grupo"), QStringLiteral("nome"), 60, {}},
                 {QStringLiteral("R$ Valor Saídas (A)"), QStringLiteral("QrlValorVendas"), 26, m},

@@ -74,6 +74,8 @@ TFrm_Vend_Grupo::TFrm_Vend_Grupo(QWidget* parent)
     CbxVendedor = new QComboBox(this);
     CbxVendedor->setObjectName(QStringLiteral("CbxVendedor"));
     CbxVendedor->setEditable(true);
+    // Enter over a typed name adds no entry of its own: the print finds the list's entry or asks for one.
+    CbxVendedor->setInsertPolicy(QComboBox::NoInsert);
     Label5 = RotuloCampo(this, "Label5", QStringLiteral("Código |"), CbxVendedor);
     Label4 = RotuloCampo(this, "Label4", QStringLiteral("Funcionário | Cargo"));
     auto* titulos = new QHBoxLayout;
