@@ -13,6 +13,7 @@
 #include "PreviaRelatorio.h"
 #include "platform/report/Verificacao.h"
 #include "pricing/remarcacao/RelItensRemarcacao.h"
+#include "pricing/remarcacao/RelRemarcacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
@@ -833,6 +834,27 @@ TEST_F(TelasPrecos, ItensDaRemarcacaoComOsMaioresValoresInteiros)
     l.markup = l.compraAntes = l.custoAntes = l.vendaAntes = l.margemAntes = l.compra = l.custo = l.sugerido = l.alterado = l.margem =
         -88888888.88;
     const auto paginas = zv::teste::previa([&] { TfrmRelItensRemarcacao r({l}); r.Preview(); }, QStringLiteral("RelItens_longos.png"));
+    ASSERT_NE(paginas, nullptr);
+    QStringList cortados;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
+        cortados << c.descricao();
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+}
+} // namespace
+
+namespace {
+// The re-marking report holds the longest product and operator names and the largest prices whole.
+TEST_F(TelasPrecos, RelatorioDeRemarcacaoComOsMaioresValoresInteiros)
+{
+    sql(QStringLiteral("UPDATE Produto SET nmProduto = :n WHERE cdProduto = 1"), {{"n", QString(40, QLatin1Char('W'))}});
+    precos_teste::insere(db(), "Pessoa", {{"cdPessoa", 9}, {"nmPessoa", QString(40, QLatin1Char('W'))}, {"Ser", "U"}, {"dsAtivo", "S"}});
+    precos_teste::insere(db(), "Remarcacao", {{"codigo", 1}, {"data", QDateTime(QDate(2026, 3, 18), QTime(0, 0))}, {"cdOperador", 9}});
+    precos_teste::insere(db(), "ItemRemarcacao", {{"codigo", 1}, {"codigoRemarcacao", 1}, {"codigoProduto", 1},
+                                                  {"precoVarejoAntigo", 88888888.88}, {"precoVarejoNovo", 88888888.88},
+                                                  {"precoAtacadoAntigo", 88888888.88}, {"precoAtacadoNovo", 88888888.88}});
+    const auto paginas = zv::teste::previa(
+        [&] { TfrmRelRemarcacao r(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("18/03/2026 a 18/03/2026"), QString()); r.Preview(); },
+        QStringLiteral("RelRemarcacao_longos.png"));
     ASSERT_NE(paginas, nullptr);
     QStringList cortados;
     for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
