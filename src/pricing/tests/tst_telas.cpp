@@ -14,6 +14,8 @@
 #include "platform/report/Verificacao.h"
 #include "pricing/remarcacao/RelItensRemarcacao.h"
 #include "pricing/remarcacao/RelRemarcacao.h"
+#include "pricing/tabelas/FiltraProdutoTabelaPreco.h"
+#include <QPushButton>
 #include "frame/forms/GrupoOpcoes.h"
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
@@ -860,5 +862,31 @@ TEST_F(TelasPrecos, RelatorioDeRemarcacaoComOsMaioresValoresInteiros)
     for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
         cortados << c.descricao();
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+}
+} // namespace
+
+namespace {
+// A name typed over a filter of the product import names its entry or is refused: a name that is
+// no entry never imports the products of every supplier, group or manufacturer.
+TEST_F(TelasPrecos, ImportarProdutosComNomeDigitadoQueNaoEEntrada)
+{
+    for (const char* nome : {"cbxFornecedor", "cbxGrupo", "cbxFabricante"}) {
+        SCOPED_TRACE(nome);
+        TfrmFiltraProdutoTabelaPreco d;
+        QComboBox* combo = d.findChild<QComboBox*>(QString::fromLatin1(nome));
+        combo->setFocus();
+        zv::teste::digita(combo, QStringLiteral("NINGUEM COM ESTE NOME"));
+        mensagens().limpa();
+        zv::teste::clica(d.findChild<QPushButton*>(QStringLiteral("btnConfirmar")));
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(mensagens().textos().isEmpty());
+    }
+    // A group chosen in its list filters by its code.
+    TfrmFiltraProdutoTabelaPreco d;
+    d.cbxGrupo->setCurrentIndex(d.cbxGrupo->findText(QStringLiteral("BEBIDAS"), Qt::MatchStartsWith));
+    zv::teste::clica(d.findChild<QPushButton*>(QStringLiteral("btnConfirmar")));
+    EXPECT_EQ(d.result(), QDialog::Accepted) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(d.codigoGrupo, 1);
+    EXPECT_EQ(d.codigoFornecedor, -1);
 }
 } // namespace
