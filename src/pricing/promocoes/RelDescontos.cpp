@@ -44,6 +44,8 @@ TFrmRelDescontos::TFrmRelDescontos(const ConsultaPreparada& consulta, const QStr
         if (c.valor) {
             t.aDireita();
             v.comMascara(QStringLiteral("0.00")).aDireita();
+        } else {
+            v.comQuebra(); // a long reference or description wraps within its column
         }
         x += c.largura + 1;
     }

@@ -45,7 +45,7 @@ TfrmRelItensRemarcacao::TfrmRelItensRemarcacao(QList<LinhaListaRemarcacao> linha
     g.cabecalho(6).campo(0, 1, 100, 5, QStringLiteral("nmGrupo")).negrito();
     Banda& detalhe = QRMdRel.banda(TipoBanda::Detalhe, 5);
     detalhe.campo(0, 0, 14, 5, QStringLiteral("CODIGO"));
-    detalhe.campo(15, 0, 60, 5, QStringLiteral("nmProduto"));
+    detalhe.campo(15, 0, 60, 5, QStringLiteral("nmProduto")).comQuebra(); // a long description wraps
     for (int i = 0; i < 10; ++i) {
         const double x = 76 + i * 12;
         cabecalho.texto(x, 6, 12, 5, QString::fromUtf8(titulos[i])).negrito().aDireita();

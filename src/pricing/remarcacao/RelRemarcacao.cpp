@@ -39,10 +39,10 @@ TfrmRelRemarcacao::TfrmRelRemarcacao(const QString& remarcacoes, const QString& 
     grupo.texto(78, 1, 8, 5, QStringLiteral("Dia")).negrito();
     grupo.campo(87, 1, 30, 5, QStringLiteral("Dia"));
     grupo.texto(120, 1, 16, 5, QStringLiteral("Usuário")).negrito();
-    grupo.campo(137, 1, 60, 5, QStringLiteral("nmPessoa"));
+    grupo.campo(137, 1, 60, 5, QStringLiteral("nmPessoa")).comQuebra(); // long names wrap, never cut
     Banda& detalhe = QRMdRel.banda(TipoBanda::Detalhe, 5);
     detalhe.campo(0, 0, 16, 5, QStringLiteral("cdProduto"));
-    detalhe.campo(18, 0, 80, 5, QStringLiteral("nmProduto"));
+    detalhe.campo(18, 0, 80, 5, QStringLiteral("nmProduto")).comQuebra();
     const char* const precos[] = {"precoVarejoAntigo", "precoVarejoNovo", "precoAtacadoAntigo", "precoAtacadoNovo"};
     for (int i = 0; i < 4; ++i)
         detalhe.campo(xs[i + 2], 0, 20, 5, QString::fromLatin1(precos[i])).comMascara(QStringLiteral("#,##0.00")).aDireita();

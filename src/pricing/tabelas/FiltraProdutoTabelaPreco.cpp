@@ -5,6 +5,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -82,10 +83,20 @@ void TfrmFiltraProdutoTabelaPreco::CarregaSubGrupos()
 
 void TfrmFiltraProdutoTabelaPreco::Confirmar()
 {
-    codigoFornecedor = codigoDe(cbxFornecedor);
-    codigoGrupo = codigoDe(cbxGrupo);
-    codigoSubGrupo = codigoDe(cbxSubGrupo);
-    codigoFabricante = codigoDe(cbxFabricante);
+    // A typed text that names no entry would filter nothing and import every product: refused.
+    const std::pair<QComboBox*, const char*> filtros[] = {
+        {cbxFornecedor, "o fornecedor"}, {cbxGrupo, "o grupo"}, {cbxSubGrupo, "o subgrupo"}, {cbxFabricante, "o fabricante"}};
+    for (const auto& [combo, nome] : filtros)
+        if (!TListaCodigos::de(combo)->valida()) {
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                                   QStringLiteral("Escolha %1 na lista ou <<TODOS>>.").arg(QString::fromLatin1(nome)));
+            combo->setFocus();
+            return;
+        }
+    codigoFornecedor = TListaCodigos::de(cbxFornecedor)->codigoOu(-1);
+    codigoGrupo = TListaCodigos::de(cbxGrupo)->codigoOu(-1);
+    codigoSubGrupo = TListaCodigos::de(cbxSubGrupo)->codigoOu(-1);
+    codigoFabricante = TListaCodigos::de(cbxFabricante)->codigoOu(-1);
     accept();
 }
 

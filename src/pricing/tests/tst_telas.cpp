@@ -11,6 +11,11 @@
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "PreviaRelatorio.h"
+#include "platform/report/Verificacao.h"
+#include "pricing/remarcacao/RelItensRemarcacao.h"
+#include "pricing/remarcacao/RelRemarcacao.h"
+#include "pricing/tabelas/FiltraProdutoTabelaPreco.h"
+#include <QPushButton>
 #include "frame/forms/GrupoOpcoes.h"
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
@@ -793,4 +798,95 @@ TEST_F(TelasPrecos, RemarcacaoDeProdutoAlteradoDepoisDaLista)
     }
 }
 
+} // namespace
+
+namespace {
+// The promotions print holds every column's largest value whole: a 40-letter description, a
+// 20-letter reference, a 15-digit bar code, prices and stock in the tens of millions.
+TEST_F(TelasPrecos, RelatorioDePromocoesMostraOsMaioresValoresInteiros)
+{
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    sql(QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, cdFabricante = :b, vlPreco = 99999999.99, "
+                       "vlAtacado = 99999999.99, nrQtdReal = -99999999.999 WHERE cdProduto = 1"),
+        {{"n", QString(40, QLatin1Char('W'))}, {"r", QString(20, QLatin1Char('W'))}, {"b", QStringLiteral("888888888888888")}});
+    sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S', vlPreco = 88888888.88, vlAtacado = 88888888.88, dtInicio = :i, "
+                       "dtFim = :f WHERE cdProduto = 1"),
+        {{"i", hoje}, {"f", hoje.addDays(30)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->DtInicio->setDate(hoje);
+    t->DtFim->setDate(hoje);
+    const auto paginas = zv::teste::previa([t] { t->BtnMdImprimirClick(); }, QStringLiteral("RelDescontos_longos.png"));
+    ASSERT_NE(paginas, nullptr) << mensagens().ultimo().toStdString();
+    QStringList cortados;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
+        cortados << c.descricao();
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+}
+} // namespace
+
+namespace {
+// The list of items to re-mark holds the longest description and the largest values whole.
+TEST_F(TelasPrecos, ItensDaRemarcacaoComOsMaioresValoresInteiros)
+{
+    LinhaListaRemarcacao l;
+    l.cdProduto = 99999999;
+    l.descricao = QString(40, QLatin1Char('W'));
+    l.grupo = QString(40, QLatin1Char('W'));
+    l.markup = l.compraAntes = l.custoAntes = l.vendaAntes = l.margemAntes = l.compra = l.custo = l.sugerido = l.alterado = l.margem =
+        -88888888.88;
+    const auto paginas = zv::teste::previa([&] { TfrmRelItensRemarcacao r({l}); r.Preview(); }, QStringLiteral("RelItens_longos.png"));
+    ASSERT_NE(paginas, nullptr);
+    QStringList cortados;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
+        cortados << c.descricao();
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+}
+} // namespace
+
+namespace {
+// The re-marking report holds the longest product and operator names and the largest prices whole.
+TEST_F(TelasPrecos, RelatorioDeRemarcacaoComOsMaioresValoresInteiros)
+{
+    sql(QStringLiteral("UPDATE Produto SET nmProduto = :n WHERE cdProduto = 1"), {{"n", QString(40, QLatin1Char('W'))}});
+    precos_teste::insere(db(), "Pessoa", {{"cdPessoa", 9}, {"nmPessoa", QString(40, QLatin1Char('W'))}, {"Ser", "U"}, {"dsAtivo", "S"}});
+    precos_teste::insere(db(), "Remarcacao", {{"codigo", 1}, {"data", QDateTime(QDate(2026, 3, 18), QTime(0, 0))}, {"cdOperador", 9}});
+    precos_teste::insere(db(), "ItemRemarcacao", {{"codigo", 1}, {"codigoRemarcacao", 1}, {"codigoProduto", 1},
+                                                  {"precoVarejoAntigo", 88888888.88}, {"precoVarejoNovo", 88888888.88},
+                                                  {"precoAtacadoAntigo", 88888888.88}, {"precoAtacadoNovo", 88888888.88}});
+    const auto paginas = zv::teste::previa(
+        [&] { TfrmRelRemarcacao r(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("18/03/2026 a 18/03/2026"), QString()); r.Preview(); },
+        QStringLiteral("RelRemarcacao_longos.png"));
+    ASSERT_NE(paginas, nullptr);
+    QStringList cortados;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
+        cortados << c.descricao();
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+}
+} // namespace
+
+namespace {
+// A name typed over a filter of the product import names its entry or is refused: a name that is
+// no entry never imports the products of every supplier, group or manufacturer.
+TEST_F(TelasPrecos, ImportarProdutosComNomeDigitadoQueNaoEEntrada)
+{
+    for (const char* nome : {"cbxFornecedor", "cbxGrupo", "cbxFabricante"}) {
+        SCOPED_TRACE(nome);
+        TfrmFiltraProdutoTabelaPreco d;
+        QComboBox* combo = d.findChild<QComboBox*>(QString::fromLatin1(nome));
+        combo->setFocus();
+        zv::teste::digita(combo, QStringLiteral("NINGUEM COM ESTE NOME"));
+        mensagens().limpa();
+        zv::teste::clica(d.findChild<QPushButton*>(QStringLiteral("btnConfirmar")));
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(mensagens().textos().isEmpty());
+    }
+    // A group chosen in its list filters by its code.
+    TfrmFiltraProdutoTabelaPreco d;
+    d.cbxGrupo->setCurrentIndex(d.cbxGrupo->findText(QStringLiteral("BEBIDAS"), Qt::MatchStartsWith));
+    zv::teste::clica(d.findChild<QPushButton*>(QStringLiteral("btnConfirmar")));
+    EXPECT_EQ(d.result(), QDialog::Accepted) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(d.codigoGrupo, 1);
+    EXPECT_EQ(d.codigoFornecedor, -1);
+}
 } // namespace
