@@ -9,8 +9,8 @@
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Erro.h"
 #include "platform/core/Pastas.h"
-#include "platform/report/Verificacao.h"
 #include "TestePrecos.h"
+#include "SobreposicaoTextos.h"
 #include "TextoTeste.h"
 
 #include <QDir>
@@ -371,11 +371,8 @@ TEST(EtiquetasFolhas, TextosMaisLongosImpressosInteiros)
     rs.push_back(folhaEnderecoDuplo(c));
     for (auto t : {TipoEspecifica::Pequena, TipoEspecifica::Preco, TipoEspecifica::SemPreco, TipoEspecifica::Referencia})
         rs.push_back(folhaEspecifica(t, l, QStringLiteral("SUPERMERCADO E MATERIAIS DE CONSTRUCAO 9")));
-    QStringList cortados;
     for (auto& r : rs)
-        for (const zv::rel::Corte& corte : zv::rel::textosCortados(*r->monta()))
-            cortados << r->titulo + QStringLiteral(": ") + corte.descricao();
-    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(zv::teste::textosCortados(*r->monta()), QStringList()) << r->titulo.toStdString();
 }
 
 } // namespace

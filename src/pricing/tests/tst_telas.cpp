@@ -11,7 +11,7 @@
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "PreviaRelatorio.h"
-#include "platform/report/Verificacao.h"
+#include "SobreposicaoTextos.h"
 #include "pricing/remarcacao/RelItensRemarcacao.h"
 #include "pricing/remarcacao/RelRemarcacao.h"
 #include "pricing/tabelas/FiltraProdutoTabelaPreco.h"
@@ -818,10 +818,7 @@ TEST_F(TelasPrecos, RelatorioDePromocoesMostraOsMaioresValoresInteiros)
     t->DtFim->setDate(hoje);
     const auto paginas = zv::teste::previa([t] { t->BtnMdImprimirClick(); }, QStringLiteral("RelDescontos_longos.png"));
     ASSERT_NE(paginas, nullptr) << mensagens().ultimo().toStdString();
-    QStringList cortados;
-    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
-        cortados << c.descricao();
-    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList());
 }
 } // namespace
 
@@ -837,10 +834,7 @@ TEST_F(TelasPrecos, ItensDaRemarcacaoComOsMaioresValoresInteiros)
         -88888888.88;
     const auto paginas = zv::teste::previa([&] { TfrmRelItensRemarcacao r({l}); r.Preview(); }, QStringLiteral("RelItens_longos.png"));
     ASSERT_NE(paginas, nullptr);
-    QStringList cortados;
-    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
-        cortados << c.descricao();
-    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList());
 }
 } // namespace
 
@@ -858,10 +852,7 @@ TEST_F(TelasPrecos, RelatorioDeRemarcacaoComOsMaioresValoresInteiros)
         [&] { TfrmRelRemarcacao r(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("18/03/2026 a 18/03/2026"), QString()); r.Preview(); },
         QStringLiteral("RelRemarcacao_longos.png"));
     ASSERT_NE(paginas, nullptr);
-    QStringList cortados;
-    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
-        cortados << c.descricao();
-    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList());
 }
 } // namespace
 

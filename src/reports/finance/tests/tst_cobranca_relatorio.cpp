@@ -4,11 +4,11 @@
 #include "reports/finance/cobranca/FrmCobranca.h"
 #include "reports/finance/cobranca/RelatorioCobranca.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TesteCobranca.h"
 
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
-#include "platform/report/Verificacao.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 
 #include <QButtonGroup>
@@ -236,10 +236,7 @@ TEST_F(CobrancaTeste, EnderecoEObservacaoLongosImpressosInteiros)
     t->Rgtipo->button(0)->setChecked(true);
     const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-cobranca-longos.png"));
     ASSERT_TRUE(paginas);
-    QStringList cortados;
-    for (const zv::rel::Corte& c : zv::rel::textosCortados(*paginas))
-        cortados << c.descricao();
-    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList());
 }
 
 } // namespace
