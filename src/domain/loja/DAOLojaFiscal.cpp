@@ -122,7 +122,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, co
     c << QStringLiteral(
         "  GROUP BY PR.cdProduto, PR.nmProduto, PR.cdClassificacaoFiscal, CF.cdClassificacao, PR.dsSituacaoTributaria,\n"
         "    I.dsCFOP, I.vlUnitario, I.nrAliquotaIcms) X\n"
-        "ORDER BY CDPRODUTO");
+        "ORDER BY CDPRODUTO, DSCFOP, VLUNITARIO, NRALIQUOTAICMS");
     return c;
 }
 

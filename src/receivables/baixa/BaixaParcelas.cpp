@@ -188,7 +188,7 @@ QStringList linhasContas(const QSqlDatabase& db, const QString& linhaBanco, cons
 {
     const QString agencia = formato.daAgencia ? QStringLiteral(" AND nrAgencia = :AGENCIA") : QString();
     zv::db::Consulta q(db, QStringLiteral("SELECT nrConta, cdConta, nmConta, dsContaCredito FROM Conta"
-                                          " WHERE cdBanco = :BANCO%1 AND ativo = 1 ORDER BY nrConta")
+                                          " WHERE cdBanco = :BANCO%1 AND ativo = 1 ORDER BY nrConta, cdConta")
                                .arg(agencia));
     q.param(QStringLiteral("BANCO"), PegaCampo(linhaBanco, QStringLiteral("|"), 1).toInt());
     if (formato.daAgencia)
