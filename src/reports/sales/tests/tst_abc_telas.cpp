@@ -341,7 +341,6 @@ TEST_F(TelasAbc, FiltroDigitadoSemEntradaRecusado)
     delete porGrupo;
 }
 
-#include <iostream>
 // The prints hold the longest values whole: 40-character names in the filter lines and in the
 // name columns (wrapping, the lines below moving down), a 20-character reference, tens of millions.
 TEST_F(TelasAbc, ImpressoesComOsMaioresValores)
