@@ -4,6 +4,7 @@
 #include "makerlink/chamadostecnicos/relatorios/RelatoriosChamado.h"
 #include "platform/db/Consulta.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TesteModulo.h"
 
 #include <QWidget>
@@ -370,6 +371,65 @@ TEST_F(RelChamado, ListagemDoCadastroComEmailPorTecnicoETipo)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBData")), (QStringList{"01/03/2026", "03/03/2026"}));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBStatus")), (QStringList{"", ""}));
     fotoPagina(*m, 0, QStringLiteral("relchamado-listagem-email.png"));
+}
+
+// Every report of the two registers prints names, addresses and the requester of their columns'
+// full lengths whole, and two lines of requested service and solution on the half sheet.
+TEST_F(RelChamado, ValoresMaisLongosImpressosInteiros)
+{
+    const QString cliente = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA SILV");
+    const QString tecnico = QStringLiteral("JOSÉ ROBERTO DE ALMEIDA CAVALCANTI FILHO");
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 101"), {{"n", cliente}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 50"), {{"n", tecnico}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Funcionario SET nmFuncionario = :n WHERE cdPessoa = 50"), {{"n", tecnico}});
+    zv::db::executa(db(),
+                    QStringLiteral("UPDATE Endereco SET nmLogradouro = :l, nrNumero = :n, dsComplemento = :c, dsBairro = :b,"
+                                   " dsCidade = :d WHERE cdPessoa = 101"),
+                    {{"l", QStringLiteral("AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK ")}, {"n", QStringLiteral("123456789012345")},
+                     {"c", QStringLiteral("BLOCO B APARTAMENTO ")}, {"b", QStringLiteral("JARDIM DAS PALMEIRAS DO NORTE ")},
+                     {"d", QStringLiteral("SÃO JOSÉ DO RIO PRETO DAS MONTANHAS ALTA")}});
+    const QDate dia(2026, 3, 28);
+    insere(db(), QStringLiteral("Chamado"),
+           {{QStringLiteral("cdChamado"), 9999999}, {QStringLiteral("cdPessoa"), 101}, {QStringLiteral("cdPessoa_1"), 50},
+            {QStringLiteral("dtData"), dia}, {QStringLiteral("dsStatus"), QStringLiteral("F")}, {QStringLiteral("dsTipo"), QStringLiteral("P")},
+            {QStringLiteral("hrmarcada"), QStringLiteral("23:59:59")}, {QStringLiteral("dsContato"), QStringLiteral("MARIA APARECIDA SOUZ")},
+            {QStringLiteral("dsCausa"), QStringLiteral("Troca do cabo de rede do servidor principal ").repeated(4)},
+            {QStringLiteral("solucao"), QStringLiteral("Trocado o cabo e testado o servidor da loja ").repeated(4)},
+            {QStringLiteral("dtChegada"), dia}, {QStringLiteral("dtSaida"), dia},
+            {QStringLiteral("hrChegada"), QDateTime(dia, QTime(23, 58, 59))}, {QStringLiteral("hrSaida"), QDateTime(dia, QTime(23, 59, 59))}});
+
+    std::vector<std::pair<QString, std::unique_ptr<TFrmMdRel>>> relatorios;
+    for (FolhaChamado folha : {FolhaChamado::Meia, FolhaChamado::Inteira})
+        relatorios.emplace_back(QStringLiteral("ficha %1").arg(int(folha)), std::make_unique<TFrmRelChamado>(db(), FiltroFichaChamado{9999999, folha, true}));
+    relatorios.emplace_back(QStringLiteral("ficha com e-mail"), std::make_unique<TFrmRelChamadoBramvista>(db(), 9999999));
+    for (OpcaoRelChamados opcao : {OpcaoRelChamados::Cliente, OpcaoRelChamados::Tecnico, OpcaoRelChamados::Todos}) {
+        FiltroRelChamados f;
+        f.opcao = opcao;
+        f.periodo = marco();
+        f.cdCliente = 101;
+        f.nmCliente = cliente;
+        f.cdTecnico = 50;
+        f.nmTecnico = tecnico;
+        relatorios.emplace_back(QStringLiteral("lista %1").arg(int(opcao)), std::make_unique<TFrmRelConsChamado>(db(), f));
+    }
+    for (OpcaoListagemEmail opcao : {OpcaoListagemEmail::Cliente, OpcaoListagemEmail::Tecnico}) {
+        FiltroListagemEmail f;
+        f.opcao = opcao;
+        f.periodo = marco();
+        relatorios.emplace_back(QStringLiteral("listagem com e-mail %1").arg(int(opcao)), std::make_unique<TFrmRelConsChamadoBramvista>(db(), f));
+    }
+    FiltroListaChamados lista;
+    lista.periodo = marco();
+    lista.situacao = SituacaoLista::Todos;
+    relatorios.emplace_back(QStringLiteral("lista com e-mail"), std::make_unique<TFrmrelListaChamadoBramvista>(db(), lista));
+
+    for (const auto& [nome, rel] : relatorios) {
+        SCOPED_TRACE(nome.toStdString());
+        const auto m = rel->QRMdRel.monta();
+        ASSERT_GT(m->quantidadePaginas(), 0);
+        EXPECT_EQ(zv::teste::textosCortados(*m), QStringList());
+        EXPECT_EQ(textosSobrepostos(*m), QStringList());
+    }
 }
 
 } // namespace

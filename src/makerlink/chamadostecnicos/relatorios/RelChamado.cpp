@@ -45,7 +45,8 @@ TFrmRelChamado::TFrmRelChamado(const QSqlDatabase& db, const FiltroFichaChamado&
     QRMdRel.defineDados(dadosFichaChamado(db, filtro.cdChamado));
 
     const double l = QRMdRel.larguraUtil();
-    const double memo = meia ? 9 : 30;     // height of the two text boxes
+    // Height of the two text boxes: two lines whole on the half page, six on the full page.
+    const double memo = meia ? 11 : 30;
     const int linhasMateriais = meia ? 3 : 10;
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 10);
     d.nome = QStringLiteral("QRBandFicha");
@@ -81,14 +82,17 @@ TFrmRelChamado::TFrmRelChamado(const QSqlDatabase& db, const FiltroFichaChamado&
     campo(114, y, 14, QStringLiteral("CodigoCli"), "QRDBCodigoCli");
     campo(128, y, l - 128, QStringLiteral("Cliente"), "QRDBCliente");
     y += 5;
+    // Street with number and complement, district and city of their largest lengths do not fit one
+    // line: the city opens the next one, beside the customer type.
     campo(0, y, 100, QStringLiteral("Endereco"), "QRDBEndereco");
-    campo(102, y, 44, QStringLiteral("Bairro"), "QRDBBairro");
-    campo(148, y, l - 148, QStringLiteral("Cidade"), "QRDBCidade");
+    campo(102, y, l - 102, QStringLiteral("Bairro"), "QRDBBairro");
     y += 5;
-    rotulo(0, y, 10, QStringLiteral("Tipo:"));
-    campo(10, y, 50, QStringLiteral("TipoCliente"), "QRDBTipoCliente");
-    rotulo(62, y, 10, QStringLiteral("Tel.:"));
-    campo(72, y, l - 72, QStringLiteral("Telefones"), "QRLblTelefone");
+    campo(0, y, 70, QStringLiteral("Cidade"), "QRDBCidade");
+    rotulo(72, y, 10, QStringLiteral("Tipo:"));
+    campo(82, y, l - 82, QStringLiteral("TipoCliente"), "QRDBTipoCliente");
+    y += 5;
+    rotulo(0, y, 10, QStringLiteral("Tel.:"));
+    campo(10, y, l - 10, QStringLiteral("Telefones"), "QRLblTelefone");
     y += 5;
     rotulo(0, y, 22, QStringLiteral("Solicitante:"));
     campo(22, y, l - 22, QStringLiteral("Contato"), "QRDBContato");
@@ -246,7 +250,8 @@ TFrmRelConsChamado::TFrmRelConsChamado(const QSqlDatabase& db, const FiltroRelCh
     Banda& b = QRMdRel.banda(TipoBanda::Detalhe, 5);
     b.campo(x[0], 0, w[0], 5, QStringLiteral("Numero")).chamado(QStringLiteral("QRDBNumero"));
     b.campo(x[1], 0, w[1], 5, QStringLiteral("Data")).comMascara(MascaraDataChamado);
-    b.campo(x[2], 0, w[2], 5, QStringLiteral("Nome")).chamado(QStringLiteral("QRDBNome"));
+    // A name of the column's full length wraps in its column rather than lose its end.
+    b.campo(x[2], 0, w[2], 5, QStringLiteral("Nome")).comQuebra().alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRDBNome"));
     b.campo(x[3], 0, w[3], 5, QStringLiteral("Contato"));
     b.campo(x[5], 0, w[5], 5, QStringLiteral("Data")).comMascara(MascaraDataChamado);
     b.campo(x[6], 0, w[6], 5, QStringLiteral("DataSaida")).comMascara(MascaraDataChamado);

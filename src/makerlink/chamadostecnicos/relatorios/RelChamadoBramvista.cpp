@@ -156,7 +156,8 @@ TFrmRelConsChamadoBramvista::TFrmRelConsChamadoBramvista(const QSqlDatabase& db,
 
     Banda& b = QRMdRel.banda(TipoBanda::Detalhe, 5);
     b.campo(x[0], 0, w[0], 5, QStringLiteral("Data")).comMascara(MascaraDataBramvista).chamado(QStringLiteral("QRDBData"));
-    b.campo(x[1], 0, w[1], 5, QStringLiteral("Tecnico")).chamado(QStringLiteral("QRDBTecnico"));
+    // A name of the column's full length wraps in its column rather than lose its end.
+    b.campo(x[1], 0, w[1], 5, QStringLiteral("Tecnico")).comQuebra().alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRDBTecnico"));
     b.campo(x[2], 0, w[2], 5, QStringLiteral("Contato"));
     b.campo(x[3], 0, w[3], 5, QStringLiteral("Status")).chamado(QStringLiteral("QRDBStatus"));
     b.campo(x[4], 0, w[4], 5, QStringLiteral("Solucao")).comQuebra().alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRMemoSolucao"));
@@ -224,6 +225,10 @@ TFrmrelListaChamadoBramvista::TFrmrelListaChamadoBramvista(const QSqlDatabase& d
         Elemento& e = b.campo(x[i], 0, w[i], 5, colunas.at(i)).chamado(QStringLiteral("QRDB") + colunas.at(i));
         if (colunas.at(i) == QLatin1String("Data"))
             e.comMascara(MascaraDataBramvista);
+        // The customer's and the technician's names of their full length wrap in their columns
+        // rather than lose their ends.
+        if (colunas.at(i) == QLatin1String("Cliente") || colunas.at(i) == QLatin1String("Tecnico"))
+            e.comQuebra().alinhado(Qt::AlignLeft | Qt::AlignTop);
     }
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
