@@ -61,7 +61,9 @@ FiltrosListaTela montaFiltrosLista(TFrmMdCadastro* tela, const OpcoesFiltrosTela
     QObject::connect(w.RGStatus, &TGrupoOpcoes::clicado, tela, relista);
     QObject::connect(w.RGTipo, &TGrupoOpcoes::clicado, tela, relista);
     QObject::connect(w.RGPubPriv, &TGrupoOpcoes::clicado, tela, relista);
-    QObject::connect(w.CbnmCliente, &QComboBox::currentIndexChanged, tela, relista);
+    // The customer filter is the box's text: a name chosen or typed lists again at once, so the
+    // list (and its printout) always follows what the box reads.
+    QObject::connect(w.CbnmCliente, &QComboBox::editTextChanged, tela, relista);
     return w;
 }
 

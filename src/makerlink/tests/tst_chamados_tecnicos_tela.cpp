@@ -421,3 +421,44 @@ TEST_F(ChamadoTecTela, MaterialDeMesmoNomeFicaOEscolhido)
     clica(t->BtnMdSalvar);
     EXPECT_EQ(um("SELECT cdProduto FROM IteChamado WHERE cdChamado = 1").toInt(), 503);
 }
+
+namespace {
+
+// The list's customer box filters by what it reads: a name typed in another case lists that
+// customer's calls at once (Enter completes it), and a text no customer starts with lists none,
+// also after Enter (the list never stays on a customer the box no longer names).
+TEST_F(ChamadoTecTela, ClienteDigitadoNoFiltroListaOQueACaixaMostra)
+{
+    sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (11, 'Zeca Bar', 'C', 'S')");
+    sql("INSERT INTO Cliente (cdPessoa, cdCodigo, dsPublicoPrivado) VALUES (11, 1, 'I')");
+    for (const auto& [numero, cliente] : {std::pair{1, 10}, std::pair{2, 11}})
+        zv::db::executa(db(),
+                        QStringLiteral("INSERT INTO Chamado (cdChamado, dtData, hrmarcada, dsTipo, dsStatus, cdPessoa, cdPessoa_1, "
+                                       "dsContato) VALUES (:n, :d, '8:00:00', 'C', 'A', :c, 20, 'Ana')"),
+                        {{"n", numero}, {"d", zv::db::Relogio::agoraEstacao().date()}, {"c", cliente}});
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "V", "chamados-filtro-cliente");
+    ASSERT_NE(t, nullptr);
+    auto* cliente = acha<QComboBox>(t, QStringLiteral("CbnmCliente"));
+    ASSERT_NE(cliente, nullptr);
+    const auto numeros = [t] {
+        QList<int> r;
+        for (int i = 0; i < t->DBGrid1->model()->rowCount(); ++i)
+            r << t->DBGrid1->model()->index(i, 0).data().toInt();
+        return r;
+    };
+    EXPECT_EQ(numeros(), (QList<int>{1, 2}));
+    struct Caso {
+        const char* digitado;
+        QList<int> listados;
+    };
+    for (const Caso& c : {Caso{"zeca", {2}}, Caso{"PADARIA", {1}}, Caso{"xyz", {}}}) {
+        SCOPED_TRACE(c.digitado);
+        digitaSobre(cliente, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(numeros(), c.listados);
+        tecla(cliente, Qt::Key_Enter);
+        processa();
+        EXPECT_EQ(numeros(), c.listados);
+    }
+}
+
+} // namespace
