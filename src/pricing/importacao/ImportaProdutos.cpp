@@ -228,7 +228,7 @@ TDAOProduto::TPromocaoArquivo promocao(const QStringList& l, bool nova)
 
 // The values no product may take, refused naming the field and its number in the line: a
 // negative price or stock bound, a text longer than its column (it is refused, never cut).
-void confereLinha(const QStringList& l)
+void confereLinha(const QStringList& l, ModoAtualizacao modo)
 {
     const auto nome = [](const char* c, int n) { return QStringLiteral("%1 (campo %2)").arg(QString::fromUtf8(c)).arg(n); };
     const struct {
@@ -249,10 +249,16 @@ void confereLinha(const QStringList& l)
         int n;
         const char* nome;
         int maximo;
-    } textos[] = {{2, "Nome", 40},          {6, "Unidade", 6},           {13, "Embalagem", 15},
-                  {28, "Código DIC", 20},   {29, "NCM", 20},             {38, "Nome na nota", 50}};
+    } textos[] = {{2, "Nome", 40},           {6, "Unidade", 6},          {13, "Embalagem", 15},
+                  {16, "Referência", 20},    {25, "PIS/COFINS", 10},     {28, "Código DIC", 20},
+                  {29, "NCM", 20},           {31, "Situação tributária", 4}, {36, "Em promoção", 1},
+                  {38, "Nome na nota", 50},  {42, "Promoção no varejo", 1}, {44, "Promoção", 1},
+                  {52, "Tipo do item", 2}};
     for (const auto& t : textos)
         zv::exigeTexto(campoDaLinha(l, t.n), nome(t.nome, t.n), t.maximo);
+    // The barcode as it is written: as it stands when matching by reference, else without blanks.
+    const QString barras = modo == ModoAtualizacao::Referencia ? campoDaLinha(l, 7) : semBrancosImportados(campoDaLinha(l, 7));
+    zv::exigeTexto(barras, nome("Código de barras", 7), 15);
 }
 
 void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, const PadroesImportacao& padroes,
@@ -530,7 +536,8 @@ QString converteSituacaoTributaria(const QString& cst, const QString& regime)
 }
 
 ResultadoImportacao importa(const QSqlDatabase& db, const ArquivoProdutos& arquivo, ModoAtualizacao modo,
-                            const PadroesImportacao& padroes, const QString& regime, const QDate& hoje, int cdUsuario)
+                            const PadroesImportacao& padroes, const QString& regime, const QDate& hoje, int cdUsuario,
+                            const std::function<void(int escritas)>& progresso)
 {
     // Each line's failure names its product code and its line in the file.
     const auto naLinha = [](int numero, const QStringList& l, const auto& passo) {
@@ -543,12 +550,15 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ArquivoProdutos& arqui
                                .arg(zv::mensagemDe(e)));
         }
     };
-    arquivo.percorre([&](int numero, const QStringList& l) { naLinha(numero, l, [&] { confereLinha(l); }); });
+    arquivo.percorre([&](int numero, const QStringList& l) { naLinha(numero, l, [&] { confereLinha(l, modo); }); });
 
     ResultadoImportacao resultado;
     Transacao t(db);
+    int escritas = 0;
     arquivo.percorre([&](int numero, const QStringList& l) {
         naLinha(numero, l, [&] { escreveLinha(t, l, modo, padroes, regime, hoje, resultado); });
+        if (progresso)
+            progresso(++escritas);
     });
     LogEventos::registra(QStringLiteral("Atualização dos produtos via TXT"), QString(), QString(), zv::Currency(), cdUsuario,
                          QStringLiteral("1"), QString(), db);

@@ -235,6 +235,12 @@ TEST_F(Importacao, LinhaRecusadaNomeiaCampoELinha)
         {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, nomeLongo.c_str()}, {7, "7891000000010"}},
          "\"Nome (campo 2)\" tem 300 caracteres; o máximo é 40"},
         {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {13, embalagemLonga.c_str()}}, "\"Embalagem (campo 13)\" tem 16"},
+        // Every text the line writes is named by its field, in the product and in its promotion row.
+        {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {36, "SIM"}}, "\"Em promoção (campo 36)\" tem 3"},
+        {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {52, "000"}}, "\"Tipo do item (campo 52)\" tem 3"},
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {7, "7891000000010"}, {25, "ISENTO DE PIS"}},
+         "\"PIS/COFINS (campo 25)\" tem 13"},
+        {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {7, "78910000000101234"}}, "\"Código de barras (campo 7)\" tem 17"},
     };
     for (const Caso& c : casos) {
         const QString m = falha({linha({{1, "7"}, {2, "PRIMEIRA"}, {7, "7891000000099"}, {16, "R99"}}), linha(c.campos)}, c.modo);
@@ -274,3 +280,4 @@ TEST_F(Importacao, ClassificacoesFiscaisAusentes)
 }
 
 } // namespace
+
