@@ -145,13 +145,22 @@ Classificacoes classificacoes(const QSqlDatabase& db, const QStringList& l, cons
     return c;
 }
 
-QString aliquota(const QSqlDatabase& db, const QString& codigo, const QString& padrao)
+bool aliquotaCadastrada(const QSqlDatabase& db, const QString& codigo)
 {
-    if (codigo.isEmpty())
-        return padrao;
     Consulta q(db, QStringLiteral("SELECT 1 FROM Aliquotas WHERE dsCodTributacao = :codigo"));
     q.executa({{"codigo", codigo}});
-    return q.proxima() ? codigo : padrao;
+    return q.proxima();
+}
+
+// The line's tax-rate code when registered, else the screen's default, which must be registered
+// too: a product named by no tax-rate row cannot be loaded by any screen.
+QString aliquota(const QSqlDatabase& db, const QString& codigo, const QString& padrao)
+{
+    if (!codigo.isEmpty() && aliquotaCadastrada(db, codigo))
+        return codigo;
+    if (!aliquotaCadastrada(db, padrao))
+        throw zv::Erro(QStringLiteral("A alíquota padrão \"%1\" não está cadastrada.").arg(padrao));
+    return padrao;
 }
 
 // The products a line matches, by the mode.
@@ -340,6 +349,8 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
     comuns(p, l, regime, unidade);
     const Classificacoes c = classificacoes(db, l, padroes, true);
     p.cdProduto = modo == ModoAtualizacao::Codigo ? inteiro(campoDaLinha(l, 1), "código do produto") : TDAOProduto::ProximoCodigo(t);
+    if (p.cdProduto <= 0)
+        throw zv::Erro(QStringLiteral("O código do produto (campo 1) deve ser maior que zero."));
     p.dsAtivo = true;
     p.dtAlteracao = hoje;
     p.dsReferencia = campoDaLinha(l, 16);

@@ -266,6 +266,22 @@ TEST_F(Importacao, ModoCodigoUsaOCodigoDoArquivo)
     EXPECT_TRUE(m.startsWith(u("Atualização cancelada! Código do Produto: . Linha: 4 "))) << m.toStdString();
     importa({QString(), linha({{1, "80"}, {2, "NOVO 80"}}), QString()}, ModoAtualizacao::Codigo);
     EXPECT_EQ(conta(u("Produto WHERE cdProduto = 80")), 1);
+    // No product is made with a code of zero or less.
+    for (const char* codigo : {"0", "-3"}) {
+        const QString z = falha({linha({{1, codigo}, {2, "SEM CODIGO VALIDO"}})}, ModoAtualizacao::Codigo);
+        EXPECT_TRUE(z.endsWith(u("O código do produto (campo 1) deve ser maior que zero."))) << z.toStdString();
+    }
+}
+
+// A default tax-rate code that no tax-rate row has is refused where a line needs it: a product
+// named by no tax-rate row could not be opened anywhere.
+TEST_F(Importacao, AliquotaPadraoNaoCadastradaRecusada)
+{
+    padroes.aliquota = u("77");
+    const QString m = falha({linha({{1, "5"}, {2, "NOVO"}, {20, "01"}}), linha({{1, "6"}, {2, "OUTRO NOVO"}, {20, "99"}})},
+                            ModoAtualizacao::Descricao);
+    EXPECT_TRUE(m.startsWith(u("Atualização cancelada! Código do Produto: 6. Linha: 2 "))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(u("A alíquota padrão \"77\" não está cadastrada."))) << m.toStdString();
 }
 
 TEST_F(Importacao, ClassificacoesFiscaisAusentes)
