@@ -446,6 +446,9 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     for (const QTableWidget* g : {t->SgDados, t->sgRemarcacao, t->sgItemRemarcacao})
         EXPECT_EQ(zv::teste::titulosCortados(g), QStringList()) << g->objectName().toStdString();
     EXPECT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
+    // The values before and the new ones told apart over their titles.
+    for (int c = 3; c <= 11; ++c)
+        EXPECT_TRUE(t->SgDados->horizontalHeaderItem(c)->text().startsWith(QLatin1String(c <= 6 ? "Anterior\n" : "Novo\n"))) << c;
     EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40"));
     EXPECT_EQ(t->SgDados->item(0, 11)->text(), QStringLiteral("55,00"));
     EXPECT_EQ(t->lblLegenda->text(), QStringLiteral("Marcado para Varejo"));

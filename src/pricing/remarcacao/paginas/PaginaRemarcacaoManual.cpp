@@ -165,11 +165,15 @@ void PaginaRemarcacaoManual::monta()
     tela.btnMontar = BotaoTela(this, "btnMontar", QStringLiteral("&Montar lista"));
     campos->addWidget(tela.btnMontar);
     l2->addLayout(campos);
+    // "Anterior" over the values before (columns 3 to 6), "Novo" over the new ones (7 to 11).
+    const auto sobre = [](const char* grupo, const char* titulo) {
+        return QString::fromUtf8(grupo) + QLatin1Char('\n') + QString::fromUtf8(titulo);
+    };
     tela.SgDados = grade(this, "SgDados",
-                         {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Markup"), QStringLiteral("P. Compra"),
-                          QStringLiteral("Custo F."), QStringLiteral("P. Venda"), QStringLiteral("M. Lucro"), QStringLiteral("P. Compra"),
-                          QStringLiteral("Custo F."), QStringLiteral("P. Sug."), QStringLiteral("P. Alterado"), QStringLiteral("M. Lucro"),
-                          QString(), QString()});
+                         {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Markup"), sobre("Anterior", "P. Compra"),
+                          sobre("Anterior", "Custo F."), sobre("Anterior", "P. Venda"), sobre("Anterior", "M. Lucro"),
+                          sobre("Novo", "P. Compra"), sobre("Novo", "Custo F."), sobre("Novo", "P. Sug."),
+                          sobre("Novo", "P. Alterado"), sobre("Novo", "M. Lucro"), QString(), QString()});
     tela.SgDados->setColumnHidden(CMarca, true);
     tela.SgDados->setColumnWidth(CDescricao, 220);
     tela.SgDados->setColumnWidth(CMarcaFigura, 28);
