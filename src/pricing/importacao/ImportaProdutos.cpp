@@ -239,6 +239,11 @@ TDAOProduto::TPromocaoArquivo promocao(const QStringList& l, bool nova)
 // negative price or stock bound, a text longer than its column (it is refused, never cut).
 void confereLinha(const QStringList& l, ModoAtualizacao modo)
 {
+    // Every line names its product: an empty name would blank the names of the products it
+    // updates or make a product without one (a file of another layout, with no "|", gives such
+    // lines only).
+    if (campoDaLinha(l, 2).isEmpty())
+        throw zv::Erro(QStringLiteral("A linha não tem o nome do produto (campo 2)."));
     const auto nome = [](const char* c, int n) { return QStringLiteral("%1 (campo %2)").arg(QString::fromUtf8(c)).arg(n); };
     const struct {
         int n;

@@ -241,6 +241,9 @@ TEST_F(Importacao, LinhaRecusadaNomeiaCampoELinha)
         {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {7, "7891000000010"}, {25, "ISENTO DE PIS"}},
          "\"PIS/COFINS (campo 25)\" tem 13"},
         {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {7, "78910000000101234"}}, "\"Código de barras (campo 7)\" tem 17"},
+        // A line without a name (as every line of a file of another layout) blanks no name.
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {3, "1,00"}, {7, "7891000000010"}}, "não tem o nome do produto (campo 2)"},
+        {ModoAtualizacao::Descricao, {{1, "5"}, {3, "7,49"}}, "não tem o nome do produto (campo 2)"},
     };
     for (const Caso& c : casos) {
         const QString m = falha({linha({{1, "7"}, {2, "PRIMEIRA"}, {7, "7891000000099"}, {16, "R99"}}), linha(c.campos)}, c.modo);
