@@ -70,6 +70,11 @@ TEST(EmailChamadoMensagem, ModoEscapaEEnderecos)
     EXPECT_TRUE(m.html.contains(QStringLiteral("<br><br><hr>Cliente: CLIENTE &amp; FILHOS\r\n")));
     EXPECT_TRUE(m.html.contains(QStringLiteral("<br><br><hr>Servico Solicitado: &lt;b&gt;impressora&lt;/b&gt; não liga\r\n")));
     EXPECT_TRUE(m.html.contains(QStringLiteral("Solucao: &lt;script&gt;x&lt;/script&gt;")));
+    // The lines typed in a memo arrive as lines.
+    auto linhas = camposEmailChamadoExemplo();
+    linhas.solucao = QStringLiteral("Trocado o cabo\nTestada a impressora\r\nCliente ciente");
+    EXPECT_TRUE(emailct::mensagemChamado(linhas, {}, {}, {})
+                    .html.contains(QStringLiteral("Solucao: Trocado o cabo<br>Testada a impressora<br>Cliente ciente\r\n")));
     EXPECT_FALSE(m.html.contains(QStringLiteral("<b>")));
     EXPECT_TRUE(m.html.endsWith(QStringLiteral("<br>Hora de Saida: ")));
     EXPECT_EQ(m.remetenteNome, QStringLiteral("LOJA TESTE"));

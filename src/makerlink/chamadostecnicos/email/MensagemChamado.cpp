@@ -61,8 +61,10 @@ zv::email::Mensagem mensagemChamado(const CamposEmailChamado& c, const QString& 
         {"<br>Data de Saida: ", &c.dataSaida},
         {"<br>Hora de Saida: ", &c.horaSaida},
     };
+    // A value typed on several lines (the memos) keeps its lines in the message.
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
     for (const auto& [rotulo, valor] : campos)
-        linhas << QString::fromLatin1(rotulo) + valor->toHtmlEscaped();
+        linhas << QString::fromLatin1(rotulo) + valor->toHtmlEscaped().replace(quebra, QStringLiteral("<br>"));
     m.html = linhas.join(QStringLiteral("\r\n"));
     return m;
 }
