@@ -18,7 +18,12 @@ class TItemNaOrdem : public QListWidgetItem
 {
 public:
     using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem& outro) const override { return zv::db::antesNaOrdem(text(), outro.text()); }
+    // Lines of names alike follow their codes, as the lists' SQL order does.
+    bool operator<(const QListWidgetItem& outro) const override
+    {
+        const int c = zv::db::comparaNaOrdem(text(), outro.text());
+        return c != 0 ? c < 0 : codigoDoItem(this) < codigoDoItem(&outro);
+    }
 
     // A line showing `texto` that carries `codigo` (codigoDoItem).
     static TItemNaOrdem* comCodigo(const QString& texto, qint64 codigo)

@@ -471,13 +471,14 @@ void TFrmCdChamados::preencheTipos()
     const QSignalBlocker b(CheckListBox1);
     CheckListBox1->clear();
     const auto tipos = zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo), cdCodigo"));
-    QStringList nomes{MarcaTodosTipos};
-    for (const auto& t : tipos)
-        nomes << t.first;
-    for (const QString& n : nomes) {
-        auto* item = new TItemNaOrdem(n, CheckListBox1);
+    // Each type's line carries its code: of two types of one name, the one ticked is listed.
+    QList<std::pair<QString, int>> linhas{{MarcaTodosTipos, 0}};
+    linhas.append(tipos);
+    for (const auto& [nome, codigo] : linhas) {
+        auto* item = TItemNaOrdem::comCodigo(nome, codigo);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
+        CheckListBox1->addItem(item);
     }
 }
 
@@ -539,10 +540,14 @@ void TFrmCdChamados::BtnMdImprimirClick()
         return;
     }
     QStringList marcados;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->item(i)->text() != MarcaTodosTipos && CheckListBox1->item(i)->checkState() == Qt::Checked)
-            marcados << CheckListBox1->item(i)->text();
-    const QList<int> tipos = codigosTiposCliente(db(), marcados);
+    QList<int> tipos;
+    for (int i = 0; i < CheckListBox1->count(); ++i) {
+        const QListWidgetItem* item = CheckListBox1->item(i);
+        if (codigoDoItem(item) > 0 && item->checkState() == Qt::Checked) {
+            marcados << item->text();
+            tipos << int(codigoDoItem(item));
+        }
+    }
     // The question of the call sheet's layout is asked for every option, as the users know it.
     zv::mensagens().pergunta(QStringLiteral("Imprimir em meia folha?"));
     const PeriodoChamados periodo{DTInicial->date(), DTFinal->date()};

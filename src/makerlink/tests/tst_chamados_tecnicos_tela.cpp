@@ -462,3 +462,35 @@ TEST_F(ChamadoTecTela, ClienteDigitadoNoFiltroListaOQueACaixaMostra)
 }
 
 } // namespace
+
+namespace {
+
+// Of two customer types of one name, the entry ticked on the print page is the type listed: its
+// customers' calls, not the other type's.
+TEST_F(ChamadoTecTela, TipoDeClienteMarcadoEntreDoisDeMesmoNome)
+{
+    sql("INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (3, 'Contrato Ouro')");
+    sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (12, 'Zeca Bar', 'C', 'S')");
+    sql("INSERT INTO Cliente (cdPessoa, cdCodigo, dsPublicoPrivado) VALUES (12, 3, 'I')");
+    sql("INSERT INTO Endereco (cdPessoa, nmLogradouro, dsBairro) VALUES (12, 'Rua B', 'Centro')");
+    for (const auto& [numero, cliente] : {std::pair{1, 10}, std::pair{2, 12}})
+        zv::db::executa(db(),
+                        QStringLiteral("INSERT INTO Chamado (cdChamado, dtData, hrmarcada, dsTipo, dsStatus, cdPessoa, cdPessoa_1, "
+                                       "dsContato) VALUES (:n, :d, '8:00:00', 'C', 'A', :c, 20, 'Ana')"),
+                        {{"n", numero}, {"d", zv::db::Relogio::agoraEstacao().date()}, {"c", cliente}});
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VI", "chamados-tipo-homonimo");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    t->RGItems->setItemIndex(4);
+    t->RGItemsClick();
+    ASSERT_EQ(t->CheckListBox1->count(), 3);
+    // The entries of one name follow their codes: the second is type 3.
+    t->CheckListBox1->item(2)->setCheckState(Qt::Checked);
+    mensagens().responde({false});
+    auto* v = previaSemBloquear([t] { clica(t->BtnMdImprimir); }, QStringLiteral("chamados-tipo-homonimo.png"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->modelo().textosDe(QStringLiteral("QRDBNumero")), QStringList{QStringLiteral("2")});
+    v->close();
+}
+
+} // namespace
