@@ -2,6 +2,7 @@
 // items, printed through the report engine on both engines.
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "Tela.h"
 #include "TestePrincipal.h"
 #include "frame/forms/FiltroRelatorio.h"
@@ -303,6 +304,26 @@ TEST_F(TelasAbc, LucratividadeLucroEPrejuizo)
     t->DtFinal->setDate(QDate(2023, 4, 30));
     EXPECT_EQ(zv::teste::previa([&] { t->BitBtn3->click(); }, QString()), nullptr);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Não há dados para a seleção informada")));
+    delete t;
+}
+
+// The grouping's longest name (a customer's 40 characters) prints whole in its column, wrapped
+// inside it, beside sales and costs of tens of millions.
+TEST_F(TelasAbc, LucratividadeImprimeONomeMaisLongoInteiro)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 300"), {{"n", nome}});
+    venda(QStringLiteral("N1"), 2, 9, {{1, 12345.375, 1000.01}});
+    auto* t = new TFrmLucratividade;
+    t->show();
+    t->DtInicial->setDate(QDate(2023, 5, 1));
+    t->DtFinal->setDate(QDate(2023, 5, 31));
+    t->RadioGroup1->setItemIndex(2); // by customer
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn3); }, QStringLiteral("RelatLucratividade-nomes.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBText2")), QStringList{nome});
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
     delete t;
 }
 
