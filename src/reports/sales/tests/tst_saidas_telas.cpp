@@ -3,6 +3,7 @@
 #include "TextosTela.h"
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "Tela.h"
 #include "platform/report/Verificacao.h"
 #include "frame/session/EstadoLogin.h"
@@ -613,6 +614,28 @@ TEST_F(SaidasTelas, ComparativoEMargens)
     EXPECT_EQ(cores.value(QStringLiteral("AGUA")), QColor(Qt::darkGreen));
     EXPECT_TRUE(g->btnImprimir->isEnabled());
     zv::teste::fotoPagina(*m, 0, QStringLiteral("margens.png"));
+}
+
+// The period comparison holds a product's longest description (wrapped inside its column) and
+// quantities and values of tens of millions whole.
+TEST_F(SaidasTelas, ComparativoImprimeOsMaioresValoresInteiros)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n WHERE cdProduto = 1"), {{"n", nome}});
+    lancamento(QStringLiteral("G1"), 300, QStringLiteral("E"), QDate(2026, 3, 9), {{1, 12345678.375, 1.01}},
+               {{QStringLiteral("nrParcelas"), 1}});
+    auto* c = abre<TformComparativoVendaPeriodo>("MIComparativovendasporperiodo");
+    ASSERT_TRUE(c);
+    c->dtpInicioPeriodo1->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo1->setDate(QDate(2026, 3, 31));
+    c->dtpInicioPeriodo2->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo2->setDate(QDate(2026, 3, 31));
+    const auto m = zv::teste::previa([&] { zv::teste::clica(c->btnImprimir); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->textosDe(QStringLiteral("DESCRICAO")).contains(nome));
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QTDE_1")).contains(QStringLiteral("12345684,375")));
+    EXPECT_EQ(zv::teste::textosCortados(*m).join(QLatin1Char(10)).toStdString(), std::string());
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m).join(QLatin1Char(10)).toStdString(), std::string());
 }
 
 TEST_F(SaidasTelas, AnaliticoDeSaidasNaoParteLancamentosDeMesmoNumero)

@@ -208,6 +208,8 @@ struct RelatorioProdutos : TformMDRel3 {
             if (!c.mascara.isEmpty()) {
                 t.aDireita();
                 e.comMascara(c.mascara).aDireita();
+            } else {
+                e.comQuebra(); // a 40-character description wraps inside its column, the row growing
             }
             x += c.largura + 1;
         }
