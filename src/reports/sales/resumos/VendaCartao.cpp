@@ -53,6 +53,8 @@ void imprimeRelatorio(QWidget* dono, const ConsultaPreparada& consulta, const QS
             e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
             if (QByteArray(c.coluna) == "VALOR")
                 e.emMoeda();
+        } else {
+            e.comQuebra(); // a salesman's 40-character name wraps inside its column, the line growing
         }
         if (QByteArray(c.coluna) == "DTEMISSAO")
             e.aoImprimir = [](QString& texto, const Registro& r) {

@@ -1,5 +1,6 @@
 // The screens of the entries and outgoing summaries, opened from their menu items.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "platform/core/Erro.h"
@@ -489,6 +490,36 @@ TEST_F(ResumosTelas, CartaoDeUmVendedorFechaCemPorCentoPorBandeira)
     EXPECT_EQ(r[1]->textosDe(QStringLiteral("QRPercentualBandeira")), QStringList{QStringLiteral("100,00 %")});
     EXPECT_EQ(r[2]->textosDe(QStringLiteral("QRPercentualTotal")), QStringList{QStringLiteral("100,00 %")});
     zv::teste::fotoPagina(*r[1], 0, QStringLiteral("resumos_cartao_previa.png"));
+}
+
+// The card reports hold a 40-character salesman and brand, a 12-character launch and tens of
+// millions whole: the salesman's name wraps inside its column.
+TEST_F(ResumosTelas, CartaoImprimeOsMaioresValoresInteiros)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 600}, {QStringLiteral("nmPessoa"), nome},
+                                            {QStringLiteral("Ser"), QStringLiteral("T")}});
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 400}, {QStringLiteral("nmPessoa"), nome},
+                                            {QStringLiteral("Ser"), QStringLiteral("U")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    const QString numero = QStringLiteral("123456789012");
+    lancamento("123456789012", 300, "E", QDate(2024, 3, 31), 1, 1,
+               {{"cdConvenio", 600}, {"cdComissao", 400}, {"cdTipoCartao", 1}, {"nrParcelas", 12}});
+    insere(db(), QStringLiteral("Caixa"), {{QStringLiteral("dsLancamento"), numero}, {QStringLiteral("cdPessoa"), 300},
+                                           {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("vlValor"), QStringLiteral("12345678.9100")},
+                                           {QStringLiteral("dsDeb_Cred"), QStringLiteral("C")}, {QStringLiteral("dsExtenso"), QStringLiteral("Cartão")}});
+    insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), numero}, {QStringLiteral("cdPessoa"), 300},
+                                             {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dsDocumento"), QStringLiteral("1")},
+                                             {QStringLiteral("vlValor"), QStringLiteral("12345678.9100")}});
+    auto* t = abre<TFrmVendaCartao>("miResumoVendas", 828, "V");
+    ASSERT_NE(t, nullptr);
+    const auto r = previas([&] { zv::teste::clica(t->BitBtn1); });
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0]->textosDe(QStringLiteral("NMOPERADOR")), QStringList{nome});
+    EXPECT_EQ(r[0]->textosDe(QStringLiteral("QRTotalGeral")), QStringList{QStringLiteral("12.345.678,91")});
+    for (const auto& m : r) {
+        EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+        EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
+    }
 }
 
 TEST_F(ResumosTelas, ComparativoPorPagamentoEBarrasIguaisAosValores)
