@@ -8,6 +8,7 @@
 #include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "reports/sales/EscolhaAoSair.h"
 #include "reports/sales/resumos/MaisVendidos.h"
 
 #include <QComboBox>
@@ -116,6 +117,8 @@ TFrmVendaCartao::TFrmVendaCartao(QWidget* parent)
     };
     CBnmProduto = combo("CBnmProduto");
     cbxVendedor = combo("cbxVendedor");
+    identificaAoSair(CBnmProduto, QStringLiteral("Cartão não encontrado!"));
+    identificaAoSair(cbxVendedor, QStringLiteral("Vendedor não encontrado!"));
     g->addWidget(RotuloCampo(this, "Label1", QStringLiteral("Cartão"), CBnmProduto), 0, 0);
     g->addWidget(CBnmProduto, 0, 1);
     g->addWidget(RotuloCampo(this, "Label2", QStringLiteral("Vendedor"), cbxVendedor), 1, 0);

@@ -20,11 +20,13 @@
 #include "reports/sales/vendedores/FiltroProdutos.h"
 #include "frame/forms/GrupoOpcoes.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -636,6 +638,43 @@ TEST_F(SaidasTelas, ComparativoImprimeOsMaioresValoresInteiros)
     EXPECT_TRUE(m->textosDe(QStringLiteral("QTDE_1")).contains(QStringLiteral("12345684,375")));
     EXPECT_EQ(zv::teste::textosCortados(*m).join(QLatin1Char(10)).toStdString(), std::string());
     EXPECT_EQ(zv::teste::textosSobrepostos(*m).join(QLatin1Char(10)).toStdString(), std::string());
+}
+
+// A group typed over the chosen one, then "Imprimir" pressed from the box: a name of the list (in
+// any case) prints that group; a name of none is refused, never the report of every group.
+TEST_F(SaidasTelas, ComparativoGrupoDigitadoSobreAEscolha)
+{
+    auto* c = abre<TformComparativoVendaPeriodo>("MIComparativovendasporperiodo");
+    ASSERT_TRUE(c);
+    principal->show();
+    c->dtpInicioPeriodo1->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo1->setDate(QDate(2026, 3, 31));
+    c->dtpInicioPeriodo2->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo2->setDate(QDate(2026, 3, 31));
+    const struct {
+        const char* digitado;
+        const char* filtros; // none: refused
+    } casos[] = {{"limpeza", "Somente produtos ativos, Grupo: LIMPEZA, Todos SubGrupos, Todos Fornecedores."},
+                 {"NENHUM", nullptr}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        QApplication::setActiveWindow(principal);
+        c->cbxGrupo->setCurrentIndex(c->cbxGrupo->findText(QStringLiteral("BEBIDAS | 1")));
+        mensagens().limpa();
+        zv::teste::digitaSobre(c->cbxGrupo, QString::fromLatin1(caso.digitado));
+        c->cbxGrupo->completer()->popup()->hide(); // a click beside the list of matches closes it first
+        const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(c->btnImprimir); }, {});
+        if (caso.filtros) {
+            EXPECT_TRUE(m);
+            if (!m)
+                continue;
+            EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")), QStringList{QString::fromLatin1(caso.filtros)});
+            EXPECT_EQ(m->textosDe(QStringLiteral("DESCRICAO")), QStringList{QStringLiteral("DETERGENTE")});
+        } else {
+            EXPECT_FALSE(m);
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Grupo não encontrado!")});
+        }
+    }
 }
 
 TEST_F(SaidasTelas, AnaliticoDeSaidasNaoParteLancamentosDeMesmoNumero)
