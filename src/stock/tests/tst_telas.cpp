@@ -378,6 +378,40 @@ TEST_F(TelasEstoque, NovaOrdemDepoisDeConsultarUmaFinalizada)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Industrializacao WHERE dtFim IS NULL")).toInt(), 1);
 }
 
+// An input and a finished product chosen from their lists and then another code typed over each,
+// left with Tab (no Enter): the quantity adds no row for the product still named in the list, whose
+// code is no longer the one shown, but asks for a product.
+TEST_F(TelasEstoque, CodigoDigitadoSobreOProdutoEscolhidoNaOrdem)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsUnidade, dsTipo_Item, nrQtdReal, nrQtdContab) VALUES "
+                       "(10, 'FARINHA', 'S', 'KG', '01', 500, 500), (11, 'SACO', 'S', 'UN', '02', 50, 50), "
+                       "(20, 'PAO', 'S', 'UN', '04', 0, 0), (21, 'PAO DOCE', 'S', 'UN', '04', 0, 0)"));
+    auto* t = abre<TFrmIndustrializacao>("miIndustrializacao", 82, "VAE");
+    ASSERT_NE(t, nullptr);
+    const struct { QComboBox* lista; QLineEdit* codigo; QLineEdit* qtd; const char* escolhido; const char* digitado; } casos[] = {
+        {t->CbxMateriaPrima, t->EdtCdMateriaPrima, t->EdtQtdMP, "10", "11"},
+        {t->cbxAcabado, t->edtCdAcabado, t->edtQtdPA, "20", "21"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escolhido);
+        c.lista->setFocus();
+        zv::teste::tecla(c.lista, Qt::Key_Down); // the first entry of the list
+        ASSERT_EQ(c.codigo->text(), QString::fromLatin1(c.escolhido));
+        c.codigo->setFocus();
+        c.codigo->selectAll();
+        zv::teste::digita(c.codigo, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(c.codigo, Qt::Key_Tab);
+        c.qtd->setFocus(Qt::TabFocusReason);
+        c.qtd->selectAll();
+        mensagens().limpa();
+        zv::teste::digita(c.qtd, QStringLiteral("5"));
+        zv::teste::tecla(c.qtd, Qt::Key_Tab);
+        EXPECT_EQ(mensagens().textos().join(QLatin1Char('|')), QStringLiteral("Selecione um produto!"));
+    }
+    EXPECT_TRUE(t->insumos.isEmpty());
+    EXPECT_TRUE(t->acabados.isEmpty());
+}
+
 // The production reports list and print what the assembly and the orders recorded; an order
 // without input cost shows an empty profitability; percentages show at least two digits ("05 %").
 TEST_F(TelasEstoque, RelatoriosDeProducao)
