@@ -12,6 +12,7 @@
 #include "stock/producao/MontagemProduto.h"
 #include "stock/producao/Industrializacao.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "Tela.h"
 #include "TesteTelasEstoque.h"
 
@@ -465,6 +466,42 @@ TEST_F(TelasEstoque, RelatoriosDeProducao)
             achou = achou || (l->text() == texto && l->isVisible());
         EXPECT_TRUE(achou) << texto.toStdString();
     }
+}
+
+// The two production prints hold their longest values whole: 40-character names, 6-character
+// units, the largest codes, quantities in the tens of millions with three decimals.
+TEST_F(TelasEstoque, RelatoriosDeProducaoComValoresLongos)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'RACOES')"));
+    const QString acabado = QStringLiteral("WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW"), insumo = QStringLiteral("MMMMMMMMMMMMM MMMMMMMMMMMMM MMMMMMMMMMMM");
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra, "
+                       "cdGrupo, nrCustoAquisicao, dsTIPO_ITEM, vlPreco) VALUES "
+                       "(2147483647, :A, 1, 'S', 'WWWWWW', 0, 0, 0, 1, 0, '04', 99.99), "
+                       "(2147483646, :I, 0, 'S', 'WWWWWW', 0, 0, 0, 1, 9.99, '01', 9.99)"),
+        {{"A", acabado}, {"I", insumo}});
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (2147483647, 2147483646, 123.375, 0)"));
+    zv::estoque::Montagem m;
+    m.cdProduto = 2147483647;
+    m.qtdProducao = 98765.375;
+    m.data = QDate(2026, 3, 16);
+    m.itens = zv::estoque::carregaFormula(db(), 2147483647);
+    zv::estoque::gravaMontagem(db(), m);
+    zv::estoque::OrdemProducao o;
+    o.dtInicio = o.dtFim.emplace(2026, 3, 16);
+    o.insumos = {{2147483646, insumo, "WWWWWW", 12345678.375, "MP", 9.99, 0}};
+    o.acabados = {{2147483647, acabado, "WWWWWW", 12345670.375, "PA", 9.99, 99.99}};
+    zv::estoque::gravaOrdem(db(), o);
+
+    auto* f = abre<TfrmMontagem>("MiRelFabRacao", 82, "I");
+    ASSERT_NE(f, nullptr);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(f->BtnImprimir); }, QStringLiteral("estoque-fabricados-longos.png"));
+    ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('\n')).toStdString(), "");
+    auto* r = abre<TfrmRelIndustrializacao>("miRelIndustrializar", 82, "I");
+    ASSERT_NE(r, nullptr);
+    paginas = zv::teste::previa([&] { zv::teste::clica(r->BtnImprimir); }, QStringLiteral("estoque-industrializados-longos.png"));
+    ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace
