@@ -816,4 +816,29 @@ TEST_F(TelasEstoque, RequisicoesPelaTela)
     EXPECT_EQ(um(QStringLiteral("SELECT cdProduto FROM Requisicao")).toInt(), 10);
 }
 
+// The item another station deleted after the list was read: F2 and "Sim" say so, never that it was
+// deleted here, and the list is read again.
+TEST_F(TelasEstoque, ItemDeRequisicaoExcluidoEmOutraEstacao)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (1, 'Vendedor', 'U', 'S'), (3, 'CLIENTE', 'C', 'S')"));
+    sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa) VALUES (1)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto) VALUES (10, 'PARAFUSO')"));
+    sql(QStringLiteral("INSERT INTO Requisicao (nrRequisicao, cdProduto, dtRequisicao, cdVendedor, cdCLiente, dsempresa) "
+                       "VALUES (5, 10, :DT, 1, 3, 'LOJA')"),
+        {{"DT", QDate(2026, 3, 16)}});
+    auto* t = abre<TFormRequisicao>("mirequisicao", 520, "V");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->linhas.size(), 1);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Requisicao"));
+    permite(23, QStringLiteral("0"));
+    t->DbgDados->setFocus();
+    t->DbgDados->setCurrentCell(0, 0);
+    mensagens().responde({true});
+    zv::teste::tecla(t->DbgDados, Qt::Key_F2);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Item excluido com com sucesso!")));
+    EXPECT_TRUE(mensagens().contem(zv::db::mensagemCopiaExcluida(QStringLiteral("o item PARAFUSO da requisição Nº 5"))))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(t->linhas.isEmpty());
+}
+
 } // namespace
