@@ -5,6 +5,7 @@
 #include "stock/analises/telas/FrmMediaMensal.h"
 #include "stock/analises/telas/FrmPontoCritico.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TesteTelasEstoque.h"
 
 #include "frame/data/FuncoesArquivo.h"
@@ -340,3 +341,62 @@ TEST_F(TelasAnalises, ListaDeProdutosComNomeDigitadoSobreOEscolhido)
         EXPECT_FALSE(paginas->textos().contains(QStringLiteral("SUCO")));
     }
 }
+
+namespace {
+
+// The product list, the buying aid, the count sheet of every grouping and the maker's price and
+// margin tables hold a product's longest values whole: 40-letter product and maker names, a
+// 20-letter group, a 15-letter packaging and a 20-letter shelf wrap inside their columns.
+TEST_F(TelasAnalises, ValoresLongosInteirosNosRelatorios)
+{
+    const QDate hoje(2026, 3, 16);
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (2147483646, 'MMMMMMMMMMMMM MMMMMMMMMMMMM MMMMMMMMMMMM', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (2147483646, 'S')"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'WWWWW WWWWW WWWWW WW')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'WWWWW WWWWW WWWWW WW')"));
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdReal, nrQtdContab, dsTipo_Item, dsAtivo, cdGrupo, cdSubGrupo, "
+                       "dsCodTributacao, dsPrateleira, dsUnidade, vlPreco, vlAtacado, vlCompra, vlCustoMedio, nrCustofinal_v, "
+                       "cdPessoa, cdPessoa_1, dsReferencia, cdFabricante, cdCodigoDic, dsEmbalagem, dsSituacaoTributaria) VALUES "
+                       "(2147483647, 'WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW', 12345678.375, 12345678.375, '00', 'S', 1, 1, '01', "
+                       "'PRAT 12-B ESTANTE 7', 'CX/12', 12345678.91, 12345678.91, 12345678.91, 12345678.91, 12345678.91, "
+                       "2147483646, 2147483646, 'REF-ABCD-1234567-XYZ', '789012345678901', 'DIC-ABCD-1234567-XYZ', 'CAIXA 12 X 500G', '0600')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, Dt_Efefiva_E_S, dtDataHora) "
+                       "VALUES ('123456789012', 2147483646, 'X', :D, :D, :D)"),
+        {{"D", hoje}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd, fl_Estoque) "
+                       "VALUES ('123456789012', 2147483646, 'X', '1', 2147483647, 12345678.375, 1)"));
+    const auto inteiros = [&](const char* foto, const std::function<void()>& imprime) {
+        SCOPED_TRACE(foto);
+        const auto paginas = zv::teste::previa(imprime, QString::fromLatin1(foto));
+        ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('|')).toStdString(), "");
+    };
+    auto* t = abre<TFrmArqText>("miGeraArqTexto", 826, "V");
+    ASSERT_NE(t, nullptr);
+    t->dtInicial->setDate(hoje);
+    t->dtFinal->setDate(hoje);
+    inteiros("analise-lista-longos.png", [&] { zv::teste::clica(t->BtnImprimir); });
+    t->PgPaginas->setCurrentIndex(1);
+    t->ckbEstoque->setChecked(true);
+    for (int agrupar : {0, 1, 2, 3, 5, 6}) {
+        t->rgAgrupar->setItemIndex(agrupar);
+        Q_EMIT t->rgAgrupar->clicado(agrupar);
+        t->lstItens->defineMarcado(0, true);
+        inteiros(qPrintable(QStringLiteral("analise-contagem-longos-%1.png").arg(agrupar)), [&] { zv::teste::clica(t->BtnImprimir); });
+    }
+    t->rgAgrupar->setItemIndex(1);
+    Q_EMIT t->rgAgrupar->clicado(1);
+    t->ckbTabelaPreco->setChecked(true);
+    t->lstItens->defineMarcado(0, true);
+    inteiros("analise-tabela-preco-longos.png", [&] { zv::teste::clica(t->BtnImprimir); });
+    t->ckbMargens->setChecked(true);
+    inteiros("analise-tabela-margens-longos.png", [&] { zv::teste::clica(t->BtnImprimir); });
+
+    auto* m = abre<TFormMediaMensal>("MiMediaMensal", 690, "0");
+    ASSERT_NE(m, nullptr);
+    m->dtBase->setDate(hoje);
+    inteiros("analise-media-longos.png", [&] { zv::teste::clica(m->BtnImprimir); });
+}
+
+} // namespace

@@ -216,7 +216,7 @@ void TFormMediaMensal::BtnImprimirClick()
     cab.texto(0, 17, 12, 5, QStringLiteral("Cod")).negrito();
     det.campo(0, 0, 12, 5, QStringLiteral("CODIGO"));
     cab.texto(13, 17, 34, 5, QStringLiteral("Descrição")).negrito();
-    det.campo(13, 0, 34, 5, QStringLiteral("DESCRICAO"));
+    det.campo(13, 0, 34, 5, QStringLiteral("DESCRICAO")).comQuebra(); // a long name wraps, the line growing to hold it
     const QStringList meses = mesesMediaMensal(dtBase->date());
     campo(meses[0], QStringLiteral("TRES_MESES_ATRAS"), 12, n2);
     campo(meses[1], QStringLiteral("DOIS_MESES_ATRAS"), 12, n2);
