@@ -6,6 +6,7 @@
 #include "stock/analises/telas/FrmPontoCritico.h"
 #include "PreviaRelatorio.h"
 #include "SobreposicaoTextos.h"
+#include "Tela.h"
 #include "TesteTelasEstoque.h"
 
 #include "frame/data/FuncoesArquivo.h"
@@ -17,6 +18,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QCheckBox>
@@ -184,6 +186,50 @@ TEST_F(TelasAnalises, AuxilioACompras)
     sql(QStringLiteral("DELETE FROM Produto"));
     zv::teste::clica(t->BtnExportar);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum dado a ser exibido de acordo com os filtros.")));
+}
+
+// A name typed over the chosen supplier, group, subgroup or product that names none of the list's
+// entries, and "Imprimir" or "Exportar" pressed at once (by the keyboard or a click, the box never
+// left by Tab): refused naming the box, which keeps the text and the focus; never the buying aid of
+// every product.
+TEST_F(TelasAnalises, AuxilioACompraRecusaNomeDigitadoSemEntrada)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (5, 'ATACADAO', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (5, 'N')"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'MERCEARIA')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'DOCES')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, cdGrupo, cdSubGrupo, dsTIPO_ITEM, cdPessoa) "
+                       "VALUES (1, 'ACUCAR', 'S', 4, 1, 1, '00', 5)"));
+    auto* t = abre<TFormMediaMensal>("MiMediaMensal", 690, "0");
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    const struct {
+        QComboBox* lista;
+        const char* aviso;
+    } casos[] = {{t->cbxFornecedor, "Escolha o fornecedor"}, {t->cbxGrupo, "Escolha o grupo"},
+                 {t->cbxSubGrupo, "Escolha o subgrupo"}, {t->cbxProduto, "Escolha o produto"}};
+    for (const auto& c : casos)
+        for (QPushButton* botao : {t->BtnImprimir, t->BtnExportar})
+            for (bool mouse : {false, true}) {
+                SCOPED_TRACE(std::string(c.aviso) + (mouse ? " / mouse" : " / teclado") + " / " + botao->objectName().toStdString());
+                QApplication::setActiveWindow(t->window());
+                TListaCodigos::de(c.lista)->escolhePosicao(0);
+                c.lista->setFocus();
+                zv::teste::digitaSobre(c.lista, QStringLiteral("NINGUEM"));
+                mensagens().limpa();
+                QString aberta;
+                TNEGLoja::defineAbridorPlanilha([&](const QString& arquivo) { aberta = arquivo; });
+                const auto paginas = zv::teste::previa([&] { mouse ? zv::teste::clicaComMouse(botao) : zv::teste::clica(botao); }, {});
+                TNEGLoja::defineAbridorPlanilha({});
+                EXPECT_EQ(paginas, nullptr);
+                EXPECT_TRUE(aberta.isEmpty());
+                if (!aberta.isEmpty())
+                    QFile::remove(aberta);
+                EXPECT_EQ(mensagens().textos().join(QLatin1Char('|')).toStdString(), c.aviso);
+                EXPECT_EQ(c.lista->currentText().toStdString(), "NINGUEM");
+                EXPECT_EQ(QApplication::focusWidget(), c.lista);
+                TListaCodigos::de(c.lista)->escolheTodos();
+            }
 }
 
 // The purchase analysis refuses a supplier filter without a supplier, prints the replenishment and
