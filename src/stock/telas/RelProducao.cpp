@@ -1,5 +1,6 @@
 #include "stock/telas/RelProducao.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
@@ -132,6 +133,9 @@ TFrmRelProducaoBase::TFrmRelProducaoBase(QWidget* parent, const char* nome, cons
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnAtualiza, BtnImprimir, BtnSair}));
     (new TListaCodigos(cbxProduto, TListaCodigos::Forma::NomeCodigo))->mostraCodigoEm(edtCdProduto);
+    // A code typed over the product chosen undoes the list's choice: the list never names a product
+    // beside the code of another, which is the one the print filters by.
+    ligaCodigoALista(edtCdProduto, cbxProduto);
     connect(edtCdProduto, &QLineEdit::returnPressed, this, [this] { edtCdProdutoEnter(); });
     connect(BtnAtualiza, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAtualizaClick(); }));
     new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });

@@ -468,6 +468,38 @@ TEST_F(TelasEstoque, RelatoriosDeProducao)
     }
 }
 
+// A product chosen in a production report's list and then another code typed over its code, the
+// print pressed at once: the list no longer names the first product beside the code typed, and the
+// print is the typed code's (the list's name and the printed rows never disagree).
+TEST_F(TelasEstoque, CodigoDigitadoSobreOProdutoEscolhidoNosRelatoriosDeProducao)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra, "
+                       "nrCustoAquisicao, dsTIPO_ITEM) VALUES (1, 'RACAO', 1, 'S', 'KG', 0, 0, 0, 0, '04'), "
+                       "(2, 'RACAO FINA', 1, 'S', 'KG', 0, 0, 0, 0, '04'), (3, 'MILHO', 0, 'S', 'KG', 100, 100, 0, 1.5, '01')"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 3, 2, 0), (2, 3, 1, 0)"));
+    for (int cd : {1, 2}) {
+        zv::estoque::Montagem m;
+        m.cdProduto = cd;
+        m.qtdProducao = 10;
+        m.data = QDate(2026, 3, 16);
+        m.itens = zv::estoque::carregaFormula(db(), cd);
+        zv::estoque::gravaMontagem(db(), m);
+    }
+    auto* f = abre<TfrmMontagem>("MiRelFabRacao", 82, "I");
+    ASSERT_NE(f, nullptr);
+    f->cbxProduto->setFocus();
+    f->cbxProduto->setCurrentIndex(f->cbxProduto->findText(QStringLiteral("RACAO | 1")));
+    ASSERT_EQ(f->edtCdProduto->text(), QStringLiteral("1"));
+    f->edtCdProduto->setFocus();
+    f->edtCdProduto->selectAll();
+    zv::teste::digita(f->edtCdProduto, QStringLiteral("2"));
+    EXPECT_NE(f->cbxProduto->currentText().toStdString(), "RACAO | 1");
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(f->BtnImprimir); }, {});
+    ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("2 - RACAO FINA - KG")));
+    EXPECT_FALSE(paginas->textos().contains(QStringLiteral("1 - RACAO - KG")));
+}
+
 // The two production prints hold their longest values whole: 40-character names, 6-character
 // units, the largest codes, quantities in the tens of millions with three decimals.
 TEST_F(TelasEstoque, RelatoriosDeProducaoComValoresLongos)
