@@ -130,8 +130,8 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
         const std::pair<QComboBox*, const char*> listas[] = {{cbxFornecedor, "Escolha o fornecedor"}, {cbxGrupo, "Escolha o grupo"},
                                                              {cbxSubGrupo, "Escolha o subgrupo"}, {cbxProduto, "Escolha o produto"}};
         for (const auto& [lista, aviso] : listas)
-            if (!TListaCodigos::de(lista)->valida())
-                return RecusaImpressao{QString::fromUtf8(aviso), lista};
+            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(lista), QString::fromUtf8(aviso)); !r.mensagem.isEmpty())
+                return r;
         return RecusaImpressao();
     };
     for (QComboBox* lista : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxProduto})
