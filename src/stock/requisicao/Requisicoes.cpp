@@ -35,12 +35,13 @@ QList<LinhaRequisicao> requisicoes(const QSqlDatabase& db, const QDate& de, cons
     return r;
 }
 
-void excluiItemRequisicao(const QSqlDatabase& db, int nrRequisicao, int cdProduto)
+bool excluiItemRequisicao(const QSqlDatabase& db, int nrRequisicao, int cdProduto)
 {
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM Requisicao WHERE nrRequisicao = :NR AND cdProduto = :CD"),
-                    {{"NR", nrRequisicao}, {"CD", cdProduto}});
+    const int excluidas = zv::db::executa(db, QStringLiteral("DELETE FROM Requisicao WHERE nrRequisicao = :NR AND cdProduto = :CD"),
+                                          {{"NR", nrRequisicao}, {"CD", cdProduto}});
     t.confirma();
+    return excluidas > 0;
 }
 
 } // namespace zv::estoque

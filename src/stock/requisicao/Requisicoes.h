@@ -23,7 +23,8 @@ struct LinhaRequisicao {
 // Ordered by number and date.
 QList<LinhaRequisicao> requisicoes(const QSqlDatabase& db, const QDate& de, const QDate& ate, std::optional<int> cdVendedor);
 
-// Deletes one requisitioned product (number and product) in a transaction.
-void excluiItemRequisicao(const QSqlDatabase& db, int nrRequisicao, int cdProduto);
+// Deletes one requisitioned product (number and product) in a transaction; false when there was
+// none left to delete (another station deleted it after the list was read).
+bool excluiItemRequisicao(const QSqlDatabase& db, int nrRequisicao, int cdProduto);
 
 } // namespace zv::estoque

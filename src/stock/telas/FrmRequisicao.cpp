@@ -1,4 +1,5 @@
 #include "stock/telas/FrmRequisicao.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -129,8 +130,10 @@ void TFormRequisicao::Help1Click()
     const LinhaRequisicao l = linhas[r];
     if (zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja excluir esse item da requisição de Nº \"%1\" ?").arg(l.Req))) {
         try {
-            excluiItemRequisicao(db(), l.Req, l.cdProduto);
-            zv::mensagens().informa(QStringLiteral("Item excluido com com sucesso!"));
+            if (excluiItemRequisicao(db(), l.Req, l.cdProduto))
+                zv::mensagens().informa(QStringLiteral("Item excluido com com sucesso!"));
+            else
+                zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(QStringLiteral("o item %1 da requisição Nº %2").arg(l.Produto).arg(l.Req)));
         } catch (const zv::Erro&) {
             zv::mensagens().erro(QStringLiteral("Erro ao excluir o item!"));
         }

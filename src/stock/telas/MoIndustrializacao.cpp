@@ -2,6 +2,7 @@
 #include "platform/db/CopiaRegistro.h"
 
 #include "frame/forms/CampoNumero.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
@@ -153,6 +154,10 @@ TFrmIndustrializacao::TFrmIndustrializacao(QWidget* parent)
             [this] { EdtCdMateriaPrima->setText(PegaCampo(CbxMateriaPrima->currentText(), Separador, 2)); });
     connect(cbxAcabado, &QComboBox::activated, this,
             [this] { edtCdAcabado->setText(PegaCampo(cbxAcabado->currentText(), Separador, 2)); });
+    // A code typed over the product chosen undoes the choice until Enter finds the code: the
+    // quantity never adds the product the list still names beside another code.
+    ligaCodigoALista(EdtCdMateriaPrima, CbxMateriaPrima);
+    ligaCodigoALista(edtCdAcabado, cbxAcabado);
     connect(EdtCdMateriaPrima, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { ProcuraCodigo(false); }));
     connect(edtCdAcabado, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { ProcuraCodigo(true); }));
     zv::aoSairDoCampo(EdtQtdMP, [this] { zv::protege(this, [this] { AdicionaItem(false); }); });

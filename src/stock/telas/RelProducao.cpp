@@ -1,5 +1,6 @@
 #include "stock/telas/RelProducao.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
@@ -67,12 +68,15 @@ struct ColunaRel {
     const char* campo;
     double x, largura;
     QString mascara; // right-aligned when set
+    bool quebra = false; // a long text wraps inside the column, the line growing to hold it
 };
 void colunasProducao(Banda& titulos, Banda& valores, std::initializer_list<ColunaRel> cs)
 {
     for (const ColunaRel& c : cs) {
         Elemento& t = titulos.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& v = valores.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
+        if (c.quebra)
+            v.comQuebra();
         if (!c.mascara.isEmpty()) {
             t.aDireita();
             v.comMascara(c.mascara).aDireita();
@@ -129,6 +133,9 @@ TFrmRelProducaoBase::TFrmRelProducaoBase(QWidget* parent, const char* nome, cons
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnAtualiza, BtnImprimir, BtnSair}));
     (new TListaCodigos(cbxProduto, TListaCodigos::Forma::NomeCodigo))->mostraCodigoEm(edtCdProduto);
+    // A code typed over the product chosen undoes the list's choice: the list never names a product
+    // beside the code of another, which is the one the print filters by.
+    ligaCodigoALista(edtCdProduto, cbxProduto);
     connect(edtCdProduto, &QLineEdit::returnPressed, this, [this] { edtCdProdutoEnter(); });
     connect(BtnAtualiza, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAtualizaClick(); }));
     new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
@@ -285,7 +292,7 @@ void TfrmMontagem::BtnImprimirClick()
         Banda& titulos = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 6);
         Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
         titulos.texto(0, 0, 25, 5, QStringLiteral("COMPOSIÇÃO")).negrito();
-        colunasProducao(titulos, det, {{"CÓDIGO", "cdItem", 26, 14, {}}, {"DESCRIÇÃO", "nmItem", 41, 48, {}}, {"UNID", "Unid", 90, 10, {}},
+        colunasProducao(titulos, det, {{"CÓDIGO", "cdItem", 26, 14, {}}, {"DESCRIÇÃO", "nmItem", 41, 44, {}, true}, {"UNID", "Unid", 86, 14, {}},
                                {"Quantidade", "QtdItem", 101, 20, zv::casas::mascaraQtd(false)}, {"Custo Unitário", "Custo", 122, 24, "#,##0.00"},
                                {"Custo Receita", "Total", 147, 22, "#,##0.00"}, {"Porporção", "Proporcao", 170, 20, "0.00 %"}});
     }
@@ -387,7 +394,7 @@ void TfrmRelIndustrializacao::BtnImprimirClick()
     };
     Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
     det.campo(0, 0, 17, 5, QStringLiteral("cdProduto"));
-    det.campo(18, 0, 70, 5, QStringLiteral("nmProduto"));
+    det.campo(18, 0, 70, 5, QStringLiteral("nmProduto")).comQuebra(); // a long name wraps, the line growing to hold it
     det.campo(90, 0, 14, 5, QStringLiteral("dsUnidade"));
     det.campo(105, 0, 19, 5, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     det.campo(125, 0, 19, 5, QStringLiteral("nrCustoUnit")).comMascara(zv::casas::mascaraPreco(false)).aDireita();

@@ -12,6 +12,7 @@
 #include "stock/producao/MontagemProduto.h"
 #include "stock/producao/Industrializacao.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "Tela.h"
 #include "TesteTelasEstoque.h"
 
@@ -378,6 +379,40 @@ TEST_F(TelasEstoque, NovaOrdemDepoisDeConsultarUmaFinalizada)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Industrializacao WHERE dtFim IS NULL")).toInt(), 1);
 }
 
+// An input and a finished product chosen from their lists and then another code typed over each,
+// left with Tab (no Enter): the quantity adds no row for the product still named in the list, whose
+// code is no longer the one shown, but asks for a product.
+TEST_F(TelasEstoque, CodigoDigitadoSobreOProdutoEscolhidoNaOrdem)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsUnidade, dsTipo_Item, nrQtdReal, nrQtdContab) VALUES "
+                       "(10, 'FARINHA', 'S', 'KG', '01', 500, 500), (11, 'SACO', 'S', 'UN', '02', 50, 50), "
+                       "(20, 'PAO', 'S', 'UN', '04', 0, 0), (21, 'PAO DOCE', 'S', 'UN', '04', 0, 0)"));
+    auto* t = abre<TFrmIndustrializacao>("miIndustrializacao", 82, "VAE");
+    ASSERT_NE(t, nullptr);
+    const struct { QComboBox* lista; QLineEdit* codigo; QLineEdit* qtd; const char* escolhido; const char* digitado; } casos[] = {
+        {t->CbxMateriaPrima, t->EdtCdMateriaPrima, t->EdtQtdMP, "10", "11"},
+        {t->cbxAcabado, t->edtCdAcabado, t->edtQtdPA, "20", "21"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escolhido);
+        c.lista->setFocus();
+        zv::teste::tecla(c.lista, Qt::Key_Down); // the first entry of the list
+        ASSERT_EQ(c.codigo->text(), QString::fromLatin1(c.escolhido));
+        c.codigo->setFocus();
+        c.codigo->selectAll();
+        zv::teste::digita(c.codigo, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(c.codigo, Qt::Key_Tab);
+        c.qtd->setFocus(Qt::TabFocusReason);
+        c.qtd->selectAll();
+        mensagens().limpa();
+        zv::teste::digita(c.qtd, QStringLiteral("5"));
+        zv::teste::tecla(c.qtd, Qt::Key_Tab);
+        EXPECT_EQ(mensagens().textos().join(QLatin1Char('|')), QStringLiteral("Selecione um produto!"));
+    }
+    EXPECT_TRUE(t->insumos.isEmpty());
+    EXPECT_TRUE(t->acabados.isEmpty());
+}
+
 // The production reports list and print what the assembly and the orders recorded; an order
 // without input cost shows an empty profitability; percentages show at least two digits ("05 %").
 TEST_F(TelasEstoque, RelatoriosDeProducao)
@@ -431,6 +466,74 @@ TEST_F(TelasEstoque, RelatoriosDeProducao)
             achou = achou || (l->text() == texto && l->isVisible());
         EXPECT_TRUE(achou) << texto.toStdString();
     }
+}
+
+// A product chosen in a production report's list and then another code typed over its code, the
+// print pressed at once: the list no longer names the first product beside the code typed, and the
+// print is the typed code's (the list's name and the printed rows never disagree).
+TEST_F(TelasEstoque, CodigoDigitadoSobreOProdutoEscolhidoNosRelatoriosDeProducao)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra, "
+                       "nrCustoAquisicao, dsTIPO_ITEM) VALUES (1, 'RACAO', 1, 'S', 'KG', 0, 0, 0, 0, '04'), "
+                       "(2, 'RACAO FINA', 1, 'S', 'KG', 0, 0, 0, 0, '04'), (3, 'MILHO', 0, 'S', 'KG', 100, 100, 0, 1.5, '01')"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 3, 2, 0), (2, 3, 1, 0)"));
+    for (int cd : {1, 2}) {
+        zv::estoque::Montagem m;
+        m.cdProduto = cd;
+        m.qtdProducao = 10;
+        m.data = QDate(2026, 3, 16);
+        m.itens = zv::estoque::carregaFormula(db(), cd);
+        zv::estoque::gravaMontagem(db(), m);
+    }
+    auto* f = abre<TfrmMontagem>("MiRelFabRacao", 82, "I");
+    ASSERT_NE(f, nullptr);
+    f->cbxProduto->setFocus();
+    f->cbxProduto->setCurrentIndex(f->cbxProduto->findText(QStringLiteral("RACAO | 1")));
+    ASSERT_EQ(f->edtCdProduto->text(), QStringLiteral("1"));
+    f->edtCdProduto->setFocus();
+    f->edtCdProduto->selectAll();
+    zv::teste::digita(f->edtCdProduto, QStringLiteral("2"));
+    EXPECT_NE(f->cbxProduto->currentText().toStdString(), "RACAO | 1");
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(f->BtnImprimir); }, {});
+    ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("2 - RACAO FINA - KG")));
+    EXPECT_FALSE(paginas->textos().contains(QStringLiteral("1 - RACAO - KG")));
+}
+
+// The two production prints hold their longest values whole: 40-character names, 6-character
+// units, the largest codes, quantities in the tens of millions with three decimals.
+TEST_F(TelasEstoque, RelatoriosDeProducaoComValoresLongos)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'RACOES')"));
+    const QString acabado = QStringLiteral("WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW"), insumo = QStringLiteral("MMMMMMMMMMMMM MMMMMMMMMMMMM MMMMMMMMMMMM");
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra, "
+                       "cdGrupo, nrCustoAquisicao, dsTIPO_ITEM, vlPreco) VALUES "
+                       "(2147483647, :A, 1, 'S', 'WWWWWW', 0, 0, 0, 1, 0, '04', 99.99), "
+                       "(2147483646, :I, 0, 'S', 'WWWWWW', 0, 0, 0, 1, 9.99, '01', 9.99)"),
+        {{"A", acabado}, {"I", insumo}});
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (2147483647, 2147483646, 123.375, 0)"));
+    zv::estoque::Montagem m;
+    m.cdProduto = 2147483647;
+    m.qtdProducao = 98765.375;
+    m.data = QDate(2026, 3, 16);
+    m.itens = zv::estoque::carregaFormula(db(), 2147483647);
+    zv::estoque::gravaMontagem(db(), m);
+    zv::estoque::OrdemProducao o;
+    o.dtInicio = o.dtFim.emplace(2026, 3, 16);
+    o.insumos = {{2147483646, insumo, "WWWWWW", 12345678.375, "MP", 9.99, 0}};
+    o.acabados = {{2147483647, acabado, "WWWWWW", 12345670.375, "PA", 9.99, 99.99}};
+    zv::estoque::gravaOrdem(db(), o);
+
+    auto* f = abre<TfrmMontagem>("MiRelFabRacao", 82, "I");
+    ASSERT_NE(f, nullptr);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(f->BtnImprimir); }, QStringLiteral("estoque-fabricados-longos.png"));
+    ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('\n')).toStdString(), "");
+    auto* r = abre<TfrmRelIndustrializacao>("miRelIndustrializar", 82, "I");
+    ASSERT_NE(r, nullptr);
+    paginas = zv::teste::previa([&] { zv::teste::clica(r->BtnImprimir); }, QStringLiteral("estoque-industrializados-longos.png"));
+    ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace
@@ -743,6 +846,31 @@ TEST_F(TelasEstoque, RequisicoesPelaTela)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Item excluido com com sucesso!")));
     EXPECT_EQ(t->linhas.size(), 1);
     EXPECT_EQ(um(QStringLiteral("SELECT cdProduto FROM Requisicao")).toInt(), 10);
+}
+
+// The item another station deleted after the list was read: F2 and "Sim" say so, never that it was
+// deleted here, and the list is read again.
+TEST_F(TelasEstoque, ItemDeRequisicaoExcluidoEmOutraEstacao)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (1, 'Vendedor', 'U', 'S'), (3, 'CLIENTE', 'C', 'S')"));
+    sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa) VALUES (1)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto) VALUES (10, 'PARAFUSO')"));
+    sql(QStringLiteral("INSERT INTO Requisicao (nrRequisicao, cdProduto, dtRequisicao, cdVendedor, cdCLiente, dsempresa) "
+                       "VALUES (5, 10, :DT, 1, 3, 'LOJA')"),
+        {{"DT", QDate(2026, 3, 16)}});
+    auto* t = abre<TFormRequisicao>("mirequisicao", 520, "V");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->linhas.size(), 1);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Requisicao"));
+    permite(23, QStringLiteral("0"));
+    t->DbgDados->setFocus();
+    t->DbgDados->setCurrentCell(0, 0);
+    mensagens().responde({true});
+    zv::teste::tecla(t->DbgDados, Qt::Key_F2);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Item excluido com com sucesso!")));
+    EXPECT_TRUE(mensagens().contem(zv::db::mensagemCopiaExcluida(QStringLiteral("o item PARAFUSO da requisição Nº 5"))))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(t->linhas.isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "stock/analises/telas/FrmMediaMensal.h"
 #include "stock/analises/telas/FrmPontoCritico.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
+#include "Tela.h"
 #include "TesteTelasEstoque.h"
 
 #include "frame/data/FuncoesArquivo.h"
@@ -16,6 +18,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QCheckBox>
@@ -185,6 +188,50 @@ TEST_F(TelasAnalises, AuxilioACompras)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum dado a ser exibido de acordo com os filtros.")));
 }
 
+// A name typed over the chosen supplier, group, subgroup or product that names none of the list's
+// entries, and "Imprimir" or "Exportar" pressed at once (by the keyboard or a click, the box never
+// left by Tab): refused naming the box, which keeps the text and the focus; never the buying aid of
+// every product.
+TEST_F(TelasAnalises, AuxilioACompraRecusaNomeDigitadoSemEntrada)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (5, 'ATACADAO', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (5, 'N')"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'MERCEARIA')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'DOCES')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, cdGrupo, cdSubGrupo, dsTIPO_ITEM, cdPessoa) "
+                       "VALUES (1, 'ACUCAR', 'S', 4, 1, 1, '00', 5)"));
+    auto* t = abre<TFormMediaMensal>("MiMediaMensal", 690, "0");
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    const struct {
+        QComboBox* lista;
+        const char* aviso;
+    } casos[] = {{t->cbxFornecedor, "Escolha o fornecedor"}, {t->cbxGrupo, "Escolha o grupo"},
+                 {t->cbxSubGrupo, "Escolha o subgrupo"}, {t->cbxProduto, "Escolha o produto"}};
+    for (const auto& c : casos)
+        for (QPushButton* botao : {t->BtnImprimir, t->BtnExportar})
+            for (bool mouse : {false, true}) {
+                SCOPED_TRACE(std::string(c.aviso) + (mouse ? " / mouse" : " / teclado") + " / " + botao->objectName().toStdString());
+                QApplication::setActiveWindow(t->window());
+                TListaCodigos::de(c.lista)->escolhePosicao(0);
+                c.lista->setFocus();
+                zv::teste::digitaSobre(c.lista, QStringLiteral("NINGUEM"));
+                mensagens().limpa();
+                QString aberta;
+                TNEGLoja::defineAbridorPlanilha([&](const QString& arquivo) { aberta = arquivo; });
+                const auto paginas = zv::teste::previa([&] { mouse ? zv::teste::clicaComMouse(botao) : zv::teste::clica(botao); }, {});
+                TNEGLoja::defineAbridorPlanilha({});
+                EXPECT_EQ(paginas, nullptr);
+                EXPECT_TRUE(aberta.isEmpty());
+                if (!aberta.isEmpty())
+                    QFile::remove(aberta);
+                EXPECT_EQ(mensagens().textos().join(QLatin1Char('|')).toStdString(), c.aviso);
+                EXPECT_EQ(c.lista->currentText().toStdString(), "NINGUEM");
+                EXPECT_EQ(QApplication::focusWidget(), c.lista);
+                TListaCodigos::de(c.lista)->escolheTodos();
+            }
+}
+
 // The purchase analysis refuses a supplier filter without a supplier, prints the replenishment and
 // groups by supplier with its name.
 TEST_F(TelasAnalises, AnaliseParaCompraImprime)
@@ -340,3 +387,62 @@ TEST_F(TelasAnalises, ListaDeProdutosComNomeDigitadoSobreOEscolhido)
         EXPECT_FALSE(paginas->textos().contains(QStringLiteral("SUCO")));
     }
 }
+
+namespace {
+
+// The product list, the buying aid, the count sheet of every grouping and the maker's price and
+// margin tables hold a product's longest values whole: 40-letter product and maker names, a
+// 20-letter group, a 15-letter packaging and a 20-letter shelf wrap inside their columns.
+TEST_F(TelasAnalises, ValoresLongosInteirosNosRelatorios)
+{
+    const QDate hoje(2026, 3, 16);
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (2147483646, 'MMMMMMMMMMMMM MMMMMMMMMMMMM MMMMMMMMMMMM', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (2147483646, 'S')"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'WWWWW WWWWW WWWWW WW')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'WWWWW WWWWW WWWWW WW')"));
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdReal, nrQtdContab, dsTipo_Item, dsAtivo, cdGrupo, cdSubGrupo, "
+                       "dsCodTributacao, dsPrateleira, dsUnidade, vlPreco, vlAtacado, vlCompra, vlCustoMedio, nrCustofinal_v, "
+                       "cdPessoa, cdPessoa_1, dsReferencia, cdFabricante, cdCodigoDic, dsEmbalagem, dsSituacaoTributaria) VALUES "
+                       "(2147483647, 'WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW', 12345678.375, 12345678.375, '00', 'S', 1, 1, '01', "
+                       "'PRAT 12-B ESTANTE 7', 'CX/12', 12345678.91, 12345678.91, 12345678.91, 12345678.91, 12345678.91, "
+                       "2147483646, 2147483646, 'REF-ABCD-1234567-XYZ', '789012345678901', 'DIC-ABCD-1234567-XYZ', 'CAIXA 12 X 500G', '0600')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, Dt_Efefiva_E_S, dtDataHora) "
+                       "VALUES ('123456789012', 2147483646, 'X', :D, :D, :D)"),
+        {{"D", hoje}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd, fl_Estoque) "
+                       "VALUES ('123456789012', 2147483646, 'X', '1', 2147483647, 12345678.375, 1)"));
+    const auto inteiros = [&](const char* foto, const std::function<void()>& imprime) {
+        SCOPED_TRACE(foto);
+        const auto paginas = zv::teste::previa(imprime, QString::fromLatin1(foto));
+        ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('|')).toStdString(), "");
+    };
+    auto* t = abre<TFrmArqText>("miGeraArqTexto", 826, "V");
+    ASSERT_NE(t, nullptr);
+    t->dtInicial->setDate(hoje);
+    t->dtFinal->setDate(hoje);
+    inteiros("analise-lista-longos.png", [&] { zv::teste::clica(t->BtnImprimir); });
+    t->PgPaginas->setCurrentIndex(1);
+    t->ckbEstoque->setChecked(true);
+    for (int agrupar : {0, 1, 2, 3, 5, 6}) {
+        t->rgAgrupar->setItemIndex(agrupar);
+        Q_EMIT t->rgAgrupar->clicado(agrupar);
+        t->lstItens->defineMarcado(0, true);
+        inteiros(qPrintable(QStringLiteral("analise-contagem-longos-%1.png").arg(agrupar)), [&] { zv::teste::clica(t->BtnImprimir); });
+    }
+    t->rgAgrupar->setItemIndex(1);
+    Q_EMIT t->rgAgrupar->clicado(1);
+    t->ckbTabelaPreco->setChecked(true);
+    t->lstItens->defineMarcado(0, true);
+    inteiros("analise-tabela-preco-longos.png", [&] { zv::teste::clica(t->BtnImprimir); });
+    t->ckbMargens->setChecked(true);
+    inteiros("analise-tabela-margens-longos.png", [&] { zv::teste::clica(t->BtnImprimir); });
+
+    auto* m = abre<TFormMediaMensal>("MiMediaMensal", 690, "0");
+    ASSERT_NE(m, nullptr);
+    m->dtBase->setDate(hoje);
+    inteiros("analise-media-longos.png", [&] { zv::teste::clica(m->BtnImprimir); });
+}
+
+} // namespace

@@ -367,6 +367,37 @@ TEST_F(TelasMovimento, ControleDeEstoqueComValoresGrandesLegivel)
 }
 
 // The stock dynamics print with the chosen suggestion period in its heading.
+// The stock by period, the stock dynamics and the lots hold a product's longest values whole: a
+// 40-letter name wraps inside its column, a six-letter unit keeps its column beside the stock.
+TEST_F(TelasMovimento, ValoresLongosInteirosNosRelatorios)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdReal, nrQtdContab, dsTipo_Item, dsAtivo, cdGrupo, cdSubGrupo, "
+                       "dsCodTributacao, dsUnidade, vlPreco, cdPessoa, dsReferencia) VALUES (2147483647, :NM, 12345678.375, 12345678.375, "
+                       "'00', 'S', 1, 1, '01', 'CX/12', 12345678.91, 1, 'REF-ABCD-1234567-XYZ')"),
+        {{"NM", QStringLiteral("WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW")}});
+    lancto(QStringLiteral("123456789012"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 12345678.375, 2147483647);
+    sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, Validade, dtFabricacao, nrqtd) VALUES "
+                       "(2147483647, 'LOTE-ABC-123456-789', '2026-04-01', '2026-01-01', 12345678.375)"));
+    auto* periodo = abre<TFrmEstoque>("MiEstPeriodo", 43, "V");
+    ASSERT_NE(periodo, nullptr);
+    periodo->ckbEstoque->setChecked(true);
+    auto* dinamica = abre<TFrmImpDinamicaEst>("miRelDinamica", 610, "0");
+    ASSERT_NE(dinamica, nullptr);
+    auto* lotes = abre<TFormRelLotes>("Loteevalidadedosprodutos1", 850, "V");
+    ASSERT_NE(lotes, nullptr);
+    const std::pair<QAbstractButton*, const char*> impressoes[] = {
+        {periodo->btnImprimir, "estoque-periodo-longos.png"},
+        {dinamica->btnImprimir, "estoque-dinamica-longos.png"},
+        {lotes->btnImprimir, "estoque-lotes-longos.png"},
+    };
+    for (const auto& [botao, foto] : impressoes) {
+        SCOPED_TRACE(foto);
+        const auto paginas = zv::teste::previa([&] { zv::teste::clica(botao); }, QString::fromLatin1(foto));
+        ASSERT_TRUE(paginas) << junta(mensagens().textos()).toStdString();
+        EXPECT_EQ(junta(zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).toStdString(), "");
+    }
+}
+
 TEST_F(TelasMovimento, DinamicaComSugestao)
 {
     produto(1, QStringLiteral("SABAO"), 1);

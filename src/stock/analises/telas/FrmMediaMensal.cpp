@@ -15,10 +15,12 @@
 #include "stock/analises/MediaMensal.h"
 #include "stock/analises/telas/RelPaisagem.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +35,34 @@ using namespace zv::estoque;
 namespace {
 
 const QString SemDados = QStringLiteral("Nenhum dado a ser exibido de acordo com os filtros.");
+
+// Keeps a picker's typed text when the focus leaves it for the print or export button: its text
+// naming no entry would be turned into "<<TODOS>>" on the way out and the click would print every
+// product; kept, the button's refusal names the box. Installed after the picker's own filter, so
+// it sees the leaving first.
+class GuardaTextoDigitado : public QObject {
+public:
+    GuardaTextoDigitado(QComboBox* lista, QList<QPushButton*> botoes)
+        : QObject(lista)
+        , m_lista(lista)
+        , m_botoes(std::move(botoes))
+    {
+        lista->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == m_lista && evento->type() == QEvent::FocusOut && !TListaCodigos::de(m_lista)->valida()
+            && m_botoes.contains(qobject_cast<QPushButton*>(QApplication::focusWidget())))
+            return true;
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QComboBox* m_lista;
+    QList<QPushButton*> m_botoes;
+};
 
 } // namespace
 
@@ -94,8 +124,20 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
     connect(edtPercentual, &QLineEdit::editingFinished, this,
             zv::guardado(this, [this] { mostraNumero(edtPercentual, percentual()); }));
-    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
-    new TImpressaoGuardada(BtnExportar, [this] { BtnExportarClick(); });
+    // A name typed over a box's choice that names none of its entries is refused, the box keeping
+    // the text and the focus: read as no code it would print or export every product.
+    const auto recusa = [this] {
+        const std::pair<QComboBox*, const char*> listas[] = {{cbxFornecedor, "Escolha o fornecedor"}, {cbxGrupo, "Escolha o grupo"},
+                                                             {cbxSubGrupo, "Escolha o subgrupo"}, {cbxProduto, "Escolha o produto"}};
+        for (const auto& [lista, aviso] : listas)
+            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(lista), QString::fromUtf8(aviso)); !r.mensagem.isEmpty())
+                return r;
+        return RecusaImpressao();
+    };
+    for (QComboBox* lista : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxProduto})
+        new GuardaTextoDigitado(lista, {BtnImprimir, BtnExportar});
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); }, recusa);
+    new TImpressaoGuardada(BtnExportar, [this] { BtnExportarClick(); }, recusa);
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -216,7 +258,7 @@ void TFormMediaMensal::BtnImprimirClick()
     cab.texto(0, 17, 12, 5, QStringLiteral("Cod")).negrito();
     det.campo(0, 0, 12, 5, QStringLiteral("CODIGO"));
     cab.texto(13, 17, 34, 5, QStringLiteral("Descrição")).negrito();
-    det.campo(13, 0, 34, 5, QStringLiteral("DESCRICAO"));
+    det.campo(13, 0, 34, 5, QStringLiteral("DESCRICAO")).comQuebra(); // a long name wraps, the line growing to hold it
     const QStringList meses = mesesMediaMensal(dtBase->date());
     campo(meses[0], QStringLiteral("TRES_MESES_ATRAS"), 12, n2);
     campo(meses[1], QStringLiteral("DOIS_MESES_ATRAS"), 12, n2);

@@ -227,8 +227,8 @@ void TFrmImpDinamicaEst::btnImprimirClick()
     // they have (stored quantities); the projections and the suggestion, worked out, two.
     enum Numero { Texto, Quantidade, Projecao };
     const struct { const char* titulo; const char* campo; double x, l; Numero numero; } cols[] = {
-        {"Cod.", "cdProduto", 0, 10, Texto},        {"Referência", "dsReferencia", 11, 18, Texto}, {"Descricao", "nmProduto", 30, 36, Texto},
-        {"Und", "dsUnidade", 67, 6, Texto},         {"Estoque", "Estoque", 72, 12, Quantidade},  {"Giro 30", "Giro30", 85, 12, Quantidade},
+        {"Cod.", "cdProduto", 0, 10, Texto},        {"Referência", "dsReferencia", 11, 18, Texto}, {"Descricao", "nmProduto", 30, 33, Texto},
+        {"Und", "dsUnidade", 64, 8, Texto},         {"Estoque", "Estoque", 72, 12, Quantidade},  {"Giro 30", "Giro30", 85, 12, Quantidade},
         {"Giro 60", "Giro60", 97, 12, Quantidade},  {"Giro 90", "Giro90", 109, 12, Quantidade},  {"30 dias", "P30", 123, 12, Projecao},
         {"45 dias", "P45", 135, 12, Projecao},      {"90 dias", "P90", 147, 12, Projecao},       {"", "Sugestao", 160, 13, Projecao},
         {"Data", "DataCompra", 175, 10, Texto},     {"Quantd", "QtdCompra", 185, w - 185, Quantidade},
@@ -242,6 +242,8 @@ void TFrmImpDinamicaEst::btnImprimirClick()
             et.aDireita();
             ev.comMascara(k.numero == Quantidade ? zv::casas::mascaraQtd(false, 2) : QStringLiteral("0.00")).aDireita();
         }
+        if (QLatin1String(k.campo) == QLatin1String("nmProduto"))
+            ev.comQuebra(); // a long name wraps, the line growing to hold it
         if (QLatin1String(k.campo) == QLatin1String("Sugestao"))
             et.chamado(QStringLiteral("QRLblSugestao"));
     }

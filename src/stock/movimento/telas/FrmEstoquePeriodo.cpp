@@ -242,6 +242,8 @@ void TFrmEstoque::btnImprimirClick()
             t.aDireita();
             v.comMascara(zv::casas::mascaraQtd(false, 3)).aDireita(); // at least "0.000"
         }
+        if (campo == QLatin1String("nmproduto"))
+            v.comQuebra(); // a long name wraps, the line growing to hold it
     }
     cab.linha(0, 11.5, l, 11.5);
     det.antesDeImprimir = [](Banda& b, const Registro& x) {

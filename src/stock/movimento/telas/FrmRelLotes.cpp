@@ -128,7 +128,7 @@ void TFormRelLotes::btnImprimirClick()
     Grupo& g = r.grupo(QStringLiteral("codigo"));
     Banda& gc = g.cabecalho(5);
     gc.campo(0, 0, 16, 5, QStringLiteral("codigo")).negrito();
-    gc.campo(17, 0, 67, 5, QStringLiteral("descricao")).negrito();
+    gc.campo(17, 0, 67, 5, QStringLiteral("descricao")).negrito().comQuebra(); // a long name wraps, the band growing to hold it
     // As wide as a price in the millions in bold ("1.234.567,89").
     gc.campo(85, 0, 21, 5, QStringLiteral("vlPreco")).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito();
     Banda& d = r.banda(TipoBanda::Detalhe, 5);

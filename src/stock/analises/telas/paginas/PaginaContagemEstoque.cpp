@@ -210,6 +210,11 @@ void PaginaContagemEstoque::imprimeContagem()
         Elemento& e = det.campo(x, 0, w, 5, campo);
         if (!mascara.isEmpty())
             e.comMascara(mascara).aDireita();
+        // Names, packaging and shelf wrap inside their column, the line growing to hold them whole.
+        if (QStringList{QStringLiteral("nmProduto"), QStringLiteral("nmPessoa"), QStringLiteral("nmGrupo"), QStringLiteral("dsEmbalagem"),
+                        QStringLiteral("dsPrateleira")}
+                .contains(campo))
+            e.comQuebra();
         x += w + 1;
     };
     coluna(QStringLiteral("Código"), QStringLiteral("cdProduto"), 12);
@@ -290,6 +295,8 @@ void PaginaContagemEstoque::imprimeTabelaPreco()
             if (!c.mascara.isEmpty()) {
                 t.aDireita();
                 v.comMascara(c.mascara).aDireita();
+            } else if (c.x > 0) {
+                v.comQuebra(); // a long name, packaging or group wraps, the line growing to hold it
             }
         }
         rel.Preview();
@@ -333,6 +340,8 @@ void PaginaContagemEstoque::imprimeTabelaMargens()
             if (c.numero) {
                 t.aDireita();
                 v.comMascara(QStringLiteral("#,##0.00")).aDireita();
+            } else if (c.x > 0) {
+                v.comQuebra(); // a long name or group wraps, the line growing to hold it
             }
         }
         rel.Preview();

@@ -236,7 +236,7 @@ void PaginaProdutosImpostos::imprimeLista()
     cab.texto(0, 13, 12, 5, QStringLiteral("Código")).negrito();
     det.campo(0, 0, 12, 5, QStringLiteral("cdProduto")).comMascara(QStringLiteral("0000"));
     cab.texto(13, 13, 46, 5, QStringLiteral("Descrição")).negrito();
-    det.campo(13, 0, 46, 5, QStringLiteral("nmProduto"));
+    det.campo(13, 0, 46, 5, QStringLiteral("nmProduto")).comQuebra(); // a long name wraps, the line growing to hold it
     cab.texto(60, 13, 9, 5, QStringLiteral("Und")).negrito();
     det.campo(60, 0, 9, 5, QStringLiteral("dsUnidade"));
     x = 70;
