@@ -16,6 +16,7 @@
 #include "frame/util/FuncoesNumero.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -57,10 +58,15 @@ enum ColPromocao { PrCodigo, PrDescricao, PrVarejo, PrAtacado, PrInicio, PrFim }
 
 QString doisDecimais(double v) { return zv::formataNumero(v, 2); }
 
-double numeroDesconto(const QString& texto)
+// A promotional price of a grid's cell, as shown or typed over ("2,50"): a text that is no price
+// is refused naming the column and the product, never read as 0.
+double precoCelula(const QTableWidget* g, int linha, int coluna)
 {
-    double v = 0;
-    return zv::configuracao::leDecimal(texto, v) ? v : 0;
+    const QTableWidgetItem* i = g->item(linha, coluna);
+    const QTableWidgetItem* titulo = g->horizontalHeaderItem(coluna);
+    const QTableWidgetItem* codigo = g->item(linha, 0);
+    const QString campo = QStringLiteral("%1 do produto %2").arg(titulo ? titulo->text() : QString(), codigo ? codigo->text() : QString());
+    return zv::numeroDigitado(i ? i->text() : QString(), campo, {2, true});
 }
 
 // Prices and discounts with the two decimals a promotion is kept with.
@@ -328,6 +334,17 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     }));
     connect(CbxSubGrupo, &QComboBox::activated, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
     connect(CbxFornecedor, &QComboBox::activated, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
+    // The supplier is typed in upper case; on leaving the box or on Enter a name of no supplier
+    // turns into "<<TODOS>>", and the list follows the supplier the box shows.
+    TListaCodigos* fornecedores = TListaCodigos::de(CbxFornecedor);
+    fornecedores->digitacaoMaiuscula();
+    const auto assentaFornecedor = zv::guardado(this, [this] {
+        TListaCodigos::de(CbxFornecedor)->normaliza();
+        if (codigoCombo(CbxFornecedor) != m_fornecedorListado)
+            ListaProdutosPromocao();
+    });
+    connect(fornecedores, &TListaCodigos::saiu, this, assentaFornecedor);
+    connect(CbxFornecedor->lineEdit(), &QLineEdit::returnPressed, this, assentaFornecedor);
     connect(ChkAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { MostraPrecosAtuais(); });
     // The record buttons and the arrow keys show the prices of the row that becomes current, also
@@ -418,6 +435,7 @@ void TFrmCdDesconto::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, 
     f.cdGrupo = codigoCombo(CbxGrupo);
     f.cdSubGrupo = codigoCombo(CbxSubGrupo);
     f.cdFornecedor = codigoCombo(CbxFornecedor);
+    m_fornecedorListado = f.cdFornecedor;
     consultaProdutosPromocao(f).preparaEm(consulta);
 }
 
@@ -626,8 +644,8 @@ QList<LinhaPromocao> TFrmCdDesconto::linhas(QTableWidget* g, int colVarejo, int 
         const QString codigo = textoCelula(g, l, 0);
         if (codigo.isEmpty())
             break;
-        r.append({codigo.toInt(), zv::Currency::arredondaCasas(numeroDesconto(textoCelula(g, l, colVarejo)), 2).paraDouble(),
-                  zv::Currency::arredondaCasas(numeroDesconto(textoCelula(g, l, colAtacado)), 2).paraDouble(), dataCelula(g, l, colInicio),
+        r.append({codigo.toInt(), zv::Currency::arredondaCasas(precoCelula(g, l, colVarejo), 2).paraDouble(),
+                  zv::Currency::arredondaCasas(precoCelula(g, l, colAtacado), 2).paraDouble(), dataCelula(g, l, colInicio),
                   dataCelula(g, l, colFim)});
     }
     return r;
@@ -656,8 +674,6 @@ void TFrmCdDesconto::ListaPromocoes()
     f.hoje = zv::db::Relogio::agoraServidor(db()).date();
     f.porCodigo = RgFiltroProduto->ItemIndex() == 0;
     f.texto = EdtFiltro->text();
-    if (!f.porCodigo && f.texto.endsWith(QLatin1Char('%')))
-        f.texto.chop(1); // the box starts with "%": the prefix search adds its own
     auto q = consultaPromocoes(f).cria(db());
     q->executa();
     LimpaGradePromocoes();

@@ -94,6 +94,7 @@ private:
     GravacaoPromocoes gravacao() const;
     void CarregaCombos();
     bool m_carregando = false;
+    int m_fornecedorListado = -1; // the supplier the product list was read for
     // The promotion rows as the scheduling grid took them and as the consult grid listed them: a
     // save, start or end refuses a row another station changed since.
     zv::precos::PromocoesListadas m_listadasAgenda;

@@ -326,6 +326,88 @@ TEST_F(TelasPrecos, SalvarNaConsultaAtualizaAListaOuDescartaOQueFoiDigitado)
     fecha(QStringLiteral("Promoes1"));
 }
 
+// The description filter of the consult page starts with the "%" the screen puts in it: what the
+// user types after it finds the names that hold it anywhere, in any case.
+TEST_F(TelasPrecos, ConsultaDePromocoesPelaDescricaoDigitadaDepoisDoPorcento)
+{
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    sql(QStringLiteral("UPDATE ItePromocao SET vlPreco = 9, dtInicio = :i, dtFim = :f WHERE cdProduto IN (1, 2)"),
+        {{"i", hoje.addDays(3)}, {"f", hoje.addDays(9)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+    t->RgFiltroProduto->setItemIndex(1);
+    Q_EMIT t->RgFiltroProduto->clicado(1);
+    ASSERT_EQ(t->EdtFiltro->text(), QStringLiteral("%"));
+    EXPECT_EQ(t->LblListadosPromocao->text(), QStringLiteral("Listados--> 2"));
+    t->EdtFiltro->end(false);
+    zv::teste::digita(t->EdtFiltro, QStringLiteral("gu"));
+    ASSERT_EQ(t->EdtFiltro->text(), QStringLiteral("%gu"));
+    EXPECT_EQ(t->LblListadosPromocao->text(), QStringLiteral("Listados--> 1"));
+    ASSERT_NE(t->SgPromocao->item(0, 0), nullptr);
+    EXPECT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("1"));
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// The supplier typed over the chosen one (Enter or Tab after it): the typing is in capitals, a name
+// of a supplier lists that supplier's products, and a name of none turns into "<<TODOS>>" with every
+// product listed, never the products of the supplier chosen before.
+TEST_F(TelasPrecos, FornecedorDigitadoNasPromocoesAchaOSeuOuVoltaATodos)
+{
+    precos_teste::insere(db(), "Pessoa", {{"cdPessoa", 101}, {"nmPessoa", "FORNECEDOR B"}, {"Ser", "F"}, {"dsAtivo", "S"}});
+    precos_teste::produto(db(), 4, QStringLiteral("VINAGRE"), 3, 2);
+    sql(QStringLiteral("UPDATE Produto SET cdPessoa = 101 WHERE cdProduto = 4"));
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    const struct {
+        const char* digitado;
+        int tecla;
+        const char* mostrado;
+        int listados;
+    } casos[] = {{"fornecedor b", Qt::Key_Tab, "FORNECEDOR B | 101", 1},
+                 {"NINGUEM", Qt::Key_Enter, "<<TODOS>>", 3},
+                 {"FORNECEDOR B", Qt::Key_Return, "FORNECEDOR B | 101", 1},
+                 {"NINGUEM", Qt::Key_Tab, "<<TODOS>>", 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        zv::teste::digitaSobre(t->CbxFornecedor, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(t->CbxFornecedor->currentText(), t->CbxFornecedor->currentText().toUpper());
+        zv::teste::tecla(t->CbxFornecedor, c.tecla);
+        EXPECT_EQ(t->CbxFornecedor->currentText(), QString::fromLatin1(c.mostrado));
+        EXPECT_EQ(t->ADOQryConsulta->rowCount(), c.listados);
+    }
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// A price typed over the consult grid that is no number is refused naming its column and product:
+// the stored promotion stays, never rewritten at 0.
+TEST_F(TelasPrecos, PrecoMalformadoNaConsultaDePromocoesRecusado)
+{
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    sql(QStringLiteral("UPDATE ItePromocao SET vlPreco = 3, vlAtacado = 0, dtInicio = :i, dtFim = :f WHERE cdProduto = 2"),
+        {{"i", hoje.addDays(3)}, {"f", hoje.addDays(9)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+    ASSERT_NE(t->SgPromocao->item(0, 0), nullptr);
+    zv::teste::clica(t->BtnMdAlterar);
+    t->SgPromocao->setFocus();
+    t->SgPromocao->setCurrentCell(0, 2);
+    zv::teste::digita(t->SgPromocao, QStringLiteral("1O,00"));
+    mensagens().limpa();
+    zv::teste::clicaComMouse(t->BtnMdSalvar);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Alteração realizada com sucesso!")));
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("\"1O,00\""))) << mensagens().ultimo().toStdString();
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("Varejo do produto 2"))) << mensagens().ultimo().toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM ItePromocao WHERE cdProduto = 2")).toDouble(), 3.0);
+    fecha(QStringLiteral("Promoes1"));
+}
+
 // Moving through the product list with the record buttons or the keys shows the prices of the row
 // that becomes current and clears the discounts typed for the row left.
 TEST_F(TelasPrecos, NavegarNaListaMostraOsPrecosDaLinha)
@@ -879,5 +961,50 @@ TEST_F(TelasPrecos, ImportarProdutosComNomeDigitadoQueNaoEEntrada)
     EXPECT_EQ(d.result(), QDialog::Accepted) << mensagens().ultimo().toStdString();
     EXPECT_EQ(d.codigoGrupo, 1);
     EXPECT_EQ(d.codigoFornecedor, -1);
+}
+
+// A name typed alone in a filter of the import names its entry, whatever its case; leaving the
+// group's box lists the subgroups of the group it names.
+TEST_F(TelasPrecos, ImportarProdutosComNomeDigitadoDeUmaEntrada)
+{
+    precos_teste::insere(db(), "SubGrupo", {{"cdSubGrupo", 5}, {"nmSubGrupo", "SUCOS"}, {"cdGrupo", 1}});
+    precos_teste::insere(db(), "SubGrupo", {{"cdSubGrupo", 6}, {"nmSubGrupo", "SABOES"}, {"cdGrupo", 2}});
+    TfrmFiltraProdutoTabelaPreco d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    zv::teste::digitaSobre(d.cbxGrupo, QStringLiteral("limpeza"));
+    zv::teste::tecla(d.cbxGrupo, Qt::Key_Tab);
+    EXPECT_EQ(d.cbxGrupo->currentText(), QStringLiteral("LIMPEZA | 2"));
+    EXPECT_GE(d.cbxSubGrupo->findText(QStringLiteral("SABOES | 6")), 0);
+    EXPECT_LT(d.cbxSubGrupo->findText(QStringLiteral("SUCOS | 5")), 0);
+    zv::teste::digitaSobre(d.cbxFornecedor, QStringLiteral("fornecedor a"));
+    d.cbxFornecedor->setEditText(QStringLiteral("FORNECEDOR A")); // as typed, without the completion
+    mensagens().limpa();
+    zv::teste::clica(d.findChild<QPushButton*>(QStringLiteral("btnConfirmar")));
+    EXPECT_EQ(d.result(), QDialog::Accepted) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(d.codigoGrupo, 2);
+    EXPECT_EQ(d.codigoFornecedor, 100);
+    EXPECT_EQ(d.codigoSubGrupo, -1);
+}
+
+// The items of a table on the list page are filtered by a text in any case and without accents.
+TEST_F(TelasPrecos, ItensDaTabelaFiltradosSemCaixaNemAcento)
+{
+    precos_teste::produto(db(), 3, QStringLiteral("ÁGUA TÔNICA"), 6, 5);
+    precos_teste::insere(db(), "TabelaPreco", {{"cdTabelaPreco", 1}, {"nmTabelaPreco", "PRE-VENDA"}, {"dsAtivo", "S"}});
+    for (int cd : {1, 3})
+        precos_teste::insere(db(), "ItemTabelaPreco", {{"cdTabelaPreco", 1}, {"cdProduto", cd}, {"vlPreco", 10.0}, {"vlAtacado", 9.0}});
+    auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    ASSERT_EQ(t->sgTabelas->rowCount(), 1);
+    zv::teste::clicaComMouse(t->sgTabelas->viewport());
+    t->sgTabelas->setCurrentCell(0, 0);
+    Q_EMIT t->sgTabelas->cellClicked(0, 0);
+    ASSERT_EQ(t->sgItensLista->rowCount(), 2);
+    zv::teste::digita(t->edtFiltroItens, QStringLiteral("agua tonica"));
+    ASSERT_EQ(t->sgItensLista->rowCount(), 1);
+    EXPECT_EQ(t->sgItensLista->item(0, 0)->text(), QStringLiteral("3"));
+    fecha(QStringLiteral("MIPrecosporcliente"));
 }
 } // namespace
