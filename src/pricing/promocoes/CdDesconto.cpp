@@ -28,7 +28,9 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyleOptionViewItem>
 #include <QEvent>
@@ -403,6 +405,9 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
         AtualizaPromocoes(zv::db::Relogio::agoraServidor(db()).date());
         ListaPromocoes();
     }));
+    // Opening: browsing on the scheduling page, where Novo starts the entry of promotions.
+    TrataBotoesPadrao(this, Padrao);
+    BtnMdAlterar->setEnabled(false);
     cria();
     CarregaCombos();
     ListaProdutosPromocao();
@@ -450,10 +455,13 @@ void TFrmCdDesconto::ListaProdutosPromocao()
     for (int c : {5, 7})
         ADOQryConsulta->setHeaderData(c, Qt::Horizontal, QColor(Qt::red), Qt::ForegroundRole);
     LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
-    if (ADOQryConsulta->rowCount() > 0) {
-        const QSqlRecord r = ADOQryConsulta->record(0);
-        mostraNumero(EdtPrecoVarejo, r.value(QStringLiteral("Valor")).toDouble());
-        mostraNumero(EdtPrecoAtacado, r.value(QStringLiteral("ValorAT")).toDouble());
+    // The price boxes show the prices of the product the list stands on, the ones a discount is
+    // worked out from: its promotional prices there (0 without a promotion) would schedule the
+    // product at a price of 0.
+    if (temRegistroAtual()) {
+        const QSqlRecord r = registroAtual();
+        mostraNumero(EdtPrecoVarejo, r.value(QStringLiteral("Preco")).toDouble());
+        mostraNumero(EdtPrecoAtacado, r.value(QStringLiteral("PrecoAT")).toDouble());
     }
 }
 
@@ -779,13 +787,24 @@ void TFrmCdDesconto::BtnMdSalvarClick()
             edtConsulta->setFocus();
             return;
         }
+        bool agendou = false;
         try {
             gravacao().agenda(agenda, m_listadasAgenda);
+            agendou = true;
             zv::mensagens().informa(QStringLiteral("Promoção agendada com sucesso!"));
         } catch (const std::exception& e) {
             zv::mensagens().erro(QStringLiteral("Promoção não pode ser agendada!\n") + zv::mensagemDe(e));
         }
-        BtnMdCancelarClick();
+        if (agendou) {
+            // Browsing again with the grid emptied; the period stays for the next products.
+            TrataBotoesPadrao(this, Padrao);
+            Status = Padrao;
+            HabilitaEntradas(false);
+            LimpaGradeAgendamento();
+            BtnMdAlterar->setEnabled(false);
+        } else {
+            BtnMdCancelarClick();
+        }
         ListaProdutosPromocao();
         edtConsulta->clear();
         edtConsulta->setFocus();
@@ -854,6 +873,8 @@ void TFrmCdDesconto::PgCtrolMdCadastroChange()
         Status = Padrao;
         BtnMdNovo->setEnabled(false);
         BtnMdSalvar->setEnabled(false);
+        // Alterar stays offered on this page: it is the only way to the page's save (the listed
+        // prices and dates typed over).
         BtnMdAlterar->setEnabled(true);
         ListaPromocoes();
     } else {
@@ -861,6 +882,15 @@ void TFrmCdDesconto::PgCtrolMdCadastroChange()
             b->setEnabled(false);
         BtnMdImprimir->setEnabled(true);
     }
+}
+
+// The list page is also where the promotions are typed in: the focus coming into it keeps the
+// buttons of the state (Novo while browsing, Salvar and Cancelar while scheduling).
+void TFrmCdDesconto::TBSheetMdCadastroConsultaEnter()
+{
+    BtnMdExcluir->setEnabled(false);
+    if (!editando())
+        BtnMdAlterar->setEnabled(false);
 }
 
 void TFrmCdDesconto::BtnMdImprimirClick()
@@ -877,15 +907,18 @@ void TFrmCdDesconto::BtnMdImprimirClick()
     const ConsultaPreparada consulta =
         consultaRelatorioPromocoes(RgPromo->ItemIndex(), RgPromocao->ItemIndex() == 0, DtInicio->date(), DtFim->date());
     BtnMdImprimir->setEnabled(false);
+    const auto reabilita = qScopeGuard([this] { BtnMdImprimir->setEnabled(true); }); // also after a failure
     if (CbxExportarExcel->isChecked()) {
-        exportaPlanilha(consulta, QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                      .filePath(QStringLiteral("Promocoes.xlsx")));
+        // A file of its own per export: the one of an earlier export may still be open in the
+        // spreadsheet program.
+        const QString nome = QStringLiteral("Promocoes_%1.xlsx")
+                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz")));
+        exportaPlanilha(consulta, QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(nome));
     } else {
         TFrmRelDescontos rel(consulta, (RgPromocao->ItemIndex() == 0 ? QStringLiteral("Início da promoção entre: ")
                                                                       : QStringLiteral("Fim da promoção entre: ")) + periodo);
         rel.Preview();
     }
-    BtnMdImprimir->setEnabled(true);
 }
 
 bool TFrmCdDesconto::eventFilter(QObject* alvo, QEvent* e)

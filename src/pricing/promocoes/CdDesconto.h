@@ -75,6 +75,7 @@ public:
     void BtnMdCancelarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
+    void TBSheetMdCadastroConsultaEnter() override;
     void EdtConsultaChange() override;
     void CmbConsultaClick() override;
     void Help1Click() override;

@@ -33,6 +33,10 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include "frame/store/NEGLoja.h"
 #include <gtest/gtest.h>
 
 using namespace zv::precos;
@@ -405,6 +409,83 @@ TEST_F(TelasPrecos, PrecoMalformadoNaConsultaDePromocoesRecusado)
     EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("\"1O,00\""))) << mensagens().ultimo().toStdString();
     EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("Varejo do produto 2"))) << mensagens().ultimo().toStdString();
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM ItePromocao WHERE cdProduto = 2")).toDouble(), 3.0);
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// A promotion scheduled as the user does it on the opened screen: Novo and the boxes with the mouse,
+// a discount typed for the product the list stands on, Enter in "Dt Final", Salvar. The focus
+// coming into the page keeps Novo, then Salvar, offered; the promotional price is worked out from
+// the product's price; after the save the period stays for the next products.
+TEST_F(TelasPrecos, PromocaoAgendadaComOMouseEOPeriodoFicaParaAsProximas)
+{
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    ASSERT_GE(t->ADOQryConsulta->rowCount(), 1);
+    zv::teste::clicaComMouse(t->edtConsulta);
+    ASSERT_TRUE(t->BtnMdNovo->isEnabled());
+    zv::teste::clicaComMouse(t->BtnMdNovo);
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    ASSERT_EQ(t->DBGrid1->currentIndex().row(), 0); // AGUA, as listed
+    zv::teste::clicaComMouse(t->EdtDescVarejo);
+    ASSERT_TRUE(t->BtnMdSalvar->isEnabled());
+    t->EdtDescVarejo->selectAll();
+    zv::teste::digita(t->EdtDescVarejo, QStringLiteral("10"));
+    t->DtInicial->setDate(hoje.addDays(5));
+    t->DtFinal->setDate(hoje.addDays(9));
+    t->DtFinal->setFocus(Qt::TabFocusReason);
+    zv::teste::tecla(t->DtFinal, Qt::Key_Enter);
+    ASSERT_NE(t->SgDados->item(0, 0), nullptr) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
+    mensagens().limpa();
+    zv::teste::clicaComMouse(t->BtnMdSalvar);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Promoção agendada com sucesso!"))) << mensagens().ultimo().toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM ItePromocao WHERE cdProduto = 1")).toDouble(), 10.12);
+    EXPECT_EQ(t->DtInicial->date(), hoje.addDays(5));
+    EXPECT_EQ(t->DtFinal->date(), hoje.addDays(9));
+    EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
+    EXPECT_TRUE(t->BtnMdNovo->isEnabled());
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// The promotions print sent to a spreadsheet: each export writes a file of its own (the one of
+// the export before may still be open) and opens it; an export that cannot be written says so and
+// leaves Imprimir enabled.
+TEST_F(TelasPrecos, ExportacaoDasPromocoesNumArquivoPorVez)
+{
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    sql(QStringLiteral("UPDATE ItePromocao SET vlPreco = 9, dtInicio = :i, dtFim = :f WHERE cdProduto = 1"),
+        {{"i", hoje}, {"f", hoje.addDays(9)}});
+    QStringList abertos;
+    TNEGLoja::defineAbridorPlanilha([&](const QString& a) { abertos << a; });
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    QTemporaryDir pasta;
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+    t->CbxExportarExcel->setChecked(true);
+    zv::teste::clica(t->BtnMdImprimir);
+    zv::teste::clica(t->BtnMdImprimir);
+    ASSERT_EQ(abertos.size(), 2) << mensagens().ultimo().toStdString();
+    EXPECT_NE(abertos[0], abertos[1]);
+    for (const QString& a : abertos)
+        EXPECT_TRUE(QFileInfo::exists(a)) << a.toStdString();
+    QFile bloqueio(pasta.filePath(QStringLiteral("arquivo")));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    qputenv("TMPDIR", bloqueio.fileName().toLocal8Bit()); // a file where the folder should be
+    mensagens().limpa();
+    zv::teste::clica(t->BtnMdImprimir);
+    EXPECT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+    if (tmpAntes.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpAntes);
+    TNEGLoja::defineAbridorPlanilha({});
     fecha(QStringLiteral("Promoes1"));
 }
 
@@ -1005,6 +1086,29 @@ TEST_F(TelasPrecos, ItensDaTabelaFiltradosSemCaixaNemAcento)
     zv::teste::digita(t->edtFiltroItens, QStringLiteral("agua tonica"));
     ASSERT_EQ(t->sgItensLista->rowCount(), 1);
     EXPECT_EQ(t->sgItensLista->item(0, 0)->text(), QStringLiteral("3"));
+    fecha(QStringLiteral("MIPrecosporcliente"));
+}
+
+// A new price of a table left at zero or below shows "0,00" when its box is left, and the product
+// goes in at its current price.
+TEST_F(TelasPrecos, NovoPrecoDaTabelaNaoPositivoMostraZero)
+{
+    permite(613);
+    auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("VNA"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    pagina(t->PageControl1, t->tsDados);
+    t->Novo();
+    zv::teste::digita(t->edtCdProduto, QStringLiteral("1"));
+    ASSERT_EQ(t->edtDescricao->text(), QStringLiteral("AGUA"));
+    t->edtNovoVarejo->selectAll();
+    zv::teste::digita(t->edtNovoVarejo, QStringLiteral("-5"));
+    zv::teste::tecla(t->edtNovoVarejo, Qt::Key_Tab);
+    EXPECT_EQ(t->edtNovoVarejo->text(), QStringLiteral("0,00"));
+    zv::teste::tecla(t->edtNovoAtacado, Qt::Key_Enter);
+    ASSERT_EQ(t->sgItens->rowCount(), 1) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(t->sgItens->item(0, 2)->text(), QStringLiteral("11,2400"));
     fecha(QStringLiteral("MIPrecosporcliente"));
 }
 } // namespace
