@@ -1111,4 +1111,28 @@ TEST_F(TelasPrecos, NovoPrecoDaTabelaNaoPositivoMostraZero)
     EXPECT_EQ(t->sgItens->item(0, 2)->text(), QStringLiteral("11,2400"));
     fecha(QStringLiteral("MIPrecosporcliente"));
 }
+
+// Moving through the tables with the arrow keys shows the items of the table the list stands on.
+TEST_F(TelasPrecos, ItensDaTabelaSeguemASetaNaLista)
+{
+    for (int cd : {1, 2}) {
+        precos_teste::insere(db(), "TabelaPreco", {{"cdTabelaPreco", cd}, {"nmTabelaPreco", QStringLiteral("TABELA %1").arg(cd)}, {"dsAtivo", "S"}});
+        precos_teste::insere(db(), "ItemTabelaPreco", {{"cdTabelaPreco", cd}, {"cdProduto", cd}, {"vlPreco", 10.0}, {"vlAtacado", 9.0}});
+    }
+    auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    ASSERT_EQ(t->sgTabelas->rowCount(), 2);
+    zv::teste::clicaComMouse(t->sgTabelas->viewport());
+    t->sgTabelas->setCurrentCell(0, 0);
+    Q_EMIT t->sgTabelas->cellClicked(0, 0);
+    ASSERT_EQ(t->sgItensLista->rowCount(), 1);
+    EXPECT_EQ(t->sgItensLista->item(0, 0)->text(), QStringLiteral("1"));
+    zv::teste::tecla(t->sgTabelas, Qt::Key_Down);
+    ASSERT_EQ(t->linhaAtual(), 1);
+    ASSERT_EQ(t->sgItensLista->rowCount(), 1);
+    EXPECT_EQ(t->sgItensLista->item(0, 0)->text(), QStringLiteral("2"));
+    fecha(QStringLiteral("MIPrecosporcliente"));
+}
 } // namespace
