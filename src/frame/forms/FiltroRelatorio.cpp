@@ -6,6 +6,7 @@
 #include "platform/ui/Mensagens.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFocusEvent>
@@ -95,7 +96,7 @@ void TListaCodigos::mostraCodigoEm(QWidget* campo)
     connect(m_combo, &QComboBox::editTextChanged, this, [this] { atualizaCodigo(); });
 }
 
-void TListaCodigos::digitacaoMaiuscula()
+void TListaCodigos::digitacaoMaiuscula(bool normalizaAoSair)
 {
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
@@ -109,25 +110,57 @@ void TListaCodigos::digitacaoMaiuscula()
             linha->setCursorPosition(pos);
         }
     });
-    normalizaAoSair();
+    if (normalizaAoSair)
+        this->normalizaAoSair();
 }
 
-void TListaCodigos::normalizaAoSair() { m_combo->installEventFilter(this); }
+void TListaCodigos::normalizaAoSair()
+{
+    if (m_normalizaAoSair)
+        return;
+    m_normalizaAoSair = true;
+    m_combo->installEventFilter(this);
+    // While the entries that match drop down, the box has already lost the focus to that list (the
+    // reason a popup gives); a Tab then moves the focus on without another exit reaching the box.
+    // The focus leaving the box, seen by the application, settles it then.
+    const auto dentro = [this](const QWidget* w) { return w && (w == m_combo || m_combo->isAncestorOf(w)); };
+    connect(qApp, &QApplication::focusChanged, this, [this, dentro](QWidget* antes, QWidget* agora) {
+        if (dentro(agora))
+            m_dentro = true;
+        else if (dentro(antes))
+            sai();
+    });
+}
+
+void TListaCodigos::sai()
+{
+    if (!m_dentro)
+        return;
+    m_dentro = false;
+    normaliza();
+    Q_EMIT saiu();
+}
 
 bool TListaCodigos::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == m_combo && evento->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
-        normaliza();
-        Q_EMIT saiu();
-    }
+    if (objeto == m_combo && evento->type() == QEvent::FocusIn)
+        m_dentro = true;
+    else if (objeto == m_combo && evento->type() == QEvent::FocusOut
+             && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
+        sai();
     return QObject::eventFilter(objeto, evento);
 }
 
 void TListaCodigos::normaliza()
 {
-    if (!valida() && indiceExato(m_todos) >= 0)
-        m_combo->setCurrentText(m_todos);
+    if (!valida()) {
+        if (indiceExato(m_todos) >= 0)
+            m_combo->setCurrentText(m_todos);
+        return;
+    }
+    // A name typed alone shows the entry it names, with its code.
+    if (m_forma == Forma::NomeCodigo && !m_combo->currentText().contains(QLatin1Char('|')) && !todos())
+        escolhePosicao(indiceDoNome(m_combo->currentText()));
 }
 
 void TListaCodigos::preenche(const Itens& itens, OfereceTodos todos)
@@ -191,6 +224,20 @@ int TListaCodigos::indiceEscolhido() const
     return zv::db::indiceIdentificado(textos, texto, comCodigos ? codigos : QList<qint64>{});
 }
 
+int TListaCodigos::indiceDoNome(const QString& texto) const
+{
+    QStringList nomes;
+    QList<qint64> codigos;
+    for (int i = 0; i < m_combo->count(); ++i) {
+        const QString t = m_combo->itemText(i);
+        const QVariant dado = m_combo->itemData(i);
+        const int fim = t.lastIndexOf(Separador);
+        nomes << (dado.isValid() && fim >= 0 ? t.left(fim) : QString());
+        codigos << dado.toLongLong();
+    }
+    return zv::db::indiceIdentificado(nomes, texto.trimmed(), codigos);
+}
+
 std::optional<int> TListaCodigos::codigo() const
 {
     const QString texto = m_combo->currentText();
@@ -198,8 +245,14 @@ std::optional<int> TListaCodigos::codigo() const
         return std::nullopt;
     if (m_forma == Forma::NomeCodigo) {
         const QStringList partes = texto.split(QLatin1Char('|'));
-        if (partes.size() < 2)
-            return std::nullopt;
+        if (partes.size() < 2) {
+            // A name typed alone: the entry of that name (exact first, else alike but for case and
+            // accents), none for a text that names no entry.
+            if (texto == m_todos || texto.trimmed().isEmpty())
+                return std::nullopt;
+            const int i = indiceDoNome(texto);
+            return i < 0 ? std::nullopt : std::optional<int>(m_combo->itemData(i).toInt());
+        }
         bool ok = false;
         const int c = partes[1].trimmed().toInt(&ok);
         return ok ? std::optional<int>(c) : std::nullopt;
@@ -214,8 +267,13 @@ QString TListaCodigos::nome() const
     if (!codigo())
         return {};
     const QString texto = m_combo->currentText();
-    if (m_forma == Forma::NomeCodigo)
+    if (m_forma == Forma::NomeCodigo) {
+        if (!texto.contains(QLatin1Char('|'))) { // a name typed alone: the entry's name as registered
+            const int i = indiceDoNome(texto);
+            return m_combo->itemText(i).left(m_combo->itemText(i).lastIndexOf(Separador));
+        }
         return texto.section(QLatin1Char('|'), 0, 0).trimmed();
+    }
     // The name as registered, whatever the case and accents it was typed in.
     const int i = indiceEscolhido();
     return i >= 0 ? m_combo->itemText(i) : texto;

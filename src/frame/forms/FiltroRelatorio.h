@@ -57,8 +57,10 @@ public:
     // Leaving the combo with a text that names no entry turns it into "<<TODOS>>" (when offered)
     // and emits saiu().
     void normalizaAoSair();
-    // Typing turns to upper case and drops the matching entries down; leaving normalises.
-    void digitacaoMaiuscula();
+    // Typing turns to upper case and drops the matching entries down; leaving normalises, unless
+    // told not to (a box whose text naming no entry is refused later rather than turned into
+    // "<<TODOS>>").
+    void digitacaoMaiuscula(bool normalizaAoSair = true);
     // A text that names no entry becomes "<<TODOS>>" (when offered).
     void normaliza();
     // The text of the "every one" entry, where a screen spells it otherwise ("<<TODOS>>" unless
@@ -84,7 +86,8 @@ public:
         preenche(itens, todos);
     }
 
-    // The code of the chosen entry; none for "<<TODOS>>", an empty text or one that is no entry.
+    // The code of the chosen entry; none for "<<TODOS>>", an empty text or one that is no entry. In
+    // the "name | code" form a name typed alone names the entry of that name.
     std::optional<int> codigo() const;
     // The code, or `semCodigo` when there is none (the screens' "every one" value).
     int codigoOu(int semCodigo) const { return codigo().value_or(semCodigo); }
@@ -112,6 +115,9 @@ protected:
 
 private:
     int indiceExato(const QString& texto) const;
+    // "name | code" entries: the entry whose name a text typed alone names (zv::db::indiceIdentificado
+    // over the names); -1 for none.
+    int indiceDoNome(const QString& texto) const;
     // The entry the combo's text names: the current position where it shows that text (a choice
     // is held by its own code: two entries of one name, two sellers called alike, keep theirs),
     // otherwise the entry of exactly that text, else one alike but for case and accents
@@ -122,6 +128,9 @@ private:
     QComboBox* m_combo;
     Forma m_forma;
     QWidget* m_campoCodigo = nullptr;
+    bool m_normalizaAoSair = false; // the exit is watched
+    bool m_dentro = false;          // the focus is in the combo since its last exit
+    void sai();
     OfereceTodos m_todosPadrao = OfereceTodos::Nao;
     QString m_todos = Todos;
     LugarTodos m_lugarTodos = LugarTodos::Fim;

@@ -16,6 +16,7 @@
 #include "frame/util/FuncoesNumero.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -27,7 +28,9 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyleOptionViewItem>
 #include <QEvent>
@@ -57,10 +60,15 @@ enum ColPromocao { PrCodigo, PrDescricao, PrVarejo, PrAtacado, PrInicio, PrFim }
 
 QString doisDecimais(double v) { return zv::formataNumero(v, 2); }
 
-double numeroDesconto(const QString& texto)
+// A promotional price of a grid's cell, as shown or typed over ("2,50"): a text that is no price
+// is refused naming the column and the product, never read as 0.
+double precoCelula(const QTableWidget* g, int linha, int coluna)
 {
-    double v = 0;
-    return zv::configuracao::leDecimal(texto, v) ? v : 0;
+    const QTableWidgetItem* i = g->item(linha, coluna);
+    const QTableWidgetItem* titulo = g->horizontalHeaderItem(coluna);
+    const QTableWidgetItem* codigo = g->item(linha, 0);
+    const QString campo = QStringLiteral("%1 do produto %2").arg(titulo ? titulo->text() : QString(), codigo ? codigo->text() : QString());
+    return zv::numeroDigitado(i ? i->text() : QString(), campo, {2, true});
 }
 
 // Prices and discounts with the two decimals a promotion is kept with.
@@ -328,6 +336,17 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     }));
     connect(CbxSubGrupo, &QComboBox::activated, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
     connect(CbxFornecedor, &QComboBox::activated, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
+    // The supplier is typed in upper case; on leaving the box or on Enter a name of no supplier
+    // turns into "<<TODOS>>", and the list follows the supplier the box shows.
+    TListaCodigos* fornecedores = TListaCodigos::de(CbxFornecedor);
+    fornecedores->digitacaoMaiuscula();
+    const auto assentaFornecedor = zv::guardado(this, [this] {
+        TListaCodigos::de(CbxFornecedor)->normaliza();
+        if (codigoCombo(CbxFornecedor) != m_fornecedorListado)
+            ListaProdutosPromocao();
+    });
+    connect(fornecedores, &TListaCodigos::saiu, this, assentaFornecedor);
+    connect(CbxFornecedor->lineEdit(), &QLineEdit::returnPressed, this, assentaFornecedor);
     connect(ChkAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { MostraPrecosAtuais(); });
     // The record buttons and the arrow keys show the prices of the row that becomes current, also
@@ -386,6 +405,9 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
         AtualizaPromocoes(zv::db::Relogio::agoraServidor(db()).date());
         ListaPromocoes();
     }));
+    // Opening: browsing on the scheduling page, where Novo starts the entry of promotions.
+    TrataBotoesPadrao(this, Padrao);
+    BtnMdAlterar->setEnabled(false);
     cria();
     CarregaCombos();
     ListaProdutosPromocao();
@@ -418,6 +440,7 @@ void TFrmCdDesconto::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, 
     f.cdGrupo = codigoCombo(CbxGrupo);
     f.cdSubGrupo = codigoCombo(CbxSubGrupo);
     f.cdFornecedor = codigoCombo(CbxFornecedor);
+    m_fornecedorListado = f.cdFornecedor;
     consultaProdutosPromocao(f).preparaEm(consulta);
 }
 
@@ -432,10 +455,13 @@ void TFrmCdDesconto::ListaProdutosPromocao()
     for (int c : {5, 7})
         ADOQryConsulta->setHeaderData(c, Qt::Horizontal, QColor(Qt::red), Qt::ForegroundRole);
     LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
-    if (ADOQryConsulta->rowCount() > 0) {
-        const QSqlRecord r = ADOQryConsulta->record(0);
-        mostraNumero(EdtPrecoVarejo, r.value(QStringLiteral("Valor")).toDouble());
-        mostraNumero(EdtPrecoAtacado, r.value(QStringLiteral("ValorAT")).toDouble());
+    // The price boxes show the prices of the product the list stands on, the ones a discount is
+    // worked out from: its promotional prices there (0 without a promotion) would schedule the
+    // product at a price of 0.
+    if (temRegistroAtual()) {
+        const QSqlRecord r = registroAtual();
+        mostraNumero(EdtPrecoVarejo, r.value(QStringLiteral("Preco")).toDouble());
+        mostraNumero(EdtPrecoAtacado, r.value(QStringLiteral("PrecoAT")).toDouble());
     }
 }
 
@@ -626,8 +652,8 @@ QList<LinhaPromocao> TFrmCdDesconto::linhas(QTableWidget* g, int colVarejo, int 
         const QString codigo = textoCelula(g, l, 0);
         if (codigo.isEmpty())
             break;
-        r.append({codigo.toInt(), zv::Currency::arredondaCasas(numeroDesconto(textoCelula(g, l, colVarejo)), 2).paraDouble(),
-                  zv::Currency::arredondaCasas(numeroDesconto(textoCelula(g, l, colAtacado)), 2).paraDouble(), dataCelula(g, l, colInicio),
+        r.append({codigo.toInt(), zv::Currency::arredondaCasas(precoCelula(g, l, colVarejo), 2).paraDouble(),
+                  zv::Currency::arredondaCasas(precoCelula(g, l, colAtacado), 2).paraDouble(), dataCelula(g, l, colInicio),
                   dataCelula(g, l, colFim)});
     }
     return r;
@@ -656,8 +682,6 @@ void TFrmCdDesconto::ListaPromocoes()
     f.hoje = zv::db::Relogio::agoraServidor(db()).date();
     f.porCodigo = RgFiltroProduto->ItemIndex() == 0;
     f.texto = EdtFiltro->text();
-    if (!f.porCodigo && f.texto.endsWith(QLatin1Char('%')))
-        f.texto.chop(1); // the box starts with "%": the prefix search adds its own
     auto q = consultaPromocoes(f).cria(db());
     q->executa();
     LimpaGradePromocoes();
@@ -763,13 +787,24 @@ void TFrmCdDesconto::BtnMdSalvarClick()
             edtConsulta->setFocus();
             return;
         }
+        bool agendou = false;
         try {
             gravacao().agenda(agenda, m_listadasAgenda);
+            agendou = true;
             zv::mensagens().informa(QStringLiteral("Promoção agendada com sucesso!"));
         } catch (const std::exception& e) {
             zv::mensagens().erro(QStringLiteral("Promoção não pode ser agendada!\n") + zv::mensagemDe(e));
         }
-        BtnMdCancelarClick();
+        if (agendou) {
+            // Browsing again with the grid emptied; the period stays for the next products.
+            TrataBotoesPadrao(this, Padrao);
+            Status = Padrao;
+            HabilitaEntradas(false);
+            LimpaGradeAgendamento();
+            BtnMdAlterar->setEnabled(false);
+        } else {
+            BtnMdCancelarClick();
+        }
         ListaProdutosPromocao();
         edtConsulta->clear();
         edtConsulta->setFocus();
@@ -838,6 +873,8 @@ void TFrmCdDesconto::PgCtrolMdCadastroChange()
         Status = Padrao;
         BtnMdNovo->setEnabled(false);
         BtnMdSalvar->setEnabled(false);
+        // Alterar stays offered on this page: it is the only way to the page's save (the listed
+        // prices and dates typed over).
         BtnMdAlterar->setEnabled(true);
         ListaPromocoes();
     } else {
@@ -845,6 +882,15 @@ void TFrmCdDesconto::PgCtrolMdCadastroChange()
             b->setEnabled(false);
         BtnMdImprimir->setEnabled(true);
     }
+}
+
+// The list page is also where the promotions are typed in: the focus coming into it keeps the
+// buttons of the state (Novo while browsing, Salvar and Cancelar while scheduling).
+void TFrmCdDesconto::TBSheetMdCadastroConsultaEnter()
+{
+    BtnMdExcluir->setEnabled(false);
+    if (!editando())
+        BtnMdAlterar->setEnabled(false);
 }
 
 void TFrmCdDesconto::BtnMdImprimirClick()
@@ -861,15 +907,18 @@ void TFrmCdDesconto::BtnMdImprimirClick()
     const ConsultaPreparada consulta =
         consultaRelatorioPromocoes(RgPromo->ItemIndex(), RgPromocao->ItemIndex() == 0, DtInicio->date(), DtFim->date());
     BtnMdImprimir->setEnabled(false);
+    const auto reabilita = qScopeGuard([this] { BtnMdImprimir->setEnabled(true); }); // also after a failure
     if (CbxExportarExcel->isChecked()) {
-        exportaPlanilha(consulta, QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                      .filePath(QStringLiteral("Promocoes.xlsx")));
+        // A file of its own per export: the one of an earlier export may still be open in the
+        // spreadsheet program.
+        const QString nome = QStringLiteral("Promocoes_%1.xlsx")
+                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz")));
+        exportaPlanilha(consulta, QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(nome));
     } else {
         TFrmRelDescontos rel(consulta, (RgPromocao->ItemIndex() == 0 ? QStringLiteral("Início da promoção entre: ")
                                                                       : QStringLiteral("Fim da promoção entre: ")) + periodo);
         rel.Preview();
     }
-    BtnMdImprimir->setEnabled(true);
 }
 
 bool TFrmCdDesconto::eventFilter(QObject* alvo, QEvent* e)

@@ -75,6 +75,7 @@ public:
     void BtnMdCancelarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
+    void TBSheetMdCadastroConsultaEnter() override;
     void EdtConsultaChange() override;
     void CmbConsultaClick() override;
     void Help1Click() override;
@@ -94,6 +95,7 @@ private:
     GravacaoPromocoes gravacao() const;
     void CarregaCombos();
     bool m_carregando = false;
+    int m_fornecedorListado = -1; // the supplier the product list was read for
     // The promotion rows as the scheduling grid took them and as the consult grid listed them: a
     // save, start or end refuses a row another station changed since.
     zv::precos::PromocoesListadas m_listadasAgenda;

@@ -97,8 +97,12 @@ ConsultaPreparada consultaPromocoes(const FiltroPromocoes& f)
             c << QStringLiteral("AND I.cdProduto = :cod");
             c.param(QStringLiteral("cod"), ok ? codigo : -1);
         } else {
-            const auto descricao = zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("DESC"), f.texto,
-                                                       zv::db::Busca::ComecaCom);
+            // The box starts with the "%" the screen puts there: that leading "%" means "anywhere in
+            // the name"; the rest is matched as typed.
+            const bool emQualquerParte = f.texto.startsWith(QLatin1Char('%'));
+            const auto descricao = zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("DESC"),
+                                                       emQualquerParte ? f.texto.mid(1) : f.texto,
+                                                       emQualquerParte ? zv::db::Busca::Contem : zv::db::Busca::ComecaCom);
             c << QStringLiteral("AND ") + descricao.sql;
             c.param(descricao.parametro, descricao.valor);
         }

@@ -34,7 +34,7 @@ struct FiltroPromocoes {
     QDate fim;
     QDate hoje;           // the server's date
     bool porCodigo = true;
-    QString texto;        // code, or description prefix matched literally
+    QString texto;        // code, or description prefix matched literally; a leading "%": anywhere
 };
 ConsultaPreparada consultaPromocoes(const FiltroPromocoes& f);
 

@@ -3,7 +3,6 @@
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
-#include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -15,20 +14,17 @@
 namespace zv::precos {
 namespace {
 
-int codigoDe(const QComboBox* c)
-{
-    bool ok = false;
-    const int v = PegaCampo(c->currentText(), QStringLiteral("|"), 2).trimmed().toInt(&ok);
-    return ok && c->currentText().contains(QLatin1Char('|')) ? v : -1;
-}
+int codigoDe(const QComboBox* c) { return TListaCodigos::de(c)->codigoOu(-1); }
 
+// Typed in upper case, the entries that hold the text dropping down; a text that names no entry is
+// refused on confirming (the group's box alone turns it into "<<TODOS>>" when left).
 QComboBox* combo(QWidget* pai, const char* nome)
 {
     auto* c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
     c->setEditable(true);
     c->setMinimumWidth(300);
-    new TListaCodigos(c, TListaCodigos::Forma::NomeCodigo);
+    (new TListaCodigos(c, TListaCodigos::Forma::NomeCodigo))->digitacaoMaiuscula(false);
     return c;
 }
 
@@ -70,6 +66,9 @@ TfrmFiltraProdutoTabelaPreco::TfrmFiltraProdutoTabelaPreco(QWidget* parent)
     CarregaSubGrupos();
 
     connect(cbxGrupo, &QComboBox::activated, this, zv::guardado(this, [this] { CarregaSubGrupos(); }));
+    // Leaving the group's box reloads the subgroups of the group it names.
+    TListaCodigos::de(cbxGrupo)->normalizaAoSair();
+    connect(TListaCodigos::de(cbxGrupo), &TListaCodigos::saiu, this, zv::guardado(this, [this] { CarregaSubGrupos(); }));
     connect(confirmar, &QPushButton::clicked, this, [this] { Confirmar(); });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -35,6 +35,10 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include "frame/store/NEGLoja.h"
 #include <gtest/gtest.h>
 
 using namespace zv::precos;
@@ -325,6 +329,165 @@ TEST_F(TelasPrecos, SalvarNaConsultaAtualizaAListaOuDescartaOQueFoiDigitado)
     EXPECT_EQ(t->DtpDe->date(), zv::db::Relogio::agoraEstacao().date());
     EXPECT_FALSE(t->BtnMdAlterar->isEnabled());
     EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// The description filter of the consult page starts with the "%" the screen puts in it: what the
+// user types after it finds the names that hold it anywhere, in any case.
+TEST_F(TelasPrecos, ConsultaDePromocoesPelaDescricaoDigitadaDepoisDoPorcento)
+{
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    sql(QStringLiteral("UPDATE ItePromocao SET vlPreco = 9, dtInicio = :i, dtFim = :f WHERE cdProduto IN (1, 2)"),
+        {{"i", hoje.addDays(3)}, {"f", hoje.addDays(9)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+    t->RgFiltroProduto->setItemIndex(1);
+    Q_EMIT t->RgFiltroProduto->clicado(1);
+    ASSERT_EQ(t->EdtFiltro->text(), QStringLiteral("%"));
+    EXPECT_EQ(t->LblListadosPromocao->text(), QStringLiteral("Listados--> 2"));
+    t->EdtFiltro->end(false);
+    zv::teste::digita(t->EdtFiltro, QStringLiteral("gu"));
+    ASSERT_EQ(t->EdtFiltro->text(), QStringLiteral("%gu"));
+    EXPECT_EQ(t->LblListadosPromocao->text(), QStringLiteral("Listados--> 1"));
+    ASSERT_NE(t->SgPromocao->item(0, 0), nullptr);
+    EXPECT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("1"));
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// The supplier typed over the chosen one (Enter or Tab after it): the typing is in capitals, a name
+// of a supplier lists that supplier's products, and a name of none turns into "<<TODOS>>" with every
+// product listed, never the products of the supplier chosen before.
+TEST_F(TelasPrecos, FornecedorDigitadoNasPromocoesAchaOSeuOuVoltaATodos)
+{
+    precos_teste::insere(db(), "Pessoa", {{"cdPessoa", 101}, {"nmPessoa", "FORNECEDOR B"}, {"Ser", "F"}, {"dsAtivo", "S"}});
+    precos_teste::produto(db(), 4, QStringLiteral("VINAGRE"), 3, 2);
+    sql(QStringLiteral("UPDATE Produto SET cdPessoa = 101 WHERE cdProduto = 4"));
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    const struct {
+        const char* digitado;
+        int tecla;
+        const char* mostrado;
+        int listados;
+    } casos[] = {{"fornecedor b", Qt::Key_Tab, "FORNECEDOR B | 101", 1},
+                 {"NINGUEM", Qt::Key_Enter, "<<TODOS>>", 3},
+                 {"FORNECEDOR B", Qt::Key_Return, "FORNECEDOR B | 101", 1},
+                 {"NINGUEM", Qt::Key_Tab, "<<TODOS>>", 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        zv::teste::digitaSobre(t->CbxFornecedor, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(t->CbxFornecedor->currentText(), t->CbxFornecedor->currentText().toUpper());
+        zv::teste::tecla(t->CbxFornecedor, c.tecla);
+        EXPECT_EQ(t->CbxFornecedor->currentText(), QString::fromLatin1(c.mostrado));
+        EXPECT_EQ(t->ADOQryConsulta->rowCount(), c.listados);
+    }
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// A price typed over the consult grid that is no number is refused naming its column and product:
+// the stored promotion stays, never rewritten at 0.
+TEST_F(TelasPrecos, PrecoMalformadoNaConsultaDePromocoesRecusado)
+{
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    sql(QStringLiteral("UPDATE ItePromocao SET vlPreco = 3, vlAtacado = 0, dtInicio = :i, dtFim = :f WHERE cdProduto = 2"),
+        {{"i", hoje.addDays(3)}, {"f", hoje.addDays(9)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+    ASSERT_NE(t->SgPromocao->item(0, 0), nullptr);
+    zv::teste::clica(t->BtnMdAlterar);
+    t->SgPromocao->setFocus();
+    t->SgPromocao->setCurrentCell(0, 2);
+    zv::teste::digita(t->SgPromocao, QStringLiteral("1O,00"));
+    mensagens().limpa();
+    zv::teste::clicaComMouse(t->BtnMdSalvar);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Alteração realizada com sucesso!")));
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("\"1O,00\""))) << mensagens().ultimo().toStdString();
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("Varejo do produto 2"))) << mensagens().ultimo().toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM ItePromocao WHERE cdProduto = 2")).toDouble(), 3.0);
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// A promotion scheduled as the user does it on the opened screen: Novo and the boxes with the mouse,
+// a discount typed for the product the list stands on, Enter in "Dt Final", Salvar. The focus
+// coming into the page keeps Novo, then Salvar, offered; the promotional price is worked out from
+// the product's price; after the save the period stays for the next products.
+TEST_F(TelasPrecos, PromocaoAgendadaComOMouseEOPeriodoFicaParaAsProximas)
+{
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    ASSERT_GE(t->ADOQryConsulta->rowCount(), 1);
+    zv::teste::clicaComMouse(t->edtConsulta);
+    ASSERT_TRUE(t->BtnMdNovo->isEnabled());
+    zv::teste::clicaComMouse(t->BtnMdNovo);
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    ASSERT_EQ(t->DBGrid1->currentIndex().row(), 0); // AGUA, as listed
+    zv::teste::clicaComMouse(t->EdtDescVarejo);
+    ASSERT_TRUE(t->BtnMdSalvar->isEnabled());
+    t->EdtDescVarejo->selectAll();
+    zv::teste::digita(t->EdtDescVarejo, QStringLiteral("10"));
+    t->DtInicial->setDate(hoje.addDays(5));
+    t->DtFinal->setDate(hoje.addDays(9));
+    t->DtFinal->setFocus(Qt::TabFocusReason);
+    zv::teste::tecla(t->DtFinal, Qt::Key_Enter);
+    ASSERT_NE(t->SgDados->item(0, 0), nullptr) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
+    mensagens().limpa();
+    zv::teste::clicaComMouse(t->BtnMdSalvar);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Promoção agendada com sucesso!"))) << mensagens().ultimo().toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM ItePromocao WHERE cdProduto = 1")).toDouble(), 10.12);
+    EXPECT_EQ(t->DtInicial->date(), hoje.addDays(5));
+    EXPECT_EQ(t->DtFinal->date(), hoje.addDays(9));
+    EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
+    EXPECT_TRUE(t->BtnMdNovo->isEnabled());
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// The promotions print sent to a spreadsheet: each export writes a file of its own (the one of
+// the export before may still be open) and opens it; an export that cannot be written says so and
+// leaves Imprimir enabled.
+TEST_F(TelasPrecos, ExportacaoDasPromocoesNumArquivoPorVez)
+{
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    sql(QStringLiteral("UPDATE ItePromocao SET vlPreco = 9, dtInicio = :i, dtFim = :f WHERE cdProduto = 1"),
+        {{"i", hoje}, {"f", hoje.addDays(9)}});
+    QStringList abertos;
+    TNEGLoja::defineAbridorPlanilha([&](const QString& a) { abertos << a; });
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    QTemporaryDir pasta;
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+    t->CbxExportarExcel->setChecked(true);
+    zv::teste::clica(t->BtnMdImprimir);
+    zv::teste::clica(t->BtnMdImprimir);
+    ASSERT_EQ(abertos.size(), 2) << mensagens().ultimo().toStdString();
+    EXPECT_NE(abertos[0], abertos[1]);
+    for (const QString& a : abertos)
+        EXPECT_TRUE(QFileInfo::exists(a)) << a.toStdString();
+    QFile bloqueio(pasta.filePath(QStringLiteral("arquivo")));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    qputenv("TMPDIR", bloqueio.fileName().toLocal8Bit()); // a file where the folder should be
+    mensagens().limpa();
+    zv::teste::clica(t->BtnMdImprimir);
+    EXPECT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+    if (tmpAntes.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpAntes);
+    TNEGLoja::defineAbridorPlanilha({});
     fecha(QStringLiteral("Promoes1"));
 }
 
@@ -997,5 +1160,97 @@ TEST_F(TelasPrecos, ImportarProdutosComNomeDigitadoQueNaoEEntrada)
     EXPECT_EQ(d.result(), QDialog::Accepted) << mensagens().ultimo().toStdString();
     EXPECT_EQ(d.codigoGrupo, 1);
     EXPECT_EQ(d.codigoFornecedor, -1);
+}
+
+// A name typed alone in a filter of the import names its entry, whatever its case; leaving the
+// group's box lists the subgroups of the group it names.
+TEST_F(TelasPrecos, ImportarProdutosComNomeDigitadoDeUmaEntrada)
+{
+    precos_teste::insere(db(), "SubGrupo", {{"cdSubGrupo", 5}, {"nmSubGrupo", "SUCOS"}, {"cdGrupo", 1}});
+    precos_teste::insere(db(), "SubGrupo", {{"cdSubGrupo", 6}, {"nmSubGrupo", "SABOES"}, {"cdGrupo", 2}});
+    TfrmFiltraProdutoTabelaPreco d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    zv::teste::digitaSobre(d.cbxGrupo, QStringLiteral("limpeza"));
+    zv::teste::tecla(d.cbxGrupo, Qt::Key_Tab);
+    EXPECT_EQ(d.cbxGrupo->currentText(), QStringLiteral("LIMPEZA | 2"));
+    EXPECT_GE(d.cbxSubGrupo->findText(QStringLiteral("SABOES | 6")), 0);
+    EXPECT_LT(d.cbxSubGrupo->findText(QStringLiteral("SUCOS | 5")), 0);
+    zv::teste::digitaSobre(d.cbxFornecedor, QStringLiteral("fornecedor a"));
+    d.cbxFornecedor->setEditText(QStringLiteral("FORNECEDOR A")); // as typed, without the completion
+    mensagens().limpa();
+    zv::teste::clica(d.findChild<QPushButton*>(QStringLiteral("btnConfirmar")));
+    EXPECT_EQ(d.result(), QDialog::Accepted) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(d.codigoGrupo, 2);
+    EXPECT_EQ(d.codigoFornecedor, 100);
+    EXPECT_EQ(d.codigoSubGrupo, -1);
+}
+
+// The items of a table on the list page are filtered by a text in any case and without accents.
+TEST_F(TelasPrecos, ItensDaTabelaFiltradosSemCaixaNemAcento)
+{
+    precos_teste::produto(db(), 3, QStringLiteral("ÁGUA TÔNICA"), 6, 5);
+    precos_teste::insere(db(), "TabelaPreco", {{"cdTabelaPreco", 1}, {"nmTabelaPreco", "PRE-VENDA"}, {"dsAtivo", "S"}});
+    for (int cd : {1, 3})
+        precos_teste::insere(db(), "ItemTabelaPreco", {{"cdTabelaPreco", 1}, {"cdProduto", cd}, {"vlPreco", 10.0}, {"vlAtacado", 9.0}});
+    auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    ASSERT_EQ(t->sgTabelas->rowCount(), 1);
+    zv::teste::clicaComMouse(t->sgTabelas->viewport());
+    t->sgTabelas->setCurrentCell(0, 0);
+    Q_EMIT t->sgTabelas->cellClicked(0, 0);
+    ASSERT_EQ(t->sgItensLista->rowCount(), 2);
+    zv::teste::digita(t->edtFiltroItens, QStringLiteral("agua tonica"));
+    ASSERT_EQ(t->sgItensLista->rowCount(), 1);
+    EXPECT_EQ(t->sgItensLista->item(0, 0)->text(), QStringLiteral("3"));
+    fecha(QStringLiteral("MIPrecosporcliente"));
+}
+
+// A new price of a table left at zero or below shows "0,00" when its box is left, and the product
+// goes in at its current price.
+TEST_F(TelasPrecos, NovoPrecoDaTabelaNaoPositivoMostraZero)
+{
+    permite(613);
+    auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("VNA"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    pagina(t->PageControl1, t->tsDados);
+    t->Novo();
+    zv::teste::digita(t->edtCdProduto, QStringLiteral("1"));
+    ASSERT_EQ(t->edtDescricao->text(), QStringLiteral("AGUA"));
+    t->edtNovoVarejo->selectAll();
+    zv::teste::digita(t->edtNovoVarejo, QStringLiteral("-5"));
+    zv::teste::tecla(t->edtNovoVarejo, Qt::Key_Tab);
+    EXPECT_EQ(t->edtNovoVarejo->text(), QStringLiteral("0,00"));
+    zv::teste::tecla(t->edtNovoAtacado, Qt::Key_Enter);
+    ASSERT_EQ(t->sgItens->rowCount(), 1) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(t->sgItens->item(0, 2)->text(), QStringLiteral("11,2400"));
+    fecha(QStringLiteral("MIPrecosporcliente"));
+}
+
+// Moving through the tables with the arrow keys shows the items of the table the list stands on.
+TEST_F(TelasPrecos, ItensDaTabelaSeguemASetaNaLista)
+{
+    for (int cd : {1, 2}) {
+        precos_teste::insere(db(), "TabelaPreco", {{"cdTabelaPreco", cd}, {"nmTabelaPreco", QStringLiteral("TABELA %1").arg(cd)}, {"dsAtivo", "S"}});
+        precos_teste::insere(db(), "ItemTabelaPreco", {{"cdTabelaPreco", cd}, {"cdProduto", cd}, {"vlPreco", 10.0}, {"vlAtacado", 9.0}});
+    }
+    auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    QApplication::setActiveWindow(t->window());
+    ASSERT_EQ(t->sgTabelas->rowCount(), 2);
+    zv::teste::clicaComMouse(t->sgTabelas->viewport());
+    t->sgTabelas->setCurrentCell(0, 0);
+    Q_EMIT t->sgTabelas->cellClicked(0, 0);
+    ASSERT_EQ(t->sgItensLista->rowCount(), 1);
+    EXPECT_EQ(t->sgItensLista->item(0, 0)->text(), QStringLiteral("1"));
+    zv::teste::tecla(t->sgTabelas, Qt::Key_Down);
+    ASSERT_EQ(t->linhaAtual(), 1);
+    ASSERT_EQ(t->sgItensLista->rowCount(), 1);
+    EXPECT_EQ(t->sgItensLista->item(0, 0)->text(), QStringLiteral("2"));
+    fecha(QStringLiteral("MIPrecosporcliente"));
 }
 } // namespace

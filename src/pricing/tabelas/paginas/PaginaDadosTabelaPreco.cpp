@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -109,6 +110,7 @@ void PaginaDadosTabelaPreco::monta()
     ligaNumeroAColuna(tela.edtNovoVarejo, TipoNumero::Preco, QStringLiteral("ItemTabelaPreco"), QStringLiteral("vlPreco"));
     ligaNumeroAColuna(tela.edtNovoAtacado, TipoNumero::Preco, QStringLiteral("ItemTabelaPreco"), QStringLiteral("vlAtacado"));
     tela.edtCdProduto->installEventFilter(this);
+    tela.edtNovoVarejo->installEventFilter(this);
     tela.edtNovoAtacado->installEventFilter(this);
 }
 
@@ -136,6 +138,17 @@ bool PaginaDadosTabelaPreco::eventFilter(QObject* o, QEvent* e)
         TFormPrincipal::NaoProcessaMsg();
     else if ((o == tela.edtCdProduto || o == tela.edtNovoAtacado) && e->type() == QEvent::FocusOut)
         TFormPrincipal::ProcessaMsg();
+    // A new price left at zero or below shows "0,00": the product's current price is the one added
+    // (a text that is no number is refused by the box itself).
+    if ((o == tela.edtNovoVarejo || o == tela.edtNovoAtacado) && e->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        auto* campo = static_cast<QLineEdit*>(o);
+        try {
+            if (!(numeroDoCampo(campo) > 0))
+                campo->setText(QStringLiteral("0,00"));
+        } catch (const std::exception&) {
+        }
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = zv::ehEnter(k);

@@ -55,6 +55,11 @@ void PaginaListaTabelaPreco::liga()
         tela.edtFiltro->clear();
     });
     connect(tela.sgTabelas, &QTableWidget::cellClicked, this, zv::guardado(&tela, [this] { MostraItensDaLista(); }));
+    // The arrow keys move to another table as a click does: its items are the ones shown below.
+    connect(tela.sgTabelas, &QTableWidget::currentCellChanged, this, zv::guardado(&tela, [this](int linha, int, int anterior, int) {
+        if (linha != anterior)
+            MostraItensDaLista();
+    }));
     connect(tela.sgTabelas, &QTableWidget::cellDoubleClicked, this, zv::guardado(&tela, [this] { tela.PageControl1->setCurrentWidget(tela.tsDados); }));
     connect(tela.edtFiltroItens, &QLineEdit::textChanged, this, zv::guardado(&tela, [this] { MostraItensDaLista(); }));
 }

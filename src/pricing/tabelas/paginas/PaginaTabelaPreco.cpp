@@ -1,6 +1,7 @@
 #include "pricing/tabelas/paginas/PaginaTabelaPreco.h"
 
 #include "platform/core/Currency.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -33,7 +34,8 @@ void PaginaTabelaPreco::escreveItens(QTableWidget* g, const QList<TDOMProduto>& 
 {
     g->setRowCount(0);
     for (const TDOMProduto& p : itens) {
-        if (!filtro.isEmpty() && !p.descricao().toUpper().contains(filtro.toUpper())
+        // The description holds the text whatever its case and accents, or the code holds it.
+        if (!filtro.isEmpty() && !zv::db::casaBusca(p.descricao(), filtro, zv::db::Busca::Contem)
             && !QString::number(p.cdProduto()).contains(filtro))
             continue;
         const int l = g->rowCount();
