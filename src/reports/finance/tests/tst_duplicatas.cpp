@@ -332,4 +332,33 @@ TEST_F(DuplicatasTeste, TelaCodigoDigitado)
     EXPECT_EQ(t->CBCodigoCli->currentIndex(), 1);
 }
 
+// A code typed and confirmed with either Enter key does as leaving the box: the code of a debtor
+// the lists lack leaves no debtor chosen, the panel and the list emptied, and joins no list.
+TEST_F(DuplicatasTeste, CodigoDigitadoComEnter)
+{
+    auto* t = abre<TFrmDuplicata>("MiDuplicata", 48, "0");
+    ASSERT_NE(t, nullptr);
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir) VALUES (14, 'EVA', 'C', 'F')"));
+    sql(QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf) VALUES (14, '55566677788')"));
+    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, nmLogradouro, nrNumero, dsBairro) VALUES (14, 'RUA E', '5', 'BOSQUE')"));
+    t->window()->show();
+    t->window()->activateWindow();
+    for (const auto& [tecla, modificador] : {std::pair{Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
+        SCOPED_TRACE(tecla);
+        t->CbxDevedor->setCurrentIndex(0);
+        t->CbxDevedorChange();
+        t->SgDadosMouseUp(0);
+        t->CBCodigoCli->setFocus();
+        zv::teste::processa();
+        t->CBCodigoCli->lineEdit()->selectAll();
+        zv::teste::digita(t->CBCodigoCli->lineEdit(), QStringLiteral("14"));
+        zv::teste::tecla(t->CBCodigoCli->lineEdit(), tecla, modificador);
+        EXPECT_EQ(t->CbxDevedor->currentIndex(), -1);
+        EXPECT_EQ(t->CBCodigoCli->count(), 2);
+        EXPECT_EQ(t->LblBairro->text(), QStringLiteral("Bairro.............:"));
+        EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> "));
+        EXPECT_EQ(figuras(t), QList<int>{-1});
+    }
+}
+
 } // namespace
