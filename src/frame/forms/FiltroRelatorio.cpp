@@ -262,6 +262,13 @@ void TListaCodigos::atualizaCodigo()
     escreveCampo(m_campoCodigo, c ? QString::number(*c) : QString());
 }
 
+RecusaImpressao exigeEscolha(const TListaCodigos* lista, const QString& aviso, bool vazioAceito)
+{
+    if (lista->valida() || (vazioAceito && lista->combo()->currentText().trimmed().isEmpty()))
+        return RecusaImpressao();
+    return RecusaImpressao{aviso, lista->combo()};
+}
+
 std::optional<int> codigoDoCampo(const QLineEdit* campo)
 {
     bool ok = false;

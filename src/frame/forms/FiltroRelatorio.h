@@ -133,6 +133,11 @@ struct RecusaImpressao {
     QWidget* campo = nullptr;
 };
 
+// A picker's text must name one of its entries or "<<TODOS>>": otherwise `aviso`, its combo taking
+// the focus (read as no code, a typed name that names nothing would print every one). With
+// `vazioAceito` an erased text passes too, where the screen reads it as no filter.
+RecusaImpressao exigeEscolha(const TListaCodigos* lista, const QString& aviso, bool vazioAceito = false);
+
 // The code a field shows: none when it is empty or not a whole number.
 std::optional<int> codigoDoCampo(const QLineEdit* campo);
 

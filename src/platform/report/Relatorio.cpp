@@ -1,5 +1,6 @@
 #include "platform/report/Relatorio.h"
 
+#include "platform/report/Ajuste.h"
 #include "platform/report/Exportacao.h"
 #include "platform/report/FonteRelatorio.h"
 #include "platform/report/Pintor.h"
@@ -112,6 +113,29 @@ Elemento* Banda::elemento(const QString& n)
         if (e.nome.compare(n, Qt::CaseInsensitive) == 0)
             return &e;
     return nullptr;
+}
+
+void Banda::quebraEmpurrando(Elemento& e)
+{
+    e.comQuebra();
+    Elemento* texto = &e;
+    std::vector<std::pair<Elemento*, double>> abaixo;
+    for (Elemento& o : elementos)
+        if (o.ret.top() > e.ret.top())
+            abaixo.emplace_back(&o, o.ret.top());
+    antesDeImprimir = [anterior = antesDeImprimir, texto, abaixo, alturaBanda = altura](Banda& b, const Registro& r) {
+        if (anterior && !anterior(b, r))
+            return false;
+        const double linhas = !texto->visivel || texto->texto.isEmpty()
+                                  ? 0
+                                  : alturaTextoQuebrado(fonteImpressa(texto->fonte), texto->ret.width(), texto->alinhamento,
+                                                        texto->texto);
+        const double extra = std::max(0.0, linhas - texto->ret.height());
+        for (const auto& [o, topo] : abaixo)
+            o->ret.moveTop(topo + extra);
+        b.altura = alturaBanda + extra;
+        return true;
+    };
 }
 
 Banda& Grupo::cabecalho(double altura)

@@ -119,6 +119,12 @@ public:
 
     Elemento* elemento(const QString& nome);
 
+    // Lets a fixed text of the band (`texto`, as it stands when the band prints) wrap whole: what
+    // stands below its top in the band moves down, and the band grows, by what its lines take
+    // beyond its box. Called once the band holds its elements; the band's own before-print runs
+    // first.
+    void quebraEmpurrando(Elemento& e);
+
 private:
     Elemento& novo(ItemPagina::Tipo tipo, double x, double y, double l, double a);
     QFont m_fonte;

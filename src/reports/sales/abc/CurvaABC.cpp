@@ -344,27 +344,24 @@ QString TFrmCurvaABC::textoFiltro() const
 RecusaImpressao TFrmCurvaABC::recusa() const
 {
     const int modo = qMax(0, RadioGroup1->ItemIndex());
-    const auto exige = [](const TListaCodigos* lista, const QString& aviso) {
-        return lista->valida() ? RecusaImpressao() : RecusaImpressao{aviso, lista->combo()};
-    };
     RecusaImpressao r;
     if (modo >= 1 && modo <= 6)
-        r = exige(m_lista1, QString::fromUtf8(Modos[modo].aviso));
+        r = exigeEscolha(m_lista1, QString::fromUtf8(Modos[modo].aviso));
     if (modo == 7 || modo == 8) {
-        r = exige(m_lista1, QStringLiteral("Escolha o cliente"));
+        r = exigeEscolha(m_lista1, QStringLiteral("Escolha o cliente"));
         if (r.mensagem.isEmpty())
-            r = exige(m_lista2, modo == 7 ? QStringLiteral("Escolha o fornecedor") : QStringLiteral("Escolha o fabricante"));
+            r = exigeEscolha(m_lista2, modo == 7 ? QStringLiteral("Escolha o fornecedor") : QStringLiteral("Escolha o fabricante"));
         if (r.mensagem.isEmpty())
-            r = exige(m_lista3, QStringLiteral("Escolha o vendedor"));
+            r = exigeEscolha(m_lista3, QStringLiteral("Escolha o vendedor"));
     }
     // Manufacturer, group and subgroup may stay open ("<<TODOS>>"), but a name typed over one that
     // names no entry is refused: read as no code it would print the curve of every one.
     if (modo == 9) {
-        r = exige(m_lista1, QStringLiteral("Escolha o fabricante"));
+        r = exigeEscolha(m_lista1, QStringLiteral("Escolha o fabricante"));
         if (r.mensagem.isEmpty())
-            r = exige(m_lista2, QStringLiteral("Escolha o grupo"));
+            r = exigeEscolha(m_lista2, QStringLiteral("Escolha o grupo"));
         if (r.mensagem.isEmpty())
-            r = exige(m_lista3, QStringLiteral("Escolha o subgrupo"));
+            r = exigeEscolha(m_lista3, QStringLiteral("Escolha o subgrupo"));
     }
     return r;
 }

@@ -86,8 +86,8 @@ TFrmCurvaABC2::TFrmCurvaABC2(QWidget* parent)
     new TImpressaoGuardada(BtnMdImprimir, [this] { imprime(); }, [this] {
         const std::pair<TListaCodigos*, QLabel*> filtros[] = {{m_lista1, Label4}, {m_lista2, Label40}, {m_lista3, Label42}};
         for (const auto& [lista, rotulo] : filtros)
-            if (!lista->valida())
-                return RecusaImpressao{QStringLiteral("Escolha o ") + rotulo->text().toLower(), lista->combo()};
+            if (RecusaImpressao r = exigeEscolha(lista, QStringLiteral("Escolha o ") + rotulo->text().toLower()); !r.mensagem.isEmpty())
+                return r;
         return RecusaImpressao();
     });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });

@@ -35,8 +35,9 @@ ConsultaPreparada consultaTop12(const FiltroTop12& f)
                                  " COUNT(*) AS ITENS, %1 AS ANO, %2 AS MES, %3 AS DIA")
                       .arg(partes[0], partes[1], partes[2])
                   + juncaoItens() + QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto WHERE 1 = 1")
-                  + condicaoVendaViva(f.semFinanceiro) + QStringLiteral(" AND L.dtEmissao <= :DTINI");
-    c.param(QStringLiteral("DTINI"), f.limite);
+                  + condicaoVendaViva(f.semFinanceiro) + QStringLiteral(" AND L.dtEmissao < :DTINI");
+    // Up to the day after the limit: a date stored with its time still counts on its day.
+    c.param(QStringLiteral("DTINI"), f.limite.addDays(1));
     const auto cond = [&](const char* coluna, const char* nome, int valor) {
         if (valor < 0)
             return;

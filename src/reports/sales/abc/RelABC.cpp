@@ -27,6 +27,8 @@ TFrmRelABC::TFrmRelABC(QWidget* parent)
         {183, l - 183, "Estoque", "", "QRLabel13", true},
     });
     QRB1->linha(0, 42, l, 42);
+    // Long names in the filter wrap whole, the header's lines below moving down.
+    QRB1->quebraEmpurrando(*QrlFiltro);
 
     QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     QRBand1->nome = QStringLiteral("QRBand1");
@@ -49,6 +51,8 @@ TFrmRelABC::TFrmRelABC(QWidget* parent)
     campo(154, 15, "PercAcumulado", "QrlPercAcumulado", {}, true);
     campo(169, 14, "qtd", "QRDBText6", zv::casas::mascaraQtd(false));
     campo(183, l - 183, "nrQtdReal", "QRDBText7", zv::casas::mascaraQtd(false));
+    // The longest description wraps inside its column, the line growing.
+    QRBand1->elemento(QStringLiteral("QRDBText3"))->comQuebra();
     pintaPelaClasse(*QRBand1, {QStringLiteral("QrlSimilar")});
     QRBand2 = &resumoAbc(QRMdRel, l);
 }

@@ -1,6 +1,7 @@
 #include "reports/sales/abc/RelABC2.h"
 
 #include "frame/session/CasasDecimais.h"
+#include "platform/report/Mascara.h"
 #include "reports/sales/abc/RelABC.h"
 
 using namespace zv::rel;
@@ -22,6 +23,8 @@ TFrmRelABC2::TFrmRelABC2(QWidget* parent)
     });
     QRLabel3 = QRMdRel.elemento(QStringLiteral("QRLabel3"));
     QRB1->linha(0, 37, l, 37);
+    // Long names in the filter wrap whole, the header's lines below moving down.
+    QRB1->quebraEmpurrando(*QrlFiltro);
 
     QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     QRBand1->nome = QStringLiteral("QRBand1");
@@ -35,6 +38,7 @@ TFrmRelABC2::TFrmRelABC2(QWidget* parent)
     campo(0, 10, "Posicao", "QrlPosicao", true);
     campo(12, 14, "CODIGO", "QRDBText1", false);
     campo(26, 64, "NOME", "QRDBText2", false);
+    QRBand1->elemento(QStringLiteral("QRDBText2"))->comQuebra(); // the longest name wraps, the line growing
     campo(90, 22, "Total", "QRDBText3", true, "#,##0.00");
     campo(112, 18, "Perc", "QrlPerc", true);
     campo(130, 24, "VlAcumulado", "QrlValorAcumulado", true);
@@ -53,7 +57,7 @@ void TFrmRelABC2::defineCurva(const Dados& linhas, const QString& cabecalho, dou
     QRLabel3->texto = cabecalho;
     zv::Currency vendido;
     for (int i = 0; i < linhas.quantidade(); ++i)
-        vendido = vendido + zv::Currency::deVariant(linhas.valor(i, QStringLiteral("Total")));
+        vendido = vendido + zv::rel::valorImpresso(linhas.valor(i, QStringLiteral("Total"))).value_or(zv::Currency());
     defineResumoAbc(QRMdRel, vendido, qtd, devolvido, qtdDevolvida);
     if (Elemento* e = QRMdRel.elemento(QStringLiteral("QRLabel11")))
         e->texto = vendido.formata(2);

@@ -46,6 +46,8 @@ TFrmrelTop12::TFrmrelTop12(QWidget* parent)
     QrlFiltros = &QRBandTitulo->texto(18, 1, l - 18, 5, QString()).chamado(QStringLiteral("QrlFiltros"));
     QRLabel19 = &QRBandTitulo->texto(0, 6, l, 5, QString()).chamado(QStringLiteral("QRLabel19"));
     bloco(*QRBandTitulo, 1, 12, 13);
+    // Long names in the filters wrap whole, the reference date and the periods moving down.
+    QRBandTitulo->quebraEmpurrando(*QrlFiltros);
     QrBandSumary = &QRMdRel.banda(TipoBanda::Resumo, 64);
     QrBandSumary->nome = QStringLiteral("QrBandSumary");
     bloco(*QrBandSumary, 13, 24, 2);

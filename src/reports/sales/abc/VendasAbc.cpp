@@ -72,7 +72,9 @@ zv::rel::Dados dadosDaCurva(const zv::rel::Dados& linhas, const QString& colunaV
         QVariantList l;
         for (int c = 0; c < linhas.colunas().size(); ++c)
             l << linhas.valor(i, c);
-        const zv::Currency valor = zv::Currency::deVariant(linhas.valor(i, colunaValor));
+        // The value as its line prints it (to the cent), as the screens' total adds it: the shares
+        // and the running value follow what is printed, and the last running value is the total.
+        const zv::Currency valor = zv::rel::valorImpresso(linhas.valor(i, colunaValor)).value_or(zv::Currency());
         const PassoCurva p = curva.proxima(valor);
         const int classe = int(p.classe);
         l << i + 1 << CurvaAcumulada::formataCentesimos(p.participacao) << p.valorAcumulado.formata(2)

@@ -92,8 +92,8 @@ TfrmProdutosMaisVendidos::TfrmProdutosMaisVendidos(QWidget* parent)
             {CbxFabricante, "Escolha o fabricante"}, {cbxFornecedor, "Escolha o fornecedor"}, {cbxGrupo, "Escolha o grupo"},
             {cbxSubGrupo, "Escolha o subgrupo"},     {cbxRota, "Escolha a região / rota"}};
         for (const auto& [lista, aviso] : listas)
-            if (!TListaCodigos::de(lista)->valida())
-                return RecusaImpressao{QString::fromUtf8(aviso), lista};
+            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(lista), QString::fromUtf8(aviso)); !r.mensagem.isEmpty())
+                return r;
         return RecusaImpressao();
     };
     new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); }, recusa);

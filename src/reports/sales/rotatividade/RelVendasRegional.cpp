@@ -107,16 +107,11 @@ void TFrmRelVendasRegional::RGOpcaoClick()
 
 RecusaImpressao TFrmRelVendasRegional::recusa() const
 {
-    const auto exige = [](const QComboBox* lista, const QString& aviso) {
-        const TListaCodigos* l = TListaCodigos::de(lista);
-        return lista->currentText().trimmed().isEmpty() || l->valida() ? RecusaImpressao()
-                                                                       : RecusaImpressao{aviso, l->combo()};
-    };
     static const QString avisos[] = {QStringLiteral("Selecione um grupo"), QStringLiteral("Selecione um fabricante"),
                                      QStringLiteral("Selecione um tipo de cliente")};
-    RecusaImpressao r = exige(CbGrupo, avisos[qBound(0, RGOpcao->ItemIndex(), 2)]);
+    RecusaImpressao r = exigeEscolha(TListaCodigos::de(CbGrupo), avisos[qBound(0, RGOpcao->ItemIndex(), 2)], true);
     if (r.mensagem.isEmpty())
-        r = exige(cbRegiao, QStringLiteral("Selecione uma região"));
+        r = exigeEscolha(TListaCodigos::de(cbRegiao), QStringLiteral("Selecione uma região"), true);
     return r;
 }
 

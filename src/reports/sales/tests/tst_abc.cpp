@@ -378,6 +378,21 @@ TEST_F(RotinasAbc, PosicionamentoPorMesAnoEDia)
     EXPECT_EQ(mediaValorTop12(QStringLiteral("0,00"), QStringLiteral("0")), QStringLiteral("0,00"));
 }
 
+// A sale dated with its time on the limit day counts in its day and its month.
+TEST_F(RotinasAbc, PosicionamentoContaODiaLimiteInteiro)
+{
+    lancamento(QStringLiteral("H1"), 300, QStringLiteral("E"), QDateTime(QDate(2023, 5, 31), QTime(14, 30)), {{1, 2, 10}},
+               {{QStringLiteral("nrParcelas"), 1}});
+    for (const char* opcao : {"0", "2"}) {
+        FiltroTop12 f;
+        f.opcao = QString::fromLatin1(opcao);
+        f.limite = dataLimiteTop12(f.opcao, QDate(2023, 5, 31));
+        const QList<PeriodoTop12> p = QLX_TOP12(f);
+        ASSERT_EQ(p.size(), 1) << opcao;
+        EXPECT_EQ(p[0].venda, reais(20)) << opcao;
+    }
+}
+
 // The profitability rows of every grouping cover the sales of the overall total and of the
 // screen's sales total, also sales of products without group, manufacturer or salesman.
 TEST_F(RotinasAbc, LucratividadeCobreAsVendasDoTotal)

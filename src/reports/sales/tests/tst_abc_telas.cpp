@@ -2,6 +2,7 @@
 // items, printed through the report engine on both engines.
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "Tela.h"
 #include "TestePrincipal.h"
 #include "frame/forms/FiltroRelatorio.h"
@@ -335,6 +336,94 @@ TEST_F(TelasAbc, FiltroDigitadoSemEntradaRecusado)
         EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.aviso));
         EXPECT_EQ(QApplication::focusWidget(), c.lista);
         TListaCodigos::de(c.lista)->escolheTodos();
+    }
+    delete porProduto;
+    delete porGrupo;
+}
+
+// The prints hold the longest values whole: 40-character names in the filter lines and in the
+// name columns (wrapping, the lines below moving down), a 20-character reference, tens of millions.
+TEST_F(TelasAbc, ImpressoesComOsMaioresValores)
+{
+    const QString nome = QStringLiteral("WWWWWWWWW WWWWWWWWW WWWWWWWWW WWWWWWWWWW");
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, nrMarkup_V = 9999.99, nrQtdreal = 99999999.999"),
+                    {{"n", nome}, {"r", QStringLiteral("REF-0123456789-ABCDE")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n"), {{"n", nome}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = :n"), {{"n", QStringLiteral("WWWWWWWWW WWWWWWWWWW")}});
+    venda(QStringLiteral("A1"), 1, 9, {{1, 9999999.999, 9.99}});
+    venda(QStringLiteral("A2"), 3, 10, {{3, 1, 1}});
+
+    auto* porProduto = new TFrmCurvaABC;
+    porProduto->RadioGroup1->setItemIndex(7);
+    porProduto->RadioGroup1Click();
+    auto* porGrupo = new TFrmCurvaABC2;
+    porGrupo->RadioGroup1->setItemIndex(4); // by customer
+    for (TListaCodigos* l : {TListaCodigos::de(porProduto->ComboBox1), TListaCodigos::de(porGrupo->ComboBox1)})
+        l->escolhe(300);
+    for (TListaCodigos* l : {TListaCodigos::de(porProduto->cbxFornecedor), TListaCodigos::de(porGrupo->cbxFornecedor)})
+        l->escolhe(100);
+    for (TListaCodigos* l : {TListaCodigos::de(porProduto->cbxVendedor), TListaCodigos::de(porGrupo->cbxVendedor)})
+        l->escolhe(400);
+    for (QDateEdit* d : {porProduto->DtInicial, porGrupo->DtInicial})
+        d->setDate(QDate(2023, 5, 1));
+    for (QDateEdit* d : {porProduto->DtFinal, porGrupo->DtFinal})
+        d->setDate(QDate(2023, 5, 31));
+    auto* posicionamento = new TfrmTop12;
+    posicionamento->dtInicial->setDate(QDate(2023, 5, 31));
+    for (QCheckBox* c : {posicionamento->chkFabricante, posicionamento->chkGrupo, posicionamento->chkVendedor})
+        c->click();
+    for (QComboBox* c : {posicionamento->dblkFabricante, posicionamento->dblkGrupo, posicionamento->dblkVendedor})
+        c->setCurrentIndex(1);
+
+    const struct {
+        QWidget* tela;
+        QPushButton* botao;
+        const char* filtro;
+        int nomes; // the long names the filter line holds
+    } casos[] = {{porProduto, porProduto->BtnMdImprimir, "QrlFiltro", 3},
+                 {porGrupo, porGrupo->BtnMdImprimir, "QrlFiltro", 3},
+                 {posicionamento, posicionamento->BitBtn3, "QrlFiltros", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela->objectName().toStdString());
+        c.tela->show();
+        const auto m = zv::teste::previa([&] { zv::teste::clica(c.botao); }, c.tela->objectName() + QStringLiteral("-maiores.png"));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->textosDe(QString::fromLatin1(c.filtro)).value(0).count(nome), c.nomes);
+        EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+        EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
+    }
+    delete porProduto;
+    delete porGrupo;
+    delete posicionamento;
+}
+
+// With 3-decimal quantities the lines print rounded values: the running value and share of the
+// last line are the total printed in the summary (the sum of the printed lines) and 100,00.
+TEST_F(TelasAbc, CurvasFechamNoTotalDasLinhasImpressas)
+{
+    venda(QStringLiteral("A1"), 1, 9, {{1, 1.125, 1}});
+    venda(QStringLiteral("A2"), 3, 10, {{4, 1.125, 1}});
+    auto* porProduto = new TFrmCurvaABC;
+    auto* porGrupo = new TFrmCurvaABC2;
+    porGrupo->RadioGroup1->setItemIndex(2); // by group: one line per product here
+    const struct {
+        QWidget* tela;
+        QDateEdit *inicio, *fim;
+        QPushButton* botao;
+        const char *valor, *total;
+    } casos[] = {{porProduto, porProduto->DtInicial, porProduto->DtFinal, porProduto->BtnMdImprimir, "QRDBText5", "QrlTotalVendido"},
+                 {porGrupo, porGrupo->DtInicial, porGrupo->DtFinal, porGrupo->BtnMdImprimir, "QRDBText3", "QRLabel11"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela->objectName().toStdString());
+        c.tela->show();
+        c.inicio->setDate(QDate(2023, 5, 1));
+        c.fim->setDate(QDate(2023, 5, 31));
+        const auto m = zv::teste::previa([&] { zv::teste::clica(c.botao); }, QString());
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->textosDe(QString::fromLatin1(c.valor)), (QStringList{"1,13", "1,13"}));
+        EXPECT_EQ(m->textosDe(QStringLiteral("QrlValorAcumulado")), (QStringList{"1,13", "2,26"}));
+        EXPECT_EQ(m->textosDe(QStringLiteral("QrlPercAcumulado")), (QStringList{"50,00", "100,00"}));
+        EXPECT_EQ(m->textosDe(QString::fromLatin1(c.total)), QStringList{"2,26"});
     }
     delete porProduto;
     delete porGrupo;
