@@ -19,7 +19,11 @@ bool confirmaCancelamentoRemarcacao()
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma o cancelamento da última remarcação?")))
         return false;
     const int restaurados = cancelaUltimaRemarcacao()();
-    if (restaurados <= 0) {
+    if (restaurados < 0) {
+        zv::mensagens().informa(QStringLiteral("Não há remarcação de preços para cancelar."));
+        return false;
+    }
+    if (restaurados == 0) {
         // Every product of the marking was re-priced since (or there is none): nothing was undone.
         zv::mensagens().informa(QStringLiteral("Nenhum produto da última remarcação foi restaurado: os preços foram alterados depois dela."));
         return false;

@@ -848,6 +848,7 @@ TEST_F(CancelamentoTeste, ConfirmaPorTipo)
     const auto original = cancelaUltimaRemarcacao();
     EstadoLogin().limpaPermissoes();
     for (const auto& [restaurados, esperado] : std::vector<std::pair<int, const char*>>{
+             {-1, "Não há remarcação de preços para cancelar."},
              {0, "Nenhum produto da última remarcação foi restaurado: os preços foram alterados depois dela."},
              {1, "Sucesso! 1 produto restaurado."},
              {3, "Sucesso! 3 produtos restaurados."}}) {

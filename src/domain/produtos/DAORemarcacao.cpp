@@ -74,7 +74,7 @@ int TDAORemarcacao::CancelarUltimaRemarcacao(const std::function<void()>& antesD
     zv::db::travaAteOFim(db, QStringLiteral("Remarcacao.codigo"));
     const int ultima = zv::db::escalar(db, QStringLiteral("SELECT COALESCE(MAX(codigo), 0) FROM Remarcacao")).toInt();
     if (ultima <= 0)
-        return 0;
+        return -1;
     // Its products locked in code order first, as every writer of prices takes them; what they
     // carry is compared after, so a price another workstation gave meanwhile is seen here.
     QList<int> produtos;

@@ -21,7 +21,7 @@ public:
     // prices (pending retail and wholesale both equal to the item's new ones): their prices in
     // force go back to the item's old ones and the re-marking is deleted with all its items, so
     // the one before it becomes the last. Answers how many products were restored (0: nothing
-    // changed, the re-marking stays recorded). The products are locked in code order before their
+    // changed, the re-marking stays recorded; -1: no re-marking is recorded). The products are locked in code order before their
     // prices are compared, so a price given since by another workstation is never overwritten.
     // `antesDeTravar` runs after the items are read, before their products are locked (empty in
     // the program; a test places there what another workstation does meanwhile).

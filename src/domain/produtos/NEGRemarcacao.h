@@ -7,7 +7,7 @@
 class TNEGRemarcacao {
 public:
     static void SalvarRemarcacao(TRemarcacao& remarcacao, int opcao) { TDAORemarcacao::SalvarRemarcacao(remarcacao, opcao); }
-    // Answers how many products got their prices back.
+    // Answers how many products got their prices back (-1: no re-marking is recorded).
     static int CancelarUltimaRemarcacao(const std::function<void()>& antesDeTravar = {})
     {
         return TDAORemarcacao::CancelarUltimaRemarcacao(antesDeTravar);

@@ -158,10 +158,10 @@ TEST_F(Remarcacao, CancelarRestauraSoOsProdutosQueAindaTemOsPrecosDela)
         EXPECT_EQ(linhas("ItemRemarcacao"), c.itensQueFicam);
         EXPECT_EQ(linhas("Remarcacao"), c.cabecalhoFica ? 1 : 0);
     }
-    // With no re-marking left nothing happens.
+    // With no re-marking left nothing happens, and the answer says there was none.
     sql(QStringLiteral("DELETE FROM ItemRemarcacao"));
     sql(QStringLiteral("DELETE FROM Remarcacao"));
-    EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), 0);
+    EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), -1);
 }
 
 // Another workstation gives a product a new price while the undo has read the re-marking and not

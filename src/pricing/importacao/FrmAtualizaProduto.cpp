@@ -191,12 +191,30 @@ void TFrmAtualizaProd::BtnAtualizarClick()
     if (!CamposObrigatorios(findChild<QWidget*>(QStringLiteral("PnlPadroes"))))
         return;
 
+    // Nothing to read is no update: a path naming no file, or a file without a product line, is
+    // refused by name before anything is written (never told "Atualização OK!").
+    const QString caminho = EdtArquivo->text().trimmed();
+    if (caminho.isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Selecione o arquivo de produtos a importar!"));
+        EdtArquivo->setFocus();
+        return;
+    }
+    if (!QFileInfo(caminho).isFile()) {
+        zv::mensagens().avisa(QStringLiteral("Arquivo não encontrado: %1").arg(caminho));
+        EdtArquivo->setFocus();
+        return;
+    }
     std::optional<importacao::ArquivoProdutos> arquivo;
     try {
         zv::CursorEspera espera;
-        arquivo.emplace(importacao::ArquivoProdutos::abre(EdtArquivo->text().trimmed()));
+        arquivo.emplace(importacao::ArquivoProdutos::abre(caminho));
     } catch (const std::exception& e) {
         zv::mensagens().erro(zv::mensagemDe(e));
+        return;
+    }
+    if (arquivo->linhas() == 0) {
+        zv::mensagens().avisa(QStringLiteral("O arquivo %1 não tem nenhuma linha de produto.").arg(caminho));
+        EdtArquivo->setFocus();
         return;
     }
     const QStringList ausentes = importacao::classificacoesAusentes(db(), *arquivo);
@@ -218,7 +236,13 @@ void TFrmAtualizaProd::BtnAtualizarClick()
     try {
         zv::CursorEspera espera;
         importacao::importa(db(), *arquivo, static_cast<importacao::ModoAtualizacao>(std::max(0, RgAtualizar->ItemIndex())), padroes,
-                            EstadoLogin().tpEmpresa, zv::db::Relogio::agoraEstacao().date(), EstadoLogin().codigoUsuario());
+                            EstadoLogin().tpEmpresa, zv::db::Relogio::agoraEstacao().date(), EstadoLogin().codigoUsuario(),
+                            [this](int escritas) {
+                                // The bar moves line by line; painted now, as the import holds the
+                                // event loop until it ends.
+                                ProgressBar1->setValue(escritas);
+                                ProgressBar1->repaint();
+                            });
     } catch (const std::exception& e) {
         ProgressBar1->setValue(ProgressBar1->maximum());
         zv::mensagens().erro(zv::mensagemDe(e));

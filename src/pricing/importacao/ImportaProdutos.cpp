@@ -145,13 +145,22 @@ Classificacoes classificacoes(const QSqlDatabase& db, const QStringList& l, cons
     return c;
 }
 
-QString aliquota(const QSqlDatabase& db, const QString& codigo, const QString& padrao)
+bool aliquotaCadastrada(const QSqlDatabase& db, const QString& codigo)
 {
-    if (codigo.isEmpty())
-        return padrao;
     Consulta q(db, QStringLiteral("SELECT 1 FROM Aliquotas WHERE dsCodTributacao = :codigo"));
     q.executa({{"codigo", codigo}});
-    return q.proxima() ? codigo : padrao;
+    return q.proxima();
+}
+
+// The line's tax-rate code when registered, else the screen's default, which must be registered
+// too: a product named by no tax-rate row cannot be loaded by any screen.
+QString aliquota(const QSqlDatabase& db, const QString& codigo, const QString& padrao)
+{
+    if (!codigo.isEmpty() && aliquotaCadastrada(db, codigo))
+        return codigo;
+    if (!aliquotaCadastrada(db, padrao))
+        throw zv::Erro(QStringLiteral("A alíquota padrão \"%1\" não está cadastrada.").arg(padrao));
+    return padrao;
 }
 
 // The products a line matches, by the mode.
@@ -228,8 +237,13 @@ TDAOProduto::TPromocaoArquivo promocao(const QStringList& l, bool nova)
 
 // The values no product may take, refused naming the field and its number in the line: a
 // negative price or stock bound, a text longer than its column (it is refused, never cut).
-void confereLinha(const QStringList& l)
+void confereLinha(const QStringList& l, ModoAtualizacao modo)
 {
+    // Every line names its product: an empty name would blank the names of the products it
+    // updates or make a product without one (a file of another layout, with no "|", gives such
+    // lines only).
+    if (campoDaLinha(l, 2).isEmpty())
+        throw zv::Erro(QStringLiteral("A linha não tem o nome do produto (campo 2)."));
     const auto nome = [](const char* c, int n) { return QStringLiteral("%1 (campo %2)").arg(QString::fromUtf8(c)).arg(n); };
     const struct {
         int n;
@@ -249,10 +263,16 @@ void confereLinha(const QStringList& l)
         int n;
         const char* nome;
         int maximo;
-    } textos[] = {{2, "Nome", 40},          {6, "Unidade", 6},           {13, "Embalagem", 15},
-                  {28, "Código DIC", 20},   {29, "NCM", 20},             {38, "Nome na nota", 50}};
+    } textos[] = {{2, "Nome", 40},           {6, "Unidade", 6},          {13, "Embalagem", 15},
+                  {16, "Referência", 20},    {25, "PIS/COFINS", 10},     {28, "Código DIC", 20},
+                  {29, "NCM", 20},           {31, "Situação tributária", 4}, {36, "Em promoção", 1},
+                  {38, "Nome na nota", 50},  {42, "Promoção no varejo", 1}, {44, "Promoção", 1},
+                  {52, "Tipo do item", 2}};
     for (const auto& t : textos)
         zv::exigeTexto(campoDaLinha(l, t.n), nome(t.nome, t.n), t.maximo);
+    // The barcode as it is written: as it stands when matching by reference, else without blanks.
+    const QString barras = modo == ModoAtualizacao::Referencia ? campoDaLinha(l, 7) : semBrancosImportados(campoDaLinha(l, 7));
+    zv::exigeTexto(barras, nome("Código de barras", 7), 15);
 }
 
 void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, const PadroesImportacao& padroes,
@@ -334,6 +354,8 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
     comuns(p, l, regime, unidade);
     const Classificacoes c = classificacoes(db, l, padroes, true);
     p.cdProduto = modo == ModoAtualizacao::Codigo ? inteiro(campoDaLinha(l, 1), "código do produto") : TDAOProduto::ProximoCodigo(t);
+    if (p.cdProduto <= 0)
+        throw zv::Erro(QStringLiteral("O código do produto (campo 1) deve ser maior que zero."));
     p.dsAtivo = true;
     p.dtAlteracao = hoje;
     p.dsReferencia = campoDaLinha(l, 16);
@@ -530,7 +552,8 @@ QString converteSituacaoTributaria(const QString& cst, const QString& regime)
 }
 
 ResultadoImportacao importa(const QSqlDatabase& db, const ArquivoProdutos& arquivo, ModoAtualizacao modo,
-                            const PadroesImportacao& padroes, const QString& regime, const QDate& hoje, int cdUsuario)
+                            const PadroesImportacao& padroes, const QString& regime, const QDate& hoje, int cdUsuario,
+                            const std::function<void(int escritas)>& progresso)
 {
     // Each line's failure names its product code and its line in the file.
     const auto naLinha = [](int numero, const QStringList& l, const auto& passo) {
@@ -543,12 +566,15 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ArquivoProdutos& arqui
                                .arg(zv::mensagemDe(e)));
         }
     };
-    arquivo.percorre([&](int numero, const QStringList& l) { naLinha(numero, l, [&] { confereLinha(l); }); });
+    arquivo.percorre([&](int numero, const QStringList& l) { naLinha(numero, l, [&] { confereLinha(l, modo); }); });
 
     ResultadoImportacao resultado;
     Transacao t(db);
+    int escritas = 0;
     arquivo.percorre([&](int numero, const QStringList& l) {
         naLinha(numero, l, [&] { escreveLinha(t, l, modo, padroes, regime, hoje, resultado); });
+        if (progresso)
+            progresso(++escritas);
     });
     LogEventos::registra(QStringLiteral("Atualização dos produtos via TXT"), QString(), QString(), zv::Currency(), cdUsuario,
                          QStringLiteral("1"), QString(), db);

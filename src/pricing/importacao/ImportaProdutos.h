@@ -86,8 +86,10 @@ struct ResultadoImportacao {
 // "Atualização cancelada! Código do Produto: <field 1>. Linha: <n> <the failure's text>". A line
 // whose key is empty in the barcode or reference mode is refused so (it would match every product
 // without one). Before the transaction every line is checked, refused the same way naming the
-// field: no negative price or stock bound, no text longer than its column.
+// field: no negative price or stock bound, no text longer than its column. `progresso`, when
+// given, is told after each line written how many lines are written so far.
 ResultadoImportacao importa(const QSqlDatabase& db, const ArquivoProdutos& arquivo, ModoAtualizacao modo,
-                            const PadroesImportacao& padroes, const QString& regime, const QDate& hoje, int cdUsuario);
+                            const PadroesImportacao& padroes, const QString& regime, const QDate& hoje, int cdUsuario,
+                            const std::function<void(int escritas)>& progresso = {});
 
 } // namespace zv::precos::importacao

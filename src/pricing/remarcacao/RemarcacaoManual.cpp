@@ -1,5 +1,6 @@
 #include "pricing/remarcacao/RemarcacaoManual.h"
 
+#include "domain/comum/Dominio.h"
 #include "domain/produtos/NEGProduto.h"
 #include "domain/produtos/NEGRemarcacao.h"
 #include "domain/produtos/TravaProdutos.h"
@@ -83,6 +84,35 @@ QList<LinhaListaRemarcacao> montaListaRemarcacao(const QSqlDatabase& db, const F
     return r;
 }
 
+namespace {
+
+// The federal taxes taken off the product's other taxes in the new margin: the Simples ICMS rate
+// for a product taxed by substitution (CST x500) in a Simples store; PIS and COFINS of the
+// cumulative ("N", 3.65 %) or non-cumulative ("R", 9.25 %) regime when the fiscal classification
+// of the product's NCM is registered with no rate of its own. A product whose NCM no
+// classification row holds takes no PIS and COFINS off.
+double deducaoFederal(const TDOMProduto& p, const QString& regime)
+{
+    double taxa = 0;
+    if (regime == QLatin1String("S") && p.cst().mid(1, 3) == QLatin1String("500"))
+        taxa = TNEGLoja::getConfiguracaoAliqIcmsSimples();
+    const QString ncm = p.ncm() ? p.ncm()->ncm().trimmed() : QString();
+    if (ncm.isEmpty())
+        return taxa;
+    zv::db::Consulta q(zv::dominio::conexao(),
+                       QStringLiteral("SELECT vlTaxa FROM ClFiscal WHERE cdClassificacao = :cd ORDER BY cdCodigo"));
+    q.executa({{"cd", ncm}});
+    if (q.proxima() && q.valor(0).toDouble() == 0.0) {
+        if (regime == QLatin1String("N"))
+            taxa = 3.65;
+        else if (regime == QLatin1String("R"))
+            taxa = 9.25;
+    }
+    return taxa;
+}
+
+} // namespace
+
 double novaMargemRemarcacao(int cdProduto, double preco, double sugerido, double markup)
 {
     if (!(preco > 0))
@@ -92,7 +122,7 @@ double novaMargemRemarcacao(int cdProduto, double preco, double sugerido, double
         if (!p)
             return 0;
         const QString regime = TNEGLoja::getConfiguracaoRegimeTributario();
-        const double federal = TNEGProduto::calcularDescontoImpostosFederais(*p, regime).paraDouble();
+        const double federal = deducaoFederal(*p, regime);
         const zv::Currency outros = zv::Currency::paraQuatroCasas(preco * (p->nrOutrosImpostos() - federal) / 100);
         const zv::Currency fixo = zv::Currency::paraQuatroCasas(preco * p->nrCustoFixo() / 100);
         const zv::Currency icms = TNEGProduto::getValorICMS_Debito(*p, preco);

@@ -235,6 +235,15 @@ TEST_F(Importacao, LinhaRecusadaNomeiaCampoELinha)
         {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, nomeLongo.c_str()}, {7, "7891000000010"}},
          "\"Nome (campo 2)\" tem 300 caracteres; o máximo é 40"},
         {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {13, embalagemLonga.c_str()}}, "\"Embalagem (campo 13)\" tem 16"},
+        // Every text the line writes is named by its field, in the product and in its promotion row.
+        {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {36, "SIM"}}, "\"Em promoção (campo 36)\" tem 3"},
+        {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {52, "000"}}, "\"Tipo do item (campo 52)\" tem 3"},
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {7, "7891000000010"}, {25, "ISENTO DE PIS"}},
+         "\"PIS/COFINS (campo 25)\" tem 13"},
+        {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {7, "78910000000101234"}}, "\"Código de barras (campo 7)\" tem 17"},
+        // A line without a name (as every line of a file of another layout) blanks no name.
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {3, "1,00"}, {7, "7891000000010"}}, "não tem o nome do produto (campo 2)"},
+        {ModoAtualizacao::Descricao, {{1, "5"}, {3, "7,49"}}, "não tem o nome do produto (campo 2)"},
     };
     for (const Caso& c : casos) {
         const QString m = falha({linha({{1, "7"}, {2, "PRIMEIRA"}, {7, "7891000000099"}, {16, "R99"}}), linha(c.campos)}, c.modo);
@@ -260,6 +269,22 @@ TEST_F(Importacao, ModoCodigoUsaOCodigoDoArquivo)
     EXPECT_TRUE(m.startsWith(u("Atualização cancelada! Código do Produto: . Linha: 4 "))) << m.toStdString();
     importa({QString(), linha({{1, "80"}, {2, "NOVO 80"}}), QString()}, ModoAtualizacao::Codigo);
     EXPECT_EQ(conta(u("Produto WHERE cdProduto = 80")), 1);
+    // No product is made with a code of zero or less.
+    for (const char* codigo : {"0", "-3"}) {
+        const QString z = falha({linha({{1, codigo}, {2, "SEM CODIGO VALIDO"}})}, ModoAtualizacao::Codigo);
+        EXPECT_TRUE(z.endsWith(u("O código do produto (campo 1) deve ser maior que zero."))) << z.toStdString();
+    }
+}
+
+// A default tax-rate code that no tax-rate row has is refused where a line needs it: a product
+// named by no tax-rate row could not be opened anywhere.
+TEST_F(Importacao, AliquotaPadraoNaoCadastradaRecusada)
+{
+    padroes.aliquota = u("77");
+    const QString m = falha({linha({{1, "5"}, {2, "NOVO"}, {20, "01"}}), linha({{1, "6"}, {2, "OUTRO NOVO"}, {20, "99"}})},
+                            ModoAtualizacao::Descricao);
+    EXPECT_TRUE(m.startsWith(u("Atualização cancelada! Código do Produto: 6. Linha: 2 "))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(u("A alíquota padrão \"77\" não está cadastrada."))) << m.toStdString();
 }
 
 TEST_F(Importacao, ClassificacoesFiscaisAusentes)
@@ -274,3 +299,4 @@ TEST_F(Importacao, ClassificacoesFiscaisAusentes)
 }
 
 } // namespace
+

@@ -156,6 +156,24 @@ TEST_F(RemarcacaoManual, VendaDuranteARemarcacaoGuardaOEstoque)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdContab FROM Produto WHERE cdProduto = 1")).toDouble(), 7);
 }
 
+// The new margin takes PIS and COFINS off the other taxes only for a product whose NCM is a
+// registered classification without a rate of its own: a product whose NCM no row holds is priced
+// as one whose classification carries its rate.
+TEST_F(RemarcacaoManual, MargemSemClassificacaoCadastradaNaoDescontaPisCofins)
+{
+    sql(QStringLiteral("UPDATE Configuracao SET tpEmpresa = 'N'"));
+    sql(QStringLiteral("UPDATE Produto SET nrOutrosImpostos = 10, dsMercosul = '22021000' WHERE cdProduto = 1"));
+    const auto margem = [] { return novaMargemRemarcacao(1, 12.5, 11, 0); };
+    const double semLinha = margem();
+    insere("ClFiscal", {{"cdCodigo", 7}, {"cdClassificacao", "22021000"}, {"vlTaxa", 5.0}});
+    sql(QStringLiteral("UPDATE Produto SET cdClassificacaoFiscal = 7 WHERE cdProduto = 1"));
+    const double comTaxa = margem();
+    sql(QStringLiteral("UPDATE ClFiscal SET vlTaxa = 0 WHERE cdCodigo = 7"));
+    const double semTaxa = margem();
+    EXPECT_DOUBLE_EQ(semLinha, comTaxa);
+    EXPECT_GT(semTaxa, comTaxa); // 3,65 % less in other taxes
+}
+
 } // namespace
 
 // The margin shown for a typed price takes the sale IPI as the amount its rate gives on that

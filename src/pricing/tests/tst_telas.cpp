@@ -7,6 +7,8 @@
 #include "pricing/alteracoes/FrmRelAlteracaoPreco.h"
 #include "pricing/promocoes/CdDesconto.h"
 #include "pricing/remarcacao/InformarRemarcacao.h"
+#include "pricing/remarcacao/paginas/PaginaRemarcacaoManual.h"
+#include "domain/produtos/NEGProduto.h"
 #include "pricing/tabelas/FrmTabelaPreco.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
@@ -444,6 +446,9 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     for (const QTableWidget* g : {t->SgDados, t->sgRemarcacao, t->sgItemRemarcacao})
         EXPECT_EQ(zv::teste::titulosCortados(g), QStringList()) << g->objectName().toStdString();
     EXPECT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
+    // The values before and the new ones told apart over their titles.
+    for (int c = 3; c <= 11; ++c)
+        EXPECT_TRUE(t->SgDados->horizontalHeaderItem(c)->text().startsWith(QLatin1String(c <= 6 ? "Anterior\n" : "Novo\n"))) << c;
     EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40"));
     EXPECT_EQ(t->SgDados->item(0, 11)->text(), QStringLiteral("55,00"));
     EXPECT_EQ(t->lblLegenda->text(), QStringLiteral("Marcado para Varejo"));
@@ -495,6 +500,119 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
         EXPECT_EQ(t->lblLegenda->text(), QString::fromUtf8(legenda)) << modo;
     }
     zv::teste::foto(t, QStringLiteral("frmInformarRemarcacao-manual.png"));
+    delete t;
+}
+
+// A row at a negative margin is never put into force: "Todos" and Enter leave it unmarked (it
+// stays red), and a new price typed in another form than the screen's is refused by name, never
+// taken for "no price" (the pending one).
+TEST_F(TelasPrecos, RemarcacaoRecusaMargemNegativaEPrecoMalDigitado)
+{
+    sql(QStringLiteral("UPDATE Configuracao SET informarRemarcacao = 1"));
+    sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 12.4, nrCustoFinal_v = 8, nrMargem = 55 WHERE cdProduto = 1"));
+    sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 6, nrCustoFinal_v = 8, nrMargem = -25 WHERE cdProduto = 2"));
+    permite(813, QStringLiteral("VA"));
+    auto* t = new TfrmInformarRemarcacao;
+    t->show();
+    t->PageControl1->setCurrentWidget(t->tsManual);
+    zv::teste::processa();
+    zv::teste::clica(t->btnMontar);
+    ASSERT_EQ(t->SgDados->rowCount(), 2);
+    const int negativa = t->SgDados->item(0, 0)->text() == QStringLiteral("2") ? 0 : 1;
+    const auto marca = [t](int l) { return t->SgDados->item(l, 13)->text(); };
+    t->chkTodos->click();
+    EXPECT_EQ(marca(1 - negativa), QStringLiteral("S"));
+    EXPECT_EQ(marca(negativa), QStringLiteral("N"));
+    t->SgDados->setFocus();
+    t->SgDados->setCurrentCell(negativa, 0);
+    zv::teste::tecla(t->SgDados, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(marca(negativa), QStringLiteral("N"));
+
+    // "12,5O" (a letter O) typed as the new price of the marked row, the button pressed at once.
+    QApplication::setActiveWindow(t);
+    zv::teste::digitaNaCelula(t->SgDados, t->SgDados->model()->index(1 - negativa, 10), QStringLiteral("12,5O"));
+    mensagens().limpa();
+    zv::teste::clicaComMouse(t->btnRemarcar);
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("2,5O\" não é um valor válido no campo \"P. Alterado\"")))
+        << mensagens().textos().join(u'|').toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Remarcacao")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 1")).toDouble(), 11.24);
+    EXPECT_TRUE(t->btnRemarcar->isEnabled());
+
+    // Typed right, only the row at a positive margin goes into force.
+    t->SgDados->item(1 - negativa, 10)->setText(QStringLiteral("12,50"));
+    t->chkTodos->click();
+    t->chkTodos->click();
+    mensagens().limpa();
+    zv::teste::clica(t->btnRemarcar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Remarção de preços realizada com sucesso!"))) << mensagens().textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 1")).toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 2")).toDouble(), 5);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ItemRemarcacao")).toInt(), 1);
+    delete t;
+}
+
+// The product filter of the manual list: leaving the code box shows the product's description and
+// lets the list be built; "*" opens the product search and takes the product chosen.
+TEST_F(TelasPrecos, RemarcacaoFiltroDeProdutoMostraADescricao)
+{
+    sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 12.4, nrMargem = 55 WHERE cdProduto = 1"));
+    sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 6, nrMargem = 20 WHERE cdProduto = 2"));
+    permite(813, QStringLiteral("VA"));
+    auto* t = new TfrmInformarRemarcacao;
+    t->show();
+    QApplication::setActiveWindow(t);
+    t->PageControl1->setCurrentWidget(t->tsManual);
+    zv::teste::processa();
+    zv::teste::clica(t->btnMontar);
+    ASSERT_EQ(t->SgDados->rowCount(), 2);
+    ASSERT_FALSE(t->btnMontar->isEnabled());
+    t->rgFiltro->setItemIndex(6);
+    t->rgFiltroClick();
+    t->edtCodigo->setFocus();
+    zv::teste::digita(t->edtCodigo, QStringLiteral("2"));
+    zv::teste::tecla(t->edtCodigo, Qt::Key_Tab);
+    EXPECT_EQ(t->cbxNome->currentText(), QStringLiteral("SABAO"));
+    ASSERT_TRUE(t->btnMontar->isEnabled());
+    zv::teste::clica(t->btnMontar);
+    ASSERT_EQ(t->SgDados->rowCount(), 1);
+    EXPECT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("2"));
+
+    PaginaRemarcacaoManual::BuscaProduto antes = PaginaRemarcacaoManual::buscaProduto();
+    PaginaRemarcacaoManual::buscaProduto() = [] { return TNEGProduto::buscarProduto(1); };
+    t->edtCodigo->setFocus();
+    zv::teste::digita(t->edtCodigo, QStringLiteral("*"));
+    PaginaRemarcacaoManual::buscaProduto() = antes;
+    EXPECT_EQ(t->edtCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->cbxNome->currentText(), QStringLiteral("AGUA"));
+    ASSERT_TRUE(t->btnMontar->isEnabled());
+    zv::teste::clica(t->btnMontar);
+    ASSERT_EQ(t->SgDados->rowCount(), 1);
+    EXPECT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
+    // Typing another code forgets the description shown.
+    t->edtCodigo->setFocus();
+    t->edtCodigo->selectAll();
+    zv::teste::digita(t->edtCodigo, QStringLiteral("9"));
+    EXPECT_EQ(t->cbxNome->currentText(), QString());
+    delete t;
+}
+
+// The re-markings' filter by a code takes digits only, up to 10; a shelf up to 20 characters.
+TEST_F(TelasPrecos, RemarcacoesFiltroPorCodigoSoDigitos)
+{
+    permite(813, QStringLiteral("VA"));
+    auto* t = new TfrmInformarRemarcacao;
+    t->show();
+    QApplication::setActiveWindow(t);
+    for (const auto& [tipo, digitado, fica] : {std::tuple{"Código do grupo", "1a2", "12"},
+                                               std::tuple{"Número da Remarcação", "12345678901", "1234567890"},
+                                               std::tuple{"Prateleira", "A1", "A1"}}) {
+        SCOPED_TRACE(tipo);
+        t->cbxTipoFiltro->setCurrentIndex(t->cbxTipoFiltro->findText(QString::fromUtf8(tipo)));
+        t->cbxFiltro->setFocus();
+        zv::teste::digita(t->cbxFiltro, QString::fromUtf8(digitado));
+        EXPECT_EQ(t->cbxFiltro->currentText(), QString::fromUtf8(fica));
+    }
     delete t;
 }
 

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -307,6 +308,58 @@ TEST_F(TelasEtiquetas, ImportacaoPelaTela)
     t->parentWidget()->resize(t->sizeHint().expandedTo(QSize(900, 600)) + QSize(10, 40));
     t->resize(t->sizeHint().expandedTo(QSize(900, 600)));
     zv::teste::foto(t, u("FrmAtualizaProd.png"));
+    fecha(u("miAtualiza"));
+}
+
+// An import that had nothing to read never tells success: a path naming no file and a file of
+// empty lines are refused by name, nothing written; a file of lines moves the bar line by line.
+TEST_F(TelasEtiquetas, ImportacaoSemArquivoOuSemLinhasEComProgresso)
+{
+    precos_teste::insere(db(), "Fornecedor", {{"cdPessoa", 100}, {"dsFlag", "S"}});
+    precos_teste::insere(db(), "SubGrupo", {{"cdSubGrupo", 3}, {"nmSubGrupo", "Sucos"}, {"cdGrupo", 1}});
+    const QString vazio = zv::pastas::arquivo(u("Vazio.txt"));
+    QFile f(vazio);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\r\n  \r\n");
+    f.close();
+    const QString tres = zv::pastas::arquivo(u("Tres.txt"));
+    QFile g(tres);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("2|SABAO EM PO|6,50\r\n3|DETERGENTE|2,00\r\n4|ESPONJA|1,00\r\n");
+    g.close();
+
+    auto* t = abreItem<TFrmAtualizaProd>("miAtualiza", 872, u("V"));
+    ASSERT_NE(t, nullptr);
+    t->EdtAliquota->setText(u("01"));
+    for (QComboBox* c : {t->CbxGrupo, t->CbxFabricante, t->CbxFornecedor, t->CbxSubGrupo})
+        c->setCurrentIndex(0);
+    const int eventos = um(u("SELECT COUNT(*) FROM LogEventos")).toInt();
+    const struct {
+        QString caminho;
+        QString recusa;
+    } casos[] = {{zv::pastas::arquivo(u("Nenhum.txt")), u("Arquivo não encontrado: %1").arg(zv::pastas::arquivo(u("Nenhum.txt")))},
+                 {u(""), u("Selecione o arquivo de produtos a importar!")},
+                 {vazio, u("O arquivo %1 não tem nenhuma linha de produto.").arg(vazio)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho.toStdString());
+        t->EdtArquivo->setText(c.caminho);
+        mensagens().limpa();
+        mensagens().responde({true});
+        zv::teste::clica(t->BtnAtualizar);
+        EXPECT_EQ(mensagens().ultimo(), c.recusa);
+        EXPECT_FALSE(mensagens().contem(u("Atualização OK!")));
+        EXPECT_EQ(um(u("SELECT COUNT(*) FROM LogEventos")).toInt(), eventos);
+    }
+
+    QList<int> barra;
+    QObject::connect(t->ProgressBar1, &QProgressBar::valueChanged, t, [&barra](int v) { barra << v; });
+    t->EdtArquivo->setText(tres);
+    mensagens().limpa();
+    mensagens().responde({true});
+    zv::teste::clica(t->BtnAtualizar);
+    EXPECT_EQ(mensagens().ultimo(), u("Atualização OK!"));
+    EXPECT_EQ(t->ProgressBar1->maximum(), 3);
+    EXPECT_EQ(barra, (QList<int>{1, 2, 3}));
     fecha(u("miAtualiza"));
 }
 

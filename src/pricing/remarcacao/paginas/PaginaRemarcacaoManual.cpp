@@ -5,7 +5,10 @@
 
 #include "pricing/remarcacao/RelItensRemarcacao.h"
 
+#include "dialogs/busca/BuscaObjeto.h"
 #include "domain/loja/DAOLojaConsultas.h"
+#include "domain/produtos/NEGProduto.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/forms/TitulosGrade.h"
@@ -16,6 +19,8 @@
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -87,6 +92,33 @@ const QStringList TiposItem = {
 
 } // namespace
 
+PaginaRemarcacaoManual::BuscaProduto& PaginaRemarcacaoManual::buscaProduto()
+{
+    static BuscaProduto f = [] { return TBuscaObjeto::BuscaProduto(EstadoLogin().cdUsuario, {}, false); };
+    return f;
+}
+
+void PaginaRemarcacaoManual::mostraProduto(const QString& descricao)
+{
+    tela.cbxNome->clear();
+    if (!descricao.isEmpty()) {
+        tela.cbxNome->addItem(descricao);
+        tela.cbxNome->setCurrentIndex(0);
+    }
+}
+
+void PaginaRemarcacaoManual::mostraProdutoDoCodigo()
+{
+    if (tela.rgFiltro->ItemIndex() != 6)
+        return;
+    bool ok = false;
+    const int codigo = tela.edtCodigo->text().trimmed().toInt(&ok);
+    const std::optional<TDOMProduto> p = ok && codigo > 0 ? TNEGProduto::buscarProduto(codigo) : std::nullopt;
+    mostraProduto(p ? p->descricao() : QString());
+    if (p)
+        tela.btnMontar->setEnabled(true);
+}
+
 void PaginaRemarcacaoManual::monta()
 {
     auto* l2 = new QVBoxLayout(this);
@@ -133,11 +165,15 @@ void PaginaRemarcacaoManual::monta()
     tela.btnMontar = BotaoTela(this, "btnMontar", QStringLiteral("&Montar lista"));
     campos->addWidget(tela.btnMontar);
     l2->addLayout(campos);
+    // "Anterior" over the values before (columns 3 to 6), "Novo" over the new ones (7 to 11).
+    const auto sobre = [](const char* grupo, const char* titulo) {
+        return QString::fromUtf8(grupo) + QLatin1Char('\n') + QString::fromUtf8(titulo);
+    };
     tela.SgDados = grade(this, "SgDados",
-                         {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Markup"), QStringLiteral("P. Compra"),
-                          QStringLiteral("Custo F."), QStringLiteral("P. Venda"), QStringLiteral("M. Lucro"), QStringLiteral("P. Compra"),
-                          QStringLiteral("Custo F."), QStringLiteral("P. Sug."), QStringLiteral("P. Alterado"), QStringLiteral("M. Lucro"),
-                          QString(), QString()});
+                         {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Markup"), sobre("Anterior", "P. Compra"),
+                          sobre("Anterior", "Custo F."), sobre("Anterior", "P. Venda"), sobre("Anterior", "M. Lucro"),
+                          sobre("Novo", "P. Compra"), sobre("Novo", "Custo F."), sobre("Novo", "P. Sug."),
+                          sobre("Novo", "P. Alterado"), sobre("Novo", "M. Lucro"), QString(), QString()});
     tela.SgDados->setColumnHidden(CMarca, true);
     tela.SgDados->setColumnWidth(CDescricao, 220);
     tela.SgDados->setColumnWidth(CMarcaFigura, 28);
@@ -183,10 +219,13 @@ void PaginaRemarcacaoManual::liga()
             tela.btnMontar->setEnabled(true);
         }
     });
-    connect(tela.edtCodigo, &QLineEdit::editingFinished, this, [this] {
-        if (tela.rgFiltro->ItemIndex() == 6 && !tela.edtCodigo->text().isEmpty())
-            tela.btnMontar->setEnabled(true);
+    // Leaving the product code box shows the product it names; typing again forgets it.
+    connect(tela.edtCodigo, &QLineEdit::editingFinished, this, zv::guardado(&tela, [this] { mostraProdutoDoCodigo(); }));
+    esqueceAoDigitar(tela.edtCodigo, [this] {
+        if (tela.rgFiltro->ItemIndex() == 6)
+            mostraProduto(QString());
     });
+    tela.edtCodigo->installEventFilter(this);
     connect(tela.btnMontar, &QPushButton::clicked, this, zv::guardado(&tela, [this] { MontaLista(); }));
     connect(tela.btnRemarcar, &QPushButton::clicked, this, zv::guardado(&tela, [this] { Remarcar(); }));
     connect(tela.chkTodos, &QCheckBox::clicked, this, [this](bool marcado) {
@@ -238,6 +277,10 @@ void PaginaRemarcacaoManual::rgFiltroClick()
 
 void PaginaRemarcacaoManual::defineMarca(int linha, bool marca)
 {
+    // A row at a negative new margin is drawn red and stays unmarked, whatever marks it ("Todos",
+    // Enter): a price below its cost is never put into force by a bulk mark.
+    if (marca && numeroCelula(tela.SgDados, linha, CMargem) < 0)
+        marca = false;
     tela.SgDados->blockSignals(true);
     tela.SgDados->setItem(linha, CMarca, new QTableWidgetItem(marca ? QStringLiteral("S") : QStringLiteral("N")));
     auto* figura = new QTableWidgetItem(marca ? QStringLiteral("✔") : QStringLiteral("✘"));
@@ -351,6 +394,23 @@ void PaginaRemarcacaoManual::MontaLista()
 
 void PaginaRemarcacaoManual::Remarcar()
 {
+    // The new prices of the marked rows as typed: a text that is no price is refused on its row
+    // (never read as an empty price, which would put the pending one into force).
+    QList<std::pair<int, double>> precos;
+    for (int l = 0; l < tela.SgDados->rowCount(); ++l) {
+        if (!marcada(l) || !tela.SgDados->item(l, CCodigo))
+            continue;
+        const QTableWidgetItem* celula = tela.SgDados->item(l, CAlterado);
+        const QString texto = celula ? celula->text() : QString();
+        try {
+            precos.append({l, zv::numeroDigitado(texto, QStringLiteral("P. Alterado"), {4, true})});
+        } catch (const zv::Erro& e) {
+            tela.SgDados->setCurrentCell(l, CAlterado);
+            tela.SgDados->setFocus();
+            zv::mensagens().avisa(e.mensagem());
+            return;
+        }
+    }
     tela.btnRemarcar->setEnabled(false);
     if (tela.SgDados->rowCount() == 0) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Nenhum produto encontrado para remarcação!"),
@@ -358,11 +418,9 @@ void PaginaRemarcacaoManual::Remarcar()
         return;
     }
     QList<LinhaRemarcada> marcadas;
-    for (int l = 0; l < tela.SgDados->rowCount(); ++l) {
-        if (!marcada(l) || !tela.SgDados->item(l, CCodigo))
-            continue;
+    for (const auto& [l, preco] : precos) {
         const int cdProduto = tela.SgDados->item(l, CCodigo)->text().toInt();
-        LinhaRemarcada r{cdProduto, numeroCelula(tela.SgDados, l, CAlterado), {}};
+        LinhaRemarcada r{cdProduto, preco, {}};
         for (const LinhaListaRemarcacao& listada : m_linhas)
             if (listada.cdProduto == cdProduto)
                 r.listada = listada;
@@ -401,6 +459,20 @@ void PaginaRemarcacaoManual::ImprimeLista()
 
 bool PaginaRemarcacaoManual::eventFilter(QObject* o, QEvent* e)
 {
+    // "*" in the product code box opens the product search; the product chosen fills code and
+    // description.
+    if (o == tela.edtCodigo && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->text() == QLatin1String("*")) {
+        if (tela.rgFiltro->ItemIndex() == 6)
+            zv::guardado(&tela, [this] {
+                const std::optional<TDOMProduto> p = buscaProduto()();
+                if (!p)
+                    return;
+                tela.edtCodigo->setText(QString::number(p->cdProduto()));
+                mostraProduto(p->descricao());
+                tela.btnMontar->setEnabled(true);
+            })();
+        return true;
+    }
     // Enter marks rows while the grid has the focus: the program's Enter-as-Tab step is off then.
     if (o == tela.SgDados && e->type() == QEvent::FocusIn)
         TFormPrincipal::NaoProcessaMsg();

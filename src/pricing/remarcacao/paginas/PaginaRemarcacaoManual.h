@@ -2,7 +2,10 @@
 #include "pricing/remarcacao/RemarcacaoManual.h"
 #include "pricing/remarcacao/paginas/PaginaRemarcacao.h"
 
+#include <functional>
 #include <optional>
+
+class TDOMProduto;
 
 namespace zv::precos {
 
@@ -25,12 +28,20 @@ public:
     void RecalculaMargem(int linha, std::optional<double> precoDigitado = std::nullopt);
     void ImprimeLista();
 
+    // The product search opened by "*" in the product code box (tests answer it): the chosen
+    // product, none when cancelled.
+    using BuscaProduto = std::function<std::optional<TDOMProduto>()>;
+    static BuscaProduto& buscaProduto();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void defineMarca(int linha, bool marcada);
     bool marcada(int linha) const;
+    // The product filter's box: the description of the product its code names, in the name box.
+    void mostraProdutoDoCodigo();
+    void mostraProduto(const QString& descricao);
     QList<int> m_codigosFiltro;
     QList<LinhaListaRemarcacao> m_linhas; // the rows of the last build
 };

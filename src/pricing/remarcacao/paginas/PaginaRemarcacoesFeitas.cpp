@@ -17,6 +17,8 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -90,6 +92,11 @@ void PaginaRemarcacoesFeitas::preencheFiltroTexto()
             cbxFiltro->addItem(f.nome + QStringLiteral(" | ") + QString::number(f.codigo));
     else if (k == 8)
         cbxFiltro->addItems(TDAOLojaConsultas::getPrateleiras());
+    // The four code kinds take up to 10 digits, the shelf up to 20 characters. The name kinds
+    // keep their entries whole ("name | code": a cut would lose the code).
+    const bool codigo = k == 1 || k == 2 || k == 4 || k == 6;
+    cbxFiltro->setValidator(codigo ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), cbxFiltro) : nullptr);
+    cbxFiltro->lineEdit()->setMaxLength(codigo ? 10 : k == 8 ? 20 : 32767);
     cbxFiltro->setCurrentIndex(-1);
     cbxFiltro->blockSignals(false);
     PesquisaRemarcacoes();
