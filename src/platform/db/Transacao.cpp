@@ -1,4 +1,5 @@
 #include "platform/db/Transacao.h"
+
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/EstadoConexao.h"
@@ -6,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <QThread>
+#include <limits>
 
 namespace zv::db {
 
@@ -254,14 +256,23 @@ qint64 proximaChave(const QSqlDatabase& db, const QString& tabela, const QString
     const QString c = identificador(coluna);
     // Held until commit: the next writer reads the largest key only after this one's row is visible.
     travaAteOFim(db, t + QLatin1Char('.') + c);
-    QString sql = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(c, t);
+    // The sum is taken here: on PostgreSQL MAX + 1 of an INTEGER at its limit fails in the engine.
+    QString sql = QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(c, t);
     if (!filtro.isEmpty())
         sql += QStringLiteral(" WHERE ") + filtro;
     Consulta q(db, sql);
     for (auto it = params.begin(); it != params.end(); ++it)
         q.param(it.key(), it.value());
     q.executa();
-    return q.proxima() ? q.valor(0).toLongLong() : 1;
+    const qint64 maior = q.proxima() ? q.valor(0).toLongLong() : 0;
+    // Every key column is an INTEGER: past its last value a code would wrap or be refused by the engine.
+    constexpr qint64 Ultima = std::numeric_limits<qint32>::max();
+    if (maior >= Ultima)
+        throw zv::Erro(QStringLiteral("O maior código deste cadastro já é %1, o último possível: não há código para um novo "
+                                      "registro.")
+                           .arg(Ultima),
+                       tabela + QLatin1Char('.') + coluna);
+    return maior + 1;
 }
 
 void criaTemporaria(const QSqlDatabase& db, const QString& nome, const QString& colunas)

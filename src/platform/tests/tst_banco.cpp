@@ -299,6 +299,29 @@ TEST_F(Banco, ChaveMaiorMaisUmRepeteATransacaoNaColisao)
     EXPECT_EQ(proximaChave(db(), QStringLiteral("tK"), QStringLiteral("cd"), QStringLiteral("loja = :l"), {{"l", 1}}), 2);
 }
 
+// A column whose largest code is already the last an INTEGER holds has no next code: the writer is
+// told so in Portuguese on both engines, never given a wrapped negative code nor the engine's text.
+TEST_F(Banco, ChaveDepoisDaUltimaPossivelRecusada)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tK (cd INTEGER NOT NULL PRIMARY KEY, nome VARCHAR(10));")));
+    executa(db(), QStringLiteral("INSERT INTO tK (cd, nome) VALUES (2147483646, 'a')"));
+    {
+        Transacao t(db());
+        EXPECT_EQ(proximaChave(db(), QStringLiteral("tK"), QStringLiteral("cd")), 2147483647);
+    }
+    executa(db(), QStringLiteral("INSERT INTO tK (cd, nome) VALUES (2147483647, 'b')"));
+    Transacao t(db());
+    try {
+        proximaChave(db(), QStringLiteral("tK"), QStringLiteral("cd"));
+        ADD_FAILURE() << "no refusal";
+    } catch (const zv::db::ErroBanco& e) {
+        ADD_FAILURE() << "engine error: " << e.mensagem().toStdString();
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("O maior código deste cadastro já é 2147483647, o último possível: "
+                                               "não há código para um novo registro."));
+    }
+}
+
 TEST_F(Banco, TabelasTemporariasSaoDaConexao)
 {
     aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE LOTE (x INTEGER);")));

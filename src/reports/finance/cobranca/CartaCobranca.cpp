@@ -233,6 +233,9 @@ void TfrmCarta::AtualizaParcelas()
     if (!parcelas.isEmpty()) {
         LblTotal->setText(QStringLiteral("Total-----> ") + m_total.formata(2, true));
         DbgConsulta->selectRow(0);
+    } else {
+        // No total of lines that are no longer listed: the letter would print R$ 0,00 beside it.
+        LblTotal->setText(QStringLiteral("Total: "));
     }
 }
 

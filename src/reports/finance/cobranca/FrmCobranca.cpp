@@ -214,6 +214,14 @@ bool TFrmImpCobranca::filtro(FiltroCobranca& f)
     if (!leCodigo(EdtCdregiao, f.cdRegiao, QStringLiteral("região")) || !leCodigo(EdtCdCobrador, f.cdCobrador, QStringLiteral("vendedor")))
         return false;
     f.regiao = CbxCidade->currentText();
+    // The salesman reports filter by the region's code: a region typed that is no entry of the list
+    // (so no code beside it) is refused rather than printed over every region's rows. The largest
+    // debtors take the text itself, the first letters of the customers' city.
+    if (f.opcao != OpcaoCobranca::MaioresDevedores && f.cdRegiao == 0 && !f.regiao.trimmed().isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Selecione uma região da lista!"));
+        CbxCidade->setFocus();
+        return false;
+    }
     // The salesman printed is the one whose rows are listed (the entry of the code); a name typed
     // that is no entry of the list is refused rather than printed over every salesman's rows.
     if (f.cdCobrador > 0) {

@@ -7,6 +7,7 @@
 #include "reports/finance/telas/RelFinanceiroMensal.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace zv::relfinanceiro;
 
@@ -72,6 +74,10 @@ TFrmConsultaFinanceiro::TFrmConsultaFinanceiro(QWidget* parent)
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
+    // Each column holds its heading (bold) and its largest amount whole: a running balance of a
+    // month in the tens of millions reaches the thousands of millions.
+    const int valor = QFontMetrics(StringGrid1->font()).horizontalAdvance(QStringLiteral("-9.999.999.999,99")) + 16;
+    int larguraTotal = 20;
     for (int c = 0; c < 6; ++c) {
         auto* it = new QTableWidgetItem(QString::fromUtf8(Titulos[c]));
         QFont f = it->font();
@@ -79,9 +85,12 @@ TFrmConsultaFinanceiro::TFrmConsultaFinanceiro(QWidget* parent)
         it->setFont(f);
         it->setBackground(palette().button());
         StringGrid1->setItem(0, c, it);
-        StringGrid1->setColumnWidth(c, c == 0 ? 90 : 135);
+        const int titulo = QFontMetrics(f).horizontalAdvance(it->text()) + 16;
+        const int largura = std::max({c == 0 ? 90 : 135, titulo, c == 0 ? 0 : valor});
+        StringGrid1->setColumnWidth(c, largura);
+        larguraTotal += largura;
     }
-    StringGrid1->setMinimumSize(90 + 5 * 135 + 20, 420);
+    StringGrid1->setMinimumSize(larguraTotal, 420);
     raiz->addWidget(StringGrid1, 1);
 
     connect(MskMes_Ano, &QLineEdit::textChanged, this, [this] { inicializaGrade(); });

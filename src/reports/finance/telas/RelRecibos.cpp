@@ -67,7 +67,8 @@ TFrmRelRecibos::TFrmRelRecibos(const RelatorioRecibos& dados, const Legendas& le
     doc.campo(68, 0, 24, 5, QStringLiteral("dtEmissao_Doc")).comMascara(QStringLiteral("dd/mm/yyyy"));
     doc.campo(94, 0, 24, 5, QStringLiteral("dtVencimento_Doc")).comMascara(QStringLiteral("dd/mm/yyyy"));
     doc.campo(120, 0, 28, 5, QStringLiteral("vlPagamento")).comMascara(QStringLiteral("#,##0.00")).aDireita();
-    doc.campo(152, 0, l - 152, 5, QStringLiteral("dsObs"));
+    // The installment's remark (up to 500 characters) wraps whole in its column; the band grows.
+    doc.campo(152, 0, l - 152, 5, QStringLiteral("dsObs")).comQuebra().chamado(QStringLiteral("QRDBObs"));
 
     Banda& titulosCaixa = QRMdRel.banda(TipoBanda::Detalhe, 6);
     titulosCaixa.antesDeImprimir = soTipo("H");

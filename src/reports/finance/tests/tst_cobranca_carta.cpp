@@ -163,6 +163,22 @@ TEST_F(CartaTeste, TelaPeloRegistroEscolhido)
     EXPECT_EQ(textoCarta(db()), QStringLiteral("Sr. 'X', pague @valor."));
 }
 
+// A window moved to where the debtor owes nothing lists nothing and the total shown is gone with
+// the lines (it kept the window before's 1.234,50 while the letter printed R$ 0,00).
+TEST_F(CartaTeste, JanelaSemParcelasNaoMostraTotalAnterior)
+{
+    auto* t = abre<TfrmCarta>("MiCarta", 829);
+    ASSERT_NE(t, nullptr);
+    t->CbxDevedor->setCurrentIndex(0);
+    ASSERT_EQ(t->LblTotal->text(), QStringLiteral("Total-----> 1.234,50"));
+    t->dtInicial->setDate(hoje.addDays(-90));
+    t->dtFinal->setDate(hoje.addDays(-60));
+    EXPECT_EQ(t->modeloParcelas->rowCount(), 0);
+    EXPECT_EQ(t->lbListados->text(), QStringLiteral("Listados-> 0"));
+    EXPECT_EQ(t->LblTotal->text(), QStringLiteral("Total: "));
+    EXPECT_EQ(t->total(), Currency());
+}
+
 // Another station saves its letter text between this one's load and its save: this one's text is
 // refused, the other's stays and is shown.
 TEST_F(CartaTeste, TextoSalvoEmOutraEstacaoNaoESobrescrito)

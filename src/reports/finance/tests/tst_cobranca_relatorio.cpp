@@ -220,6 +220,45 @@ TEST_F(CobrancaTeste, NomeDigitadoSobreOVendedorEscolhido)
     }
 }
 
+// A region typed over the chosen one, as the user types it and clicks the button: a region of the
+// list (in any case) prints its customers under its name; a name of no region is refused and prints
+// nothing (every region's rows were printed under "Região: " and the name typed); the largest
+// debtors take the text as it is, the first letters of the customers' city.
+TEST_F(CobrancaTeste, RegiaoDigitadaSobreAEscolhida)
+{
+    auto* t = abre<TFrmImpCobranca>("MiCobranca", 837);
+    ASSERT_NE(t, nullptr);
+    struct Caso {
+        int opcao;
+        const char* digitado;
+        const char* legenda; // the caption printed; none: refused
+        QStringList linhas;  // documents (options 0 and 1) or names (option 2)
+    };
+    for (const Caso& c : {Caso{0, "SUL", "Cobrador:  Região: SUL", {"B1/1"}}, Caso{1, "sul", "Cobrador:  Região: SUL", {"B1/1"}},
+                          Caso{0, "NORTE", nullptr, {}}, Caso{1, "NORTE", nullptr, {}},
+                          Caso{2, "CENTRO N", "Cobrador:  Cidade: CENTRO N", {"BIA"}}}) {
+        SCOPED_TRACE(std::to_string(c.opcao) + c.digitado);
+        // Typed into the active window, so that leaving the box is seen.
+        t->window()->show();
+        t->window()->activateWindow();
+        zv::teste::processa();
+        t->Rgtipo->button(c.opcao)->setChecked(true);
+        t->CbxCidade->setCurrentIndex(t->CbxCidade->findText(QStringLiteral("CENTRO")));
+        ASSERT_EQ(t->EdtCdregiao->text(), QStringLiteral("10"));
+        zv::teste::digitaSobre(t->CbxCidade, QString::fromUtf8(c.digitado));
+        mensagens().limpa();
+        const auto paginas = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
+        if (!c.legenda) {
+            EXPECT_FALSE(paginas);
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione uma região da lista!")});
+            continue;
+        }
+        ASSERT_TRUE(paginas);
+        EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLabel14")), QStringList{QString::fromUtf8(c.legenda)});
+        EXPECT_EQ(paginas->textosDe(c.opcao == 2 ? QStringLiteral("QRDBNome") : QStringLiteral("QRDBDocumento")), c.linhas);
+    }
+}
+
 // The longest address and observation the columns can hold print whole: the customer's address
 // and an installment's observation (a slip number, documents) wrap instead of being cut.
 TEST_F(CobrancaTeste, EnderecoEObservacaoLongosImpressosInteiros)

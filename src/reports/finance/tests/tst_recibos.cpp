@@ -3,6 +3,7 @@
 #include "reports/finance/recibos/RelatorioRecibos.h"
 #include "reports/finance/telas/FrmImpRelRecibos.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TesteFinanceiro.h"
 
 #include "platform/core/Erro.h"
@@ -120,6 +121,22 @@ TEST_F(RecibosTeste, TelaEImpressao)
     t->consulta = [](const QSqlDatabase&, const FiltroRecibos&) -> RelatorioRecibos { throw zv::Erro(QStringLiteral("falha do banco")); };
     zv::teste::clica(t->BtnMdImprimir);
     EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+}
+
+// The longest observation an installment holds (500 characters: slips, cheques, agreements) prints
+// whole under its document, wrapped in its column, instead of cut at the page's edge.
+TEST_F(RecibosTeste, ObservacaoLongaImpressaInteira)
+{
+    QString obs;
+    while (obs.size() < 480)
+        obs += QStringLiteral("CHEQUE %1 DEVOLVIDO, REAPRESENTADO; ").arg(obs.size() + 1000000);
+    sql(QStringLiteral("UPDATE Parcela SET dsObservacao = :O WHERE dsDocumento = 'L1/A'"), {{"O", obs.left(500)}});
+    auto* t = abre<TFrmImpRelatRecibos>("ImprelRecPag", 419);
+    ASSERT_NE(t, nullptr);
+    const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-recibos-obs.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBObs")).value(0), obs.left(500));
+    EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 using namespace zv::relfinanceiro;
@@ -109,6 +110,29 @@ TEST_F(ResumoMensalTeste, TelaEImpressao)
     EXPECT_EQ(t->celula(1, 1), QStringLiteral("0,00"));
     fecha(QStringLiteral("miConPagamentos"));
     EXPECT_TRUE(item(QStringLiteral("miConPagamentos"))->isEnabled());
+}
+
+// Every heading and every amount of the grid reads whole in its column: "(D) Cheq a Receber" was
+// cut to "(D) Cheq a ...", and a month of payables in the tens of millions runs the balance into
+// the thousands of millions.
+TEST_F(ResumoMensalTeste, GradeMostraTitulosEValoresInteiros)
+{
+    for (int dia = 1; dia <= 31; ++dia)
+        conta({.ds = qPrintable(QStringLiteral("G%1").arg(dia)), .kind = "C", .receber = false, .vencimento = marco(dia), .valor = 98765432.19});
+    auto* t = abre<TFrmConsultaFinanceiro>("miConPagamentos", 530);
+    ASSERT_NE(t, nullptr);
+    t->MskMes_Ano->setText(QStringLiteral("03/2025"));
+    zv::teste::clica(t->BitBtn2);
+    ASSERT_TRUE(t->celula(31, 5).startsWith(QStringLiteral("-3.061."))) << t->celula(31, 5).toStdString();
+    // The text's own width and the cell's margins on both sides.
+    const int margens = 2 * (t->StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t->StringGrid1) + 1);
+    QStringList cortados;
+    for (int linha = 0; linha < t->StringGrid1->rowCount(); ++linha)
+        for (int c = 0; c < t->StringGrid1->columnCount(); ++c)
+            if (const QTableWidgetItem* it = t->StringGrid1->item(linha, c))
+                if (QFontMetrics(it->font()).horizontalAdvance(it->text()) + margens > t->StringGrid1->columnWidth(c))
+                    cortados << it->text();
+    EXPECT_EQ(cortados, QStringList());
 }
 
 } // namespace

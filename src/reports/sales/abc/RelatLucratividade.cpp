@@ -42,14 +42,16 @@ TFrmRelatLucratividade::TFrmRelatLucratividade(QWidget* parent)
 
     QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     QRBand1->nome = QStringLiteral("QRBand1");
-    const auto campo = [&](double x, double w, const char* coluna, const char* nome, const char* mascara = nullptr) {
+    const auto campo = [&](double x, double w, const char* coluna, const char* nome, const char* mascara = nullptr) -> Elemento& {
         Elemento& e = QRBand1->campo(x, 0, w, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(6.5).chamado(QString::fromLatin1(nome));
         if (mascara)
             e.comMascara(QString::fromLatin1(mascara)).aDireita();
         e.cor = QColor(0, 0, 128);
+        return e;
     };
     campo(0, 12, "Codigo", "QRDBText1");
-    campo(12, 44, "Nome", "QRDBText2");
+    // A person's name runs to 40 characters: it wraps inside its column, the row growing.
+    campo(12, 44, "Nome", "QRDBText2").comQuebra();
     campo(56, 18, "Venda", "QRDBText3", "#,##0.00");
     campo(74, 17, "Entradas", "QRDBText4", "#,##0.00");
     campo(91, 17, "Custo", "QRDBText5", "#,##0.00");

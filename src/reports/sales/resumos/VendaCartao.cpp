@@ -8,6 +8,7 @@
 #include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "reports/sales/EscolhaAoSair.h"
 #include "reports/sales/resumos/MaisVendidos.h"
 
 #include <QComboBox>
@@ -53,6 +54,8 @@ void imprimeRelatorio(QWidget* dono, const ConsultaPreparada& consulta, const QS
             e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
             if (QByteArray(c.coluna) == "VALOR")
                 e.emMoeda();
+        } else {
+            e.comQuebra(); // a salesman's 40-character name wraps inside its column, the line growing
         }
         if (QByteArray(c.coluna) == "DTEMISSAO")
             e.aoImprimir = [](QString& texto, const Registro& r) {
@@ -114,6 +117,8 @@ TFrmVendaCartao::TFrmVendaCartao(QWidget* parent)
     };
     CBnmProduto = combo("CBnmProduto");
     cbxVendedor = combo("cbxVendedor");
+    identificaAoSair(CBnmProduto, QStringLiteral("Cartão não encontrado!"));
+    identificaAoSair(cbxVendedor, QStringLiteral("Vendedor não encontrado!"));
     g->addWidget(RotuloCampo(this, "Label1", QStringLiteral("Cartão"), CBnmProduto), 0, 0);
     g->addWidget(CBnmProduto, 0, 1);
     g->addWidget(RotuloCampo(this, "Label2", QStringLiteral("Vendedor"), cbxVendedor), 1, 0);

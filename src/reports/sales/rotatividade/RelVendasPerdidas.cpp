@@ -23,18 +23,21 @@ TFrmRelVendasPerdidas::TFrmRelVendasPerdidas(QWidget* parent)
         double x, w;
         QString mascara;
         bool destaca;
+        bool quebra = false; // wraps inside its column, the line growing
     };
+    // The reference (20 characters, rarely with blanks) has room for its widest value on one line;
+    // the product's name (40 characters) and the justification (free text) wrap.
     const Col cols[] = {{"Data", "data", "QRDBdata", 0, 17, "dd/mm/yyyy", false},
                         {"Lancto", "Sequencial", "QRDBsequencial", 17, 13, "", false},
                         {"Código", "cdProduto", "QRDBcdProduto", 30, 14, "", true},
-                        {"Referência", "dsReferencia", "QRDBdsReferencia", 44, 24, "", true},
-                        {"Descrição", "Nmproduto", "QRDBNmproduto", 68, 62, "", true},
-                        {"Quantd", "QTD", "QRDBQTD", 130, 15, zv::casas::mascaraQtd(), true},
-                        {"Valor", "VALOR", "QRExpr13", 145, 17, "#,##0.00", false},
-                        {"Total", "TOTAL", "QRExpr5", 162, 19, "#,##0.00", true},
-                        {"Estoque", "nrQtdReal", "QRDBnrqtdreal", 181, 17, zv::casas::mascaraQtd(), true},
-                        {"Entradas", "ENTRADAS", "QRLabel12", 198, 17, zv::casas::mascaraQtd(false), true},
-                        {"Justificativa", "Justificativa", "QRDBJustificativa", 217, l - 217, "", false}};
+                        {"Referência", "dsReferencia", "QRDBdsReferencia", 44, 41, "", true, true},
+                        {"Descrição", "Nmproduto", "QRDBNmproduto", 86, 46, "", true, true},
+                        {"Quantd", "QTD", "QRDBQTD", 133, 15, zv::casas::mascaraQtd(), true},
+                        {"Valor", "VALOR", "QRExpr13", 148, 17, "#,##0.00", false},
+                        {"Total", "TOTAL", "QRExpr5", 165, 19, "#,##0.00", true},
+                        {"Estoque", "nrQtdReal", "QRDBnrqtdreal", 184, 17, zv::casas::mascaraQtd(), true},
+                        {"Entradas", "ENTRADAS", "QRLabel12", 201, 17, zv::casas::mascaraQtd(false), true},
+                        {"Justificativa", "Justificativa", "QRDBJustificativa", 220, l - 220, "", false, true}};
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand1");
     for (const Col& c : cols) {
@@ -46,6 +49,10 @@ TFrmRelVendasPerdidas::TFrmRelVendasPerdidas(QWidget* parent)
             t.aDireita();
             e.aDireita();
         }
+        // Every cell reads from the line's top, so a wrapped cell's first line stays beside the others.
+        e.alinhado((e.alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        if (c.quebra)
+            e.comQuebra();
         if (c.destaca)
             destacadas << &e;
     }
@@ -70,8 +77,8 @@ TFrmRelVendasPerdidas::TFrmRelVendasPerdidas(QWidget* parent)
     s.texto(0, 2, 25, 5, QStringLiteral("Listados ->")).negrito();
     s.total(25, 2, 25, 5, Agregado::Contagem, QStringLiteral("Sequencial")).comMascara(QStringLiteral("#,##0.00"))
         .chamado(QStringLiteral("QRExprListados"));
-    s.texto(140, 2, 22, 5, QStringLiteral("Total -->")).negrito();
-    s.total(162, 2, 19, 5, Agregado::Soma, QStringLiteral("TOTAL")).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito()
+    s.texto(143, 2, 22, 5, QStringLiteral("Total -->")).negrito();
+    s.total(165, 2, 19, 5, Agregado::Soma, QStringLiteral("TOTAL")).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito()
         .chamado(QStringLiteral("QRExpr7"));
 }
 

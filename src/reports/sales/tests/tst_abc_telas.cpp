@@ -307,6 +307,26 @@ TEST_F(TelasAbc, LucratividadeLucroEPrejuizo)
     delete t;
 }
 
+// The grouping's longest name (a customer's 40 characters) prints whole in its column, wrapped
+// inside it, beside sales and costs of tens of millions.
+TEST_F(TelasAbc, LucratividadeImprimeONomeMaisLongoInteiro)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 300"), {{"n", nome}});
+    venda(QStringLiteral("N1"), 2, 9, {{1, 12345.375, 1000.01}});
+    auto* t = new TFrmLucratividade;
+    t->show();
+    t->DtInicial->setDate(QDate(2023, 5, 1));
+    t->DtFinal->setDate(QDate(2023, 5, 31));
+    t->RadioGroup1->setItemIndex(2); // by customer
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn3); }, QStringLiteral("RelatLucratividade-nomes.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBText2")), QStringList{nome});
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
+    delete t;
+}
+
 // A name typed over an open filter's choice that names none of its entries is refused on Imprimir,
 // the box keeping the focus, on both curve screens: never the curve of every one.
 TEST_F(TelasAbc, FiltroDigitadoSemEntradaRecusado)

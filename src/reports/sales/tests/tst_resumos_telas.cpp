@@ -1,5 +1,6 @@
 // The screens of the entries and outgoing summaries, opened from their menu items.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "platform/core/Erro.h"
@@ -489,6 +490,77 @@ TEST_F(ResumosTelas, CartaoDeUmVendedorFechaCemPorCentoPorBandeira)
     EXPECT_EQ(r[1]->textosDe(QStringLiteral("QRPercentualBandeira")), QStringList{QStringLiteral("100,00 %")});
     EXPECT_EQ(r[2]->textosDe(QStringLiteral("QRPercentualTotal")), QStringList{QStringLiteral("100,00 %")});
     zv::teste::fotoPagina(*r[1], 0, QStringLiteral("resumos_cartao_previa.png"));
+}
+
+// The card reports hold a 40-character salesman and brand, a 12-character launch and tens of
+// millions whole: the salesman's name wraps inside its column.
+TEST_F(ResumosTelas, CartaoImprimeOsMaioresValoresInteiros)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 600}, {QStringLiteral("nmPessoa"), nome},
+                                            {QStringLiteral("Ser"), QStringLiteral("T")}});
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 400}, {QStringLiteral("nmPessoa"), nome},
+                                            {QStringLiteral("Ser"), QStringLiteral("U")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    const QString numero = QStringLiteral("123456789012");
+    lancamento("123456789012", 300, "E", QDate(2024, 3, 31), 1, 1,
+               {{"cdConvenio", 600}, {"cdComissao", 400}, {"cdTipoCartao", 1}, {"nrParcelas", 12}});
+    insere(db(), QStringLiteral("Caixa"), {{QStringLiteral("dsLancamento"), numero}, {QStringLiteral("cdPessoa"), 300},
+                                           {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("vlValor"), QStringLiteral("12345678.9100")},
+                                           {QStringLiteral("dsDeb_Cred"), QStringLiteral("C")}, {QStringLiteral("dsExtenso"), QStringLiteral("Cartão")}});
+    insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), numero}, {QStringLiteral("cdPessoa"), 300},
+                                             {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dsDocumento"), QStringLiteral("1")},
+                                             {QStringLiteral("vlValor"), QStringLiteral("12345678.9100")}});
+    auto* t = abre<TFrmVendaCartao>("miResumoVendas", 828, "V");
+    ASSERT_NE(t, nullptr);
+    const auto r = previas([&] { zv::teste::clica(t->BitBtn1); });
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0]->textosDe(QStringLiteral("NMOPERADOR")), QStringList{nome});
+    EXPECT_EQ(r[0]->textosDe(QStringLiteral("QRTotalGeral")), QStringList{QStringLiteral("12.345.678,91")});
+    for (const auto& m : r) {
+        EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+        EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
+    }
+}
+
+// A brand or salesman typed over the chosen one, then "Imprimir" pressed from the box: a name of
+// the list (in any case) prints that one's sales; a name of none is refused, never every brand's.
+TEST_F(ResumosTelas, CartaoDigitadoSobreAEscolha)
+{
+    for (const auto& [cd, nome] : {std::pair{600, "VISA"}, std::pair{601, "MASTER"}})
+        insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), QString::fromLatin1(nome)},
+                                                {QStringLiteral("Ser"), QStringLiteral("T")}});
+    for (const auto& [numero, bandeira] : {std::pair{"K1", 600}, std::pair{"K2", 601}}) {
+        lancamento(numero, 300, "E", QDate(2024, 3, 31), 1, 1, {{"cdConvenio", bandeira}, {"cdTipoCartao", 1}, {"nrParcelas", 1}});
+        insere(db(), QStringLiteral("Caixa"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), 300},
+                                               {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("vlValor"), QStringLiteral("10.0000")},
+                                               {QStringLiteral("dsDeb_Cred"), QStringLiteral("C")}, {QStringLiteral("dsExtenso"), QStringLiteral("Cartão")}});
+        insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), 300},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dsDocumento"), QStringLiteral("1")},
+                                                 {QStringLiteral("vlValor"), QStringLiteral("10.0000")}});
+    }
+    auto* t = abre<TFrmVendaCartao>("miResumoVendas", 828, "V");
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    const struct {
+        const char* digitado;
+        const char* impressos; // none: refused
+    } casos[] = {{"master", "K2"}, {"MASTER", "K2"}, {"AMEX", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QApplication::setActiveWindow(t->window());
+        t->CBnmProduto->setCurrentIndex(t->CBnmProduto->findText(QStringLiteral("VISA | 600")));
+        mensagens().limpa();
+        zv::teste::digitaSobre(t->CBnmProduto, QString::fromLatin1(c.digitado));
+        const auto r = previas([&] { zv::teste::tecla(t->CBnmProduto, Qt::Key_I, Qt::AltModifier); });
+        if (c.impressos) {
+            ASSERT_EQ(r.size(), 3);
+            EXPECT_EQ(r[0]->textosDe(QStringLiteral("DSLANCAMENTO")), QStringList{QString::fromLatin1(c.impressos)});
+            EXPECT_EQ(t->CBnmProduto->currentText(), QStringLiteral("MASTER | 601"));
+        } else {
+            EXPECT_TRUE(r.isEmpty());
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Cartão não encontrado!")});
+        }
+    }
 }
 
 TEST_F(ResumosTelas, ComparativoPorPagamentoEBarrasIguaisAosValores)

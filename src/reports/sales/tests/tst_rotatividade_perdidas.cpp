@@ -266,3 +266,28 @@ TEST_F(VendasPerdidasTela, ImpressaoComOsMaioresValores)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBdsReferencia")).size(), 3);
     EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
 }
+
+// The landscape report holds a product's 20-character reference, its 40-character name and a long
+// justification whole: the name and the reason wrap inside their columns, the line growing.
+TEST_F(VendasPerdidasTela, RelatorioComOsTextosMaisLongos)
+{
+    const QString referencia(20, QLatin1Char('W'));
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    QStringList palavras;
+    for (int i = 0; i < 12; ++i)
+        palavras << QStringLiteral("CLIENTE%1 PEDIU").arg(i);
+    const QString justificativa = palavras.join(QLatin1Char(' '));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r"), {{"n", nome}, {"r", referencia}});
+    zv::db::executa(db(), QStringLiteral("UPDATE VendasPerdidas SET Justificativa = :j"), {{"j", justificativa}});
+    p->show();
+    auto* t = abreDoMenu<TVendasPerdidas>("MiVendasPerdias", 703, "0", "vendas_perdidas_textos");
+    ASSERT_NE(t, nullptr);
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, QStringLiteral("vendas_perdidas_textos_previa.png"));
+    ASSERT_NE(m, nullptr);
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("vendas_perdidas_textos_pagina.png"));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBdsReferencia")), QStringList(3, referencia));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBNmproduto")), QStringList(3, nome));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBJustificativa")), QStringList(3, justificativa));
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
+}

@@ -3,6 +3,7 @@
 #include "TextosTela.h"
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "Tela.h"
 #include "platform/report/Verificacao.h"
 #include "frame/session/EstadoLogin.h"
@@ -19,11 +20,13 @@
 #include "reports/sales/vendedores/FiltroProdutos.h"
 #include "frame/forms/GrupoOpcoes.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -613,6 +616,65 @@ TEST_F(SaidasTelas, ComparativoEMargens)
     EXPECT_EQ(cores.value(QStringLiteral("AGUA")), QColor(Qt::darkGreen));
     EXPECT_TRUE(g->btnImprimir->isEnabled());
     zv::teste::fotoPagina(*m, 0, QStringLiteral("margens.png"));
+}
+
+// The period comparison holds a product's longest description (wrapped inside its column) and
+// quantities and values of tens of millions whole.
+TEST_F(SaidasTelas, ComparativoImprimeOsMaioresValoresInteiros)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n WHERE cdProduto = 1"), {{"n", nome}});
+    lancamento(QStringLiteral("G1"), 300, QStringLiteral("E"), QDate(2026, 3, 9), {{1, 12345678.375, 1.01}},
+               {{QStringLiteral("nrParcelas"), 1}});
+    auto* c = abre<TformComparativoVendaPeriodo>("MIComparativovendasporperiodo");
+    ASSERT_TRUE(c);
+    c->dtpInicioPeriodo1->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo1->setDate(QDate(2026, 3, 31));
+    c->dtpInicioPeriodo2->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo2->setDate(QDate(2026, 3, 31));
+    const auto m = zv::teste::previa([&] { zv::teste::clica(c->btnImprimir); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->textosDe(QStringLiteral("DESCRICAO")).contains(nome));
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QTDE_1")).contains(QStringLiteral("12345684,375")));
+    EXPECT_EQ(zv::teste::textosCortados(*m).join(QLatin1Char(10)).toStdString(), std::string());
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m).join(QLatin1Char(10)).toStdString(), std::string());
+}
+
+// A group typed over the chosen one, then "Imprimir" pressed from the box: a name of the list (in
+// any case) prints that group; a name of none is refused, never the report of every group.
+TEST_F(SaidasTelas, ComparativoGrupoDigitadoSobreAEscolha)
+{
+    auto* c = abre<TformComparativoVendaPeriodo>("MIComparativovendasporperiodo");
+    ASSERT_TRUE(c);
+    principal->show();
+    c->dtpInicioPeriodo1->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo1->setDate(QDate(2026, 3, 31));
+    c->dtpInicioPeriodo2->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo2->setDate(QDate(2026, 3, 31));
+    const struct {
+        const char* digitado;
+        const char* filtros; // none: refused
+    } casos[] = {{"limpeza", "Somente produtos ativos, Grupo: LIMPEZA, Todos SubGrupos, Todos Fornecedores."},
+                 {"NENHUM", nullptr}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        QApplication::setActiveWindow(principal);
+        c->cbxGrupo->setCurrentIndex(c->cbxGrupo->findText(QStringLiteral("BEBIDAS | 1")));
+        mensagens().limpa();
+        zv::teste::digitaSobre(c->cbxGrupo, QString::fromLatin1(caso.digitado));
+        c->cbxGrupo->completer()->popup()->hide(); // a click beside the list of matches closes it first
+        const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(c->btnImprimir); }, {});
+        if (caso.filtros) {
+            EXPECT_TRUE(m);
+            if (!m)
+                continue;
+            EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")), QStringList{QString::fromLatin1(caso.filtros)});
+            EXPECT_EQ(m->textosDe(QStringLiteral("DESCRICAO")), QStringList{QStringLiteral("DETERGENTE")});
+        } else {
+            EXPECT_FALSE(m);
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Grupo não encontrado!")});
+        }
+    }
 }
 
 TEST_F(SaidasTelas, AnaliticoDeSaidasNaoParteLancamentosDeMesmoNumero)

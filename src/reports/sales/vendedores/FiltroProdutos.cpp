@@ -7,6 +7,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Mensagens.h"
+#include "reports/sales/EscolhaAoSair.h"
 #include "reports/sales/PecasFiltro.h"
 
 #include <QCheckBox>
@@ -105,6 +106,11 @@ TFrmFiltroProdutos::TFrmFiltroProdutos(QWidget* parent, bool comItem)
             c->installEventFilter(this);
             connect(TListaCodigos::de(c), &TListaCodigos::saiu, this, [this, c] { saiuDe(c); });
         }
+    identificaAoSair(cbxFornecedor, QStringLiteral("Fornecedor não encontrado!"));
+    identificaAoSair(cbxGrupo, QStringLiteral("Grupo não encontrado!"));
+    identificaAoSair(cbxSubGrupo, QStringLiteral("Subgrupo não encontrado!"));
+    if (cbxItem)
+        identificaAoSair(cbxItem, QStringLiteral("Item não encontrado!"));
     new TImpressaoGuardada(btnImprimir, [this] { imprime(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
@@ -208,6 +214,8 @@ struct RelatorioProdutos : TformMDRel3 {
             if (!c.mascara.isEmpty()) {
                 t.aDireita();
                 e.comMascara(c.mascara).aDireita();
+            } else {
+                e.comQuebra(); // a 40-character description wraps inside its column, the row growing
             }
             x += c.largura + 1;
         }
