@@ -35,9 +35,10 @@ TFormRelDuplicatas::TFormRelDuplicatas(QWidget* parent)
     const QDateTime agora = zv::db::Relogio::agoraEstacao();
 
     const double l = QuickRep1.larguraUtil();
-    Banda& b = QuickRep1.banda(TipoBanda::Detalhe, 135);
+    // Two bills to an A4 page.
+    Banda& b = QuickRep1.banda(TipoBanda::Detalhe, 138);
     b.nome = QStringLiteral("QRBand1");
-    b.retangulo(0, 0, l, 130, 0.3);
+    b.retangulo(0, 0, l, 137.5, 0.3);
     b.texto(3, 2, l - 6, 6, empresa).negrito().tamanhoFonte(12).chamado(QStringLiteral("QRLblEmpresa"));
     b.texto(3, 9, l - 60, 5, QStringLiteral("Endereço: ") + endereco).chamado(QStringLiteral("QRLblEndereco"));
     b.texto(l - 55, 9, 52, 5, QStringLiteral("Tel.: ") + cfg->texto(QStringLiteral("dsTelefone"))).chamado(QStringLiteral("QRLblTelefone"));
@@ -45,50 +46,57 @@ TFormRelDuplicatas::TFormRelDuplicatas(QWidget* parent)
     b.texto(l - 55, 15, 52, 5, QStringLiteral("Emissão ") + agora.date().toString(QStringLiteral("dd/MM/yyyy")));
     b.linha(0, 21, l, 21);
 
-    b.texto(3, 23, 80, 5, QStringLiteral("Informações da Fatura")).negrito();
-    b.texto(3, 29, 25, 5, QStringLiteral("Fatura R$"));
-    b.campo(28, 29, 35, 5, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("QRDBTotal"));
-    b.texto(68, 29, 20, 5, QStringLiteral("Número"));
-    b.campo(88, 29, 40, 5, QStringLiteral("dsLancamento")).chamado(QStringLiteral("QRDBLancamento"));
+    b.texto(3, 22.5, 80, 5, QStringLiteral("Informações da Fatura")).negrito();
+    b.texto(3, 28, 25, 5, QStringLiteral("Fatura R$"));
+    b.campo(28, 28, 35, 5, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("QRDBTotal"));
+    b.texto(68, 28, 20, 5, QStringLiteral("Número"));
+    b.campo(88, 28, 40, 5, QStringLiteral("dsLancamento")).chamado(QStringLiteral("QRDBLancamento"));
 
-    b.texto(3, 37, 80, 5, QStringLiteral("Informações da Duplicata")).negrito();
-    b.texto(3, 43, 25, 5, QStringLiteral("Duplicata R$"));
-    b.campo(28, 43, 35, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("QRDBValor"));
-    b.texto(68, 43, 20, 5, QStringLiteral("Nº Ordem"));
-    b.campo(88, 43, 40, 5, QStringLiteral("dsDocumento")).chamado(QStringLiteral("QRDBDocumento"));
-    b.texto(130, 43, 22, 5, QStringLiteral("Vencimento"));
-    b.campo(152, 43, 30, 5, QStringLiteral("dtVencimento")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBVencimento"));
-    b.texto(3, 49, 12, 5, QStringLiteral("Obs"));
-    b.campo(15, 49, l - 18, 5, QStringLiteral("dsObservacao")).chamado(QStringLiteral("QRDBObs"));
-    b.linha(0, 56, l, 56);
+    b.texto(3, 35.5, 80, 5, QStringLiteral("Informações da Duplicata")).negrito();
+    b.texto(3, 41, 25, 5, QStringLiteral("Duplicata R$"));
+    b.campo(28, 41, 35, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("QRDBValor"));
+    b.texto(68, 41, 20, 5, QStringLiteral("Nº Ordem"));
+    b.campo(88, 41, 40, 5, QStringLiteral("dsDocumento")).chamado(QStringLiteral("QRDBDocumento"));
+    b.texto(130, 41, 22, 5, QStringLiteral("Vencimento"));
+    b.campo(152, 41, 30, 5, QStringLiteral("dtVencimento")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBVencimento"));
+    // An observation as long as its column wraps in small print inside its box (five lines).
+    b.texto(3, 47, 12, 5, QStringLiteral("Obs"));
+    b.campo(15, 47.5, l - 18, 15, QStringLiteral("dsObservacao")).tamanhoFonte(6.5).chamado(QStringLiteral("QRDBObs")).quebraLinha = true;
+    b.linha(0, 63, l, 63);
 
-    b.texto(3, 58, 80, 5, QStringLiteral("Informações do Sacado")).negrito();
+    // The debtor in five lines, each box as wide as the longest value of its column.
+    b.texto(3, 65, 80, 5, QStringLiteral("Informações do Sacado")).negrito();
     struct Rotulo {
         const char* titulo;
         const char* nome;
-        double x, y, largura;
+        double x, y, rotulo, largura; // the caption's width, then the caption's and the value's together
     };
-    const Rotulo sacado[] = {{"Nome do Sacado:", "QRLblDevedor", 3, 64, 180},  {"Endereço:", "QRLblLogradouro", 3, 70, 120},
-                             {"Complemento:", "QRLblComplemento", 125, 70, 60}, {"Município:", "QRLblCidade", 3, 76, 70},
-                             {"Bairro:", "QRLblBairro", 75, 76, 50},            {"UF:", "QRLblUF", 125, 76, 60},
-                             {"CPF/CNPJ:", "QRLblCPF", 3, 82, 70},              {"RG/IE:", "QRLblRG", 75, 82, 50},
-                             {"CEP:", "QRLblCEP", 125, 82, 60}};
+    const double fim = l - 3;
+    const Rotulo sacado[] = {{"Nome do Sacado:", "QRLblDevedor", 3, 70, 29, fim - 3},
+                             {"Endereço:", "QRLblLogradouro", 3, 75, 29, fim - 3},
+                             {"Complemento:", "QRLblComplemento", 3, 80, 29, 75},
+                             {"Bairro:", "QRLblBairro", 80, 80, 15, fim - 80},
+                             {"Município:", "QRLblCidade", 3, 85, 29, 109},
+                             {"UF:", "QRLblUF", 114, 85, 8, 18},
+                             {"CEP:", "QRLblCEP", 134, 85, 10, fim - 134},
+                             {"CPF/CNPJ:", "QRLblCPF", 3, 90, 29, 75},
+                             {"RG/IE:", "QRLblRG", 80, 90, 15, fim - 80}};
     for (const Rotulo& r : sacado) {
-        b.texto(r.x, r.y, 29, 5, QString::fromUtf8(r.titulo)).negrito();
-        b.texto(r.x + 29, r.y, r.largura - 29, 5, QString()).chamado(QString::fromLatin1(r.nome));
+        b.texto(r.x, r.y, r.rotulo, 5, QString::fromUtf8(r.titulo)).negrito();
+        b.texto(r.x + r.rotulo, r.y, r.largura - r.rotulo, 5, QString()).chamado(QString::fromLatin1(r.nome));
     }
-    b.linha(0, 88, l, 88);
-    b.texto(3, 90, 40, 5, QStringLiteral("Praça de Pagamento:")).negrito();
-    b.texto(43, 90, l - 46, 5, praca).chamado(QStringLiteral("QRLblPraca"));
-    b.texto(3, 96, 40, 5, QStringLiteral("Valor por Extenso")).negrito();
-    b.campo(3, 101, l - 6, 9, QStringLiteral("Extenso")).chamado(QStringLiteral("QRMemoExtenso")).quebraLinha = true;
-    b.linha(0, 111, l, 111);
-    b.texto(3, 113, 60, 5, QStringLiteral("Data do Aceite"));
-    b.texto(3, 119, 60, 5, QStringLiteral("Em ______/______/________"));
-    b.linha(70, 123, 125, 123);
-    b.texto(70, 124, 55, 5, QStringLiteral("Assinatura do Emitente")).centralizado();
-    b.linha(130, 123, l - 3, 123);
-    b.texto(130, 124, l - 133, 5, QStringLiteral("Assinatura do Sacado")).centralizado();
+    b.linha(0, 96, l, 96);
+    b.texto(3, 98, 40, 5, QStringLiteral("Praça de Pagamento:")).negrito();
+    b.texto(43, 98, l - 46, 5, praca).chamado(QStringLiteral("QRLblPraca"));
+    b.texto(3, 104, 40, 5, QStringLiteral("Valor por Extenso")).negrito();
+    b.campo(3, 109, l - 6, 9, QStringLiteral("Extenso")).chamado(QStringLiteral("QRMemoExtenso")).quebraLinha = true;
+    b.linha(0, 119, l, 119);
+    b.texto(3, 121, 60, 5, QStringLiteral("Data do Aceite"));
+    b.texto(3, 127, 60, 5, QStringLiteral("Em ______/______/________"));
+    b.linha(70, 131, 125, 131);
+    b.texto(70, 132, 55, 5, QStringLiteral("Assinatura do Emitente")).centralizado();
+    b.linha(130, 131, l - 3, 131);
+    b.texto(130, 132, l - 133, 5, QStringLiteral("Assinatura do Sacado")).centralizado();
 }
 
 void TFormRelDuplicatas::preenche(const QList<zv::relfinanceiro::Duplicata>& duplicatas, const zv::relfinanceiro::DevedorDuplicata& d)

@@ -69,6 +69,8 @@ TFrmDuplicata::TFrmDuplicata(QWidget* parent)
     CbxDevedor = nomeado(new QComboBox(this), "CbxDevedor");
     CBCodigoCli = nomeado(new QComboBox(this), "CBCodigoCli");
     CBCodigoCli->setEditable(true);
+    // A code confirmed with Enter is looked up as when the box is left, never added to the list.
+    CBCodigoCli->setInsertPolicy(QComboBox::NoInsert);
     CbxDevedor->setMinimumWidth(320);
     LblRazao = nomeado(new QLabel(QStringLiteral("Razão............: "), this), "LblRazao");
     LblEndereco = nomeado(new QLabel(QStringLiteral("Endereço.......: "), this), "LblEndereco");

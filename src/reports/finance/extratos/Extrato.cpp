@@ -30,7 +30,9 @@ QList<LinhaConsultaExtrato> linhasExtrato(const QSqlDatabase& db, bool fornecedo
         "SELECT CAST(R.cdPessoa AS VARCHAR(40)), I.nrRecibo, I.dsLancamento, I.dsDocumento, I.vlPagamento, R.dtEmissao, %1, C.dsCaixa "
         "FROM IteRecibo I JOIN Caixa C ON C.nrRecibo = I.nrRecibo JOIN Recibo R ON R.nrRecibo = I.nrRecibo "
         "WHERE C.cdPessoa = :pessoa AND R.dtEmissao BETWEEN :de AND :ate").arg(extenso);
-    Consulta q(db, caixa + filtroCaixa + QStringLiteral(" UNION ") + itens + QStringLiteral(" ORDER BY 2, 7 DESC"));
+    // By receipt and means (or customer code) descending; rows that share both by kind, launch,
+    // document, date and amount, so a receipt's documents print in one order on both engines.
+    Consulta q(db, caixa + filtroCaixa + QStringLiteral(" UNION ") + itens + QStringLiteral(" ORDER BY 2, 7 DESC, 1, 3, 4, 6, 5"));
     q.executa({{"pessoa", cdPessoa}, {"de", de}, {"ate", ate}});
     QList<LinhaConsultaExtrato> linhas;
     while (q.proxima()) {

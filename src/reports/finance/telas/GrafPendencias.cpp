@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedBarSeries>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -41,6 +43,24 @@ QLineEdit* valor(QWidget* pai, const char* nome, const QString& dica)
     e->setToolTip(dica);
     e->setMaximumWidth(140);
     return e;
+}
+
+// Shows the amount in its box, widening the box when the amount is wider than it: a sum of
+// hundreds of millions reads whole, also in the total's large font.
+void mostraQuantiaInteira(QLineEdit* e, const zv::Currency& v)
+{
+    const QString texto = v.formata(2, true);
+    e->setText(texto);
+    QStyleOptionFrame opcao;
+    opcao.initFrom(e);
+    opcao.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e);
+    const QSize conteudo(e->fontMetrics().horizontalAdvance(texto) + 2 * 2 /* the edit's own side margins */ + 1,
+                         e->fontMetrics().height());
+    const int largura = e->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, conteudo, e).width();
+    if (e->maximumWidth() < largura)
+        e->setMaximumWidth(largura);
+    if (e->minimumWidth() < largura)
+        e->setMinimumWidth(largura);
 }
 
 } // namespace
@@ -175,11 +195,11 @@ void TFrmGrafPendencias::CarregaProjecao()
     o.base = LogEventos::DataExecucao().date();
     const ProjecaoFinanceira p = projecaoFinanceira(db(), o);
 
-    EdtChequeD->setText(p.chequesDevolvidos.formata(2, true));
-    EdtChequeC->setText(p.chequesForaDosBaldes.formata(2, true));
-    EdtAVencer->setText(p.aVencer.formata(2, true));
-    EdtVencidas->setText(p.vencidas.formata(2, true));
-    EdtTotal->setText(p.total().formata(2, true));
+    mostraQuantiaInteira(EdtChequeD, p.chequesDevolvidos);
+    mostraQuantiaInteira(EdtChequeC, p.chequesForaDosBaldes);
+    mostraQuantiaInteira(EdtAVencer, p.aVencer);
+    mostraQuantiaInteira(EdtVencidas, p.vencidas);
+    mostraQuantiaInteira(EdtTotal, p.total());
 
     zv::Currency soma;
     for (const zv::Currency& v : p.baldes)

@@ -133,6 +133,8 @@ TEST_F(DuplicatasTeste, ImprimeSoAsMarcadasAbertas)
 #include "reports/finance/duplicatas/frmImpDup.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
+#include "platform/report/Ajuste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -234,6 +236,41 @@ TEST_F(DuplicatasTeste, TelaMarcaEImprime)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione pelo menos um lançamento."));
 }
 
+// The longest values the columns hold print whole on the bill: the debtor's address, district,
+// city and identity number in their boxes, an observation of 500 characters wrapped inside its
+// box; two bills still share an A4 page.
+TEST_F(DuplicatasTeste, ValoresLongosNaDuplicata)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = 'MARIA APARECIDA DOS SANTOS MAGALHAES MMM' WHERE cdPessoa = 10"));
+    sql(QStringLiteral("UPDATE P_Fisica SET dsIdentidade = 'MG-12.345.678-90 SSP' WHERE cdPessoa = 10"));
+    sql(QStringLiteral("UPDATE Endereco SET nmLogradouro = 'AVENIDA GOVERNADOR AGAMENON MAGALHAES 99', nrNumero = 'KM 12 LOTE 4 QD', "
+                       "dsComplemento = 'SALA 1203 BLOCO B ED', dsBairro = 'ESPINHEIRO DE CIMA E DE BAIXO9', "
+                       "dsCidade = 'SAO LOURENCO DA MATA DO NORTE E DO SUL 9' WHERE cdPessoa = 10"));
+    QString obs;
+    while (obs.size() < 500)
+        obs += QStringLiteral("BOLETO %1 PAGO EM CHEQUE; ").arg(obs.size() + 1000000);
+    sql(QStringLiteral("UPDATE Parcela SET dsObservacao = :O WHERE dsLancamento = 'L1' AND dsDocumento = '001'"), {{"O", obs.left(500)}});
+    auto* t = abre<TFrmDuplicata>("MiDuplicata", 48, "0");
+    ASSERT_NE(t, nullptr);
+    t->CbxDevedor->setCurrentIndex(t->CBCodigoCli->findText(QStringLiteral("10")));
+    t->CbxDevedorChange();
+    for (int r = 0; r < t->SgDados->rowCount() - 1; ++r)
+        if (t->SgDados->item(r, 1)->text() == QLatin1String("L1"))
+            t->SgDadosMouseUp(r);
+    const auto bills = zv::teste::previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("duplicatas-longas.png"));
+    ASSERT_TRUE(bills);
+    EXPECT_EQ(bills->quantidadePaginas(), 1);
+    EXPECT_EQ(zv::teste::textosCortados(*bills), QStringList());
+    EXPECT_EQ(zv::teste::textosSobrepostos(*bills), QStringList());
+    int observacoes = 0;
+    for (const zv::rel::ItemPagina& it : bills->paginas[0].itens)
+        if (it.nome == QLatin1String("QRDBObs") && !it.texto.isEmpty()) {
+            ++observacoes;
+            EXPECT_LE(zv::rel::alturaTextoQuebrado(it.fonte, it.ret.width(), it.alinhamento, it.texto), it.ret.height());
+        }
+    EXPECT_EQ(observacoes, 1);
+}
+
 // A code typed into the code list and left: a listed debtor's code chooses that debtor; a debtor
 // registered after the screen opened (on file but in neither list) leaves no debtor chosen, the
 // list and the panel empty; a code of nobody, of a non-debtor or no number changes nothing.
@@ -293,6 +330,35 @@ TEST_F(DuplicatasTeste, TelaCodigoDigitado)
     sai(t->CbxDevedor, t->EdtLancamento);
     EXPECT_EQ(t->CBCodigoCli->currentText(), QStringLiteral("11"));
     EXPECT_EQ(t->CBCodigoCli->currentIndex(), 1);
+}
+
+// A code typed and confirmed with either Enter key does as leaving the box: the code of a debtor
+// the lists lack leaves no debtor chosen, the panel and the list emptied, and joins no list.
+TEST_F(DuplicatasTeste, CodigoDigitadoComEnter)
+{
+    auto* t = abre<TFrmDuplicata>("MiDuplicata", 48, "0");
+    ASSERT_NE(t, nullptr);
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir) VALUES (14, 'EVA', 'C', 'F')"));
+    sql(QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf) VALUES (14, '55566677788')"));
+    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, nmLogradouro, nrNumero, dsBairro) VALUES (14, 'RUA E', '5', 'BOSQUE')"));
+    t->window()->show();
+    t->window()->activateWindow();
+    for (const auto& [tecla, modificador] : {std::pair{Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
+        SCOPED_TRACE(tecla);
+        t->CbxDevedor->setCurrentIndex(0);
+        t->CbxDevedorChange();
+        t->SgDadosMouseUp(0);
+        t->CBCodigoCli->setFocus();
+        zv::teste::processa();
+        t->CBCodigoCli->lineEdit()->selectAll();
+        zv::teste::digita(t->CBCodigoCli->lineEdit(), QStringLiteral("14"));
+        zv::teste::tecla(t->CBCodigoCli->lineEdit(), tecla, modificador);
+        EXPECT_EQ(t->CbxDevedor->currentIndex(), -1);
+        EXPECT_EQ(t->CBCodigoCli->count(), 2);
+        EXPECT_EQ(t->LblBairro->text(), QStringLiteral("Bairro.............:"));
+        EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> "));
+        EXPECT_EQ(figuras(t), QList<int>{-1});
+    }
 }
 
 } // namespace

@@ -158,6 +158,23 @@ TEST_F(ExtratoTeste, TelaListasEImpressao)
     EXPECT_EQ(textos.count(QStringLiteral("1.234,50")), 2);
 }
 
+// The documents of one receipt paid in two parts print in the order of their launches and
+// numbers, after the receipt's cash rows, on both engines.
+TEST_F(ExtratoTeste, DocumentosDoReciboEmOrdem)
+{
+    caixa(7, "C", "Recebimento de Contas", "Dinheiro", 25, QDate(2026, 5, 2));
+    caixa(7, "C", "Recebimento de Contas", "Dinheiro", 30, QDate(2026, 5, 2));
+    sql(QStringLiteral("INSERT INTO Recibo (nrRecibo, cdPessoa, dtEmissao) VALUES (7, 20, '2026-05-02')"));
+    for (const char* d : {"L7/3", "L7/1", "L5/2", "L7/2", "L5/1"})
+        sql(QStringLiteral("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento) VALUES (7, :L, :D, 5)"),
+            {{"L", QString::fromLatin1(d).left(2)}, {"D", QString::fromLatin1(d)}});
+    QStringList vistos;
+    for (const LinhaConsultaExtrato& l : linhasExtrato(db(), false, 20, de, ate))
+        vistos << l.documento;
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("V7"), QStringLiteral("V7"), QStringLiteral("L5/1"), QStringLiteral("L5/2"), QStringLiteral("L7/1"),
+                                   QStringLiteral("L7/2"), QStringLiteral("L7/3")}));
+}
+
 // A code typed into the code list and left: a loaded code chooses its person in the name list; a
 // code not loaded (a supplier under "Cliente", or nobody's) warns and keeps the focus in the code
 // list; an empty code clears both lists without a word. Leaving the name list brings the code

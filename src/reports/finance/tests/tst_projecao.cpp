@@ -149,4 +149,26 @@ TEST_F(ProjecaoTeste, Tela)
     EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("0,00"));
 }
 
+// Amounts of tens of millions in every box: each of the five boxes shows its whole amount, the
+// total of hundreds of millions in its large font too.
+TEST_F(ProjecaoTeste, CaixasComValoresInteiros)
+{
+    zv::db::Relogio::fixaDataExecucao(D);
+    conta({.ds = "R1", .vencimento = D.addDays(10), .valor = 99999999.99});
+    conta({.ds = "R2", .vencimento = D.addDays(-3), .valor = 99999999.99});
+    cheque(1, "C", D.addDays(-10), 99999999.99);
+    sql(QStringLiteral("INSERT INTO Cheque (nrCodigo, cdPessoa, vlCheque, dsStatus, dsDeb_Cred, dsSitCheque) "
+                       "VALUES (4, 1, 99999999.99, 'D', 'C', 'N')"));
+    auto* t = abre<TFrmGrafPendencias>("MiConFinanceiro", 250);
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(t->CkbCheques);
+    zv::teste::processa();
+    zv::teste::foto(t, QStringLiteral("financeiro-projecao-dezenas-milhoes.png"));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("399.999.999,96"));
+    for (QLineEdit* e : {t->EdtChequeD, t->EdtChequeC, t->EdtAVencer, t->EdtVencidas, t->EdtTotal})
+        EXPECT_GE(e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4,
+                  e->fontMetrics().horizontalAdvance(e->text()))
+            << e->objectName().toStdString() << " " << e->text().toStdString();
+}
+
 } // namespace
