@@ -269,10 +269,11 @@ TEST_F(RelChamado, TiposDeClienteLongosChegamTodosACondicao)
         chamado({i + 1, 101 + i, QDate(2026, 3, 5 + i)});
 
     QStringList nomes;
-    for (int i = 0; i < 5; ++i)
+    QList<int> codigos;
+    for (int i = 0; i < 5; ++i) {
         nomes << nomeTipo(i);
-    const QList<int> codigos = codigosTiposCliente(db(), nomes);
-    ASSERT_EQ(codigos.size(), 5);
+        codigos << codigoTipo(i);
+    }
 
     FiltroRelChamados f;
     f.opcao = OpcaoRelChamados::TipoClienteVisitados;
@@ -285,8 +286,6 @@ TEST_F(RelChamado, TiposDeClienteLongosChegamTodosACondicao)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblFiltro")), QStringList{QStringLiteral("Tipo de Cliente ->Contrato anual tipo1")});
     fotoPagina(*m, 0, QStringLiteral("relchamado-lista-tipos.png"));
 
-    // A text that looks like SQL is only a name that matches no type.
-    EXPECT_TRUE(codigosTiposCliente(db(), {QStringLiteral("x') OR 1=1 --")}).isEmpty());
     // No type ticked selects no call and no statement breaks.
     f.tiposCliente.clear();
     EXPECT_TRUE(leRelChamados(db(), f).isEmpty());

@@ -22,20 +22,6 @@ bool previaChamados(QWidget* pai, const QSqlDatabase& db, const F& filtro)
 
 } // namespace
 
-QList<int> codigosTiposCliente(const QSqlDatabase& db, const QStringList& nomes)
-{
-    QList<int> codigos;
-    zv::db::Consulta q(db);
-    q.prepara(QStringLiteral("SELECT cdCodigo FROM TpCliente WHERE nmTipo = :nmTipo ORDER BY cdCodigo"));
-    for (const QString& nome : nomes) {
-        q.param(QStringLiteral("nmTipo"), nome).executa();
-        while (q.proxima())
-            if (!codigos.contains(q.valor(0).toInt()))
-                codigos.append(q.valor(0).toInt());
-    }
-    return codigos;
-}
-
 bool imprimeFichaChamado(QWidget* pai, const QSqlDatabase& db, const FiltroFichaChamado& filtro)
 {
     return previaChamados<TFrmRelChamado>(pai, db, filtro);

@@ -14,10 +14,6 @@ class QWidget;
 // RelChamadoBramvista.h) lay out without being shown (QRMdRel.monta()).
 namespace zv::chamadostecnicos {
 
-// The codes of the customer types with these names (the print page's ticked entries), in the
-// order of the names; unknown names are left out.
-QList<int> codigosTiposCliente(const QSqlDatabase& db, const QStringList& nomes);
-
 // Plain register: the call sheet, the call list by option, the customers not visited.
 bool imprimeFichaChamado(QWidget* pai, const QSqlDatabase& db, const FiltroFichaChamado& filtro);
 bool imprimeRelChamados(QWidget* pai, const QSqlDatabase& db, const FiltroRelChamados& filtro);
