@@ -9,12 +9,19 @@
 #include "TesteComparativos.h"
 #include "TextosTela.h"
 
+#include "platform/core/Currency.h"
+#include "platform/graficos/EixoValores.h"
+#include "platform/graficos/MarcasBarras.h"
 #include "platform/ui/FiltroTeclado.h"
 
 #include <QAbstractBarSeries>
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
 #include <QLabel>
 #include <QLineSeries>
 #include <QButtonGroup>
@@ -106,6 +113,109 @@ TEST_F(GrafVendedoresTela, BarrasPorVendedor)
     EXPECT_FALSE(t->BitBtn1->isEnabled());
     EXPECT_EQ(titulos(), QStringList(20, QStringLiteral("-")));
     EXPECT_EQ(t->Series[0]->count(), 0);
+}
+
+// The marks of twenty salesmen of tens of millions, on the screen as it opens, and of the other
+// kinds of bar series drawn at the same size: each drawn, over no other mark and inside the plot.
+TEST_F(GrafVendedoresTela, MarcasDeVinteVendedoresSemSobreposicao)
+{
+    QList<double> valores;
+    for (int k = 0; k < 20; ++k) {
+        valores << 23456789.01 - k * 87654.32; // close amounts: bars of nearly one height
+        pessoa(10 + k, QStringLiteral("VENDEDOR %1").arg(k).toUtf8().constData());
+        vende(QStringLiteral("M%1").arg(k).toLatin1().constData(), 10 + k, valores.last());
+    }
+    QStringList esperadas;
+    for (double v : valores)
+        esperadas << zv::formataNumero(v, 2);
+    esperadas.sort();
+    // The marks of a chart that are among the amounts: all drawn, none covering another, none past
+    // the plot.
+    const auto confere = [&](QChartView* vista, const QStringList& marcas) {
+        zv::teste::processa();
+        vista->grab();
+        QChart* grafico = vista->chart();
+        const QRectF area = grafico->mapRectToScene(grafico->plotArea());
+        QList<const QGraphicsItem*> itens;
+        QStringList textos;
+        for (const QGraphicsItem* i : vista->scene()->items()) {
+            const auto* s = dynamic_cast<const QGraphicsSimpleTextItem*>(i);
+            if (s && s->isVisible() && marcas.contains(s->text())) {
+                itens << s;
+                textos << s->text();
+            }
+        }
+        textos.sort();
+        EXPECT_EQ(textos, marcas);
+        for (int a = 0; a < itens.size(); ++a) {
+            const QRectF r = itens[a]->sceneBoundingRect();
+            const QString texto = static_cast<const QGraphicsSimpleTextItem*>(itens[a])->text();
+            EXPECT_TRUE(area.contains(r)) << texto.toStdString() << " fora da área do gráfico";
+            for (int b = a + 1; b < itens.size(); ++b)
+                EXPECT_FALSE(r.intersects(itens[b]->sceneBoundingRect()))
+                    << texto.toStdString() << " sobre " << static_cast<const QGraphicsSimpleTextItem*>(itens[b])->text().toStdString();
+        }
+    };
+    zv::teste::clica(t->BitBtn2);
+    zv::teste::foto(t, QStringLiteral("financeiro-grafvendedores-vinte.png"));
+    {
+        SCOPED_TRACE("tela dos vendedores");
+        confere(t->Chart1, esperadas);
+    }
+
+    // One category of twenty bars side by side, or twenty categories of a large amount under a
+    // thin one stacked.
+    const struct {
+        const char* nome;
+        QAbstractBarSeries* (*serie)();
+        bool deitada, empilhada;
+    } casos[] = {
+        {"barras deitadas", [] { return static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries); }, true, false},
+        {"colunas empilhadas", [] { return static_cast<QAbstractBarSeries*>(new QStackedBarSeries); }, false, true},
+        {"barras deitadas empilhadas", [] { return static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries); }, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto* grafico = new QChart;
+        QAbstractBarSeries* serie = c.serie();
+        QStringList marcas = esperadas;
+        QStringList categorias;
+        if (c.empilhada) {
+            auto* grande = new QBarSet(QStringLiteral("Vendas"));
+            auto* fina = new QBarSet(QStringLiteral("Devoluções"));
+            for (int k = 0; k < 20; ++k) {
+                *grande << valores[k];
+                *fina << 1234567.89;
+                marcas << zv::formataNumero(1234567.89, 2);
+                categorias << QString::number(k + 1);
+            }
+            serie->append({grande, fina});
+        } else {
+            for (double v : valores) {
+                auto* s = new QBarSet(QStringLiteral("-"));
+                *s << v;
+                serie->append(s);
+            }
+            categorias << QStringLiteral(" ");
+        }
+        marcas.sort();
+        grafico->addSeries(serie);
+        auto* eixoCategorias = new QBarCategoryAxis;
+        eixoCategorias->append(categorias);
+        auto* eixoValores = new QValueAxis;
+        zv::graficos::eixoValores(grafico, eixoValores, 2);
+        eixoValores->setRange(0, (valores.first() + (c.empilhada ? 1234567.89 : 0)) * 1.1);
+        grafico->addAxis(eixoCategorias, c.deitada ? Qt::AlignLeft : Qt::AlignBottom);
+        grafico->addAxis(eixoValores, c.deitada ? Qt::AlignBottom : Qt::AlignLeft);
+        serie->attachAxis(eixoCategorias);
+        serie->attachAxis(eixoValores);
+        zv::graficos::marcasBarras(grafico, serie, 2);
+        QChartView vista(grafico);
+        vista.resize(t->Chart1->size());
+        vista.show();
+        confere(&vista, marcas);
+        zv::teste::foto(&vista, QStringLiteral("marcas-%1.png").arg(QString::fromLatin1(c.nome).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    }
 }
 
 // One row (one customer) adds a zero bar in the second series; no sales leave every series "-"
