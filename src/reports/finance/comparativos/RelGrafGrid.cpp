@@ -60,6 +60,9 @@ TFrmGrafGrid::TFrmGrafGrid(const Conteudo& c)
         Elemento& e = detalhe.campo(x[j], 0, w[j], 4.5, nomes[j]).chamado(QStringLiteral("QRMemo%1").arg(j));
         if (j >= 2)
             e.aDireita();
+        // A group's name runs to 50 characters: it wraps inside its column, the line growing.
+        if (j == 1)
+            e.comQuebra();
     }
 
     Banda& resumo = QuickRep1.banda(TipoBanda::Resumo, 8);

@@ -57,7 +57,9 @@ TFrmRelPosFin::TFrmRelPosFin(const QList<LinhaPosicao>& linhas, const FiltroPosi
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 12, 5, QStringLiteral("Codigo")).chamado(QStringLiteral("QRExprCod"));
-    d.campo(13, 0, xMes - 14, 5, QStringLiteral("Nome")).chamado(QStringLiteral("QRExprNome"));
+    // A person's name runs to 40 characters and a group's to 50: it wraps inside its column, the
+    // row growing, instead of running under the first month.
+    d.campo(13, 0, xMes - 14, 5, QStringLiteral("Nome")).comQuebra().chamado(QStringLiteral("QRExprNome"));
     for (int k = 0; k < 12; ++k)
         d.campo(xMes + k * w, 0, w - 1, 5, QStringLiteral("M%1").arg(k + 1)).aDireita().tamanhoFonte(7).chamado(
             QStringLiteral("QRL") + QString::fromLatin1(NomesMeses[k]));

@@ -38,8 +38,11 @@ TFrmRelRecibos::TFrmRelRecibos(const RelatorioRecibos& dados, const Legendas& le
                               linhas));
 
     Banda& filtro = QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
-    filtro.texto(0, 0, l, 5, legendas.pessoa).chamado(QStringLiteral("QRLblPessoa"));
+    Elemento& pessoa = filtro.texto(0, 0, l, 5, legendas.pessoa).chamado(QStringLiteral("QRLblPessoa"));
     filtro.texto(0, 5.5, l, 5, legendas.forma).chamado(QStringLiteral("qrlblFormaPagamento"));
+    // A person's and an operator's names of 40 characters and a launch wrap whole in the filter
+    // line, the payment form's line moving down.
+    filtro.quebraEmpurrando(pessoa);
 
     Banda& cab = QRMdRel.grupo(QStringLiteral("nrRecibo")).cabecalho(20);
     const struct { const char* titulo; const char* coluna; double x, w; const char* mascara; } campos[] = {

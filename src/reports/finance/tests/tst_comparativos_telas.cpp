@@ -7,6 +7,7 @@
 #include "reports/finance/graficos/ImprimeGrafico.h"
 #include "MarcasGrafico.h"
 #include "TesteComparativos.h"
+#include "SobreposicaoTextos.h"
 #include "TextosTela.h"
 
 #include "platform/core/Currency.h"
@@ -346,6 +347,26 @@ TEST_F(GrafGrupoCustoTela, GradeEImpressao)
     t->Date2->setDate(QDate(2025, 3, 30));
     EXPECT_EQ(t->sgGrupo->item(0, 1), nullptr);
     EXPECT_EQ(t->EdtValor2->text(), QStringLiteral("0,00"));
+}
+
+// The longest names print whole in the grid's print: a group's 50 characters wrap inside their
+// column (they ran under the amount), beside amounts of hundreds of millions.
+TEST_F(GrafGrupoCustoTela, ImpressaoDaGradeComOsMaioresValores)
+{
+    sql(QStringLiteral("UPDATE GpCusto SET dsCusto = :N WHERE cdCusto = 1"), {{"N", QString(50, QLatin1Char('W'))}});
+    sql(QStringLiteral("UPDATE TpLancto SET dsCusto = :N WHERE cdTipo = 3"), {{"N", QString(30, QLatin1Char('W'))}});
+    sql(QStringLiteral("UPDATE Caixa SET vlValor = 987654321.98"));
+    for (QPushButton* visao : {t->BitBtn3, t->BitBtn4}) {
+        zv::teste::clica(visao);
+        std::shared_ptr<zv::rel::ModeloPaginas> paginas;
+        const auto anterior = TFrmGrafGrid::impressaoDireta();
+        TFrmGrafGrid::impressaoDireta() = [&](zv::rel::Relatorio& r) { paginas = r.monta(); };
+        zv::teste::clica(t->BitBtn1);
+        TFrmGrafGrid::impressaoDireta() = anterior;
+        ASSERT_TRUE(paginas);
+        EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList()) << visao->objectName().toStdString();
+        EXPECT_EQ(zv::teste::textosSobrepostos(*paginas), QStringList()) << visao->objectName().toStdString();
+    }
 }
 
 class GrafEntradasSaidasTela : public TesteComparativos {

@@ -3,6 +3,7 @@
 #include "reports/finance/posicao/PosicaoFinanceira.h"
 #include "reports/finance/telas/FrmImpPosFin.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TesteFinanceiro.h"
 #include "Zip.h"
 
@@ -122,6 +123,28 @@ TEST_F(PosicaoFinanceiraTeste, TelaImpressaoEPlanilha)
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBGrupo")), (QStringList{QStringLiteral("OUTRAS"), QStringLiteral("RECEITAS")}));
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRExprParcial")), (QStringList{QStringLiteral("R$ 20,00 "), QStringLiteral("R$ 150,00 ")}));
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRExprGeral")), QStringList{QStringLiteral("R$ 170,00 ")});
+}
+
+// The longest names the rows hold print whole in the twelve-month report: a debtor's 40
+// characters, a cost centre's 30 and a group's 50 wrap inside the name column (they ran under the
+// first month's amount), beside amounts of tens of millions.
+TEST_F(PosicaoFinanceiraTeste, NomesMaisLongosImpressosInteiros)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = :N WHERE cdPessoa = 1"), {{"N", QStringLiteral("WWWWWWWWW WWWWWWWWW WWWWWWWWW WWWWWWWWWW")}});
+    sql(QStringLiteral("UPDATE TpLancto SET dsCusto = :N WHERE cdTipo = 2"), {{"N", QString(30, QLatin1Char('W'))}});
+    sql(QStringLiteral("UPDATE GpCusto SET dsCusto = :N WHERE cdCusto = 1"), {{"N", QString(50, QLatin1Char('W'))}});
+    sql(QStringLiteral("UPDATE Parcela SET vlValor = 98765432.19 WHERE dsLancamento = 'R1'"));
+    auto* t = abre<TFrmPosFin>("MiEstFin", 410, "0");
+    ASSERT_NE(t, nullptr);
+    t->RGPR->button(3)->click();
+    t->Date1->setDate(ReferenciaPosicao);
+    for (const int agrupar : {0, 1, 2}) {
+        t->RgFiltro->button(agrupar)->click();
+        auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("financeiro-posicao-nomes-%1.png").arg(agrupar));
+        ASSERT_TRUE(paginas);
+        EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList()) << agrupar;
+        EXPECT_EQ(zv::teste::textosSobrepostos(*paginas), QStringList()) << agrupar;
+    }
 }
 
 } // namespace

@@ -139,4 +139,24 @@ TEST_F(RecibosTeste, ObservacaoLongaImpressaInteira)
     EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList());
 }
 
+// A filter line naming a supplier and an operator of 40 characters and a launch prints whole: it
+// wraps, the payment form's line moving down (it ran off the page's edge).
+TEST_F(RecibosTeste, FiltroDeNomesLongosImpressoInteiro)
+{
+    const QString nome = QStringLiteral("WWWWWWWWW WWWWWWWWW WWWWWWWWW WWWWWWWWWW");
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = :N, Ser = 'F' WHERE cdPessoa = 2"), {{"N", nome}});
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = :N WHERE cdPessoa = 5"), {{"N", nome}});
+    auto* t = abre<TFrmImpRelatRecibos>("ImprelRecPag", 419);
+    ASSERT_NE(t, nullptr);
+    t->RGSelecao->button(1)->click();
+    t->CbxNome->setCurrentIndex(t->CbxNome->findText(nome));
+    t->CBnmVendedor->setCurrentIndex(t->CBnmVendedor->findText(nome));
+    t->EdtLancamento->setText(QStringLiteral("WWWWWWWWWWWW"));
+    const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-recibos-filtro.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblPessoa")).join(QLatin1Char(' ')).count(nome), 2);
+    EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList());
+    EXPECT_EQ(zv::teste::textosSobrepostos(*paginas), QStringList());
+}
+
 } // namespace

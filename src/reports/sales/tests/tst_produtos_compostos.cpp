@@ -1,6 +1,7 @@
 // The composite products sold in a period: the statement over the composites the sale save records,
 // and the screen opened from its menu item with its report in a preview that leaves it usable.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
@@ -106,5 +107,29 @@ TEST_F(ProdutosCompostos, TelaImprimeSemBloquear)
     EXPECT_EQ(t->btnImprimir->property("tag").toInt(), 0);
     ASSERT_NE(t->relatorio(), nullptr);
     EXPECT_EQ(t->relatorio()->parent(), t);
+    v->close();
+}
+
+// The widest values the columns hold print whole: a 40-character description, a 20-character
+// reference (it ran under the unit), a six-letter unit, an 8-digit code and sums of tens of millions.
+TEST_F(ProdutosCompostos, ImprimeOsMaioresValoresInteiros)
+{
+    p->show();
+    insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 99999999},
+                                             {QStringLiteral("nmProduto"), QStringLiteral("WWWWWWWWW WWWWWWWWW WWWWWWWWW WWWWWWWWWW")},
+                                             {QStringLiteral("dsReferencia"), QString(20, QLatin1Char('W'))},
+                                             {QStringLiteral("dsUnidade"), QStringLiteral("WWWWWW")}});
+    venda("W1", "E", QDate(2026, 3, 3), 99999999, 9999999.125, 98765432.19);
+    venda("W2", "E", QDate(2026, 3, 4), 99999999, 9999999.125, 98765432.19);
+    auto* t = abreDoMenu<TfrmSaidaProdutoComposto>("miSaidaProdutoComposto", 42, "0", "compostos");
+    ASSERT_NE(t, nullptr);
+    t->DtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    zv::rel::Visualizador* v = zv::teste::previaSemBloquear([&] { t->btnImprimir->click(); }, QStringLiteral("compostos-maiores.png"));
+    ASSERT_NE(v, nullptr);
+    const zv::rel::ModeloPaginas& m = v->modelo();
+    EXPECT_TRUE(m.textosDe(QStringLiteral("dsReferencia")).contains(QString(20, QLatin1Char('W'))));
+    EXPECT_EQ(zv::teste::textosCortados(m), QStringList());
+    EXPECT_EQ(zv::teste::textosSobrepostos(m), QStringList());
     v->close();
 }

@@ -640,6 +640,34 @@ TEST_F(SaidasTelas, ComparativoImprimeOsMaioresValoresInteiros)
     EXPECT_EQ(zv::teste::textosSobrepostos(*m).join(QLatin1Char(10)).toStdString(), std::string());
 }
 
+// The margins' "Filtros:" line with the longest names a group, a subgroup, a product and a supplier
+// hold prints whole in its own size: it wraps, the column headings moving down (it was shrunk to
+// a hardly legible size to fit one line).
+TEST_F(SaidasTelas, MargensComFiltrosDeNomesLongos)
+{
+    const QString quarenta = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n WHERE cdProduto = 1"), {{"n", quarenta}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 100"), {{"n", quarenta}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = :n WHERE cdGrupo = 1"), {{"n", QString(20, QLatin1Char('W'))}});
+    zv::db::executa(db(), QStringLiteral("UPDATE SubGrupo SET nmSubGrupo = :n WHERE cdSubGrupo = 10"), {{"n", QString(20, QLatin1Char('W'))}});
+    auto* g = abre<TfrmMargemTeoricaMargemReal>("MiMargemTeoricaMargemReal");
+    ASSERT_TRUE(g);
+    for (QComboBox* c : {g->cbxGrupo, g->cbxSubGrupo, g->cbxItem, g->cbxFornecedor}) {
+        const int i = c->findText(QStringLiteral("WWWWW"), Qt::MatchStartsWith);
+        ASSERT_GE(i, 0) << c->objectName().toStdString();
+        c->setCurrentIndex(i);
+    }
+    const auto m = zv::teste::previa([&] { g->imprime(); }, QStringLiteral("margens-filtros-longos.png"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")).join(QLatin1Char(' ')).count(QStringLiteral("WWWWWWWWWWWWWWWWWWWW")), 4);
+    // In the line's own size, never shrunk to fit one line.
+    for (const auto& i : m->paginas[0].itens)
+        if (i.nome == QLatin1String("QrlFiltros"))
+            EXPECT_DOUBLE_EQ(i.fonte.pointSizeF(), 7.0);
+    EXPECT_EQ(zv::teste::textosCortados(*m).join(QLatin1Char(10)).toStdString(), std::string());
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m).join(QLatin1Char(10)).toStdString(), std::string());
+}
+
 // A group typed over the chosen one, then "Imprimir" pressed from the box: a name of the list (in
 // any case) prints that group; a name of none is refused, never the report of every group.
 TEST_F(SaidasTelas, ComparativoGrupoDigitadoSobreAEscolha)

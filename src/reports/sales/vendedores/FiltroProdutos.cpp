@@ -220,6 +220,8 @@ struct RelatorioProdutos : TformMDRel3 {
             x += c.largura + 1;
         }
         QRBand1->linha(0, yTitulos + 5.5, l, yTitulos + 5.5);
+        // Long names in the filter line wrap whole, the column headings moving down.
+        QRBand1->quebraEmpurrando(*QRBand1->elemento(QStringLiteral("QrlFiltros")));
     }
     Banda* detalhe;
 };

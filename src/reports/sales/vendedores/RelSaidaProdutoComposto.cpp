@@ -31,6 +31,10 @@ TfrmRelSaidaProdutoComposto::TfrmRelSaidaProdutoComposto(QWidget* parent)
     for (const Coluna& c : colunas) {
         Elemento& t = QRBand1->texto(c.x, yTitulos, c.largura, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(7);
         Elemento& e = d.campo(c.x, 0, c.largura, 4.5, QString::fromLatin1(c.campo)).tamanhoFonte(7).chamado(QString::fromLatin1(c.campo));
+        // A product's reference runs to 20 characters: it wraps inside its column, the line growing,
+        // instead of running under the unit.
+        if (QLatin1String(c.campo) == QLatin1String("dsReferencia"))
+            e.comQuebra();
         if (c.numero) {
             t.aDireita();
             e.comMascara(QLatin1String(c.campo) == QLatin1String("Valor") ? QStringLiteral("#,##0.00") : zv::casas::mascaraQtd(false, 2)).aDireita();
