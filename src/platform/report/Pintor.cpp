@@ -176,10 +176,19 @@ void imprime(const ModeloPaginas& m, QPrinter& impressora)
     impressora.setPageLayout(leiaute(m));
     impressora.setDocName(m.titulo);
     QPainter p;
-    if (!p.begin(&impressora))
-        throw zv::Erro(QStringLiteral("Não foi possível imprimir na impressora \"%1\".").arg(impressora.printerName()));
+    comecaImpressao(p, impressora);
     pintaTudo(m, impressora, p);
     p.end();
+}
+
+void comecaImpressao(QPainter& p, QPrinter& impressora)
+{
+    if (p.begin(&impressora))
+        return;
+    // The default printer of a workstation without any has no name.
+    if (impressora.printerName().isEmpty())
+        throw zv::Erro(QStringLiteral("Não foi possível imprimir: não há impressora disponível."));
+    throw zv::Erro(QStringLiteral("Não foi possível imprimir na impressora \"%1\".").arg(impressora.printerName()));
 }
 
 bool imprimeComDialogo(const ModeloPaginas& m, QWidget* pai)

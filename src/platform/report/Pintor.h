@@ -22,6 +22,9 @@ QPageLayout leiaute(const ModeloPaginas& m);
 void salvaPdf(const ModeloPaginas& m, const QString& caminho, Leitura leitura = Leitura::Todos);
 // Every page to a printer set up by the caller (its paper is set to the model's).
 void imprime(const ModeloPaginas& m, QPrinter& impressora);
+
+// Begins painting on the printer, or throws the message that it could not be opened.
+void comecaImpressao(QPainter& p, QPrinter& impressora);
 // The print dialog, then printing; false when cancelled.
 bool imprimeComDialogo(const ModeloPaginas& m, QWidget* pai);
 // The same over a printer of the caller's (which keeps what the dialog set up); nothing is printed

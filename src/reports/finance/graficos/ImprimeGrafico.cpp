@@ -1,6 +1,7 @@
 #include "reports/finance/graficos/ImprimeGrafico.h"
 
 #include "platform/report/ImagemPaisagem.h"
+#include "platform/report/Pintor.h"
 
 #include <QPainter>
 #include <QPageLayout>
@@ -9,18 +10,22 @@
 
 namespace zv::relfinanceiro {
 
+void imprimeFigura(const QImage& figura, bool paisagem, QPrinter& impressora)
+{
+    impressora.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter p;
+    zv::rel::comecaImpressao(p, impressora);
+    const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
+    const QSize tamanho = figura.size().scaled(pagina.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRect(QPoint(0, 0), tamanho), figura);
+    p.end();
+}
+
 std::function<void(const QImage&, bool)>& saidaGrafico()
 {
     static std::function<void(const QImage&, bool)> saida = [](const QImage& figura, bool paisagem) {
         QPrinter impressora(QPrinter::HighResolution);
-        impressora.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
-        QPainter p;
-        if (!p.begin(&impressora))
-            return;
-        const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
-        const QSize tamanho = figura.size().scaled(pagina.size(), Qt::KeepAspectRatio);
-        p.drawImage(QRect(QPoint(0, 0), tamanho), figura);
-        p.end();
+        imprimeFigura(figura, paisagem, impressora);
     };
     return saida;
 }

@@ -15,6 +15,9 @@ void imprimeGrafico(QWidget* grafico, bool paisagem);
 // and nothing printed, when the dialog is cancelled.
 bool imprimeGraficoComDialogo(QWidget* grafico, QPrinter& impressora, QWidget* pai);
 
+// The picture fitted to one page of `impressora`; zv::Erro when the printer cannot be opened.
+void imprimeFigura(const QImage& figura, bool paisagem, QPrinter& impressora);
+
 // Where imprimeGrafico sends the picture (the default printer); tests replace it.
 std::function<void(const QImage& figura, bool paisagem)>& saidaGrafico();
 

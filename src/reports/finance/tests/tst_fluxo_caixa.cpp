@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -128,6 +129,30 @@ TEST_F(FluxoCaixaTeste, TrintaEUmDiasNaTelaENaImpressao)
     EXPECT_FALSE(t->CheckBox1->isVisible());
     EXPECT_TRUE(t->LblCheques->isVisible());
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Atenção, serão filtrados somente os cheques a compensar!")));
+}
+
+// A printer that cannot be opened is told, and the print stops there (the chart used to be dropped
+// in silence and the grids' print shown as if the chart had gone out).
+TEST_F(FluxoCaixaTeste, ImpressoraQueNaoAbreEhAvisada)
+{
+    caixa(QDateTime(QDate(2025, 3, 3), QTime(12, 0)), 10, "Dinheiro");
+    const auto saidaAnterior = saidaGrafico();
+    saidaGrafico() = [](const QImage& figura, bool paisagem) {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QStringLiteral("/pasta-que-nao-existe/grafico.pdf"));
+        imprimeFigura(figura, paisagem, impressora);
+    };
+    auto* t = abre<TFrmRecebPagam>("miFluxodeCaixa", 519);
+    ASSERT_NE(t, nullptr);
+    t->RadioGroup1->button(1)->click();
+    t->MskMes_Ano->setText(QStringLiteral("03/2025"));
+    zv::teste::clica(t->BitBtn2);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BitBtn1); }, QString());
+    saidaGrafico() = saidaAnterior;
+    EXPECT_FALSE(paginas);
+    EXPECT_TRUE(mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("Não foi possível imprimir")))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
 }
 
 // Each point of the chart is marked with its amount as "#,##0": a day of R$ 1.234,50 reads 1.235
