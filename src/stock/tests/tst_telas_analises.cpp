@@ -446,3 +446,32 @@ TEST_F(TelasAnalises, ValoresLongosInteirosNosRelatorios)
 }
 
 } // namespace
+
+namespace {
+
+// Two makers of one name: the list puts them by code and the second one picked is the one shown
+// and analysed (the first of that name used to take its place).
+TEST_F(TelasAnalises, AnaliseParaCompraUsaOFabricanteEscolhidoEntreHomonimos)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'C')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (9, 'ACO FORTE', 'F'), (8, 'ACO FORTE', 'F')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (9, 'S'), (8, 'S')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, nrQtdMinima, nrQtdMaxima, dsCodTributacao, cdPessoa_1) "
+                       "VALUES (1, 'PREGO', 'S', 3, 10, 20, '01', 8), (2, 'PARAFUSO', 'S', 3, 10, 20, '01', 9)"));
+    auto* t = abre<TFrmRelPontoCritico>("miPonto", 690, "0");
+    ASSERT_NE(t, nullptr);
+    t->rgFiltro->setItemIndex(2);
+    t->rgFiltroClick();
+    ASSERT_EQ(t->cbxFabricante->count(), 2);
+    t->cbxFabricante->setFocus();
+    zv::teste::tecla(t->cbxFabricante, Qt::Key_Down);
+    zv::teste::tecla(t->cbxFabricante, Qt::Key_Down);
+    ASSERT_EQ(t->cbxFabricante->currentIndex(), 1);
+    EXPECT_EQ(t->edtCodFabricante->text(), QStringLiteral("9"));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, {});
+    ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("PARAFUSO")));
+    EXPECT_FALSE(paginas->textos().contains(QStringLiteral("PREGO")));
+}
+
+} // namespace
