@@ -475,3 +475,58 @@ TEST_F(TelasAnalises, AnaliseParaCompraUsaOFabricanteEscolhidoEntreHomonimos)
 }
 
 } // namespace
+
+namespace {
+
+// The stock comparison and the stock turnover: a name typed over a box's choice and printed at once
+// (by the keyboard or a click, the box never left by Tab) prints the entry it names, found whatever
+// its case and accents; a name of no entry is refused naming the box, which keeps the text and the
+// focus (it used to turn into "<<TODOS>>" and list every product).
+TEST_F(TelasAnalises, ComparativoEGiroComNomeDigitadoSobreOEscolhido)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (5, 'ATACADÃO', 'F', 'S'), (6, 'BOM PREÇO', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (5, 'S'), (6, 'S')"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GRÃOS'), (2, 'CEREAIS')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'FEIJÕES'), (2, 'ARROZES')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlPreco, cdGrupo, cdSubGrupo, cdPessoa, cdPessoa_1) "
+                       "VALUES (1, 'FEIJAO', 'S', 5, 2, 1, 1, 5, 5), (2, 'ARROZ', 'S', 5, 2, 2, 2, 6, 6)"));
+    struct Caso {
+        QComboBox* lista;
+        const char* digitado; // names the entry of FEIJAO
+        const char* aviso;
+    };
+    const auto confere = [&](QPushButton* botao, std::initializer_list<Caso> casos) {
+        for (const Caso& k : casos)
+            for (const char* digitado : {k.digitado, "NINGUEM"})
+                for (bool mouse : {false, true}) {
+                    SCOPED_TRACE(std::string(k.aviso) + " / " + digitado + (mouse ? " / mouse" : " / teclado"));
+                    QApplication::setActiveWindow(botao->window());
+                    TListaCodigos::de(k.lista)->escolhePosicao(1);
+                    k.lista->setFocus();
+                    zv::teste::digitaSobre(k.lista, QString::fromLatin1(digitado));
+                    mensagens().limpa();
+                    const auto paginas = zv::teste::previa([&] { mouse ? zv::teste::clicaComMouse(botao) : zv::teste::clica(botao); }, {});
+                    if (digitado == k.digitado) {
+                        ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+                        EXPECT_TRUE(paginas->textos().contains(QStringLiteral("FEIJAO")));
+                        EXPECT_FALSE(paginas->textos().contains(QStringLiteral("ARROZ")));
+                    } else {
+                        EXPECT_EQ(paginas, nullptr);
+                        EXPECT_EQ(mensagens().textos().join(QLatin1Char('|')).toStdString(), k.aviso);
+                        EXPECT_EQ(k.lista->currentText().toStdString(), "NINGUEM");
+                        EXPECT_EQ(QApplication::focusWidget(), k.lista);
+                    }
+                    TListaCodigos::de(k.lista)->escolheTodos();
+                }
+    };
+    auto* c = abre<TFormComparativoEstoque>("ComparativodoEstoqueXMnimoMximo1", 640, "V");
+    ASSERT_NE(c, nullptr);
+    confere(c->BtnImprimir, {{c->cbxFornecedor, "atacadao", "Escolha o fornecedor"}, {c->cbxFabricante, "atacadao", "Escolha o fabricante"},
+                             {c->cbxGrupo, "graos", "Escolha o grupo"}, {c->cbxSubGrupo, "feijoes", "Escolha o subgrupo"}});
+    fecha(QStringLiteral("ComparativodoEstoqueXMnimoMximo1"));
+    auto* g = abre<TfrmGiroEstoqueMinMax>("GirodoEstoqueMnimoxMximo1", 700, "V");
+    ASSERT_NE(g, nullptr);
+    confere(g->BtnImprimir, {{g->cbxGrupo, "graos", "Escolha o grupo"}, {g->cbxFabricante, "atacadao", "Escolha o fabricante"}});
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "stock/analises/ComparativoGiro.h"
 
 #include <QFormLayout>
+#include <functional>
 #include <memory>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -85,6 +86,25 @@ RelatorioFiltrado relatorioFiltrado(QWidget* pai, const ConsultaPreparada& c, co
     return r;
 }
 
+// A name typed over a box's choice must name one of its entries (exactly, or alike but for case and
+// accents) when the print starts, by a key or a click: otherwise it is refused naming the box, which
+// keeps the text and the focus (read as no code it would list every product).
+void recusaNomeSemEntrada(QPushButton* botao, std::function<void()> imprime,
+                          std::initializer_list<std::pair<QComboBox*, const char*>> listas)
+{
+    QList<std::pair<QComboBox*, QString>> avisos;
+    for (const auto& [lista, aviso] : listas) {
+        avisos.append({lista, QString::fromUtf8(aviso)});
+        TListaCodigos::de(lista)->retemTextoAoSairPara({botao});
+    }
+    new TImpressaoGuardada(botao, std::move(imprime), [avisos] {
+        for (const auto& [lista, aviso] : avisos)
+            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(lista), aviso); !r.mensagem.isEmpty())
+                return r;
+        return RecusaImpressao();
+    });
+}
+
 QLineEdit* campoDias(QWidget* pai, const char* nome, const char* inicial)
 {
     auto* e = new QLineEdit(QString::fromLatin1(inicial), pai);
@@ -127,7 +147,9 @@ TFormComparativoEstoque::TFormComparativoEstoque(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
     connect(TListaCodigos::de(cbxGrupo), &TListaCodigos::saiu, this,
             zv::guardado(this, [this] { TListaCodigos::de(cbxSubGrupo)->preencheRegistros(TNEGLojaConsultas::getSubgrupos(TListaCodigos::de(cbxGrupo)->codigoOu(-1))); }));
-    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
+    recusaNomeSemEntrada(BtnImprimir, [this] { BtnImprimirClick(); },
+                         {{cbxFornecedor, "Escolha o fornecedor"}, {cbxFabricante, "Escolha o fabricante"},
+                          {cbxGrupo, "Escolha o grupo"}, {cbxSubGrupo, "Escolha o subgrupo"}});
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -200,7 +222,8 @@ TfrmGiroEstoqueMinMax::TfrmGiroEstoqueMinMax(QWidget* parent)
     BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
-    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
+    recusaNomeSemEntrada(BtnImprimir, [this] { BtnImprimirClick(); },
+                         {{cbxGrupo, "Escolha o grupo"}, {cbxFabricante, "Escolha o fabricante"}});
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
