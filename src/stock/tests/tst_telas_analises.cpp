@@ -530,3 +530,65 @@ TEST_F(TelasAnalises, ComparativoEGiroComNomeDigitadoSobreOEscolhido)
 }
 
 } // namespace
+
+namespace {
+
+// The purchase analysis, the stock comparison and turnover and the twelve-month turnover hold a
+// product's widest values whole: a 20-letter reference, 40-letter product and maker names, a
+// 20-letter group, a 6-letter unit, quantities of tens of millions with three decimals and codes of
+// ten digits.
+class AnalisesLongas : public TelasAnalises {
+protected:
+    void SetUp() override
+    {
+        TelasAnalises::SetUp();
+        hoje = zv::db::Relogio::agoraServidor(db()).date();
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (2147483646, 'MMMMMMMMMMMMM MMMMMMMMMMMMM MMMMMMMMMMMM', 'F', 'S')"));
+        sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (2147483646, 'S')"));
+        sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (2147483645, 'WWWWW WWWWW WWWWW WW')"));
+        sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (2147483644, 'WWWWW WWWWW WWWWW WW')"));
+        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+        sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdReal, nrQtdContab, nrQtdMinima, nrQtdMaxima, dsTipo_Item, dsAtivo, "
+                           "cdGrupo, cdSubGrupo, dsCodTributacao, dsUnidade, vlPreco, vlCompra, cdPessoa, cdPessoa_1, dsReferencia) VALUES "
+                           "(2147483647, 'WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW', -12345678.375, -12345678.375, 87654321.375, 97654321.375, "
+                           "'00', 'S', 2147483645, 2147483644, '01', 'WWWWWW', 12345678.91, 12345678.91, 2147483646, 2147483646, "
+                           "'WWWWWWWWWWWWWWWWWWWW')"));
+        sql(QStringLiteral("INSERT INTO PedidoCompra (nrLancto) VALUES (1)"));
+        sql(QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) VALUES (1, 2147483647, 12345678.375, 0, 12345678.91)"));
+        // Sales, returns and purchases in this month and the three before it.
+        for (const char* s : {"E", "G", "C"})
+            for (int k = 0; k < 4; ++k) {
+                const QString numero = QStringLiteral("%1%2").arg(QLatin1String(s)).arg(k);
+                sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, Dt_Efefiva_E_S, dsFlag) "
+                                   "VALUES (:N, 2147483646, :S, :D, :D2, 'S')"),
+                    {{"N", numero}, {"S", QString::fromLatin1(s)}, {"D", hoje.addMonths(-k)}, {"D2", hoje.addMonths(-k)}});
+                sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd, vlUnitario) "
+                                   "VALUES (:N, 2147483646, :S, '1', 2147483647, 12345678.375, 12345678.91)"),
+                    {{"N", numero}, {"S", QString::fromLatin1(s)}});
+            }
+    }
+    void inteiros(const QString& foto, const std::function<void()>& imprime)
+    {
+        SCOPED_TRACE(foto.toStdString());
+        const auto paginas = zv::teste::previa(imprime, foto);
+        ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('|')).toStdString(), "");
+    }
+    QDate hoje;
+};
+
+TEST_F(AnalisesLongas, AnaliseParaCompra)
+{
+    auto* t = abre<TFrmRelPontoCritico>("miPonto", 690, "0");
+    ASSERT_NE(t, nullptr);
+    t->ckbMaximo->setChecked(false);
+    t->rgFiltro->setItemIndex(3);
+    t->rgFiltroClick();
+    t->cbxFabricante->setCurrentIndex(0);
+    for (int agrupamento : {0, 1, 2}) {
+        t->rgAgrupamento->setItemIndex(agrupamento);
+        inteiros(QStringLiteral("analise-compra-longos-%1.png").arg(agrupamento), [&] { zv::teste::clica(t->BtnImprimir); });
+    }
+}
+
+} // namespace

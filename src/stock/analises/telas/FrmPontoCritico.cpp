@@ -196,12 +196,13 @@ void TFrmRelPontoCritico::executa(bool exportar)
     Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 23);
     cab.texto(0, 0, l, 5, titulo).negrito().chamado(QStringLiteral("QRLblFiltro"));
     cab.texto(0, 6, 20, 5, QStringLiteral("Código")).negrito();
-    cab.texto(21, 6, 40, 5, QStringLiteral("Referência")).negrito();
-    cab.texto(62, 6, 100, 5, QStringLiteral("Descrição")).negrito();
+    // A reference of 20 wide letters and a name of 40 fit their columns whole.
+    cab.texto(21, 6, 48, 5, QStringLiteral("Referência")).negrito();
+    cab.texto(70, 6, 100, 5, QStringLiteral("Descrição")).negrito();
     Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 11);
     det.campo(0, 0, 20, 5, QStringLiteral("CÓDIGO"));
-    det.campo(21, 0, 40, 5, QStringLiteral("REFERÊNCIA"));
-    det.campo(62, 0, 120, 5, QStringLiteral("DESCRIÇÃO"));
+    det.campo(21, 0, 48, 5, QStringLiteral("REFERÊNCIA"));
+    det.campo(70, 0, 120, 5, QStringLiteral("DESCRIÇÃO"));
     const QStringList meses = mesesAnaliseCompra(zv::db::Relogio::agoraEstacao().date());
     const QString qtd = zv::casas::mascaraQtd(false);
     struct C {
