@@ -591,4 +591,24 @@ TEST_F(AnalisesLongas, AnaliseParaCompra)
     }
 }
 
+TEST_F(AnalisesLongas, ComparativoEGiroDeEstoque)
+{
+    auto* c = abre<TFormComparativoEstoque>("ComparativodoEstoqueXMnimoMximo1", 640, "V");
+    ASSERT_NE(c, nullptr);
+    for (QComboBox* l : {c->cbxFornecedor, c->cbxFabricante, c->cbxGrupo, c->cbxSubGrupo})
+        TListaCodigos::de(l)->escolhePosicao(0);
+    inteiros(QStringLiteral("analise-comparativo-longos.png"), [&] { zv::teste::clica(c->BtnImprimir); });
+
+    // A stock of tens of millions with three decimals, worth as much at its sale price.
+    sql(QStringLiteral("UPDATE Produto SET nrQtdReal = 12345678.375, vlPreco = 1"));
+    auto* g = abre<TfrmGiroEstoqueMinMax>("GirodoEstoqueMnimoxMximo1", 700, "V");
+    ASSERT_NE(g, nullptr);
+    for (QComboBox* l : {g->cbxGrupo, g->cbxFabricante})
+        TListaCodigos::de(l)->escolhePosicao(0);
+    for (int agrupar : {0, 1, 2}) {
+        g->rgAgrupar->setItemIndex(agrupar);
+        inteiros(QStringLiteral("analise-giro-longos-%1.png").arg(agrupar), [&] { zv::teste::clica(g->BtnImprimir); });
+    }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/analises/Giro12Meses.h"
+#include "stock/analises/telas/RelPaisagem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,15 +136,7 @@ void TfrmGiro12meses::BtnImprimirClick()
     const QString qtd = zv::casas::mascaraQtd(false);
     const QString preco = zv::casas::mascaraPreco(); // "#,##0.00"
     TformMDRel3 rel(this);
-    // A4 landscape: the header's right-hand column moves to the new right edge, the texts widen.
-    const double retrato = rel.QuickRep1.larguraUtil();
-    rel.QuickRep1.definePapel(Papel::A4, true);
-    const double acrescimo = rel.QuickRep1.larguraUtil() - retrato;
-    for (const char* nome : {"QRLabel1", "QRLabel2", "QRSysData1", "QRSysData2", "QRSysData3"})
-        if (Elemento* e = rel.QRBand1->elemento(QString::fromLatin1(nome)))
-            e->ret.translate(acrescimo, 0);
-    for (Elemento* e : {rel.qrNmEmpresa, rel.qrEndereco, rel.qrCNPJ, rel.QRDBText2, rel.QRDBText3, rel.QRLabel8})
-        e->ret.setWidth(e->ret.width() + acrescimo);
+    deitaRelatorio(rel, Papel::A4);
     rel.QRLabel8->texto = QStringLiteral("Sugestão de compra e giro dos produtos nos últimos 12 meses");
     rel.QRLabel8->visivel = true;
     rel.QuickRep1.defineDados(dados);
