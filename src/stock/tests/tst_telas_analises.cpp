@@ -611,4 +611,20 @@ TEST_F(AnalisesLongas, ComparativoEGiroDeEstoque)
     }
 }
 
+// The twelve-month turnover: a stock below zero of tens of millions, the average of the three months
+// sold and a purchase value in the billions.
+TEST_F(AnalisesLongas, GiroDozeMeses)
+{
+    sql(QStringLiteral("UPDATE Produto SET vlCompra = 1000"));
+    auto* t = abre<TfrmGiro12meses>("MiGirodosprodutos", 710, "V");
+    ASSERT_NE(t, nullptr);
+    for (int filtro : {4, 1}) {
+        t->rgFiltro->setItemIndex(filtro);
+        t->rgFiltroClick();
+        t->cbxNome->setCurrentIndex(0);
+        Q_EMIT t->cbxNome->activated(0);
+        inteiros(QStringLiteral("analise-giro12-longos-%1.png").arg(filtro), [&] { zv::teste::clica(t->BtnImprimir); });
+    }
+}
+
 } // namespace
