@@ -132,11 +132,22 @@ void TListaCodigos::normalizaAoSair()
     });
 }
 
+void TListaCodigos::retemTextoAoSairPara(const QList<QPushButton*>& botoes)
+{
+    for (QPushButton* b : botoes)
+        m_retemPara.append(b);
+}
+
 void TListaCodigos::sai()
 {
     if (!m_dentro)
         return;
     m_dentro = false;
+    // The focus already stands where it went (the box's exit and the application's focus change
+    // both come after the move).
+    if (auto* botao = qobject_cast<QPushButton*>(QApplication::focusWidget()); botao && !valida()
+        && m_retemPara.contains(QPointer<QPushButton>(botao)))
+        return;
     normaliza();
     Q_EMIT saiu();
 }

@@ -109,11 +109,13 @@ ConsultaPreparada consultaAnaliseCompra(const FiltroAnaliseCompra& f, const QDat
              "LEFT JOIN VENDAS V ON V.cdProduto = P.cdProduto"))
              .arg(SqlLoja::ItensDoLancamento, arredonda(QStringLiteral("PE.CUSTO"), 4), arredonda(QStringLiteral("U.VALOR"), 2));
     // The previous month's sales are the 17th column: "Re&posição" orders by them, highest first.
-    static const char* const ordens[3][3] = {
-        {"ORDER BY P.dsReferencia", "ORDER BY zv_ordem(P.nmProduto)", "ORDER BY 17 DESC NULLS LAST"},
-        {"ORDER BY P.cdPessoa, P.dsReferencia", "ORDER BY P.cdPessoa, zv_ordem(P.nmProduto)", "ORDER BY P.cdPessoa, 17 DESC NULLS LAST"},
-        {"ORDER BY P.cdPessoa_1, P.dsReferencia", "ORDER BY P.cdPessoa_1, zv_ordem(P.nmProduto)", "ORDER BY P.cdPessoa_1, 17 DESC NULLS LAST"}};
-    c << QString::fromLatin1(ordens[f.agrupamento][f.ordem]) + QStringLiteral(", P.cdProduto");
+    // Every key says where its empty values go, the same on both engines (each puts NULL at its own
+    // end otherwise): a product without supplier or maker heads the grouped list, one without
+    // reference or name sorts as an empty text; ties go by code.
+    static const char* const grupos[3] = {"", "P.cdPessoa NULLS FIRST, ", "P.cdPessoa_1 NULLS FIRST, "};
+    static const char* const ordens[3] = {"zv_ordem(P.dsReferencia)", "zv_ordem(P.nmProduto)", "17 DESC NULLS LAST"};
+    c << QStringLiteral("ORDER BY ") + QString::fromLatin1(grupos[f.agrupamento]) + QString::fromLatin1(ordens[f.ordem])
+             + QStringLiteral(", P.cdProduto");
     const QDate mes0(hoje.year(), hoje.month(), 1);
     // Today counts whole: a sale stored with its time is before the next day, not before today.
     c.param(QStringLiteral("janela"), hoje.addMonths(-4)).param(QStringLiteral("amanha"), hoje.addDays(1));

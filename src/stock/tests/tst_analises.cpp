@@ -458,3 +458,40 @@ TEST_F(Analises, GiroDozeMesesContaOUltimoDiaInteiro)
 }
 
 } // namespace
+
+namespace {
+
+// A product without reference, supplier or maker lists in the same place on both engines (each
+// engine puts an unordered NULL at its own end): an empty reference sorts first as an empty text,
+// a product without supplier heads the supplier grouping, and ties go by code.
+TEST_F(Analises, AnaliseParaCompraOrdenaOsVaziosIgualNosDoisBancos)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+    const struct { int codigo; const char* referencia; int fornecedor; } produtos[] = {{1, "B", 5}, {2, "Z", 0}, {3, nullptr, 5}, {4, "A", 5}};
+    for (const auto& p : produtos) {
+        produto(p.codigo, QStringLiteral("PRODUTO %1").arg(p.codigo), 0);
+        sql(QStringLiteral("UPDATE Produto SET dsCodTributacao = '01', nrQtdMaxima = 10, dsReferencia = :R, cdPessoa = :F, cdPessoa_1 = :F "
+                           "WHERE cdProduto = :P"),
+            {{"R", p.referencia ? QVariant(QString::fromLatin1(p.referencia)) : QVariant(QMetaType(QMetaType::QString))},
+             {"F", p.fornecedor ? QVariant(p.fornecedor) : QVariant(QMetaType(QMetaType::Int))},
+             {"P", p.codigo}});
+    }
+    using F = FiltroAnaliseCompra;
+    const struct { F::Agrupamento agrupamento; F::Ordem ordem; QList<int> codigos; } casos[] = {
+        {F::NaoAgrupar, F::Referencia, {3, 4, 1, 2}},
+        {F::Fornecedor, F::Referencia, {2, 3, 4, 1}},
+        {F::Fabricante, F::Reposicao, {2, 1, 3, 4}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.agrupamento) * 10 + int(c.ordem));
+        F f;
+        f.agrupamento = c.agrupamento;
+        f.ordem = c.ordem;
+        QList<int> codigos;
+        for (const QSqlRecord& r : linhas(consultaAnaliseCompra(f, QDate(2026, 12, 10))))
+            codigos << r.value(QStringLiteral("CÓDIGO")).toInt();
+        EXPECT_EQ(codigos, c.codigos);
+    }
+}
+
+} // namespace

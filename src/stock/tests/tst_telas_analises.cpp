@@ -446,3 +446,185 @@ TEST_F(TelasAnalises, ValoresLongosInteirosNosRelatorios)
 }
 
 } // namespace
+
+namespace {
+
+// Two makers of one name: the list puts them by code and the second one picked is the one shown
+// and analysed (the first of that name used to take its place).
+TEST_F(TelasAnalises, AnaliseParaCompraUsaOFabricanteEscolhidoEntreHomonimos)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'C')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (9, 'ACO FORTE', 'F'), (8, 'ACO FORTE', 'F')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (9, 'S'), (8, 'S')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, nrQtdMinima, nrQtdMaxima, dsCodTributacao, cdPessoa_1) "
+                       "VALUES (1, 'PREGO', 'S', 3, 10, 20, '01', 8), (2, 'PARAFUSO', 'S', 3, 10, 20, '01', 9)"));
+    auto* t = abre<TFrmRelPontoCritico>("miPonto", 690, "0");
+    ASSERT_NE(t, nullptr);
+    t->rgFiltro->setItemIndex(2);
+    t->rgFiltroClick();
+    ASSERT_EQ(t->cbxFabricante->count(), 2);
+    t->cbxFabricante->setFocus();
+    zv::teste::tecla(t->cbxFabricante, Qt::Key_Down);
+    zv::teste::tecla(t->cbxFabricante, Qt::Key_Down);
+    ASSERT_EQ(t->cbxFabricante->currentIndex(), 1);
+    EXPECT_EQ(t->edtCodFabricante->text(), QStringLiteral("9"));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, {});
+    ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("PARAFUSO")));
+    EXPECT_FALSE(paginas->textos().contains(QStringLiteral("PREGO")));
+}
+
+} // namespace
+
+namespace {
+
+// The stock comparison and the stock turnover: a name typed over a box's choice and printed at once
+// (by the keyboard or a click, the box never left by Tab) prints the entry it names, found whatever
+// its case and accents; a name of no entry is refused naming the box, which keeps the text and the
+// focus (it used to turn into "<<TODOS>>" and list every product).
+TEST_F(TelasAnalises, ComparativoEGiroComNomeDigitadoSobreOEscolhido)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (5, 'ATACADÃO', 'F', 'S'), (6, 'BOM PREÇO', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (5, 'S'), (6, 'S')"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GRÃOS'), (2, 'CEREAIS')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'FEIJÕES'), (2, 'ARROZES')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlPreco, cdGrupo, cdSubGrupo, cdPessoa, cdPessoa_1) "
+                       "VALUES (1, 'FEIJAO', 'S', 5, 2, 1, 1, 5, 5), (2, 'ARROZ', 'S', 5, 2, 2, 2, 6, 6)"));
+    struct Caso {
+        QComboBox* lista;
+        const char* digitado; // names the entry of FEIJAO
+        const char* aviso;
+    };
+    const auto confere = [&](QPushButton* botao, std::initializer_list<Caso> casos) {
+        for (const Caso& k : casos)
+            for (const char* digitado : {k.digitado, "NINGUEM"})
+                for (bool mouse : {false, true}) {
+                    SCOPED_TRACE(std::string(k.aviso) + " / " + digitado + (mouse ? " / mouse" : " / teclado"));
+                    QApplication::setActiveWindow(botao->window());
+                    TListaCodigos::de(k.lista)->escolhePosicao(1);
+                    k.lista->setFocus();
+                    zv::teste::digitaSobre(k.lista, QString::fromLatin1(digitado));
+                    mensagens().limpa();
+                    const auto paginas = zv::teste::previa([&] { mouse ? zv::teste::clicaComMouse(botao) : zv::teste::clica(botao); }, {});
+                    if (digitado == k.digitado) {
+                        ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+                        EXPECT_TRUE(paginas->textos().contains(QStringLiteral("FEIJAO")));
+                        EXPECT_FALSE(paginas->textos().contains(QStringLiteral("ARROZ")));
+                    } else {
+                        EXPECT_EQ(paginas, nullptr);
+                        EXPECT_EQ(mensagens().textos().join(QLatin1Char('|')).toStdString(), k.aviso);
+                        EXPECT_EQ(k.lista->currentText().toStdString(), "NINGUEM");
+                        EXPECT_EQ(QApplication::focusWidget(), k.lista);
+                    }
+                    TListaCodigos::de(k.lista)->escolheTodos();
+                }
+    };
+    auto* c = abre<TFormComparativoEstoque>("ComparativodoEstoqueXMnimoMximo1", 640, "V");
+    ASSERT_NE(c, nullptr);
+    confere(c->BtnImprimir, {{c->cbxFornecedor, "atacadao", "Escolha o fornecedor"}, {c->cbxFabricante, "atacadao", "Escolha o fabricante"},
+                             {c->cbxGrupo, "graos", "Escolha o grupo"}, {c->cbxSubGrupo, "feijoes", "Escolha o subgrupo"}});
+    fecha(QStringLiteral("ComparativodoEstoqueXMnimoMximo1"));
+    auto* g = abre<TfrmGiroEstoqueMinMax>("GirodoEstoqueMnimoxMximo1", 700, "V");
+    ASSERT_NE(g, nullptr);
+    confere(g->BtnImprimir, {{g->cbxGrupo, "graos", "Escolha o grupo"}, {g->cbxFabricante, "atacadao", "Escolha o fabricante"}});
+}
+
+} // namespace
+
+namespace {
+
+// The purchase analysis, the stock comparison and turnover and the twelve-month turnover hold a
+// product's widest values whole: a 20-letter reference, 40-letter product and maker names, a
+// 20-letter group, a 6-letter unit, quantities of tens of millions with three decimals and codes of
+// ten digits.
+class AnalisesLongas : public TelasAnalises {
+protected:
+    void SetUp() override
+    {
+        TelasAnalises::SetUp();
+        hoje = zv::db::Relogio::agoraServidor(db()).date();
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (2147483646, 'MMMMMMMMMMMMM MMMMMMMMMMMMM MMMMMMMMMMMM', 'F', 'S')"));
+        sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (2147483646, 'S')"));
+        sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (2147483645, 'WWWWW WWWWW WWWWW WW')"));
+        sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (2147483644, 'WWWWW WWWWW WWWWW WW')"));
+        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+        sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdReal, nrQtdContab, nrQtdMinima, nrQtdMaxima, dsTipo_Item, dsAtivo, "
+                           "cdGrupo, cdSubGrupo, dsCodTributacao, dsUnidade, vlPreco, vlCompra, cdPessoa, cdPessoa_1, dsReferencia) VALUES "
+                           "(2147483647, 'WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW', -12345678.375, -12345678.375, 87654321.375, 97654321.375, "
+                           "'00', 'S', 2147483645, 2147483644, '01', 'WWWWWW', 12345678.91, 12345678.91, 2147483646, 2147483646, "
+                           "'WWWWWWWWWWWWWWWWWWWW')"));
+        sql(QStringLiteral("INSERT INTO PedidoCompra (nrLancto) VALUES (1)"));
+        sql(QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) VALUES (1, 2147483647, 12345678.375, 0, 12345678.91)"));
+        // Sales, returns and purchases in this month and the three before it.
+        for (const char* s : {"E", "G", "C"})
+            for (int k = 0; k < 4; ++k) {
+                const QString numero = QStringLiteral("%1%2").arg(QLatin1String(s)).arg(k);
+                sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, Dt_Efefiva_E_S, dsFlag) "
+                                   "VALUES (:N, 2147483646, :S, :D, :D2, 'S')"),
+                    {{"N", numero}, {"S", QString::fromLatin1(s)}, {"D", hoje.addMonths(-k)}, {"D2", hoje.addMonths(-k)}});
+                sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd, vlUnitario) "
+                                   "VALUES (:N, 2147483646, :S, '1', 2147483647, 12345678.375, 12345678.91)"),
+                    {{"N", numero}, {"S", QString::fromLatin1(s)}});
+            }
+    }
+    void inteiros(const QString& foto, const std::function<void()>& imprime)
+    {
+        SCOPED_TRACE(foto.toStdString());
+        const auto paginas = zv::teste::previa(imprime, foto);
+        ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('|')).toStdString(), "");
+    }
+    QDate hoje;
+};
+
+TEST_F(AnalisesLongas, AnaliseParaCompra)
+{
+    auto* t = abre<TFrmRelPontoCritico>("miPonto", 690, "0");
+    ASSERT_NE(t, nullptr);
+    t->ckbMaximo->setChecked(false);
+    t->rgFiltro->setItemIndex(3);
+    t->rgFiltroClick();
+    t->cbxFabricante->setCurrentIndex(0);
+    for (int agrupamento : {0, 1, 2}) {
+        t->rgAgrupamento->setItemIndex(agrupamento);
+        inteiros(QStringLiteral("analise-compra-longos-%1.png").arg(agrupamento), [&] { zv::teste::clica(t->BtnImprimir); });
+    }
+}
+
+TEST_F(AnalisesLongas, ComparativoEGiroDeEstoque)
+{
+    auto* c = abre<TFormComparativoEstoque>("ComparativodoEstoqueXMnimoMximo1", 640, "V");
+    ASSERT_NE(c, nullptr);
+    for (QComboBox* l : {c->cbxFornecedor, c->cbxFabricante, c->cbxGrupo, c->cbxSubGrupo})
+        TListaCodigos::de(l)->escolhePosicao(0);
+    inteiros(QStringLiteral("analise-comparativo-longos.png"), [&] { zv::teste::clica(c->BtnImprimir); });
+
+    // A stock of tens of millions with three decimals, worth as much at its sale price.
+    sql(QStringLiteral("UPDATE Produto SET nrQtdReal = 12345678.375, vlPreco = 1"));
+    auto* g = abre<TfrmGiroEstoqueMinMax>("GirodoEstoqueMnimoxMximo1", 700, "V");
+    ASSERT_NE(g, nullptr);
+    for (QComboBox* l : {g->cbxGrupo, g->cbxFabricante})
+        TListaCodigos::de(l)->escolhePosicao(0);
+    for (int agrupar : {0, 1, 2}) {
+        g->rgAgrupar->setItemIndex(agrupar);
+        inteiros(QStringLiteral("analise-giro-longos-%1.png").arg(agrupar), [&] { zv::teste::clica(g->BtnImprimir); });
+    }
+}
+
+// The twelve-month turnover: a stock below zero of tens of millions, the average of the three months
+// sold and a purchase value in the billions.
+TEST_F(AnalisesLongas, GiroDozeMeses)
+{
+    sql(QStringLiteral("UPDATE Produto SET vlCompra = 1000"));
+    auto* t = abre<TfrmGiro12meses>("MiGirodosprodutos", 710, "V");
+    ASSERT_NE(t, nullptr);
+    for (int filtro : {4, 1}) {
+        t->rgFiltro->setItemIndex(filtro);
+        t->rgFiltroClick();
+        t->cbxNome->setCurrentIndex(0);
+        Q_EMIT t->cbxNome->activated(0);
+        inteiros(QStringLiteral("analise-giro12-longos-%1.png").arg(filtro), [&] { zv::teste::clica(t->BtnImprimir); });
+    }
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/analises/Giro12Meses.h"
+#include "stock/analises/telas/RelPaisagem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,15 +136,7 @@ void TfrmGiro12meses::BtnImprimirClick()
     const QString qtd = zv::casas::mascaraQtd(false);
     const QString preco = zv::casas::mascaraPreco(); // "#,##0.00"
     TformMDRel3 rel(this);
-    // A4 landscape: the header's right-hand column moves to the new right edge, the texts widen.
-    const double retrato = rel.QuickRep1.larguraUtil();
-    rel.QuickRep1.definePapel(Papel::A4, true);
-    const double acrescimo = rel.QuickRep1.larguraUtil() - retrato;
-    for (const char* nome : {"QRLabel1", "QRLabel2", "QRSysData1", "QRSysData2", "QRSysData3"})
-        if (Elemento* e = rel.QRBand1->elemento(QString::fromLatin1(nome)))
-            e->ret.translate(acrescimo, 0);
-    for (Elemento* e : {rel.qrNmEmpresa, rel.qrEndereco, rel.qrCNPJ, rel.QRDBText2, rel.QRDBText3, rel.QRLabel8})
-        e->ret.setWidth(e->ret.width() + acrescimo);
+    deitaRelatorio(rel, Papel::A4);
     rel.QRLabel8->texto = QStringLiteral("Sugestão de compra e giro dos produtos nos últimos 12 meses");
     rel.QRLabel8->visivel = true;
     rel.QuickRep1.defineDados(dados);
@@ -156,13 +149,17 @@ void TfrmGiro12meses::BtnImprimirClick()
         double x, largura;
         QString mascara;
     };
-    const C cs[] = {{"Código", "codigo", 0, 16, {}},           {"Referência", "referencia", 17, 40, {}},
-                    {"Descrição", "descricao", 58, 90, {}},     {"Estoque", "estoque", 150, 22, qtd},
-                    {"m.vd.mensal", "media", 173, 22, qtd},     {"sug.p/30d", "sugestao", 196, 22, qtd},
-                    {"vl.unit", "precoCompra", 219, 22, preco}, {"vl.total", "valorTotal", l - 24, 24, preco}};
+    // A 20-letter reference fits; a long name wraps, the line growing to hold it; quantities of tens
+    // of millions with their decimals and a total in the billions fit.
+    const C cs[] = {{"Código", "codigo", 0, 16, {}},           {"Referência", "referencia", 17, 46, {}},
+                    {"Descrição", "descricao", 64, 86, {}},     {"Estoque", "estoque", 151, 22, qtd},
+                    {"m.vd.mensal", "media", 174, 24, qtd},     {"sug.p/30d", "sugestao", 199, 24, qtd},
+                    {"vl.unit", "precoCompra", 224, 22, preco}, {"vl.total", "valorTotal", l - 26, 26, preco}};
     for (const C& c : cs) {
         Elemento& t = cab.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& v = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
+        if (qstrcmp(c.campo, "descricao") == 0)
+            v.comQuebra();
         if (!c.mascara.isEmpty()) {
             t.aDireita();
             v.comMascara(c.mascara).aDireita();

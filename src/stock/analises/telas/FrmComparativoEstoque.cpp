@@ -11,8 +11,10 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/analises/ComparativoGiro.h"
+#include "stock/analises/telas/RelPaisagem.h"
 
 #include <QFormLayout>
+#include <functional>
 #include <memory>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -40,12 +42,15 @@ struct Coluna {
     const char* campo;
     double x, largura;
     QString mascara; // right-aligned when set
+    bool quebra = false; // a long text wraps, the line growing to hold it
 };
 void colunas(Banda& titulos, double y, Banda& det, std::initializer_list<Coluna> cs)
 {
     for (const Coluna& c : cs) {
         Elemento& t = titulos.texto(c.x, y, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& v = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
+        if (c.quebra)
+            v.comQuebra();
         if (!c.mascara.isEmpty()) {
             t.aDireita();
             v.comMascara(c.mascara).aDireita();
@@ -54,15 +59,15 @@ void colunas(Banda& titulos, double y, Banda& det, std::initializer_list<Coluna>
 }
 
 // The report of both screens: the statement's rows under the newer base's header with the title,
-// "Filtros:" and the filter line, and "Listados ->" with the count; none without rows (the message
-// is shown).
+// "Filtros:" and the filter line (wrapping whole, the column heads moving down), and "Listados ->"
+// with the count; none without rows (the message is shown). `preenche` lays the columns out.
 struct RelatorioFiltrado {
     std::unique_ptr<TformMDRel3> rel;
     Banda* cab = nullptr;
     Banda* fim = nullptr;
 };
 RelatorioFiltrado relatorioFiltrado(QWidget* pai, const ConsultaPreparada& c, const QString& titulo, const QString& filtros,
-                                    double alturaTitulos)
+                                    double alturaTitulos, bool paisagem, const std::function<void(RelatorioFiltrado&)>& preenche)
 {
     auto q = c.cria(TTelaMdi::db());
     q->executa();
@@ -72,17 +77,40 @@ RelatorioFiltrado relatorioFiltrado(QWidget* pai, const ConsultaPreparada& c, co
         return {};
     }
     RelatorioFiltrado r{std::make_unique<TformMDRel3>(pai)};
+    if (paisagem)
+        deitaRelatorio(*r.rel, Papel::Carta);
     r.rel->QRLabel8->texto = titulo;
     r.rel->QRLabel8->visivel = true;
     r.rel->QuickRep1.defineDados(dados);
     const double l = r.rel->QuickRep1.larguraUtil();
     r.cab = &r.rel->QuickRep1.banda(TipoBanda::CabecalhoColunas, alturaTitulos);
     r.cab->texto(0, 0, 16, 5, QStringLiteral("Filtros:")).negrito();
-    r.cab->texto(16, 0, l - 16, 5, filtros).chamado(QStringLiteral("QRLblFiltros"));
+    Elemento& linhaFiltros = r.cab->texto(16, 0, l - 16, 5, filtros).chamado(QStringLiteral("QRLblFiltros"));
     r.fim = &r.rel->QuickRep1.banda(TipoBanda::Resumo, 7);
     r.fim->texto(0, 1, 25, 5, QStringLiteral("Listados ->")).negrito();
     r.fim->total(26, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto"));
+    preenche(r);
+    r.cab->quebraEmpurrando(linhaFiltros);
     return r;
+}
+
+// A name typed over a box's choice must name one of its entries (exactly, or alike but for case and
+// accents) when the print starts, by a key or a click: otherwise it is refused naming the box, which
+// keeps the text and the focus (read as no code it would list every product).
+void recusaNomeSemEntrada(QPushButton* botao, std::function<void()> imprime,
+                          std::initializer_list<std::pair<QComboBox*, const char*>> listas)
+{
+    QList<std::pair<QComboBox*, QString>> avisos;
+    for (const auto& [lista, aviso] : listas) {
+        avisos.append({lista, QString::fromUtf8(aviso)});
+        TListaCodigos::de(lista)->retemTextoAoSairPara({botao});
+    }
+    new TImpressaoGuardada(botao, std::move(imprime), [avisos] {
+        for (const auto& [lista, aviso] : avisos)
+            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(lista), aviso); !r.mensagem.isEmpty())
+                return r;
+        return RecusaImpressao();
+    });
 }
 
 QLineEdit* campoDias(QWidget* pai, const char* nome, const char* inicial)
@@ -127,7 +155,9 @@ TFormComparativoEstoque::TFormComparativoEstoque(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
     connect(TListaCodigos::de(cbxGrupo), &TListaCodigos::saiu, this,
             zv::guardado(this, [this] { TListaCodigos::de(cbxSubGrupo)->preencheRegistros(TNEGLojaConsultas::getSubgrupos(TListaCodigos::de(cbxGrupo)->codigoOu(-1))); }));
-    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
+    recusaNomeSemEntrada(BtnImprimir, [this] { BtnImprimirClick(); },
+                         {{cbxFornecedor, "Escolha o fornecedor"}, {cbxFabricante, "Escolha o fabricante"},
+                          {cbxGrupo, "Escolha o grupo"}, {cbxSubGrupo, "Escolha o subgrupo"}});
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -146,6 +176,8 @@ void TFormComparativoEstoque::BtnImprimirClick()
 {
     for (QComboBox* l : {cbxFornecedor, cbxFabricante, cbxGrupo, cbxSubGrupo})
         TListaCodigos::de(l)->normaliza();
+    // A 20-letter reference, a wrapping name and quantities of tens of millions with their
+    // decimals, whole on the portrait page.
     RelatorioFiltrado r = relatorioFiltrado(
         this,
         TNEGLojaConsultas::getQueryComparativoEstoque(rgFiltro->ItemIndex(), TListaCodigos::de(cbxFornecedor)->codigoOu(-1), TListaCodigos::de(cbxGrupo)->codigoOu(-1),
@@ -153,16 +185,17 @@ void TFormComparativoEstoque::BtnImprimirClick()
         QStringLiteral("Comparativo do Estoque X (Mínimo/Máximo)"),
         filtroComparativoEstoque(escolha(cbxFornecedor), escolha(cbxFabricante), escolha(cbxGrupo), escolha(cbxSubGrupo),
                                  rgFiltro->itemAtual()),
-        13);
-    if (!r.rel)
-        return;
-    const double l = r.rel->QuickRep1.larguraUtil();
-    Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
-    colunas(*r.cab, 7, det,
-            {{"Código", "cdProduto", 0, 16, {}}, {"Referência", "dsReferencia", 17, 30, {}},
-             {"Descrição", "nmProduto", 48, 80, {}}, {"Qtd Mínima", "nrQtdMinima", 129, 22, zv::casas::mascaraQtd(false)},
-             {"Qtd Máxima", "nrQtdMaxima", 152, 22, zv::casas::mascaraQtd(false)}, {"Estoque", "nrQtdreal", l - 22, 22, zv::casas::mascaraQtd(false)}});
-    r.rel->Preview();
+        13, false, [](RelatorioFiltrado& r) {
+            const double l = r.rel->QuickRep1.larguraUtil();
+            const QString qtd = zv::casas::mascaraQtd(false);
+            Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
+            colunas(*r.cab, 7, det,
+                    {{"Código", "cdProduto", 0, 16, {}}, {"Referência", "dsReferencia", 17, 46, {}},
+                     {"Descrição", "nmProduto", 64, l - 64 - 67, {}, true}, {"Qtd Mínima", "nrQtdMinima", l - 66, 21, qtd},
+                     {"Qtd Máxima", "nrQtdMaxima", l - 44, 21, qtd}, {"Estoque", "nrQtdreal", l - 22, 22, qtd}});
+        });
+    if (r.rel)
+        r.rel->Preview();
 }
 
 TfrmGiroEstoqueMinMax::TfrmGiroEstoqueMinMax(QWidget* parent)
@@ -200,7 +233,8 @@ TfrmGiroEstoqueMinMax::TfrmGiroEstoqueMinMax(QWidget* parent)
     BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
-    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
+    recusaNomeSemEntrada(BtnImprimir, [this] { BtnImprimirClick(); },
+                         {{cbxGrupo, "Escolha o grupo"}, {cbxFabricante, "Escolha o fabricante"}});
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -218,32 +252,36 @@ void TfrmGiroEstoqueMinMax::BtnImprimirClick()
     TListaCodigos::de(cbxGrupo)->normaliza();
     TListaCodigos::de(cbxFabricante)->normaliza();
     const int agrupar = rgAgrupar->ItemIndex();
+    // Twelve columns, quantities of tens of millions with their decimals among them, whole on one
+    // line: Letter landscape; a long name wraps.
     RelatorioFiltrado r = relatorioFiltrado(
         this,
         TNEGLojaConsultas::getQueryGiroEstoque(agrupar, diasGiro(edtGiroMinimo->text(), 15), diasGiro(edtGiroIdeal->text(), 30),
                                                diasGiro(edtGiroMaximo->text(), 45), TListaCodigos::de(cbxGrupo)->codigoOu(-1), TListaCodigos::de(cbxFabricante)->codigoOu(-1),
                                                rgFiltro->ItemIndex()),
-        QStringLiteral("Giro do Estoque (Mínimo x Máximo)"), filtroGiroEstoque(escolha(cbxFabricante), escolha(cbxGrupo)), 19);
-    if (!r.rel)
-        return;
-    const double l = r.rel->QuickRep1.larguraUtil();
-    Banda& cab = *r.cab;
-    cab.texto(75, 7, 40, 5, QStringLiteral("Estoque")).negrito().centralizado();
-    cab.texto(117, 7, 34, 5, QStringLiteral("Última Compra")).negrito().centralizado();
-    if (agrupar > 0) {
-        const QString chave = agrupar == 1 ? QStringLiteral("nmGrupo") : QStringLiteral("nmPessoa");
-        r.rel->QuickRep1.grupo(chave).cabecalho(6).campo(0, 0, 120, 5, chave).negrito();
-    }
-    Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
-    colunas(cab, 13, det,
-            {{"Código", "cdProduto", 0, 12, {}}, {"Descrição", "nmProduto", 13, 42, {}}, {"Und", "dsUnidade", 56, 8, {}},
-             {"Giro", "Giro", 64, 11, zv::casas::mascaraQtd(false)}, {"Atual", "EstoqueAtual", 75, 13, zv::casas::mascaraQtd(false)},
-             {"Ideal", "EstoqueIdeal", 88, 13, zv::casas::mascaraQtd(false)}, {"Máx", "EstoqueMaximo", 101, 14, zv::casas::mascaraQtd(false)},
-             {"Data", "dtEmissao", 117, 18, "dd/mm/yyyy"}, {"Qtd", "nrQtd", 135, 14, zv::casas::mascaraQtd(false)},
-             {"Valor", "Valor", 150, 19, "#,##0.00"}, {"%", "XRANK", 170, 12, "0.00"}, {"Vendas Perdidas", "VendasPerdidas", 183, l - 183, zv::casas::mascaraQtd(false)}});
-    r.fim->texto(88, 1, 60, 5, QStringLiteral("Totais (por preço de venda) ->")).negrito();
-    r.fim->total(150, 1, 19, 5, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
-    r.rel->Preview();
+        QStringLiteral("Giro do Estoque (Mínimo x Máximo)"), filtroGiroEstoque(escolha(cbxFabricante), escolha(cbxGrupo)), 19, true,
+        [agrupar](RelatorioFiltrado& r) {
+            const double l = r.rel->QuickRep1.larguraUtil();
+            const QString qtd = zv::casas::mascaraQtd(false);
+            Banda& cab = *r.cab;
+            cab.texto(101, 7, 59, 5, QStringLiteral("Estoque")).negrito().centralizado();
+            cab.texto(161, 7, 37, 5, QStringLiteral("Última Compra")).negrito().centralizado();
+            if (agrupar > 0) {
+                const QString chave = agrupar == 1 ? QStringLiteral("nmGrupo") : QStringLiteral("nmPessoa");
+                r.rel->QuickRep1.grupo(chave).cabecalho(6).campo(0, 0, 120, 5, chave).negrito();
+            }
+            Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
+            colunas(cab, 13, det,
+                    {{"Código", "cdProduto", 0, 16, {}}, {"Descrição", "nmProduto", 17, 48, {}, true}, {"Und", "dsUnidade", 66, 14, {}},
+                     {"Giro", "Giro", 81, 19, qtd}, {"Atual", "EstoqueAtual", 101, 19, qtd}, {"Ideal", "EstoqueIdeal", 121, 19, qtd},
+                     {"Máx", "EstoqueMaximo", 141, 19, qtd}, {"Data", "dtEmissao", 161, 17, "dd/mm/yyyy"},
+                     {"Qtd", "nrQtd", 179, 19, qtd}, {"Valor", "Valor", 199, 22, "#,##0.00"}, {"%", "XRANK", 222, 13, "0.00"},
+                     {"Vendas Perdidas", "VendasPerdidas", 236, l - 236, qtd}});
+            r.fim->texto(150, 1, 48, 5, QStringLiteral("Totais (por preço de venda) ->")).negrito();
+            r.fim->total(199, 1, 22, 5, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+        });
+    if (r.rel)
+        r.rel->Preview();
 }
 
 #include "moc_FrmComparativoEstoque.cpp"

@@ -83,14 +83,11 @@ TFrmRelPontoCritico::TFrmRelPontoCritico(QWidget* parent)
     cbxCodGrupo->setFocusPolicy(Qt::NoFocus);
     connect(rgFiltro, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { rgFiltroClick(); }));
     connect(cbxGrupo, &QComboBox::activated, this, [this](int i) { cbxCodGrupo->setCurrentIndex(i); });
+    // The code of the entry picked, held by the entry itself: of two makers of one name, the one
+    // picked is the one analysed.
     connect(cbxFabricante, &QComboBox::currentIndexChanged, this, [this](int i) {
-        const QString nome = cbxFabricante->itemText(i);
-        edtCodFabricante->clear();
-        for (const auto& [n, codigo] : m_pessoas)
-            if (i >= 0 && n == nome) {
-                edtCodFabricante->setText(QString::number(codigo));
-                break;
-            }
+        const QVariant codigo = cbxFabricante->itemData(i);
+        edtCodFabricante->setText(codigo.isValid() ? codigo.toString() : QString());
     });
     new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     connect(BtnExportar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExportarClick(); }));
@@ -117,13 +114,10 @@ void TFrmRelPontoCritico::rgFiltroClick()
             sql += QStringLiteral(" AND F.dsFlag = 'S'");
         zv::db::Consulta q(db(), sql + QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
         q.executa();
-        m_pessoas.clear();
         cbxFabricante->blockSignals(true);
         cbxFabricante->clear();
-        while (q.proxima()) {
-            m_pessoas.append({q.valor(0).toString(), q.valor(1).toInt()});
-            cbxFabricante->addItem(q.valor(0).toString());
-        }
+        while (q.proxima())
+            cbxFabricante->addItem(q.valor(0).toString(), q.valor(1).toInt());
         cbxFabricante->setCurrentIndex(-1);
         cbxFabricante->blockSignals(false);
         edtCodFabricante->clear();
@@ -202,12 +196,13 @@ void TFrmRelPontoCritico::executa(bool exportar)
     Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 23);
     cab.texto(0, 0, l, 5, titulo).negrito().chamado(QStringLiteral("QRLblFiltro"));
     cab.texto(0, 6, 20, 5, QStringLiteral("Código")).negrito();
-    cab.texto(21, 6, 40, 5, QStringLiteral("Referência")).negrito();
-    cab.texto(62, 6, 100, 5, QStringLiteral("Descrição")).negrito();
+    // A reference of 20 wide letters and a name of 40 fit their columns whole.
+    cab.texto(21, 6, 48, 5, QStringLiteral("Referência")).negrito();
+    cab.texto(70, 6, 100, 5, QStringLiteral("Descrição")).negrito();
     Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 11);
     det.campo(0, 0, 20, 5, QStringLiteral("CÓDIGO"));
-    det.campo(21, 0, 40, 5, QStringLiteral("REFERÊNCIA"));
-    det.campo(62, 0, 120, 5, QStringLiteral("DESCRIÇÃO"));
+    det.campo(21, 0, 48, 5, QStringLiteral("REFERÊNCIA"));
+    det.campo(70, 0, 120, 5, QStringLiteral("DESCRIÇÃO"));
     const QStringList meses = mesesAnaliseCompra(zv::db::Relogio::agoraEstacao().date());
     const QString qtd = zv::casas::mascaraQtd(false);
     struct C {

@@ -2,9 +2,6 @@
 #include "frame/forms/TelaMdi.h"
 #include "stock/analises/AnaliseCompra.h"
 
-#include <QList>
-#include <QPair>
-
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -40,5 +37,4 @@ public:
 private:
     void executa(bool exportar);
     void habilita(QComboBox* lista, bool sim);
-    QList<QPair<QString, int>> m_pessoas; // the last maker or supplier rows loaded
 };
