@@ -3,6 +3,7 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/CampoNumero.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
@@ -252,6 +253,9 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
                     mostraEntradas();
                 }
             }));
+    // A code typed over the product shown forgets it, its values and the month's row read with it:
+    // the row goes in only for a code found again on leaving the box.
+    esqueceAoDigitar(EdtCodigo, [this] { esqueceProduto(); });
     connect(EdtCodigo, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.endsWith(QLatin1Char('*'))) {
             EdtCodigo->setText(t.chopped(1));
@@ -365,6 +369,7 @@ void TfrmConsInventario::EdtCodigoExit()
     std::optional<LinhaInventario> l = procuraNoInventario(db(), anoSelecionado(), t);
     const bool noInventario = l.has_value();
     if (!l) {
+        esqueceProduto(); // nothing of another product stays beside a code that names none
         if (!zv::mensagens().pergunta(QStringLiteral("Produto não encontrado neste inventário, deseja incluí-lo?"), QStringLiteral("Confirmação")))
             return;
         bool ok = false;
@@ -393,6 +398,14 @@ void TfrmConsInventario::EdtCodigoExit()
         c.mostrado[i] = numeroDoCampo(caixas[i]);
     }
     m_copia = {l->cdProduto, c};
+}
+
+void TfrmConsInventario::esqueceProduto()
+{
+    EdtNome->clear();
+    for (QLineEdit* e : {EdtQuantidade, EdtCompra, EdtVenda, EdtCustoMedio})
+        e->setText(QStringLiteral("0,00"));
+    m_copia = {0, {}};
 }
 
 void TfrmConsInventario::EdtCustoMedioExit()

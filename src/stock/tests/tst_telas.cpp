@@ -675,6 +675,48 @@ TEST_F(TelasEstoque, InventarioDigitadoInteiroOuRecusado)
     }
 }
 
+// A code typed over the product shown, then left: a code of no product (the question answered
+// "Não", or "Sim" and not in the registry) keeps nothing of the product shown before and adds no
+// row; the code of another product shows that one and its row goes in.
+TEST_F(TelasEstoque, InventarioCodigoDigitadoSobreOProduto)
+{
+    cafeNoInventario();
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo, nrQtdContab, vlCompra, vlPreco, vlCustoMedio) "
+                       "VALUES (2, 'ACUCAR', 'ACUCAR', '01', 'S', 5, 4, 6, 4)"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 4, 2.5, 9.99, 2, 'N')"));
+    const struct {
+        const char* digitado;
+        bool incluir; // the answer to "deseja incluí-lo?"
+        const char* nome;
+        const char* entrada; // code|purchase price of the row added, empty when none
+    } casos[] = {{"99", false, "", ""}, {"99", true, "", ""}, {"2", true, "ACUCAR", "2|4"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.incluir ? " Sim" : " Não"));
+        TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
+        t.show();
+        QApplication::setActiveWindow(&t);
+        t.PgPaginas->setCurrentIndex(1);
+        zv::teste::clica(t.BtnAlterar);
+        zv::teste::digita(t.EdtCodigo, QStringLiteral("1"));
+        zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+        ASSERT_EQ(t.EdtNome->text(), QStringLiteral("CAFE"));
+        t.EdtCodigo->setFocus(Qt::TabFocusReason);
+        t.EdtCodigo->selectAll();
+        zv::teste::digita(t.EdtCodigo, QString::fromLatin1(c.digitado));
+        mensagens().responde({c.incluir});
+        zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+        zv::teste::processa();
+        EXPECT_EQ(t.EdtNome->text(), QString::fromLatin1(c.nome));
+        t.EdtCustoMedio->setFocus(Qt::TabFocusReason);
+        zv::teste::tecla(t.EdtCustoMedio, Qt::Key_Tab);
+        QStringList entradas;
+        for (const TItemInventarioManual& i : t.entradas)
+            entradas << QString::number(i.cdProduto) + QLatin1Char('|') + QString::number(i.vlCompra);
+        EXPECT_EQ(entradas.join(QLatin1Char(',')), QString::fromLatin1(c.entrada));
+    }
+}
+
 TEST_F(TelasEstoque, InventarioPelaTela)
 {
     sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
