@@ -516,6 +516,7 @@ void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, i
                           r.total(), r.nrICMS, r.nrIPI});
     TFrmMdRel rel(this);
     rel.QRMdRel.definePapel(Papel::A4);
+    const double largura = rel.QRMdRel.larguraUtil();
     const auto [mes, ano] = mesAnoInventario(anoSelecionado());
     const QDate ultimo = QDate(ano, mes, 1).addMonths(1).addDays(-1);
     rel.QRLblTitulo->texto = EdtTitulo->text().trimmed().isEmpty() ? QStringLiteral("Inventário")
@@ -523,30 +524,53 @@ void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, i
     rel.QRMdRel.defineDados(dados);
     Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
     cab.texto(0, 0, 120, 5, ultimo.toString(QStringLiteral("dd/MM/yyyy"))).chamado(QStringLiteral("QRLblData"));
-    Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
+    // The columns, left to right on the page's width: each number holds its widest value (tens of
+    // millions with their decimals); the texts wrap inside theirs. Without the taxes the
+    // description and the reference take their room.
     const QString mascara = casas == 4 ? QStringLiteral("#,##0.0000") : QStringLiteral("#,##0.00");
     const bool impostos = ckbImpostos->isChecked();
-    struct Coluna { const char* titulo; const char* campo; double x, largura; QString mascara; };
-    // The unit cost as wide as an amount in the millions ("1.234.567,89").
-    QList<Coluna> colunas = {{"Cód", "cdProduto", 0, 12, {}},          {"Descrição", "nmProduto", 13, 57, {}},
-                             {"Referência", "dsReferencia", 71, 20, {}}, {"Unid", "dsUnidade", 92, 9, {}},
-                             {"NCM", "NCM", 102, 17, {}},                {"Quantd", "nrQtdContab", 120, 18, zv::casas::mascaraQtd()},
-                             {"Valor", "custo", 139, 19, mascara},      {"Total", "total", 159, 20, mascara}};
+    struct Coluna { const char* titulo; const char* campo; double largura; QString mascara; bool quebra; };
+    QList<Coluna> colunas = {{"Cód", "cdProduto", 12, {}, false},
+                             {"Descrição", "nmProduto", 0, {}, true},
+                             {"Referência", "dsReferencia", impostos ? 24.0 : 30.0, {}, true},
+                             {"Unid", "dsUnidade", 11, {}, true},
+                             {"NCM", "NCM", 15, {}, true},
+                             {"Quantd", "nrQtdContab", 22, zv::casas::mascaraQtd(), false},
+                             {"Valor", "custo", 20, mascara, false},
+                             {"Total", "total", 25, mascara, false}};
     if (impostos)
-        colunas += {{"ICMS", "nrICMS", 180, 10, QStringLiteral("0.00")}, {"IPI", "nrIPI", 191, 10, QStringLiteral("0.00")}};
+        colunas += {{"ICMS", "nrICMS", 9, QStringLiteral("0.00"), false}, {"IPI", "nrIPI", 9, QStringLiteral("0.00"), false}};
+    constexpr double Espaco = 1;
+    double ocupado = 0;
+    for (const Coluna& c : colunas)
+        ocupado += c.largura + Espaco;
+    colunas[1].largura = largura - (ocupado - Espaco);
+    Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
+    QHash<QString, std::pair<double, double>> posicao; // each column's left edge and width
+    double x = 0;
     for (const Coluna& c : colunas) {
-        Elemento& t = cab.texto(c.x, 6, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
-        Elemento& v = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
+        const QString campo = QString::fromLatin1(c.campo);
+        posicao[campo] = {x, c.largura};
+        Elemento& t = cab.texto(x, 6, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
+        Elemento& v = det.campo(x, 0, c.largura, 5, campo);
+        if (c.quebra)
+            v.comQuebra();
         if (!c.mascara.isEmpty()) {
             t.aDireita();
             v.comMascara(c.mascara).aDireita();
         }
+        x += c.largura + Espaco;
     }
     Banda& resumo = rel.QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados --->")).negrito();
     resumo.total(23, 2, 30, 5, Agregado::Contagem, QString()).comMascara(QStringLiteral("#,##0.## ítens"));
-    resumo.total(120, 2, 18, 5, Agregado::Soma, QStringLiteral("nrQtdContab")).comMascara(zv::casas::mascaraQtd()).aDireita();
-    resumo.total(159, 2, 20, 5, Agregado::Soma, QStringLiteral("total")).comMascara(mascara).aDireita(); // as many decimals as the lines
+    for (const char* campo : {"nrQtdContab", "total"}) {
+        const auto [esquerda, largo] = posicao.value(QString::fromLatin1(campo));
+        // The total keeps as many decimals as the lines.
+        resumo.total(esquerda, 2, largo, 5, Agregado::Soma, QString::fromLatin1(campo))
+            .comMascara(campo == std::string_view("total") ? mascara : zv::casas::mascaraQtd())
+            .aDireita();
+    }
     rel.Preview();
 }
 

@@ -717,6 +717,44 @@ TEST_F(TelasEstoque, InventarioCodigoDigitadoSobreOProduto)
     }
 }
 
+// The inventory print on A4 with the widest values (a 50-character name, a 20-character
+// reference, a six-letter unit, tens of millions of a three-decimal quantity and their total), with
+// the tax columns and without, at two and four decimals: every text whole, at its size and on the
+// page.
+TEST_F(TelasEstoque, ImpressaoDoInventarioInteira)
+{
+    const QString nome = QStringLiteral("FERRAMENTA MULTIFUNÇÃO WMW OSCILANTE 300W MAKITA M");
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, cdCodigoDic, dsUnidade, dsMercosul, dsCodTributacao, dsAtivo) "
+                       "VALUES (1234567, 'FERRAMENTA', :NM, 'WMW-ABCD/123456-7890', 'UNIDAD', '0901.21.00', '01', 'S')"),
+        {{"NM", nome}});
+    sql(QStringLiteral("INSERT INTO Inventario (ANO, dsFlag) VALUES (122023, 'N')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao, nrICMS, nrIPI) "
+                       "VALUES (122023, 1234567, 12345678.375, 8.1, 9, 8.1, 'N', 17, 10)"));
+    TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
+    t.show();
+    t.rgImprimir->button(1)->setChecked(true); // the average cost
+    for (const bool impostos : {false, true}) {
+        SCOPED_TRACE(impostos ? "com ICMS e IPI" : "sem impostos");
+        t.ckbImpostos->setChecked(impostos);
+        t.ckbQuatroCasas->setChecked(impostos);
+        auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); },
+                                         impostos ? QStringLiteral("estoque-inventario-impostos.png") : QStringLiteral("estoque-inventario-longos.png"));
+        ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('\n')).toStdString(), "");
+        // Nothing shrunk to fit a narrow column either.
+        for (const zv::rel::ItemPagina& it : paginas->paginas[0].itens) {
+            if (it.tipo == zv::rel::ItemPagina::Tipo::Texto)
+                EXPECT_GE(it.fonte.pointSizeF(), 8) << it.texto.toStdString();
+        }
+        const QStringList textos = paginas->textos();
+        for (const QString& esperado : {QStringLiteral("31/12/2023"), nome, QStringLiteral("12.345.678,375"),
+                                        impostos ? QStringLiteral("99.999.994,8375") : QStringLiteral("99.999.994,84")})
+            EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << " em " << textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(textos.contains(QStringLiteral("10,00")), impostos);
+    }
+}
+
 TEST_F(TelasEstoque, InventarioPelaTela)
 {
     sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
