@@ -16,6 +16,8 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/report/Ajuste.h"
+#include "platform/report/FonteRelatorio.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -483,6 +485,17 @@ void TfrmConsInventario::BtnCancelarClick()
     CarregaGrade();
 }
 
+namespace {
+// The company of the inventory print's and spreadsheets' headers.
+EmpresaPlanilha empresaPlanilha()
+{
+    const auto& e = EstadoLogin();
+    return {e.Configuracao(QStringLiteral("dsRazaoSocial")).toString(), e.Configuracao(QStringLiteral("dsCGC")).toString(),
+            e.Configuracao(QStringLiteral("dsInscricao")).toString(), e.Configuracao(QStringLiteral("dsEndereco")).toString(),
+            e.Configuracao(QStringLiteral("dsNumero")).toString()};
+}
+} // namespace
+
 std::optional<QList<LinhaImpressaoInventario>> TfrmConsInventario::linhasImpressao(int casas)
 {
     const auto base = BaseCusto(rgImprimir->checkedId());
@@ -519,11 +532,45 @@ void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, i
     const double largura = rel.QRMdRel.larguraUtil();
     const auto [mes, ano] = mesAnoInventario(anoSelecionado());
     const QDate ultimo = QDate(ano, mes, 1).addMonths(1).addDays(-1);
+    rel.QRMdRel.defineDados(dados);
+
+    // The page header on the A4 width: the company (its corporate name, CNPJ, state registration
+    // and address), the title, the sheet number and the inventory date. The corporate name, the
+    // address and the title wrap whole; each line stands below the one before.
+    const EmpresaPlanilha empresa = empresaPlanilha();
+    rel.FormCreate();
+    Banda& topo = *rel.QRB1;
+    rel.QRShape1->ret.setWidth(largura);
+    rel.QRLblEmpresa->texto = empresa.nome;
+    rel.QRLblEmpresa->comQuebra(false);
+    rel.QRLblEmpresa->ret.setWidth(largura - 70);
+    rel.QRLblPrograma->ret.setWidth(largura - 70);
+    rel.QRLblPagina->texto = QStringLiteral("Folha:");
+    rel.QRLblPagina->ret.moveLeft(largura - 62);
+    rel.QRSysData1->ret.moveLeft(largura - 31);
+    rel.QRSysData2->visivel = false;
+    topo.texto(largura - 62, 8, 60, 5, ultimo.toString(QStringLiteral("dd/MM/yyyy"))).aDireita().chamado(QStringLiteral("QRLblData"));
+    Elemento& documentos = topo.texto(2, 0, largura - 70, 5, DocumentosEmpresa(QStringLiteral("CNPJ: "), empresa.cnpj, empresa.inscricao))
+                               .chamado(QStringLiteral("QRLblDocumentos"));
+    Elemento& endereco = topo.texto(2, 0, largura - 70, 5, empresa.endereco).comQuebra(false).chamado(QStringLiteral("QRLblEndereco"));
     rel.QRLblTitulo->texto = EdtTitulo->text().trimmed().isEmpty() ? QStringLiteral("Inventário")
                                                                    : QStringLiteral("Inventário - ") + EdtTitulo->text().trimmed();
-    rel.QRMdRel.defineDados(dados);
-    Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
-    cab.texto(0, 0, 120, 5, ultimo.toString(QStringLiteral("dd/MM/yyyy"))).chamado(QStringLiteral("QRLblData"));
+    rel.QRLblTitulo->ret.setWidth(largura - 4);
+    rel.QRLblTitulo->comQuebra(false);
+    const std::vector<Elemento*> linhas = {rel.QRLblEmpresa, rel.QRLblPrograma, &documentos, &endereco, rel.QRLblTitulo};
+    topo.antesDeImprimir = [linhas, moldura = rel.QRShape1](Banda& b, const Registro&) {
+        double y = 1.5;
+        for (Elemento* e : linhas) {
+            const double altura = std::max(e == linhas.back() ? 7.0 : 5.0,
+                                           alturaTextoQuebrado(fonteImpressa(e->fonte), e->ret.width(), e->alinhamento, e->texto));
+            e->ret = QRectF(e->ret.left(), y, e->ret.width(), altura);
+            y += altura + 0.5;
+        }
+        moldura->ret.setHeight(y + 1);
+        b.altura = y + 4;
+        return true;
+    };
+
     // The columns, left to right on the page's width: each number holds its widest value (tens of
     // millions with their decimals); the texts wrap inside theirs. Without the taxes the
     // description and the reference take their room.
@@ -545,13 +592,14 @@ void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, i
     for (const Coluna& c : colunas)
         ocupado += c.largura + Espaco;
     colunas[1].largura = largura - (ocupado - Espaco);
+    Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 7);
     Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
     QHash<QString, std::pair<double, double>> posicao; // each column's left edge and width
     double x = 0;
     for (const Coluna& c : colunas) {
         const QString campo = QString::fromLatin1(c.campo);
         posicao[campo] = {x, c.largura};
-        Elemento& t = cab.texto(x, 6, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
+        Elemento& t = cab.texto(x, 1, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& v = det.campo(x, 0, c.largura, 5, campo);
         if (c.quebra)
             v.comQuebra();
@@ -573,17 +621,6 @@ void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, i
     }
     rel.Preview();
 }
-
-namespace {
-// The company header of the inventory spreadsheets.
-EmpresaPlanilha empresaPlanilha()
-{
-    const auto& e = EstadoLogin();
-    return {e.Configuracao(QStringLiteral("dsRazaoSocial")).toString(), e.Configuracao(QStringLiteral("dsCGC")).toString(),
-            e.Configuracao(QStringLiteral("dsInscricao")).toString(), e.Configuracao(QStringLiteral("dsEndereco")).toString(),
-            e.Configuracao(QStringLiteral("dsNumero")).toString()};
-}
-} // namespace
 
 void TfrmConsInventario::BtnExportarExcelClick()
 {

@@ -17,6 +17,7 @@
 #include "TesteTelasEstoque.h"
 
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
@@ -720,10 +721,17 @@ TEST_F(TelasEstoque, InventarioCodigoDigitadoSobreOProduto)
 // The inventory print on A4 with the widest values (a 50-character name, a 20-character
 // reference, a six-letter unit, tens of millions of a three-decimal quantity and their total), with
 // the tax columns and without, at two and four decimals: every text whole, at its size and on the
-// page.
+// page, and the header naming the company (corporate name, CNPJ, state registration and address),
+// the title, the sheet and the inventory date.
 TEST_F(TelasEstoque, ImpressaoDoInventarioInteira)
 {
     const QString nome = QStringLiteral("FERRAMENTA MULTIFUNÇÃO WMW OSCILANTE 300W MAKITA M");
+    const QString razao = QStringLiteral("COMÉRCIO ATACADISTA DE MATERIAIS DE CONSTRUÇÃO WEMBLEY MW LT");
+    const QString endereco = QStringLiteral("AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA WMW 1234 SALA");
+    EstadoLogin().defineConfiguracao(QStringLiteral("dsRazaoSocial"), razao);
+    EstadoLogin().defineConfiguracao(QStringLiteral("dsCGC"), QStringLiteral("12ABC34501DE35"));
+    EstadoLogin().defineConfiguracao(QStringLiteral("dsInscricao"), QStringLiteral("123.456.789.012"));
+    EstadoLogin().defineConfiguracao(QStringLiteral("dsEndereco"), endereco);
     sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, cdCodigoDic, dsUnidade, dsMercosul, dsCodTributacao, dsAtivo) "
                        "VALUES (1234567, 'FERRAMENTA', :NM, 'WMW-ABCD/123456-7890', 'UNIDAD', '0901.21.00', '01', 'S')"),
@@ -734,6 +742,7 @@ TEST_F(TelasEstoque, ImpressaoDoInventarioInteira)
     TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
     t.show();
     t.rgImprimir->button(1)->setChecked(true); // the average cost
+    t.EdtTitulo->setText(QStringLiteral("BALANÇO ANUAL DA MATRIZ, DO DEPÓSITO E DAS FILIAIS DO LITORAL NORTE"));
     for (const bool impostos : {false, true}) {
         SCOPED_TRACE(impostos ? "com ICMS e IPI" : "sem impostos");
         t.ckbImpostos->setChecked(impostos);
@@ -744,11 +753,13 @@ TEST_F(TelasEstoque, ImpressaoDoInventarioInteira)
         EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('\n')).toStdString(), "");
         // Nothing shrunk to fit a narrow column either.
         for (const zv::rel::ItemPagina& it : paginas->paginas[0].itens) {
-            if (it.tipo == zv::rel::ItemPagina::Tipo::Texto)
+            if (it.tipo == zv::rel::ItemPagina::Tipo::Texto) {
                 EXPECT_GE(it.fonte.pointSizeF(), 8) << it.texto.toStdString();
+            }
         }
         const QStringList textos = paginas->textos();
-        for (const QString& esperado : {QStringLiteral("31/12/2023"), nome, QStringLiteral("12.345.678,375"),
+        for (const QString& esperado : {razao, QStringLiteral("CNPJ: 12.ABC.345/01DE-35 I.E.: 123.456.789.012"), endereco, QStringLiteral("Folha:"),
+                                        QStringLiteral("31/12/2023"), nome, QStringLiteral("12.345.678,375"),
                                         impostos ? QStringLiteral("99.999.994,8375") : QStringLiteral("99.999.994,84")})
             EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << " em " << textos.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(textos.contains(QStringLiteral("10,00")), impostos);
