@@ -501,7 +501,11 @@ std::optional<QList<LinhaImpressaoInventario>> TfrmConsInventario::linhasImpress
     const auto base = BaseCusto(rgImprimir->checkedId());
     const bool agrega = base == BaseCusto::UltimaCompra
         && zv::mensagens().pergunta(QStringLiteral("Agregar IPI, Frete e ICMS Substituto ao custo do produto?"));
-    return linhasImpressaoInventario(db(), filtro(), base, agrega, casas, OrdemInventario(rgOrdem->checkedId()),
+    // The whole month by the zero-quantity, manufacturer and item-type filters: the grid's search
+    // finds a product to look at and leaves no product out of the inventory printed.
+    FiltroInventario f = filtro();
+    f.busca.clear();
+    return linhasImpressaoInventario(db(), f, base, agrega, casas, OrdemInventario(rgOrdem->checkedId()),
                                      EstadoLogin().Configuracao(QStringLiteral("tpEmpresa")).toString() == QLatin1String("R"));
 }
 

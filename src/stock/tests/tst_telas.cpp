@@ -766,6 +766,37 @@ TEST_F(TelasEstoque, ImpressaoDoInventarioInteira)
     }
 }
 
+// The print and the spreadsheet list the month's products by the zero-quantity, manufacturer and
+// item-type filters only: a product searched in the grid leaves none of the others out.
+TEST_F(TelasEstoque, InventarioImpressoSemAPesquisaDaGrade)
+{
+    cafeNoInventario();
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo) VALUES (2, 'SAL', 'SAL', '01', 'S')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 4, 2.5, 9.99, 2, 'N'), (22024, 2, 3, 1, 2, 1, 'N')"));
+    QTemporaryDir pasta;
+    TfrmConsInventario::Dialogos d;
+    d.arquivoPlanilha = [&] { return pasta.filePath(QStringLiteral("inv.xlsx")); };
+    TNEGLoja::defineAbridorPlanilha([](const QString&) {});
+    TfrmConsInventario t(nullptr, d);
+    t.show();
+    t.rgImprimir->button(1)->setChecked(true); // the average cost: no question
+    t.rgPesquisa->button(1)->setChecked(true);
+    zv::teste::digita(t.EdtPesquisa, QStringLiteral("caf"));
+    ASSERT_EQ(t.linhas.size(), 1);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-pesquisa.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("SAL"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
+    zv::teste::clica(t.BtnExportarExcel);
+    TNEGLoja::defineAbridorPlanilha({});
+    const zv::planilha::LeitorXlsx x(pasta.filePath(QStringLiteral("inv.xlsx")));
+    QStringList exportadas;
+    for (int linha = 5; linha <= x.ultimaLinha(); ++linha)
+        if (!x.texto(linha, 2).isEmpty())
+            exportadas << x.texto(linha, 4);
+    EXPECT_EQ(exportadas, (QStringList{QStringLiteral("CAFE"), QStringLiteral("SAL")}));
+}
+
 TEST_F(TelasEstoque, InventarioPelaTela)
 {
     sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
