@@ -766,6 +766,33 @@ TEST_F(TelasEstoque, ImpressaoDoInventarioInteira)
     }
 }
 
+// A reference typed in another case finds the month's product of that reference; a product whose
+// reference is exactly the text typed comes before one that only differs in case.
+TEST_F(TelasEstoque, InventarioAchaAReferenciaEmOutraCaixa)
+{
+    cafeNoInventario();
+    sql(QStringLiteral("UPDATE Produto SET dsReferencia = 'CF-Extra' WHERE cdProduto = 1"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsReferencia, dsCodTributacao, dsAtivo) "
+                       "VALUES (3, 'CHA', 'CHA', 'cf-extra', '01', 'S')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 4, 2.5, 9.99, 2, 'N'), (22024, 3, 1, 1, 1, 1, 'N')"));
+    TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.PgPaginas->setCurrentIndex(1);
+    zv::teste::clica(t.BtnAlterar);
+    const struct { const char* digitado; const char* nome; } casos[] = {{"CF-EXTRA", "CAFE"}, {"cf-extra", "CHA"}, {"Cf-Extra", "CAFE"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens().limpa();
+        t.EdtCodigo->setFocus(Qt::TabFocusReason);
+        t.EdtCodigo->selectAll();
+        zv::teste::digita(t.EdtCodigo, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+        EXPECT_EQ(t.EdtNome->text(), QString::fromLatin1(c.nome)) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // The print and the spreadsheet list the month's products by the zero-quantity, manufacturer and
 // item-type filters only: a product searched in the grid leaves none of the others out.
 TEST_F(TelasEstoque, InventarioImpressoSemAPesquisaDaGrade)
