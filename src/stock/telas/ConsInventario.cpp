@@ -77,6 +77,7 @@ QLineEdit* valor(QWidget* pai, const char* nome, TipoNumero tipo, const char* co
     ligaNumeroAColuna(e, tipo, QStringLiteral("Ite_Inventario"), QString::fromLatin1(coluna));
     return e;
 }
+// A price or cost of the grids; their quantities keep every decimal counted (zv::casas::formataQtd).
 QString textoInventario(double v) { return zv::formataNumero(v, 2); }
 
 TfrmConsInventario::Dialogos dialogosPadrao(TfrmConsInventario::Dialogos d)
@@ -320,7 +321,7 @@ void TfrmConsInventario::CarregaGrade()
     DefineLinhasGrid(DbgInventario, int(linhas.size()) + 1);
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaInventario& l = linhas[i];
-        const QString v[] = {QString::number(l.cdProduto), l.nmProduto, textoInventario(l.nrQtdContab), textoInventario(l.vlCompra), textoInventario(l.vlPreco), l.dsAlteracao};
+        const QString v[] = {QString::number(l.cdProduto), l.nmProduto, zv::casas::formataQtd(l.nrQtdContab), textoInventario(l.vlCompra), textoInventario(l.vlPreco), l.dsAlteracao};
         for (int c = 0; c < 6; ++c) {
             DefineCelulaGrid(DbgInventario, c, i + 1, v[c]);
             if (l.dsAlteracao == QLatin1String("S"))
@@ -442,7 +443,7 @@ void TfrmConsInventario::mostraEntradas()
     for (int r = 0; r < entradas.size(); ++r) {
         const TItemInventarioManual& i = entradas[r];
         const QString v[] = {QString::number(i.cdProduto), m_nomes.value(r), textoInventario(i.vlCompra), textoInventario(i.vlPreco),
-                             textoInventario(i.nrQtdContab), textoInventario(i.vlCustoMedio), i.dsAlteracao};
+                             zv::casas::formataQtd(i.nrQtdContab), textoInventario(i.vlCustoMedio), i.dsAlteracao};
         for (int c = 0; c < 7; ++c)
             DefineCelulaGrid(SgEntrada, c, r + 1, v[c]);
     }

@@ -766,6 +766,32 @@ TEST_F(TelasEstoque, ImpressaoDoInventarioInteira)
     }
 }
 
+// The counted quantities are shown with every decimal counted, in the month's grid and in the
+// rows typed: 12.345.678,375 is never shown as 12.345.678,38.
+TEST_F(TelasEstoque, InventarioMostraAQuantidadeContadaInteira)
+{
+    cafeNoInventario();
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo) VALUES (2, 'SAL', 'SAL', '01', 'S')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 12345678.375, 2.5, 9.99, 2, 'N'), (22024, 2, 4, 1, 2, 1, 'N')"));
+    TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
+    t.show();
+    QApplication::setActiveWindow(&t);
+    EXPECT_EQ(CelulaGrid(t.DbgInventario, 2, 1), QStringLiteral("12.345.678,375"));
+    EXPECT_EQ(CelulaGrid(t.DbgInventario, 2, 2), QStringLiteral("4,00"));
+    t.PgPaginas->setCurrentIndex(1);
+    zv::teste::clica(t.BtnAlterar);
+    zv::teste::digita(t.EdtCodigo, QStringLiteral("2"));
+    zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+    t.EdtQuantidade->setFocus(Qt::TabFocusReason);
+    t.EdtQuantidade->selectAll();
+    zv::teste::digita(t.EdtQuantidade, QStringLiteral("2,125"));
+    t.EdtCustoMedio->setFocus(Qt::TabFocusReason);
+    zv::teste::tecla(t.EdtCustoMedio, Qt::Key_Tab);
+    ASSERT_EQ(t.entradas.size(), 1);
+    EXPECT_EQ(CelulaGrid(t.SgEntrada, 4, 1), QStringLiteral("2,125"));
+}
+
 // A reference typed in another case finds the month's product of that reference; a product whose
 // reference is exactly the text typed comes before one that only differs in case.
 TEST_F(TelasEstoque, InventarioAchaAReferenciaEmOutraCaixa)
