@@ -107,13 +107,21 @@ std::optional<LinhaInventario> procuraNoInventario(const QSqlDatabase& db, int a
     const QString t = texto.trimmed();
     bool numero = false;
     const int codigo = t.toInt(&numero);
-    const QString chaves[] = {QStringLiteral("I.cdProduto = :K"), QStringLiteral("P.cdFabricante = :K"), QStringLiteral("P.dsReferencia = :K")};
-    for (int i = 0; i < 3; ++i) {
+    // A reference typed in another case or without its accents is the product's too, once none
+    // has it exactly as typed.
+    const zv::db::FiltroTexto referencia = zv::db::filtroTexto(QStringLiteral("P.dsReferencia"), QStringLiteral("K"), t, zv::db::Busca::Igual);
+    const QString chaves[] = {QStringLiteral("I.cdProduto = :K"), QStringLiteral("P.cdFabricante = :K"), QStringLiteral("P.dsReferencia = :K"),
+                              referencia.sql};
+    for (int i = 0; i < 4; ++i) {
         if (i == 0 && !numero)
             continue;
         // Two products of one barcode or reference: the smaller code, on either engine.
         zv::db::Consulta q(db, SelectGrade + QStringLiteral(" AND ") + chaves[i] + QStringLiteral(" ORDER BY I.cdProduto LIMIT 1"));
-        q.param(QStringLiteral("ANO"), ano).param(QStringLiteral("K"), i == 0 ? QVariant(codigo) : QVariant(t));
+        q.param(QStringLiteral("ANO"), ano);
+        if (i == 3)
+            referencia.vincula(q);
+        else
+            q.param(QStringLiteral("K"), i == 0 ? QVariant(codigo) : QVariant(t));
         q.executa();
         if (q.proxima())
             return leLinha(q);

@@ -36,7 +36,8 @@ struct LinhaInventario {
 };
 // Ordered by product code.
 QList<LinhaInventario> linhasInventario(const QSqlDatabase& db, const FiltroInventario& f);
-// A row of the month looked up by code, barcode or reference (in that order).
+// A row of the month looked up by code, barcode or reference (in that order; a reference exactly as
+// typed first, then one that differs only in case or accents).
 std::optional<LinhaInventario> procuraNoInventario(const QSqlDatabase& db, int ano, const QString& texto);
 // A product of the registry that may be added (its tax code is not a service one).
 std::optional<LinhaInventario> produtoParaInventario(const QSqlDatabase& db, int cdProduto);

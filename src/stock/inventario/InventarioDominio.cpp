@@ -47,7 +47,16 @@ QString numeroInventario(double v, int casas) { return QString::number(v, 'f', c
 
 } // namespace
 
-QString TInventarioDominio::FormataTexto(const QString& valor, int largura) { return valor.leftJustified(largura, QLatin1Char(' '), true); }
+QString TInventarioDominio::FormataTexto(const QString& valor, int largura)
+{
+    // A tab, carriage return or line feed kept in a name would break the fixed-width line (and a
+    // line break would split it in two): each control character becomes a blank.
+    QString t = valor;
+    for (QChar& c : t)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return t.leftJustified(largura, QLatin1Char(' '), true);
+}
 
 QString TInventarioDominio::FormataNumero(const QString& valor, int largura, int casas)
 {

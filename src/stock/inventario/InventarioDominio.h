@@ -9,7 +9,7 @@
 // One line of the inventory file of the accounting software Domínio: 69 fixed-width pieces,
 // 800 characters when every value fits. Each field is written through its setter, which fits the
 // value to the field's kind and width: a text is left-aligned, filled with blanks and cut to its
-// width; a number is read with the decimal comma (blank or not a number: 0), rounded to its
+// width, its control characters (tab, CR, LF) made blanks; a number is read with the decimal comma (blank or not a number: 0), rounded to its
 // decimals (halves away from zero), written without the comma and filled with zeros on the left; a
 // date is written "dd/mm/yyyy".
 //

@@ -3,6 +3,7 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/CampoNumero.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
@@ -15,6 +16,8 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/report/Ajuste.h"
+#include "platform/report/FonteRelatorio.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -74,6 +77,7 @@ QLineEdit* valor(QWidget* pai, const char* nome, TipoNumero tipo, const char* co
     ligaNumeroAColuna(e, tipo, QStringLiteral("Ite_Inventario"), QString::fromLatin1(coluna));
     return e;
 }
+// A price or cost of the grids; their quantities keep every decimal counted (zv::casas::formataQtd).
 QString textoInventario(double v) { return zv::formataNumero(v, 2); }
 
 TfrmConsInventario::Dialogos dialogosPadrao(TfrmConsInventario::Dialogos d)
@@ -252,6 +256,9 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
                     mostraEntradas();
                 }
             }));
+    // A code typed over the product shown forgets it, its values and the month's row read with it:
+    // the row goes in only for a code found again on leaving the box.
+    esqueceAoDigitar(EdtCodigo, [this] { esqueceProduto(); });
     connect(EdtCodigo, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.endsWith(QLatin1Char('*'))) {
             EdtCodigo->setText(t.chopped(1));
@@ -314,7 +321,7 @@ void TfrmConsInventario::CarregaGrade()
     DefineLinhasGrid(DbgInventario, int(linhas.size()) + 1);
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaInventario& l = linhas[i];
-        const QString v[] = {QString::number(l.cdProduto), l.nmProduto, textoInventario(l.nrQtdContab), textoInventario(l.vlCompra), textoInventario(l.vlPreco), l.dsAlteracao};
+        const QString v[] = {QString::number(l.cdProduto), l.nmProduto, zv::casas::formataQtd(l.nrQtdContab), textoInventario(l.vlCompra), textoInventario(l.vlPreco), l.dsAlteracao};
         for (int c = 0; c < 6; ++c) {
             DefineCelulaGrid(DbgInventario, c, i + 1, v[c]);
             if (l.dsAlteracao == QLatin1String("S"))
@@ -365,6 +372,7 @@ void TfrmConsInventario::EdtCodigoExit()
     std::optional<LinhaInventario> l = procuraNoInventario(db(), anoSelecionado(), t);
     const bool noInventario = l.has_value();
     if (!l) {
+        esqueceProduto(); // nothing of another product stays beside a code that names none
         if (!zv::mensagens().pergunta(QStringLiteral("Produto não encontrado neste inventário, deseja incluí-lo?"), QStringLiteral("Confirmação")))
             return;
         bool ok = false;
@@ -393,6 +401,14 @@ void TfrmConsInventario::EdtCodigoExit()
         c.mostrado[i] = numeroDoCampo(caixas[i]);
     }
     m_copia = {l->cdProduto, c};
+}
+
+void TfrmConsInventario::esqueceProduto()
+{
+    EdtNome->clear();
+    for (QLineEdit* e : {EdtQuantidade, EdtCompra, EdtVenda, EdtCustoMedio})
+        e->setText(QStringLiteral("0,00"));
+    m_copia = {0, {}};
 }
 
 void TfrmConsInventario::EdtCustoMedioExit()
@@ -427,7 +443,7 @@ void TfrmConsInventario::mostraEntradas()
     for (int r = 0; r < entradas.size(); ++r) {
         const TItemInventarioManual& i = entradas[r];
         const QString v[] = {QString::number(i.cdProduto), m_nomes.value(r), textoInventario(i.vlCompra), textoInventario(i.vlPreco),
-                             textoInventario(i.nrQtdContab), textoInventario(i.vlCustoMedio), i.dsAlteracao};
+                             zv::casas::formataQtd(i.nrQtdContab), textoInventario(i.vlCustoMedio), i.dsAlteracao};
         for (int c = 0; c < 7; ++c)
             DefineCelulaGrid(SgEntrada, c, r + 1, v[c]);
     }
@@ -470,12 +486,27 @@ void TfrmConsInventario::BtnCancelarClick()
     CarregaGrade();
 }
 
+namespace {
+// The company of the inventory print's and spreadsheets' headers.
+EmpresaPlanilha empresaPlanilha()
+{
+    const auto& e = EstadoLogin();
+    return {e.Configuracao(QStringLiteral("dsRazaoSocial")).toString(), e.Configuracao(QStringLiteral("dsCGC")).toString(),
+            e.Configuracao(QStringLiteral("dsInscricao")).toString(), e.Configuracao(QStringLiteral("dsEndereco")).toString(),
+            e.Configuracao(QStringLiteral("dsNumero")).toString()};
+}
+} // namespace
+
 std::optional<QList<LinhaImpressaoInventario>> TfrmConsInventario::linhasImpressao(int casas)
 {
     const auto base = BaseCusto(rgImprimir->checkedId());
     const bool agrega = base == BaseCusto::UltimaCompra
         && zv::mensagens().pergunta(QStringLiteral("Agregar IPI, Frete e ICMS Substituto ao custo do produto?"));
-    return linhasImpressaoInventario(db(), filtro(), base, agrega, casas, OrdemInventario(rgOrdem->checkedId()),
+    // The whole month by the zero-quantity, manufacturer and item-type filters: the grid's search
+    // finds a product to look at and leaves no product out of the inventory printed.
+    FiltroInventario f = filtro();
+    f.busca.clear();
+    return linhasImpressaoInventario(db(), f, base, agrega, casas, OrdemInventario(rgOrdem->checkedId()),
                                      EstadoLogin().Configuracao(QStringLiteral("tpEmpresa")).toString() == QLatin1String("R"));
 }
 
@@ -503,50 +534,98 @@ void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, i
                           r.total(), r.nrICMS, r.nrIPI});
     TFrmMdRel rel(this);
     rel.QRMdRel.definePapel(Papel::A4);
+    const double largura = rel.QRMdRel.larguraUtil();
     const auto [mes, ano] = mesAnoInventario(anoSelecionado());
     const QDate ultimo = QDate(ano, mes, 1).addMonths(1).addDays(-1);
+    rel.QRMdRel.defineDados(dados);
+
+    // The page header on the A4 width: the company (its corporate name, CNPJ, state registration
+    // and address), the title, the sheet number and the inventory date. The corporate name, the
+    // address and the title wrap whole; each line stands below the one before.
+    const EmpresaPlanilha empresa = empresaPlanilha();
+    rel.FormCreate();
+    Banda& topo = *rel.QRB1;
+    rel.QRShape1->ret.setWidth(largura);
+    rel.QRLblEmpresa->texto = empresa.nome;
+    rel.QRLblEmpresa->comQuebra(false);
+    rel.QRLblEmpresa->ret.setWidth(largura - 70);
+    rel.QRLblPrograma->ret.setWidth(largura - 70);
+    rel.QRLblPagina->texto = QStringLiteral("Folha:");
+    rel.QRLblPagina->ret.moveLeft(largura - 62);
+    rel.QRSysData1->ret.moveLeft(largura - 31);
+    rel.QRSysData2->visivel = false;
+    topo.texto(largura - 62, 8, 60, 5, ultimo.toString(QStringLiteral("dd/MM/yyyy"))).aDireita().chamado(QStringLiteral("QRLblData"));
+    Elemento& documentos = topo.texto(2, 0, largura - 70, 5, DocumentosEmpresa(QStringLiteral("CNPJ: "), empresa.cnpj, empresa.inscricao))
+                               .chamado(QStringLiteral("QRLblDocumentos"));
+    Elemento& endereco = topo.texto(2, 0, largura - 70, 5, empresa.endereco).comQuebra(false).chamado(QStringLiteral("QRLblEndereco"));
     rel.QRLblTitulo->texto = EdtTitulo->text().trimmed().isEmpty() ? QStringLiteral("Inventário")
                                                                    : QStringLiteral("Inventário - ") + EdtTitulo->text().trimmed();
-    rel.QRMdRel.defineDados(dados);
-    Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
-    cab.texto(0, 0, 120, 5, ultimo.toString(QStringLiteral("dd/MM/yyyy"))).chamado(QStringLiteral("QRLblData"));
-    Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
+    rel.QRLblTitulo->ret.setWidth(largura - 4);
+    rel.QRLblTitulo->comQuebra(false);
+    const std::vector<Elemento*> linhas = {rel.QRLblEmpresa, rel.QRLblPrograma, &documentos, &endereco, rel.QRLblTitulo};
+    topo.antesDeImprimir = [linhas, moldura = rel.QRShape1](Banda& b, const Registro&) {
+        double y = 1.5;
+        for (Elemento* e : linhas) {
+            const double altura = std::max(e == linhas.back() ? 7.0 : 5.0,
+                                           alturaTextoQuebrado(fonteImpressa(e->fonte), e->ret.width(), e->alinhamento, e->texto));
+            e->ret = QRectF(e->ret.left(), y, e->ret.width(), altura);
+            y += altura + 0.5;
+        }
+        moldura->ret.setHeight(y + 1);
+        b.altura = y + 4;
+        return true;
+    };
+
+    // The columns, left to right on the page's width: each number holds its widest value (tens of
+    // millions with their decimals); the texts wrap inside theirs. Without the taxes the
+    // description and the reference take their room.
     const QString mascara = casas == 4 ? QStringLiteral("#,##0.0000") : QStringLiteral("#,##0.00");
     const bool impostos = ckbImpostos->isChecked();
-    struct Coluna { const char* titulo; const char* campo; double x, largura; QString mascara; };
-    // The unit cost as wide as an amount in the millions ("1.234.567,89").
-    QList<Coluna> colunas = {{"Cód", "cdProduto", 0, 12, {}},          {"Descrição", "nmProduto", 13, 57, {}},
-                             {"Referência", "dsReferencia", 71, 20, {}}, {"Unid", "dsUnidade", 92, 9, {}},
-                             {"NCM", "NCM", 102, 17, {}},                {"Quantd", "nrQtdContab", 120, 18, zv::casas::mascaraQtd()},
-                             {"Valor", "custo", 139, 19, mascara},      {"Total", "total", 159, 20, mascara}};
+    struct Coluna { const char* titulo; const char* campo; double largura; QString mascara; bool quebra; };
+    QList<Coluna> colunas = {{"Cód", "cdProduto", 12, {}, false},
+                             {"Descrição", "nmProduto", 0, {}, true},
+                             {"Referência", "dsReferencia", impostos ? 24.0 : 30.0, {}, true},
+                             {"Unid", "dsUnidade", 11, {}, true},
+                             {"NCM", "NCM", 15, {}, true},
+                             {"Quantd", "nrQtdContab", 22, zv::casas::mascaraQtd(), false},
+                             {"Valor", "custo", 20, mascara, false},
+                             {"Total", "total", 25, mascara, false}};
     if (impostos)
-        colunas += {{"ICMS", "nrICMS", 180, 10, QStringLiteral("0.00")}, {"IPI", "nrIPI", 191, 10, QStringLiteral("0.00")}};
+        colunas += {{"ICMS", "nrICMS", 9, QStringLiteral("0.00"), false}, {"IPI", "nrIPI", 9, QStringLiteral("0.00"), false}};
+    constexpr double Espaco = 1;
+    double ocupado = 0;
+    for (const Coluna& c : colunas)
+        ocupado += c.largura + Espaco;
+    colunas[1].largura = largura - (ocupado - Espaco);
+    Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 7);
+    Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
+    QHash<QString, std::pair<double, double>> posicao; // each column's left edge and width
+    double x = 0;
     for (const Coluna& c : colunas) {
-        Elemento& t = cab.texto(c.x, 6, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
-        Elemento& v = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
+        const QString campo = QString::fromLatin1(c.campo);
+        posicao[campo] = {x, c.largura};
+        Elemento& t = cab.texto(x, 1, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
+        Elemento& v = det.campo(x, 0, c.largura, 5, campo);
+        if (c.quebra)
+            v.comQuebra();
         if (!c.mascara.isEmpty()) {
             t.aDireita();
             v.comMascara(c.mascara).aDireita();
         }
+        x += c.largura + Espaco;
     }
     Banda& resumo = rel.QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados --->")).negrito();
     resumo.total(23, 2, 30, 5, Agregado::Contagem, QString()).comMascara(QStringLiteral("#,##0.## ítens"));
-    resumo.total(120, 2, 18, 5, Agregado::Soma, QStringLiteral("nrQtdContab")).comMascara(zv::casas::mascaraQtd()).aDireita();
-    resumo.total(159, 2, 20, 5, Agregado::Soma, QStringLiteral("total")).comMascara(mascara).aDireita(); // as many decimals as the lines
+    for (const char* campo : {"nrQtdContab", "total"}) {
+        const auto [esquerda, largo] = posicao.value(QString::fromLatin1(campo));
+        // The total keeps as many decimals as the lines.
+        resumo.total(esquerda, 2, largo, 5, Agregado::Soma, QString::fromLatin1(campo))
+            .comMascara(campo == std::string_view("total") ? mascara : zv::casas::mascaraQtd())
+            .aDireita();
+    }
     rel.Preview();
 }
-
-namespace {
-// The company header of the inventory spreadsheets.
-EmpresaPlanilha empresaPlanilha()
-{
-    const auto& e = EstadoLogin();
-    return {e.Configuracao(QStringLiteral("dsRazaoSocial")).toString(), e.Configuracao(QStringLiteral("dsCGC")).toString(),
-            e.Configuracao(QStringLiteral("dsInscricao")).toString(), e.Configuracao(QStringLiteral("dsEndereco")).toString(),
-            e.Configuracao(QStringLiteral("dsNumero")).toString()};
-}
-} // namespace
 
 void TfrmConsInventario::BtnExportarExcelClick()
 {

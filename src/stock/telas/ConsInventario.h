@@ -91,6 +91,8 @@ protected:
 
 private:
     void habilitaEntrada(bool sim);
+    // Empties the product shown beside the code: its name, its values ("0,00") and its month's row.
+    void esqueceProduto();
     void mostraEntradas();
     std::optional<QList<zv::estoque::LinhaImpressaoInventario>> linhasImpressao(int casas);
     void imprimeLote(const QList<zv::estoque::LinhaImpressaoInventario>& l, int casas);

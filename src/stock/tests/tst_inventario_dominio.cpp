@@ -2,6 +2,9 @@
 #include "TesteEstoque.h"
 
 #include "platform/core/Erro.h"
+#include "platform/text/Win1252.h"
+
+#include <algorithm>
 
 #include <QFile>
 
@@ -100,6 +103,27 @@ TEST_F(InventarioDominio, AliquotasSaoAsDoProduto)
         EXPECT_EQ(linhas[c.linha].mid(146, 5), QByteArray(c.ipi)) << c.linha;
         EXPECT_EQ(linhas[c.linha].mid(331, 5), QByteArray(c.icms)) << c.linha;
     }
+}
+
+// A tab, carriage return or line feed in a product's name, its barcode or the company code typed
+// is written as a blank: every line keeps its 800 characters and the file one line per product.
+TEST_F(InventarioDominio, CaracteresDeControleViramBrancos)
+{
+    cadastra(400, "CAFÉ\tMOÍDO\r\nEXTRA", "UN", 0, "000", "789\t12", 1, "09012100");
+    const QByteArray arquivo = arquivoInventarioDominio({{400, 1, 1, 1}, {123, 1, 1, 1}}, QStringLiteral("12\r\n3"), QDate(2024, 2, 29));
+    QList<QByteArray> linhas = arquivo.split('\n');
+    ASSERT_EQ(linhas.size(), 3) << arquivo.toStdString();
+    EXPECT_TRUE(linhas.takeLast().isEmpty());
+    for (const QByteArray& l : linhas) {
+        ASSERT_TRUE(l.endsWith('\r'));
+        const QByteArray corpo = l.chopped(1);
+        EXPECT_EQ(corpo.size(), 800);
+        EXPECT_TRUE(std::none_of(corpo.begin(), corpo.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            << corpo.toStdString();
+        EXPECT_EQ(corpo.mid(15, 7), QByteArray("12  3  "));
+    }
+    EXPECT_EQ(zv::win1252::decodifica(linhas[0].mid(39, 40)), QStringLiteral("CAFÉ MOÍDO  EXTRA").leftJustified(40));
+    EXPECT_EQ(linhas[0].mid(253, 14), QByteArray("789 12        "));
 }
 
 // A number too long for its piece would shift every later piece of the line: the whole file is

@@ -17,6 +17,7 @@
 #include "TesteTelasEstoque.h"
 
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
@@ -673,6 +674,180 @@ TEST_F(TelasEstoque, InventarioDigitadoInteiroOuRecusado)
                              c.guardado);
         }
     }
+}
+
+// A code typed over the product shown, then left: a code of no product (the question answered
+// "Não", or "Sim" and not in the registry) keeps nothing of the product shown before and adds no
+// row; the code of another product shows that one and its row goes in.
+TEST_F(TelasEstoque, InventarioCodigoDigitadoSobreOProduto)
+{
+    cafeNoInventario();
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo, nrQtdContab, vlCompra, vlPreco, vlCustoMedio) "
+                       "VALUES (2, 'ACUCAR', 'ACUCAR', '01', 'S', 5, 4, 6, 4)"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 4, 2.5, 9.99, 2, 'N')"));
+    const struct {
+        const char* digitado;
+        bool incluir; // the answer to "deseja incluí-lo?"
+        const char* nome;
+        const char* entrada; // code|purchase price of the row added, empty when none
+    } casos[] = {{"99", false, "", ""}, {"99", true, "", ""}, {"2", true, "ACUCAR", "2|4"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.incluir ? " Sim" : " Não"));
+        TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
+        t.show();
+        QApplication::setActiveWindow(&t);
+        t.PgPaginas->setCurrentIndex(1);
+        zv::teste::clica(t.BtnAlterar);
+        zv::teste::digita(t.EdtCodigo, QStringLiteral("1"));
+        zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+        ASSERT_EQ(t.EdtNome->text(), QStringLiteral("CAFE"));
+        t.EdtCodigo->setFocus(Qt::TabFocusReason);
+        t.EdtCodigo->selectAll();
+        zv::teste::digita(t.EdtCodigo, QString::fromLatin1(c.digitado));
+        mensagens().responde({c.incluir});
+        zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+        zv::teste::processa();
+        EXPECT_EQ(t.EdtNome->text(), QString::fromLatin1(c.nome));
+        t.EdtCustoMedio->setFocus(Qt::TabFocusReason);
+        zv::teste::tecla(t.EdtCustoMedio, Qt::Key_Tab);
+        QStringList entradas;
+        for (const TItemInventarioManual& i : t.entradas)
+            entradas << QString::number(i.cdProduto) + QLatin1Char('|') + QString::number(i.vlCompra);
+        EXPECT_EQ(entradas.join(QLatin1Char(',')), QString::fromLatin1(c.entrada));
+    }
+}
+
+// The inventory print on A4 with the widest values (a 50-character name, a 20-character
+// reference, a six-letter unit, tens of millions of a three-decimal quantity and their total), with
+// the tax columns and without, at two and four decimals: every text whole, at its size and on the
+// page, and the header naming the company (corporate name, CNPJ, state registration and address),
+// the title, the sheet and the inventory date.
+TEST_F(TelasEstoque, ImpressaoDoInventarioInteira)
+{
+    const QString nome = QStringLiteral("FERRAMENTA MULTIFUNÇÃO WMW OSCILANTE 300W MAKITA M");
+    const QString razao = QStringLiteral("COMÉRCIO ATACADISTA DE MATERIAIS DE CONSTRUÇÃO WEMBLEY MW LT");
+    const QString endereco = QStringLiteral("AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA WMW 1234 SALA");
+    EstadoLogin().defineConfiguracao(QStringLiteral("dsRazaoSocial"), razao);
+    EstadoLogin().defineConfiguracao(QStringLiteral("dsCGC"), QStringLiteral("12ABC34501DE35"));
+    EstadoLogin().defineConfiguracao(QStringLiteral("dsInscricao"), QStringLiteral("123.456.789.012"));
+    EstadoLogin().defineConfiguracao(QStringLiteral("dsEndereco"), endereco);
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, cdCodigoDic, dsUnidade, dsMercosul, dsCodTributacao, dsAtivo) "
+                       "VALUES (1234567, 'FERRAMENTA', :NM, 'WMW-ABCD/123456-7890', 'UNIDAD', '0901.21.00', '01', 'S')"),
+        {{"NM", nome}});
+    sql(QStringLiteral("INSERT INTO Inventario (ANO, dsFlag) VALUES (122023, 'N')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao, nrICMS, nrIPI) "
+                       "VALUES (122023, 1234567, 12345678.375, 8.1, 9, 8.1, 'N', 17, 10)"));
+    TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
+    t.show();
+    t.rgImprimir->button(1)->setChecked(true); // the average cost
+    t.EdtTitulo->setText(QStringLiteral("BALANÇO ANUAL DA MATRIZ, DO DEPÓSITO E DAS FILIAIS DO LITORAL NORTE"));
+    for (const bool impostos : {false, true}) {
+        SCOPED_TRACE(impostos ? "com ICMS e IPI" : "sem impostos");
+        t.ckbImpostos->setChecked(impostos);
+        t.ckbQuatroCasas->setChecked(impostos);
+        auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); },
+                                         impostos ? QStringLiteral("estoque-inventario-impostos.png") : QStringLiteral("estoque-inventario-longos.png"));
+        ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('\n')).toStdString(), "");
+        // Nothing shrunk to fit a narrow column either.
+        for (const zv::rel::ItemPagina& it : paginas->paginas[0].itens) {
+            if (it.tipo == zv::rel::ItemPagina::Tipo::Texto) {
+                EXPECT_GE(it.fonte.pointSizeF(), 8) << it.texto.toStdString();
+            }
+        }
+        const QStringList textos = paginas->textos();
+        for (const QString& esperado : {razao, QStringLiteral("CNPJ: 12.ABC.345/01DE-35 I.E.: 123.456.789.012"), endereco, QStringLiteral("Folha:"),
+                                        QStringLiteral("31/12/2023"), nome, QStringLiteral("12.345.678,375"),
+                                        impostos ? QStringLiteral("99.999.994,8375") : QStringLiteral("99.999.994,84")})
+            EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << " em " << textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(textos.contains(QStringLiteral("10,00")), impostos);
+    }
+}
+
+// The counted quantities are shown with every decimal counted, in the month's grid and in the
+// rows typed: 12.345.678,375 is never shown as 12.345.678,38.
+TEST_F(TelasEstoque, InventarioMostraAQuantidadeContadaInteira)
+{
+    cafeNoInventario();
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo) VALUES (2, 'SAL', 'SAL', '01', 'S')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 12345678.375, 2.5, 9.99, 2, 'N'), (22024, 2, 4, 1, 2, 1, 'N')"));
+    TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
+    t.show();
+    QApplication::setActiveWindow(&t);
+    EXPECT_EQ(CelulaGrid(t.DbgInventario, 2, 1), QStringLiteral("12.345.678,375"));
+    EXPECT_EQ(CelulaGrid(t.DbgInventario, 2, 2), QStringLiteral("4,00"));
+    t.PgPaginas->setCurrentIndex(1);
+    zv::teste::clica(t.BtnAlterar);
+    zv::teste::digita(t.EdtCodigo, QStringLiteral("2"));
+    zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+    t.EdtQuantidade->setFocus(Qt::TabFocusReason);
+    t.EdtQuantidade->selectAll();
+    zv::teste::digita(t.EdtQuantidade, QStringLiteral("2,125"));
+    t.EdtCustoMedio->setFocus(Qt::TabFocusReason);
+    zv::teste::tecla(t.EdtCustoMedio, Qt::Key_Tab);
+    ASSERT_EQ(t.entradas.size(), 1);
+    EXPECT_EQ(CelulaGrid(t.SgEntrada, 4, 1), QStringLiteral("2,125"));
+}
+
+// A reference typed in another case finds the month's product of that reference; a product whose
+// reference is exactly the text typed comes before one that only differs in case.
+TEST_F(TelasEstoque, InventarioAchaAReferenciaEmOutraCaixa)
+{
+    cafeNoInventario();
+    sql(QStringLiteral("UPDATE Produto SET dsReferencia = 'CF-Extra' WHERE cdProduto = 1"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsReferencia, dsCodTributacao, dsAtivo) "
+                       "VALUES (3, 'CHA', 'CHA', 'cf-extra', '01', 'S')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 4, 2.5, 9.99, 2, 'N'), (22024, 3, 1, 1, 1, 1, 'N')"));
+    TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.PgPaginas->setCurrentIndex(1);
+    zv::teste::clica(t.BtnAlterar);
+    const struct { const char* digitado; const char* nome; } casos[] = {{"CF-EXTRA", "CAFE"}, {"cf-extra", "CHA"}, {"Cf-Extra", "CAFE"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens().limpa();
+        t.EdtCodigo->setFocus(Qt::TabFocusReason);
+        t.EdtCodigo->selectAll();
+        zv::teste::digita(t.EdtCodigo, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+        EXPECT_EQ(t.EdtNome->text(), QString::fromLatin1(c.nome)) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// The print and the spreadsheet list the month's products by the zero-quantity, manufacturer and
+// item-type filters only: a product searched in the grid leaves none of the others out.
+TEST_F(TelasEstoque, InventarioImpressoSemAPesquisaDaGrade)
+{
+    cafeNoInventario();
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo) VALUES (2, 'SAL', 'SAL', '01', 'S')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 4, 2.5, 9.99, 2, 'N'), (22024, 2, 3, 1, 2, 1, 'N')"));
+    QTemporaryDir pasta;
+    TfrmConsInventario::Dialogos d;
+    d.arquivoPlanilha = [&] { return pasta.filePath(QStringLiteral("inv.xlsx")); };
+    TNEGLoja::defineAbridorPlanilha([](const QString&) {});
+    TfrmConsInventario t(nullptr, d);
+    t.show();
+    t.rgImprimir->button(1)->setChecked(true); // the average cost: no question
+    t.rgPesquisa->button(1)->setChecked(true);
+    zv::teste::digita(t.EdtPesquisa, QStringLiteral("caf"));
+    ASSERT_EQ(t.linhas.size(), 1);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-pesquisa.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("SAL"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
+    zv::teste::clica(t.BtnExportarExcel);
+    TNEGLoja::defineAbridorPlanilha({});
+    const zv::planilha::LeitorXlsx x(pasta.filePath(QStringLiteral("inv.xlsx")));
+    QStringList exportadas;
+    for (int linha = 5; linha <= x.ultimaLinha(); ++linha)
+        if (!x.texto(linha, 2).isEmpty())
+            exportadas << x.texto(linha, 4);
+    EXPECT_EQ(exportadas, (QStringList{QStringLiteral("CAFE"), QStringLiteral("SAL")}));
 }
 
 TEST_F(TelasEstoque, InventarioPelaTela)
