@@ -3,6 +3,7 @@
 #include "frame/forms/MenuAjuda.h"
 #include "platform/db/Identificacao.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/EdicaoCaixa.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QAction>
@@ -132,11 +133,25 @@ void TListaCodigos::normalizaAoSair()
     });
 }
 
+void TListaCodigos::retemSaidaPara(const QList<QWidget*>& controles)
+{
+    for (QWidget* w : controles)
+        m_retidos.append(w);
+}
+
 void TListaCodigos::sai()
 {
     if (!m_dentro)
         return;
     m_dentro = false;
+    // Left for a control whose step refuses a text naming no entry: the text stays for it.
+    QObject* destino = zv::controleDoPasso();
+    if (!destino)
+        destino = QApplication::focusWidget();
+    if (destino && !valida())
+        for (const QPointer<QWidget>& w : m_retidos)
+            if (w && w == destino)
+                return;
     normaliza();
     Q_EMIT saiu();
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QScopedValueRollback>
 #include <QShortcutEvent>
 
 #include <algorithm>
@@ -142,6 +143,12 @@ QWidget* caixaEmDigitacao()
 {
     EdicaoCaixas* g = EdicaoCaixas::instalado();
     return g ? g->emDigitacao() : nullptr;
+}
+
+QObject* controleDoPasso()
+{
+    EdicaoCaixas* g = EdicaoCaixas::instalado();
+    return g ? g->controle() : nullptr;
 }
 
 bool assentaCaixa()
@@ -306,6 +313,7 @@ bool EdicaoCaixas::antesDoPasso(QObject* alvo, QEvent* evento)
             return true;
         break;
     }
+    const QScopedValueRollback<QPointer<QObject>> controle(m_controle, alvo);
     return assenta();
 }
 
@@ -317,7 +325,10 @@ bool EdicaoCaixas::saiPorClique(QWidget* caixa, QEvent* evento)
     QFocusEvent copia(QEvent::FocusOut, static_cast<QFocusEvent*>(evento)->reason());
     vigia();
     m_copia = &copia;
-    QCoreApplication::sendEvent(caixa, &copia);
+    {
+        const QScopedValueRollback<QPointer<QObject>> controle(m_controle, clicado.data());
+        QCoreApplication::sendEvent(caixa, &copia);
+    }
     m_copia = nullptr;
     if (recusou() && clicado) {
         m_cliqueRecusado = clicado;
