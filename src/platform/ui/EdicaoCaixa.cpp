@@ -125,11 +125,15 @@ public:
 };
 
 // Whether Enter presses a button of the dialog (QDialog's own rule: a shown default button).
-bool temBotaoPadrao(const QDialog* d)
+// The dialog's default button, the one Enter presses (none when it has none shown).
+QPushButton* botaoPadrao(const QDialog* d)
 {
     const QList<QPushButton*> botoes = d->findChildren<QPushButton*>();
-    return std::any_of(botoes.begin(), botoes.end(), [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
+    const auto b = std::find_if(botoes.begin(), botoes.end(), [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
+    return b == botoes.end() ? nullptr : *b;
 }
+
+bool temBotaoPadrao(const QDialog* d) { return botaoPadrao(d) != nullptr; }
 
 QPointer<EdicaoCaixas>& gancho()
 {
@@ -373,9 +377,13 @@ bool EdicaoCaixas::eventFilter(QObject* alvo, QEvent* evento)
         // Enter left by the box reaches its dialog, which presses its default button: a step.
         if (auto* dialogo = qobject_cast<QDialog*>(alvo); dialogo && !m_vigia && ehEnter(k) && temBotaoPadrao(dialogo)) {
             QWidget* caixa = emDigitacao();
-            if (caixa && dentroDe(caixa, dialogo) && !porTecla({})) {
-                FiltroTeclado::instancia().descartaTab();
-                return true;
+            if (caixa && dentroDe(caixa, dialogo)) {
+                // The step is the default button's.
+                const QScopedValueRollback<QPointer<QObject>> controle(m_controle, botaoPadrao(dialogo));
+                if (!porTecla({})) {
+                    FiltroTeclado::instancia().descartaTab();
+                    return true;
+                }
             }
         }
         break;

@@ -31,7 +31,8 @@ QWidget* caixaEmDigitacao();
 // Settles the box being typed in, as the hook does before a step: false when its exit refused.
 bool assentaCaixa();
 // While the hook settles a box for a step, the control of that step: the button whose Alt+letter
-// was pressed, the control clicked (none at any other time, and for a step of no control). A box
+// was pressed, the control clicked, a dialog's default button pressed by Enter (none at any other
+// time, and for a step of no control). A box
 // whose exit the step itself refuses can tell it apart from the user leaving the box.
 QObject* controleDoPasso();
 

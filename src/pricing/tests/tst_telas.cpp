@@ -1143,8 +1143,8 @@ namespace {
 TEST_F(TelasPrecos, ImportarProdutosComNomeDigitadoQueNaoEEntrada)
 {
     for (const char* nome : {"cbxFornecedor", "cbxGrupo", "cbxFabricante"})
-        for (const bool mouse : {false, true}) {
-            SCOPED_TRACE(std::string(nome) + (mouse ? " / mouse" : ""));
+        for (const char* modo : {"clique", "mouse", "Enter"}) {
+            SCOPED_TRACE(std::string(nome) + " / " + modo);
             TfrmFiltraProdutoTabelaPreco d;
             d.show();
             QApplication::setActiveWindow(&d);
@@ -1153,7 +1153,12 @@ TEST_F(TelasPrecos, ImportarProdutosComNomeDigitadoQueNaoEEntrada)
             zv::teste::digita(combo, QStringLiteral("NINGUEM COM ESTE NOME"));
             mensagens().limpa();
             auto* confirmar = d.findChild<QPushButton*>(QStringLiteral("btnConfirmar"));
-            mouse ? zv::teste::clicaComMouse(confirmar) : zv::teste::clica(confirmar);
+            if (modo == std::string("mouse"))
+                zv::teste::clicaComMouse(confirmar);
+            else if (modo == std::string("clique"))
+                zv::teste::clica(confirmar);
+            else
+                zv::teste::tecla(combo, Qt::Key_Return);
             EXPECT_NE(d.result(), QDialog::Accepted);
             EXPECT_FALSE(mensagens().textos().isEmpty());
         }
