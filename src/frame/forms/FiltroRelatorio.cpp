@@ -3,6 +3,7 @@
 #include "frame/forms/MenuAjuda.h"
 #include "platform/db/Identificacao.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/EdicaoCaixa.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QAction>
@@ -132,10 +133,10 @@ void TListaCodigos::normalizaAoSair()
     });
 }
 
-void TListaCodigos::retemTextoAoSairPara(const QList<QPushButton*>& botoes)
+void TListaCodigos::retemSaidaPara(const QList<QWidget*>& controles)
 {
-    for (QPushButton* b : botoes)
-        m_retemPara.append(b);
+    for (QWidget* w : controles)
+        m_retidos.append(w);
 }
 
 void TListaCodigos::sai()
@@ -143,11 +144,14 @@ void TListaCodigos::sai()
     if (!m_dentro)
         return;
     m_dentro = false;
-    // The focus already stands where it went (the box's exit and the application's focus change
-    // both come after the move).
-    if (auto* botao = qobject_cast<QPushButton*>(QApplication::focusWidget()); botao && !valida()
-        && m_retemPara.contains(QPointer<QPushButton>(botao)))
-        return;
+    // Left for a control whose step refuses a text naming no entry: the text stays for it.
+    QObject* destino = zv::controleDoPasso();
+    if (!destino)
+        destino = QApplication::focusWidget();
+    if (destino && !valida())
+        for (const QPointer<QWidget>& w : m_retidos)
+            if (w && w == destino)
+                return;
     normaliza();
     Q_EMIT saiu();
 }

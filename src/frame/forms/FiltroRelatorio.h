@@ -64,10 +64,10 @@ public:
     void digitacaoMaiuscula(bool normalizaAoSair = true);
     // A text that names no entry becomes "<<TODOS>>" (when offered).
     void normaliza();
-    // Leaving the combo for one of `botoes` (a click on a print button) keeps a text that names no
-    // entry as typed: turned into "<<TODOS>>" on the way out, the click would print every one;
-    // kept, the button's refusal (exigeEscolha) names the box.
-    void retemTextoAoSairPara(const QList<QPushButton*>& botoes);
+    // Leaving the box for one of these controls (clicked, or their Alt+letter pressed) keeps a text
+    // that names no entry as typed, without saiu(): their step refuses it naming the box, rather
+    // than run for "<<TODOS>>".
+    void retemSaidaPara(const QList<QWidget*>& controles);
     // The text of the "every one" entry, where a screen spells it otherwise ("<<TODOS>>" unless
     // told), and its place (last unless told).
     void defineTodos(const QString& texto, LugarTodos lugar = LugarTodos::Fim)
@@ -135,7 +135,7 @@ private:
     QWidget* m_campoCodigo = nullptr;
     bool m_normalizaAoSair = false; // the exit is watched
     bool m_dentro = false;          // the focus is in the combo since its last exit
-    QList<QPointer<QPushButton>> m_retemPara; // exits toward these keep a text naming no entry
+    QList<QPointer<QWidget>> m_retidos; // controls whose step refuses a text naming no entry
     void sai();
     OfereceTodos m_todosPadrao = OfereceTodos::Nao;
     QString m_todos = Todos;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QScopedValueRollback>
 #include <QShortcutEvent>
 
 #include <algorithm>
@@ -124,11 +125,15 @@ public:
 };
 
 // Whether Enter presses a button of the dialog (QDialog's own rule: a shown default button).
-bool temBotaoPadrao(const QDialog* d)
+// The dialog's default button, the one Enter presses (none when it has none shown).
+QPushButton* botaoPadrao(const QDialog* d)
 {
     const QList<QPushButton*> botoes = d->findChildren<QPushButton*>();
-    return std::any_of(botoes.begin(), botoes.end(), [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
+    const auto b = std::find_if(botoes.begin(), botoes.end(), [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
+    return b == botoes.end() ? nullptr : *b;
 }
+
+bool temBotaoPadrao(const QDialog* d) { return botaoPadrao(d) != nullptr; }
 
 QPointer<EdicaoCaixas>& gancho()
 {
@@ -142,6 +147,12 @@ QWidget* caixaEmDigitacao()
 {
     EdicaoCaixas* g = EdicaoCaixas::instalado();
     return g ? g->emDigitacao() : nullptr;
+}
+
+QObject* controleDoPasso()
+{
+    EdicaoCaixas* g = EdicaoCaixas::instalado();
+    return g ? g->controle() : nullptr;
 }
 
 bool assentaCaixa()
@@ -306,6 +317,7 @@ bool EdicaoCaixas::antesDoPasso(QObject* alvo, QEvent* evento)
             return true;
         break;
     }
+    const QScopedValueRollback<QPointer<QObject>> controle(m_controle, alvo);
     return assenta();
 }
 
@@ -317,7 +329,10 @@ bool EdicaoCaixas::saiPorClique(QWidget* caixa, QEvent* evento)
     QFocusEvent copia(QEvent::FocusOut, static_cast<QFocusEvent*>(evento)->reason());
     vigia();
     m_copia = &copia;
-    QCoreApplication::sendEvent(caixa, &copia);
+    {
+        const QScopedValueRollback<QPointer<QObject>> controle(m_controle, clicado.data());
+        QCoreApplication::sendEvent(caixa, &copia);
+    }
     m_copia = nullptr;
     if (recusou() && clicado) {
         m_cliqueRecusado = clicado;
@@ -362,9 +377,13 @@ bool EdicaoCaixas::eventFilter(QObject* alvo, QEvent* evento)
         // Enter left by the box reaches its dialog, which presses its default button: a step.
         if (auto* dialogo = qobject_cast<QDialog*>(alvo); dialogo && !m_vigia && ehEnter(k) && temBotaoPadrao(dialogo)) {
             QWidget* caixa = emDigitacao();
-            if (caixa && dentroDe(caixa, dialogo) && !porTecla({})) {
-                FiltroTeclado::instancia().descartaTab();
-                return true;
+            if (caixa && dentroDe(caixa, dialogo)) {
+                // The step is the default button's.
+                const QScopedValueRollback<QPointer<QObject>> controle(m_controle, botaoPadrao(dialogo));
+                if (!porTecla({})) {
+                    FiltroTeclado::instancia().descartaTab();
+                    return true;
+                }
             }
         }
         break;

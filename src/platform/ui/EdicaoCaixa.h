@@ -30,6 +30,11 @@ namespace zv {
 QWidget* caixaEmDigitacao();
 // Settles the box being typed in, as the hook does before a step: false when its exit refused.
 bool assentaCaixa();
+// While the hook settles a box for a step, the control of that step: the button whose Alt+letter
+// was pressed, the control clicked, a dialog's default button pressed by Enter (none at any other
+// time, and for a step of no control). A box
+// whose exit the step itself refuses can tell it apart from the user leaving the box.
+QObject* controleDoPasso();
 
 // The one step before whatever a key does besides typing into the box that has it: a button
 // pressed by its Alt+letter (also the main window's own handling of them), a screen's F-key, a key
@@ -50,6 +55,7 @@ public:
 
     QWidget* emDigitacao() const;
     bool assenta();
+    QObject* controle() const { return m_controle; }
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -71,6 +77,7 @@ private:
     bool m_digitou = false;    // a key that edits text reached it since
     std::unique_ptr<Vigia> m_vigia;
     QEvent* m_copia = nullptr;            // the exit delivered by saiPorClique
+    QPointer<QObject> m_controle;         // the control of the step the box is settled for
     QPointer<QWidget> m_cliqueRecusado;   // the control whose click a refusing exit stops
 };
 

@@ -51,8 +51,11 @@ TrelAlteracaoPreco::TrelAlteracaoPreco(const RelatorioAlteracaoPreco& r, const Q
     cabecalho.texto(15, 0, l - 15, 5, filtro).chamado(QStringLiteral("QrlFiltro"));
     cabecalho.texto(0, 6, l, 5, QStringLiteral("C Preço de compra   V Preço de varejo   A Preço de atacado"));
     const char* const titulos[] = {"Código", "Referência", "Descrição", "Und", "Antigo R$", "Atual R$", "Alteração", "Funcionário"};
-    const double xs[] = {0, 13, 46, 107, 121, 144, 167, 186};
-    const double larguras[] = {12, 32, 60, 8, 22, 22, 18, l - 186};
+    // Each column holds its widest value on one line (a 20-letter reference, a six-letter unit, a
+    // 40-letter employee's name, prices in the tens of millions); the description takes what is
+    // left and wraps.
+    const double xs[] = {0, 13, 54, l - 154, l - 136, l - 115, l - 94, l - 75};
+    const double larguras[] = {12, 40, l - 209, 12, 20, 20, 18, 75};
     for (int i = 0; i < 8; ++i) {
         Elemento& t = cabecalho.texto(xs[i], 12, larguras[i], 5, QString::fromUtf8(titulos[i])).negrito();
         if (i == 4 || i == 5)

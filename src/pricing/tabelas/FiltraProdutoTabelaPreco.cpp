@@ -17,7 +17,7 @@ namespace {
 int codigoDe(const QComboBox* c) { return TListaCodigos::de(c)->codigoOu(-1); }
 
 // Typed in upper case, the entries that hold the text dropping down; a text that names no entry is
-// refused on confirming (the group's box alone turns it into "<<TODOS>>" when left).
+// refused on confirming (the group's box alone turns it into "<<TODOS>>" when left for another box).
 QComboBox* combo(QWidget* pai, const char* nome)
 {
     auto* c = new QComboBox(pai);
@@ -66,8 +66,10 @@ TfrmFiltraProdutoTabelaPreco::TfrmFiltraProdutoTabelaPreco(QWidget* parent)
     CarregaSubGrupos();
 
     connect(cbxGrupo, &QComboBox::activated, this, zv::guardado(this, [this] { CarregaSubGrupos(); }));
-    // Leaving the group's box reloads the subgroups of the group it names.
+    // Leaving the group's box reloads the subgroups of the group it names; left for "Confirmar", a
+    // name of no group stays for the confirmation to refuse, never imported as every group.
     TListaCodigos::de(cbxGrupo)->normalizaAoSair();
+    TListaCodigos::de(cbxGrupo)->retemSaidaPara({confirmar});
     connect(TListaCodigos::de(cbxGrupo), &TListaCodigos::saiu, this, zv::guardado(this, [this] { CarregaSubGrupos(); }));
     connect(confirmar, &QPushButton::clicked, this, [this] { Confirmar(); });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);

@@ -183,4 +183,30 @@ TEST_F(AlteracoesPreco, TextosLongosCabemNaPagina)
     EXPECT_EQ(zv::teste::textosSobrepostos(*t), QStringList());
 }
 
+// Every column holds its widest value whole: a 20-letter reference, a six-letter unit, a 40-letter
+// description and employee's name in the widest letter, prices in the tens of millions.
+TEST_F(AlteracoesPreco, MaioresValoresInteirosNasColunas)
+{
+    const QString nome = QStringLiteral("WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW");
+    produto(99999999, nome, 10, 10, 10);
+    sql(QStringLiteral("UPDATE Produto SET dsReferencia = :r, dsUnidade = 'WWWWWW' WHERE cdProduto = 99999999"),
+        {{"r", QString(20, QLatin1Char('W'))}});
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 9"), {{"n", nome}});
+    for (const char* tipo : {"Compra", "Atacado", "Varejo"})
+        historico(99999999, tipo, 88888888.88, 99999999.99, Dia, 9);
+    FiltroAlteracaoPreco f;
+    f.escolha = 6;
+    f.aumento = true;
+    f.inicio = Dia;
+    f.fim = Dia;
+    f.ordem = 0;
+    const RelatorioAlteracaoPreco r = relatorioAlteracaoPreco(f);
+    TrelAlteracaoPreco rel(r, r.titulo + QStringLiteral("10/03/2026 e 10/03/2026: ") + nome,
+                           QStringLiteral("Funcionário: ") + nome + QStringLiteral(",Grupo: <<TODOS>>"));
+    const auto m = zv::teste::previa([&] { rel.Preview(); }, QStringLiteral("alteracao-preco-maiores.png"));
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->textos().contains(QStringLiteral("99.999.999,99")));
+    EXPECT_EQ(zv::teste::textosCortados(*m) + zv::teste::textosSobrepostos(*m), QStringList());
+}
+
 } // namespace

@@ -1142,17 +1142,26 @@ namespace {
 // no entry never imports the products of every supplier, group or manufacturer.
 TEST_F(TelasPrecos, ImportarProdutosComNomeDigitadoQueNaoEEntrada)
 {
-    for (const char* nome : {"cbxFornecedor", "cbxGrupo", "cbxFabricante"}) {
-        SCOPED_TRACE(nome);
-        TfrmFiltraProdutoTabelaPreco d;
-        QComboBox* combo = d.findChild<QComboBox*>(QString::fromLatin1(nome));
-        combo->setFocus();
-        zv::teste::digita(combo, QStringLiteral("NINGUEM COM ESTE NOME"));
-        mensagens().limpa();
-        zv::teste::clica(d.findChild<QPushButton*>(QStringLiteral("btnConfirmar")));
-        EXPECT_NE(d.result(), QDialog::Accepted);
-        EXPECT_FALSE(mensagens().textos().isEmpty());
-    }
+    for (const char* nome : {"cbxFornecedor", "cbxGrupo", "cbxFabricante"})
+        for (const char* modo : {"clique", "mouse", "Enter"}) {
+            SCOPED_TRACE(std::string(nome) + " / " + modo);
+            TfrmFiltraProdutoTabelaPreco d;
+            d.show();
+            QApplication::setActiveWindow(&d);
+            QComboBox* combo = d.findChild<QComboBox*>(QString::fromLatin1(nome));
+            combo->setFocus();
+            zv::teste::digita(combo, QStringLiteral("NINGUEM COM ESTE NOME"));
+            mensagens().limpa();
+            auto* confirmar = d.findChild<QPushButton*>(QStringLiteral("btnConfirmar"));
+            if (modo == std::string("mouse"))
+                zv::teste::clicaComMouse(confirmar);
+            else if (modo == std::string("clique"))
+                zv::teste::clica(confirmar);
+            else
+                zv::teste::tecla(combo, Qt::Key_Return);
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            EXPECT_FALSE(mensagens().textos().isEmpty());
+        }
     // A group chosen in its list filters by its code.
     TfrmFiltraProdutoTabelaPreco d;
     d.cbxGrupo->setCurrentIndex(d.cbxGrupo->findText(QStringLiteral("BEBIDAS"), Qt::MatchStartsWith));

@@ -210,8 +210,8 @@ TEST_F(TelasAnalises, AuxilioACompraRecusaNomeDigitadoSemEntrada)
                  {t->cbxSubGrupo, "Escolha o subgrupo"}, {t->cbxProduto, "Escolha o produto"}};
     for (const auto& c : casos)
         for (QPushButton* botao : {t->BtnImprimir, t->BtnExportar})
-            for (bool mouse : {false, true}) {
-                SCOPED_TRACE(std::string(c.aviso) + (mouse ? " / mouse" : " / teclado") + " / " + botao->objectName().toStdString());
+            for (const char* modo : {"clique", "mouse", "Alt+letra"}) {
+                SCOPED_TRACE(std::string(c.aviso) + " / " + modo + " / " + botao->objectName().toStdString());
                 QApplication::setActiveWindow(t->window());
                 TListaCodigos::de(c.lista)->escolhePosicao(0);
                 c.lista->setFocus();
@@ -219,7 +219,16 @@ TEST_F(TelasAnalises, AuxilioACompraRecusaNomeDigitadoSemEntrada)
                 mensagens().limpa();
                 QString aberta;
                 TNEGLoja::defineAbridorPlanilha([&](const QString& arquivo) { aberta = arquivo; });
-                const auto paginas = zv::teste::previa([&] { mouse ? zv::teste::clicaComMouse(botao) : zv::teste::clica(botao); }, {});
+                const auto paginas = zv::teste::previa(
+                    [&] {
+                        if (modo == std::string("mouse"))
+                            zv::teste::clicaComMouse(botao);
+                        else if (modo == std::string("clique"))
+                            zv::teste::clica(botao);
+                        else
+                            zv::teste::tecla(c.lista, botao == t->BtnImprimir ? Qt::Key_I : Qt::Key_X, Qt::AltModifier);
+                    },
+                    {});
                 TNEGLoja::defineAbridorPlanilha({});
                 EXPECT_EQ(paginas, nullptr);
                 EXPECT_TRUE(aberta.isEmpty());

@@ -103,7 +103,7 @@ void recusaNomeSemEntrada(QPushButton* botao, std::function<void()> imprime,
     QList<std::pair<QComboBox*, QString>> avisos;
     for (const auto& [lista, aviso] : listas) {
         avisos.append({lista, QString::fromUtf8(aviso)});
-        TListaCodigos::de(lista)->retemTextoAoSairPara({botao});
+        TListaCodigos::de(lista)->retemSaidaPara({botao});
     }
     new TImpressaoGuardada(botao, std::move(imprime), [avisos] {
         for (const auto& [lista, aviso] : avisos)

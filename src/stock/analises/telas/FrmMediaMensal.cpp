@@ -104,8 +104,10 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
                 return r;
         return RecusaImpressao();
     };
+    // Left for the print or export button (a click or its Alt+letter), a text naming no entry is
+    // kept: turned into "<<TODOS>>" on the way out, the step would print every product.
     for (QComboBox* lista : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxProduto})
-        TListaCodigos::de(lista)->retemTextoAoSairPara({BtnImprimir, BtnExportar});
+        TListaCodigos::de(lista)->retemSaidaPara({BtnImprimir, BtnExportar});
     new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); }, recusa);
     new TImpressaoGuardada(BtnExportar, [this] { BtnExportarClick(); }, recusa);
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
