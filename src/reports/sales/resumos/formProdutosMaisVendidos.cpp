@@ -84,6 +84,10 @@ TfrmProdutosMaisVendidos::TfrmProdutosMaisVendidos(QWidget* parent)
     raiz->addLayout(LinhaBotoes({btnImprimir, BtnSair}));
     TListaCodigos::de(cbxGrupo)->normalizaAoSair();
     TListaCodigos::de(cbxSubGrupo)->normalizaAoSair();
+    // Left for "&Imprimir" (a click or Alt+I), a name of none stays for the print's refusal: turned
+    // into "<<TODOS>>" on the way out, it would print every group's best sellers.
+    TListaCodigos::de(cbxGrupo)->retemSaidaPara({btnImprimir});
+    TListaCodigos::de(cbxSubGrupo)->retemSaidaPara({btnImprimir});
     connect(TListaCodigos::de(cbxGrupo), &TListaCodigos::saiu, this, [this] { MontaComboSubGrupo(); });
     // A text typed over a list's choice that names none of its entries is refused, the box taking
     // the focus: read as no code it would print the best sellers of every one.

@@ -315,18 +315,32 @@ TEST_F(ResumosTelas, MaisVendidosRecusaNomeDigitadoSemEntrada)
         QComboBox* lista;
         const char* aviso;
     } casos[] = {{p->CbxFabricante, "Escolha o fabricante"}, {p->cbxFornecedor, "Escolha o fornecedor"},
+                 {p->cbxGrupo, "Escolha o grupo"},           {p->cbxSubGrupo, "Escolha o subgrupo"},
                  {p->cbxRota, "Escolha a região / rota"}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.aviso);
-        QApplication::setActiveWindow(p->window());
-        mensagens().limpa();
-        zv::teste::digitaSobre(c.lista, QStringLiteral("NINGUEM"));
-        const auto m = zv::teste::previa([&] { zv::teste::clica(p->btnImprimir); }, QString());
-        EXPECT_EQ(m, nullptr);
-        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.aviso));
-        EXPECT_EQ(QApplication::focusWidget(), c.lista);
-        TListaCodigos::de(c.lista)->escolheTodos();
-    }
+    // The group and subgroup boxes turn a name of none into "<<TODOS>>" when left by the keyboard,
+    // but not when left for "&Imprimir" (a click, the mouse or Alt+I): it would print every one.
+    for (const auto& c : casos)
+        for (const char* modo : {"clique", "mouse", "Alt+letra"}) {
+            SCOPED_TRACE(std::string(c.aviso) + " / " + modo);
+            QApplication::setActiveWindow(p->window());
+            c.lista->setFocus();
+            mensagens().limpa();
+            zv::teste::digitaSobre(c.lista, QStringLiteral("NINGUEM"));
+            const auto m = zv::teste::previa(
+                [&] {
+                    if (modo == std::string("mouse"))
+                        zv::teste::clicaComMouse(p->btnImprimir);
+                    else if (modo == std::string("clique"))
+                        zv::teste::clica(p->btnImprimir);
+                    else
+                        zv::teste::tecla(c.lista, Qt::Key_I, Qt::AltModifier);
+                },
+                QString());
+            EXPECT_EQ(m, nullptr);
+            EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.aviso));
+            EXPECT_EQ(QApplication::focusWidget(), c.lista);
+            TListaCodigos::de(c.lista)->escolheTodos();
+        }
     EXPECT_NE(zv::teste::previa([&] { zv::teste::clica(p->btnImprimir); }, QString()), nullptr);
 }
 
