@@ -13,6 +13,7 @@
 #include "TesteTelasEstoque.h"
 
 #include "platform/db/Consulta.h"
+#include "frame/forms/FiltroRelatorio.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -367,14 +368,17 @@ TEST_F(TelasMovimento, ControleDeEstoqueComValoresGrandesLegivel)
 }
 
 // The stock dynamics print with the chosen suggestion period in its heading.
-// The stock by period, the stock dynamics and the lots hold a product's longest values whole: a
-// 40-letter name wraps inside its column, a six-letter unit keeps its column beside the stock.
+// The stock by period, the stock dynamics, the lots and the day's position hold a product's longest
+// values whole: a 40-letter name, a 20-letter reference and shelf wrap inside their columns, a
+// six-letter unit keeps its column beside the stock, and the day's filter line naming a supplier, a
+// group, a subgroup and that product wraps above the column titles.
 TEST_F(TelasMovimento, ValoresLongosInteirosNosRelatorios)
 {
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdReal, nrQtdContab, dsTipo_Item, dsAtivo, cdGrupo, cdSubGrupo, "
-                       "dsCodTributacao, dsUnidade, vlPreco, cdPessoa, dsReferencia) VALUES (2147483647, :NM, 12345678.375, 12345678.375, "
-                       "'00', 'S', 1, 1, '01', 'CX/12', 12345678.91, 1, 'REF-ABCD-1234567-XYZ')"),
+                       "dsCodTributacao, dsUnidade, vlPreco, cdPessoa, dsReferencia, dsPrateleira) VALUES (2147483647, :NM, 12345678.375, "
+                       "12345678.375, '00', 'S', 1, 1, '01', 'CX/12', 12345678.91, 1, 'REF-ABCD-1234567-XYZ', 'PRATELEIRA-WW-123456')"),
         {{"NM", QStringLiteral("WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW")}});
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa) VALUES (1)"));
     lancto(QStringLiteral("123456789012"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 12345678.375, 2147483647);
     sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, Validade, dtFabricacao, nrqtd) VALUES "
                        "(2147483647, 'LOTE-ABC-123456-789', '2026-04-01', '2026-01-01', 12345678.375)"));
@@ -385,10 +389,15 @@ TEST_F(TelasMovimento, ValoresLongosInteirosNosRelatorios)
     ASSERT_NE(dinamica, nullptr);
     auto* lotes = abre<TFormRelLotes>("Loteevalidadedosprodutos1", 850, "V");
     ASSERT_NE(lotes, nullptr);
+    auto* dia = abre<TFrmPosicaoEstoque>("PosiodoEstoquedoDia1", 840, "V");
+    ASSERT_NE(dia, nullptr);
+    for (QComboBox* c : {dia->cbxFornecedor, dia->cbxGrupo, dia->cbxSubGrupo, dia->cbxItem})
+        ASSERT_TRUE(TListaCodigos::de(c)->escolhe(c == dia->cbxItem ? 2147483647 : 1)) << c->objectName().toStdString();
     const std::pair<QAbstractButton*, const char*> impressoes[] = {
         {periodo->btnImprimir, "estoque-periodo-longos.png"},
         {dinamica->btnImprimir, "estoque-dinamica-longos.png"},
         {lotes->btnImprimir, "estoque-lotes-longos.png"},
+        {dia->btnImprimir, "estoque-posicao-dia-longos.png"},
     };
     for (const auto& [botao, foto] : impressoes) {
         SCOPED_TRACE(foto);

@@ -166,7 +166,7 @@ void TFrmPosicaoEstoque::btnImprimirClick()
     rel.QRLabel8->visivel = true;
     Banda& cab = r.banda(TipoBanda::CabecalhoColunas, 12);
     cab.texto(0, 0, 16, 5, QStringLiteral("Filtros:")).negrito();
-    cab.texto(16, 0, l - 16, 5, filtro).chamado(QStringLiteral("QRLblFiltros"));
+    Elemento& filtros = cab.texto(16, 0, l - 16, 5, filtro).chamado(QStringLiteral("QRLblFiltros"));
     const struct { const char* titulo; const char* campo; double x, w; bool numero; } cols[] = {
         {"CÓDIGO", "cdProduto", 0, 14, false},      {"PRATELEIRA", "dsPrateleira", 15, 20, false},
         {"DESCRIÇÃO", "nmProduto", 36, 52, false},   {"REFERÊNCIA", "dsReferencia", 89, 20, false},
@@ -182,9 +182,14 @@ void TFrmPosicaoEstoque::btnImprimirClick()
         if (k.numero) {
             t.aDireita();
             v.comMascara(zv::casas::mascaraQtd(false)).aDireita();
+        } else {
+            // A 40-letter name, a 20-letter shelf or reference: the line grows to show it whole.
+            v.comQuebra();
         }
     }
     cab.linha(0, 11.5, l, 11.5);
+    // Four chosen names make a filter line wider than the page: it wraps, the column titles below it.
+    cab.quebraEmpurrando(filtros);
     det.texto(178, 0, l - 178, 5, QStringLiteral("|___________|")).tamanhoFonte(7);
     rel.Preview();
 }
