@@ -137,6 +137,10 @@ void TListaCodigos::sai()
     if (!m_dentro)
         return;
     m_dentro = false;
+    // Leaving for a print button with a text that names no entry: the text stays for its refusal.
+    for (const TGuardaTextoDigitado* g : m_combo->findChildren<TGuardaTextoDigitado*>(Qt::FindDirectChildrenOnly))
+        if (g->segura())
+            return;
     normaliza();
     Q_EMIT saiu();
 }
@@ -325,6 +329,31 @@ RecusaImpressao exigeEscolha(const TListaCodigos* lista, const QString& aviso, b
     if (lista->valida() || (vazioAceito && lista->combo()->currentText().trimmed().isEmpty()))
         return RecusaImpressao();
     return RecusaImpressao{aviso, lista->combo()};
+}
+
+TGuardaTextoDigitado::TGuardaTextoDigitado(QComboBox* lista, QList<QPushButton*> botoes)
+    : QObject(lista)
+    , m_lista(lista)
+    , m_botoes(std::move(botoes))
+{
+    lista->installEventFilter(this);
+}
+
+bool TGuardaTextoDigitado::segura() const
+{
+    if (TListaCodigos::de(m_lista)->valida())
+        return false;
+    // A key step (a button's Alt+letter, an F-key) settles the box before it runs: the focus
+    // leaves it for none and comes back to it.
+    const QWidget* foco = QApplication::focusWidget();
+    return !foco || m_botoes.contains(qobject_cast<QPushButton*>(const_cast<QWidget*>(foco)));
+}
+
+bool TGuardaTextoDigitado::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_lista && evento->type() == QEvent::FocusOut && segura())
+        return true;
+    return QObject::eventFilter(objeto, evento);
 }
 
 std::optional<int> codigoDoCampo(const QLineEdit* campo)

@@ -147,6 +147,28 @@ struct RecusaImpressao {
 // `vazioAceito` an erased text passes too, where the screen reads it as no filter.
 RecusaImpressao exigeEscolha(const TListaCodigos* lista, const QString& aviso, bool vazioAceito = false);
 
+// Keeps a picker's typed text when the focus leaves it for one of `botoes` (print, export), or for
+// none while a key step settles the box (an Alt+letter): a text naming no entry would be turned
+// into "<<TODOS>>" on the way out and the button would print every one; kept, the button's refusal
+// (exigeEscolha) names the box. Install it after the combo's other event filters, so that it sees
+// the leaving first; a picker that normalises on leaving (normalizaAoSair) holds back its own exit
+// too. A child of the combo.
+class TGuardaTextoDigitado : public QObject {
+    Q_OBJECT
+public:
+    TGuardaTextoDigitado(QComboBox* lista, QList<QPushButton*> botoes);
+    // The focus is leaving the combo for one of the buttons, or for none, with a text that names no
+    // entry.
+    bool segura() const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QComboBox* m_lista;
+    QList<QPushButton*> m_botoes;
+};
+
 // The code a field shows: none when it is empty or not a whole number.
 std::optional<int> codigoDoCampo(const QLineEdit* campo);
 

@@ -15,6 +15,7 @@
 #include "platform/db/Consulta.h"
 #include "frame/forms/FiltroRelatorio.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,6 +165,55 @@ TEST_F(TelasMovimento, PosicaoDoDiaPorPrateleira)
     EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-posicao-vazia.png")));
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum dado encontrado!")));
     EXPECT_TRUE(t->btnImprimir->isEnabled());
+}
+
+// A name typed over the day's group choice prints the group it names, in any case or accents, and a
+// name that is no group is refused by its box (from Alt+I still in it or a click on "&Imprimir"),
+// never printed as every group; a name left by Tab becomes "<<TODOS>>", no filter.
+TEST_F(TelasMovimento, PosicaoDoDiaComNomeDigitado)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (2, 'BEBIDAS')"));
+    produto(1, QStringLiteral("OLEO"), 8);
+    produto(2, QStringLiteral("SUCO"), 8);
+    sql(QStringLiteral("UPDATE Produto SET cdGrupo = 2 WHERE cdProduto = 2"));
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 2, 1);
+    lancto(QStringLiteral("X2"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 2, 2);
+    auto* t = abre<TFrmPosicaoEstoque>("PosiodoEstoquedoDia1", 840, "V");
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    const struct {
+        const char* digitado;
+        bool mouse;
+        const char* produtos; // printed; null: refused
+    } casos[] = {{"BEBIDAX", false, nullptr}, {"BEBIDAX", true, nullptr}, {"bebidas", false, "SUCO"}, {"bébidas", true, "SUCO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.mouse ? " / mouse" : " / Alt+I"));
+        QApplication::setActiveWindow(t->window());
+        TListaCodigos::de(t->cbxGrupo)->escolhe(1);
+        zv::teste::digitaSobre(t->cbxGrupo, QString::fromUtf8(c.digitado));
+        mensagens().limpa();
+        const auto paginas = zv::teste::previa(
+            [&] { c.mouse ? zv::teste::clicaComMouse(t->btnImprimir) : zv::teste::tecla(t->cbxGrupo, Qt::Key_I, Qt::AltModifier); }, {});
+        if (!c.produtos) {
+            EXPECT_FALSE(paginas);
+            EXPECT_EQ(junta(mensagens().textos()).toStdString(), "Escolha o grupo");
+            EXPECT_EQ(t->cbxGrupo->currentText().toStdString(), c.digitado);
+            EXPECT_EQ(QApplication::focusWidget(), t->cbxGrupo);
+            continue;
+        }
+        ASSERT_TRUE(paginas) << junta(mensagens().textos()).toStdString();
+        EXPECT_TRUE(paginas->textosDe(QStringLiteral("QRLblFiltros")).value(0).contains(QStringLiteral("Grupo: BEBIDAS, ")));
+        EXPECT_TRUE(paginas->textos().contains(QString::fromUtf8(c.produtos)));
+        EXPECT_FALSE(paginas->textos().contains(QStringLiteral("OLEO")));
+    }
+    QApplication::setActiveWindow(t->window());
+    zv::teste::digitaSobre(t->cbxGrupo, QStringLiteral("BEBIDAX"));
+    zv::teste::tecla(t->cbxGrupo, Qt::Key_Tab);
+    EXPECT_TRUE(TListaCodigos::de(t->cbxGrupo)->todos()) << t->cbxGrupo->currentText().toStdString();
+    const auto todos = zv::teste::previa([&] { zv::teste::clicaComMouse(t->btnImprimir); }, {});
+    ASSERT_TRUE(todos) << junta(mensagens().textos()).toStdString();
+    EXPECT_TRUE(todos->textos().contains(QStringLiteral("OLEO")));
+    EXPECT_TRUE(todos->textos().contains(QStringLiteral("SUCO")));
 }
 
 // Lots: a lot whose movements add up to 0 is left out, and with the expiry filter a lot expiring on

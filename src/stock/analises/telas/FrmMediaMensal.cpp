@@ -15,12 +15,10 @@
 #include "stock/analises/MediaMensal.h"
 #include "stock/analises/telas/RelPaisagem.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,34 +33,6 @@ using namespace zv::estoque;
 namespace {
 
 const QString SemDados = QStringLiteral("Nenhum dado a ser exibido de acordo com os filtros.");
-
-// Keeps a picker's typed text when the focus leaves it for the print or export button: its text
-// naming no entry would be turned into "<<TODOS>>" on the way out and the click would print every
-// product; kept, the button's refusal names the box. Installed after the picker's own filter, so
-// it sees the leaving first.
-class GuardaTextoDigitado : public QObject {
-public:
-    GuardaTextoDigitado(QComboBox* lista, QList<QPushButton*> botoes)
-        : QObject(lista)
-        , m_lista(lista)
-        , m_botoes(std::move(botoes))
-    {
-        lista->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (objeto == m_lista && evento->type() == QEvent::FocusOut && !TListaCodigos::de(m_lista)->valida()
-            && m_botoes.contains(qobject_cast<QPushButton*>(QApplication::focusWidget())))
-            return true;
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    QComboBox* m_lista;
-    QList<QPushButton*> m_botoes;
-};
 
 } // namespace
 
@@ -135,7 +105,7 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
         return RecusaImpressao();
     };
     for (QComboBox* lista : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxProduto})
-        new GuardaTextoDigitado(lista, {BtnImprimir, BtnExportar});
+        new TGuardaTextoDigitado(lista, {BtnImprimir, BtnExportar});
     new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); }, recusa);
     new TImpressaoGuardada(BtnExportar, [this] { BtnExportarClick(); }, recusa);
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });

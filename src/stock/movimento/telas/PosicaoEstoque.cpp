@@ -75,10 +75,22 @@ TFrmPosicaoEstoque::TFrmPosicaoEstoque(QWidget* parent)
     btnImprimir = BotaoTela(this, "btnImprimir", QStringLiteral("&Imprimir"));
     btnSair = BotaoTela(this, "btnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
-    for (QComboBox* c : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxItem})
+    for (QComboBox* c : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxItem}) {
         c->installEventFilter(this);
+        new TGuardaTextoDigitado(c, {btnImprimir});
+    }
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
-    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
+    // A name typed over a box's choice finds its entry (exactly, or alike but for case and accents)
+    // or is refused, the box keeping the text and the focus: read as no code it would print every
+    // product under "Todos".
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); }, [this] {
+        const std::pair<QComboBox*, const char*> caixas[] = {{cbxFornecedor, "Escolha o fornecedor"}, {cbxGrupo, "Escolha o grupo"},
+                                                             {cbxSubGrupo, "Escolha o subgrupo"}, {cbxItem, "Escolha o produto"}};
+        for (const auto& [caixa, aviso] : caixas)
+            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(caixa), QString::fromUtf8(aviso), true); !r.mensagem.isEmpty())
+                return r;
+        return RecusaImpressao();
+    });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
