@@ -389,6 +389,26 @@ TEST_F(TelasMovimento, ControleDeEstoqueNaoModal)
     v->close();
 }
 
+// A stock card of 3-decimal quantities: 10,125 bought in February at 5,00 and 0,5 sold in March
+// leave 9,625, printed so on the line and in the summary, never 9,63.
+TEST_F(TelasMovimento, ControleDeEstoqueComQuantidadesDeTresDecimais)
+{
+    produto(5, QStringLiteral("ARROZ"), 9.625);
+    lancto(QStringLiteral("C0"), QStringLiteral("C"), QDate(2026, 2, 10), QDateTime(QDate(2026, 2, 10), QTime(9, 0)), 10.125, 5);
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), QDate(2026, 3, 3), QDateTime(QDate(2026, 3, 3), QTime(9, 0)), 0.5, 5);
+    auto* t = abre<TfrmControleEstoque>("teste1", 43, "V");
+    ASSERT_NE(t, nullptr);
+    t->edtCodigo->setText(QStringLiteral("5"));
+    t->edtCodigoExit();
+    zv::teste::clica(t->btnImprimir);
+    auto* v = t->findChild<zv::rel::Visualizador*>();
+    ASSERT_NE(v, nullptr);
+    const QStringList textos = v->modelo().textos();
+    EXPECT_EQ(textos.count(QStringLiteral("9,625")), 2) << junta(textos).toStdString(); // the line's balance and "=Saldo"
+    EXPECT_FALSE(textos.contains(QStringLiteral("9,63")));
+    v->close();
+}
+
 // A month of twenty purchases and sales in the millions of a product with a long name: every
 // heading and amount of the stock card reads whole, none runs into the next ("Valor" and "CFOP").
 TEST_F(TelasMovimento, ControleDeEstoqueComValoresGrandesLegivel)
