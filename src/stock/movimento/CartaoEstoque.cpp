@@ -160,7 +160,8 @@ LinhaCartao SaldoCartao::proxima(const MovimentoCartao& m)
     l.cfopCompra = !cfop.isEmpty() && QStringLiteral("123").contains(cfop.front());
     l.cfopSaida = !cfop.isEmpty() && QStringLiteral("567").contains(cfop.front());
     m_resumo.qtdCompras += m.qtdCompras;
-    m_resumo.vlCompras += m.vlCompras();
+    // The summary adds the entries' values as their lines print them.
+    m_resumo.vlCompras += r2(m.vlCompras());
     m_resumo.qtdSaidas += m.qtdSaidas;
     m_qtdSaldo = l.qtdSaldo;
     m_vlSaldo = l.vlSaldo;

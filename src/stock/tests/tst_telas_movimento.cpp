@@ -409,6 +409,28 @@ TEST_F(TelasMovimento, ControleDeEstoqueComQuantidadesDeTresDecimais)
     v->close();
 }
 
+// Two purchases of 1,125 at 1,00 print 1,13 each: the summary's "+Compras" is their sum as printed,
+// 2,26, as the balance value is.
+TEST_F(TelasMovimento, ControleDeEstoqueSomaAsComprasComoImpressas)
+{
+    produto(5, QStringLiteral("ARROZ"), 2.25);
+    lancto(QStringLiteral("C1"), QStringLiteral("C"), QDate(2026, 3, 2), QDateTime(QDate(2026, 3, 2), QTime(9, 0)), 1.125, 5);
+    lancto(QStringLiteral("C2"), QStringLiteral("C"), QDate(2026, 3, 3), QDateTime(QDate(2026, 3, 3), QTime(9, 0)), 1.125, 5);
+    sql(QStringLiteral("UPDATE IteLcto SET vlUnitario = 1"));
+    auto* t = abre<TfrmControleEstoque>("teste1", 43, "V");
+    ASSERT_NE(t, nullptr);
+    t->edtCodigo->setText(QStringLiteral("5"));
+    t->edtCodigoExit();
+    zv::teste::clica(t->btnImprimir);
+    auto* v = t->findChild<zv::rel::Visualizador*>();
+    ASSERT_NE(v, nullptr);
+    const QStringList textos = v->modelo().textos();
+    const qsizetype i = textos.indexOf(QStringLiteral("+Compras"));
+    ASSERT_GE(i, 0) << junta(textos).toStdString();
+    EXPECT_EQ(textos.mid(i, 3).join(QLatin1Char('|')).toStdString(), "+Compras|2,25|2,26") << junta(textos).toStdString();
+    v->close();
+}
+
 // A month of twenty purchases and sales in the millions of a product with a long name: every
 // heading and amount of the stock card reads whole, none runs into the next ("Valor" and "CFOP").
 TEST_F(TelasMovimento, ControleDeEstoqueComValoresGrandesLegivel)
