@@ -419,7 +419,8 @@ TFrmRel_PosicaoEstoque::TFrmRel_PosicaoEstoque(QWidget* parent, const QList<Linh
         Elemento& v = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
         if (c.numero) {
             t.aDireita();
-            v.comMascara(QStringLiteral("0.00")).aDireita();
+            // Quantities print every decimal they have (a stock of 12,375 is no 12,38).
+            v.comMascara(zv::casas::mascaraQtd(false)).aDireita();
         } else {
             // A 40-letter name or a 20-letter reference: the line grows to show it whole.
             v.comQuebra();

@@ -262,8 +262,9 @@ TEST_F(TelasEstoque, SalvarMinimoMaximoGuardaOQueOutraEstacaoFez)
 }
 
 // The stock position printed for a maker of a 40-letter name, of a product with a 40-letter name and a
-// 20-letter reference, stock and maximum in the tens of millions: every value reads whole, the name
-// and the reference wrapping inside their columns and the filter line above the column titles.
+// 20-letter reference, stock and maximum in the tens of millions with three decimals: every value
+// reads whole, the name and the reference wrapping inside their columns and the filter line above the
+// column titles.
 TEST_F(TelasEstoque, PosicaoDeEstoqueComValoresLongos)
 {
     const QString nome = QStringLiteral("WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW");
@@ -271,7 +272,7 @@ TEST_F(TelasEstoque, PosicaoDeEstoqueComValoresLongos)
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (50, 'CLIENTE'), (2147483646, :N)"), {{"N", nome}});
     sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (2147483646, 'S')"));
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsReferencia, dsAtivo, cdGrupo, cdPessoa_1, nrQtdReal, nrIR, nrTR, "
-                       "nrQtdMinima, nrQtdMaxima) VALUES (2147483647, :N, 'REF-ABCD-1234567-XYZ', 'S', 1, 2147483646, 12345678.25, 0, 0, "
+                       "nrQtdMinima, nrQtdMaxima) VALUES (2147483647, :N, 'REF-ABCD-1234567-XYZ', 'S', 1, 2147483646, 12345678.375, 0, 0, "
                        "1234567.5, 23456789.75)"),
         {{"N", nome}});
     const QDate dia(2026, 3, 13);
@@ -287,7 +288,7 @@ TEST_F(TelasEstoque, PosicaoDeEstoqueComValoresLongos)
     t->PgPaginas->setCurrentIndex(2);
     const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("estoque-posicao-longos.png"));
     ASSERT_TRUE(paginas);
-    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("12345678,25"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("12345678,375"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('\n')).toStdString(), "");
 }
 
