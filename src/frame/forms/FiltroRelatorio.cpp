@@ -139,19 +139,27 @@ void TListaCodigos::retemSaidaPara(const QList<QWidget*>& controles)
         m_retidos.append(w);
 }
 
+bool TListaCodigos::retemASaida() const
+{
+    QObject* destino = zv::controleDoPasso();
+    if (!destino)
+        destino = QApplication::focusWidget();
+    if (!destino || valida())
+        return false;
+    for (const QPointer<QWidget>& w : m_retidos)
+        if (w && w == destino)
+            return true;
+    return false;
+}
+
 void TListaCodigos::sai()
 {
     if (!m_dentro)
         return;
     m_dentro = false;
     // Left for a control whose step refuses a text naming no entry: the text stays for it.
-    QObject* destino = zv::controleDoPasso();
-    if (!destino)
-        destino = QApplication::focusWidget();
-    if (destino && !valida())
-        for (const QPointer<QWidget>& w : m_retidos)
-            if (w && w == destino)
-                return;
+    if (retemASaida())
+        return;
     normaliza();
     Q_EMIT saiu();
 }

@@ -68,6 +68,9 @@ public:
     // that names no entry as typed, without saiu(): their step refuses it naming the box, rather
     // than run for "<<TODOS>>".
     void retemSaidaPara(const QList<QWidget*>& controles);
+    // The focus is leaving the box for one of those controls with a text that names no entry: an
+    // exit of the screen's own keeps the text too.
+    bool retemASaida() const;
     // The text of the "every one" entry, where a screen spells it otherwise ("<<TODOS>>" unless
     // told), and its place (last unless told).
     void defineTodos(const QString& texto, LugarTodos lugar = LugarTodos::Fim)

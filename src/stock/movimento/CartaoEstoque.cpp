@@ -1,5 +1,6 @@
 #include "stock/movimento/CartaoEstoque.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
@@ -144,7 +145,8 @@ LinhaCartao SaldoCartao::proxima(const MovimentoCartao& m)
         v = m.vlCompras() + m_vlSaldo;
     else
         v = m.vlCompras() + m_vlSaldo - m.qtdSaidas * (m_vlInicial / m_qtdInicial);
-    l.qtdSaldo = r2(q);
+    // The quantity as printed keeps its decimals (a balance of 9,625 is no 9,63).
+    l.qtdSaldo = zv::casas::arredondaQtd(q);
     l.vlSaldo = r2(v);
     l.vlUnitSaldo = l.qtdSaldo == 0 ? 0 : r2(l.vlSaldo / l.qtdSaldo);
     if (m.qtdSaidas > 0) {
@@ -158,7 +160,8 @@ LinhaCartao SaldoCartao::proxima(const MovimentoCartao& m)
     l.cfopCompra = !cfop.isEmpty() && QStringLiteral("123").contains(cfop.front());
     l.cfopSaida = !cfop.isEmpty() && QStringLiteral("567").contains(cfop.front());
     m_resumo.qtdCompras += m.qtdCompras;
-    m_resumo.vlCompras += m.vlCompras();
+    // The summary adds the entries' values as their lines print them.
+    m_resumo.vlCompras += r2(m.vlCompras());
     m_resumo.qtdSaidas += m.qtdSaidas;
     m_qtdSaldo = l.qtdSaldo;
     m_vlSaldo = l.vlSaldo;

@@ -37,7 +37,8 @@ struct CartaoEstoque {
 // launches count nowhere; an exit counts only with dsFlag empty, "2" or "3".
 CartaoEstoque cartaoEstoque(const QSqlDatabase& db, int cdProduto, const QDate& mes);
 
-// A printed line of the card with the running balance (every figure as printed, two decimals).
+// A printed line of the card with the running balance (every figure as printed: amounts to two
+// decimals, quantities with every decimal they have).
 struct LinhaCartao {
     MovimentoCartao mov;
     double qtdSaldoInicial = 0, vlSaldoInicial = 0; // before the line

@@ -406,11 +406,11 @@ TFrmRel_PosicaoEstoque::TFrmRel_PosicaoEstoque(QWidget* parent, const QList<Linh
         dados.acrescenta({l.cdProduto, l.dsReferencia, l.nmProduto, l.maximo, l.media, l.estoque, l.excesso, l.compras, statusPosicao(l)});
     QRMdRel.defineDados(dados);
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
-    cab.texto(0, 0, 190, 5, filtro).chamado(QStringLiteral("QRLblFiltro"));
+    Elemento& linhaFiltro = cab.texto(0, 0, 190, 5, filtro).chamado(QStringLiteral("QRLblFiltro"));
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 5);
     struct Coluna { const char* titulo; const char* campo; double x, largura; bool numero; };
-    static const Coluna colunas[] = {{"Código", "CODIGO", 0, 14, false},       {"Referência", "REFERENCIA", 15, 22, false},
-                                     {"Descrição", "DESCRICAO", 38, 47, false}, {"Est_Máximo", "MAXIMO", 86, 19, true},
+    static const Coluna colunas[] = {{"Código", "CODIGO", 0, 16, false},       {"Referência", "REFERENCIA", 17, 22, false},
+                                     {"Descrição", "DESCRICAO", 40, 45, false}, {"Est_Máximo", "MAXIMO", 86, 19, true},
                                      {"Média", "MEDIA", 106, 14, true},          {"Estoque", "ESTOQUE", 121, 14, true},
                                      {"Excesso", "EXCESSO", 136, 14, true},      {"Compras", "COMPRAS", 151, 14, true},
                                      {"Status", "STATUS", 166, 28, false}};
@@ -419,9 +419,15 @@ TFrmRel_PosicaoEstoque::TFrmRel_PosicaoEstoque(QWidget* parent, const QList<Linh
         Elemento& v = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
         if (c.numero) {
             t.aDireita();
-            v.comMascara(QStringLiteral("0.00")).aDireita();
+            // Quantities print every decimal they have (a stock of 12,375 is no 12,38).
+            v.comMascara(zv::casas::mascaraQtd(false)).aDireita();
+        } else {
+            // A 40-letter name or a 20-letter reference: the line grows to show it whole.
+            v.comQuebra();
         }
     }
+    // A 40-letter maker's name with the period: the filter line wraps, the column titles below it.
+    cab.quebraEmpurrando(linhaFiltro);
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados -->")).negrito();
     resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));

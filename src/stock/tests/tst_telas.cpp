@@ -262,6 +262,37 @@ TEST_F(TelasEstoque, SalvarMinimoMaximoGuardaOQueOutraEstacaoFez)
     }
 }
 
+// The stock position printed for a maker of a 40-letter name, of a product with a 40-letter name and a
+// 20-letter reference, stock and maximum in the tens of millions with three decimals: every value
+// reads whole, the name and the reference wrapping inside their columns and the filter line above the
+// column titles.
+TEST_F(TelasEstoque, PosicaoDeEstoqueComValoresLongos)
+{
+    const QString nome = QStringLiteral("WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW");
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GERAL')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (50, 'CLIENTE'), (2147483646, :N)"), {{"N", nome}});
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (2147483646, 'S')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsReferencia, dsAtivo, cdGrupo, cdPessoa_1, nrQtdReal, nrIR, nrTR, "
+                       "nrQtdMinima, nrQtdMaxima) VALUES (2147483647, :N, 'REF-ABCD-1234567-XYZ', 'S', 1, 2147483646, 12345678.375, 0, 0, "
+                       "1234567.5, 23456789.75)"),
+        {{"N", nome}});
+    const QDate dia(2026, 3, 13);
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 50, 'E', :D)"), {{"D", dia}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) VALUES ('1', 50, 'E', '1', 2147483647, 37037034)"));
+    auto* t = abre<TFrmMinimoMaximo>("MiMinimo", 57, "V");
+    ASSERT_NE(t, nullptr);
+    t->calcular->button(2)->click();
+    ASSERT_EQ(t->CbxNome->count(), 1);
+    t->CbxNome->setCurrentIndex(0);
+    Q_EMIT t->CbxNome->activated(0);
+    zv::teste::clica(t->BtnMontaLista);
+    t->PgPaginas->setCurrentIndex(2);
+    const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("estoque-posicao-longos.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("12345678,375"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ((zv::teste::textosCortados(*paginas) + zv::teste::textosSobrepostos(*paginas)).join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // An open production order changed on the screen is saved only while its rows are still those the
 // screen loaded: rows another station saved otherwise since the load refuse the change by name, and
 // an order deleted meanwhile is not found; another order's change does not matter. The other
@@ -1049,3 +1080,4 @@ TEST_F(TelasEstoque, ItemDeRequisicaoExcluidoEmOutraEstacao)
 }
 
 } // namespace
+

@@ -13,7 +13,9 @@
 #include "TesteTelasEstoque.h"
 
 #include "platform/db/Consulta.h"
+#include "frame/forms/FiltroRelatorio.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,6 +165,55 @@ TEST_F(TelasMovimento, PosicaoDoDiaPorPrateleira)
     EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-posicao-vazia.png")));
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum dado encontrado!")));
     EXPECT_TRUE(t->btnImprimir->isEnabled());
+}
+
+// A name typed over the day's group choice prints the group it names, in any case or accents, and a
+// name that is no group is refused by its box (from Alt+I still in it or a click on "&Imprimir"),
+// never printed as every group; a name left by Tab becomes "<<TODOS>>", no filter.
+TEST_F(TelasMovimento, PosicaoDoDiaComNomeDigitado)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (2, 'BEBIDAS')"));
+    produto(1, QStringLiteral("OLEO"), 8);
+    produto(2, QStringLiteral("SUCO"), 8);
+    sql(QStringLiteral("UPDATE Produto SET cdGrupo = 2 WHERE cdProduto = 2"));
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 2, 1);
+    lancto(QStringLiteral("X2"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 2, 2);
+    auto* t = abre<TFrmPosicaoEstoque>("PosiodoEstoquedoDia1", 840, "V");
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    const struct {
+        const char* digitado;
+        bool mouse;
+        const char* produtos; // printed; null: refused
+    } casos[] = {{"BEBIDAX", false, nullptr}, {"BEBIDAX", true, nullptr}, {"bebidas", false, "SUCO"}, {"bébidas", true, "SUCO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.mouse ? " / mouse" : " / Alt+I"));
+        QApplication::setActiveWindow(t->window());
+        TListaCodigos::de(t->cbxGrupo)->escolhe(1);
+        zv::teste::digitaSobre(t->cbxGrupo, QString::fromUtf8(c.digitado));
+        mensagens().limpa();
+        const auto paginas = zv::teste::previa(
+            [&] { c.mouse ? zv::teste::clicaComMouse(t->btnImprimir) : zv::teste::tecla(t->cbxGrupo, Qt::Key_I, Qt::AltModifier); }, {});
+        if (!c.produtos) {
+            EXPECT_FALSE(paginas);
+            EXPECT_EQ(junta(mensagens().textos()).toStdString(), "Escolha o grupo");
+            EXPECT_EQ(t->cbxGrupo->currentText().toStdString(), c.digitado);
+            EXPECT_EQ(QApplication::focusWidget(), t->cbxGrupo);
+            continue;
+        }
+        ASSERT_TRUE(paginas) << junta(mensagens().textos()).toStdString();
+        EXPECT_TRUE(paginas->textosDe(QStringLiteral("QRLblFiltros")).value(0).contains(QStringLiteral("Grupo: BEBIDAS, ")));
+        EXPECT_TRUE(paginas->textos().contains(QString::fromUtf8(c.produtos)));
+        EXPECT_FALSE(paginas->textos().contains(QStringLiteral("OLEO")));
+    }
+    QApplication::setActiveWindow(t->window());
+    zv::teste::digitaSobre(t->cbxGrupo, QStringLiteral("BEBIDAX"));
+    zv::teste::tecla(t->cbxGrupo, Qt::Key_Tab);
+    EXPECT_TRUE(TListaCodigos::de(t->cbxGrupo)->todos()) << t->cbxGrupo->currentText().toStdString();
+    const auto todos = zv::teste::previa([&] { zv::teste::clicaComMouse(t->btnImprimir); }, {});
+    ASSERT_TRUE(todos) << junta(mensagens().textos()).toStdString();
+    EXPECT_TRUE(todos->textos().contains(QStringLiteral("OLEO")));
+    EXPECT_TRUE(todos->textos().contains(QStringLiteral("SUCO")));
 }
 
 // Lots: a lot whose movements add up to 0 is left out, and with the expiry filter a lot expiring on
@@ -338,6 +389,48 @@ TEST_F(TelasMovimento, ControleDeEstoqueNaoModal)
     v->close();
 }
 
+// A stock card of 3-decimal quantities: 10,125 bought in February at 5,00 and 0,5 sold in March
+// leave 9,625, printed so on the line and in the summary, never 9,63.
+TEST_F(TelasMovimento, ControleDeEstoqueComQuantidadesDeTresDecimais)
+{
+    produto(5, QStringLiteral("ARROZ"), 9.625);
+    lancto(QStringLiteral("C0"), QStringLiteral("C"), QDate(2026, 2, 10), QDateTime(QDate(2026, 2, 10), QTime(9, 0)), 10.125, 5);
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), QDate(2026, 3, 3), QDateTime(QDate(2026, 3, 3), QTime(9, 0)), 0.5, 5);
+    auto* t = abre<TfrmControleEstoque>("teste1", 43, "V");
+    ASSERT_NE(t, nullptr);
+    t->edtCodigo->setText(QStringLiteral("5"));
+    t->edtCodigoExit();
+    zv::teste::clica(t->btnImprimir);
+    auto* v = t->findChild<zv::rel::Visualizador*>();
+    ASSERT_NE(v, nullptr);
+    const QStringList textos = v->modelo().textos();
+    EXPECT_EQ(textos.count(QStringLiteral("9,625")), 2) << junta(textos).toStdString(); // the line's balance and "=Saldo"
+    EXPECT_FALSE(textos.contains(QStringLiteral("9,63")));
+    v->close();
+}
+
+// Two purchases of 1,125 at 1,00 print 1,13 each: the summary's "+Compras" is their sum as printed,
+// 2,26, as the balance value is.
+TEST_F(TelasMovimento, ControleDeEstoqueSomaAsComprasComoImpressas)
+{
+    produto(5, QStringLiteral("ARROZ"), 2.25);
+    lancto(QStringLiteral("C1"), QStringLiteral("C"), QDate(2026, 3, 2), QDateTime(QDate(2026, 3, 2), QTime(9, 0)), 1.125, 5);
+    lancto(QStringLiteral("C2"), QStringLiteral("C"), QDate(2026, 3, 3), QDateTime(QDate(2026, 3, 3), QTime(9, 0)), 1.125, 5);
+    sql(QStringLiteral("UPDATE IteLcto SET vlUnitario = 1"));
+    auto* t = abre<TfrmControleEstoque>("teste1", 43, "V");
+    ASSERT_NE(t, nullptr);
+    t->edtCodigo->setText(QStringLiteral("5"));
+    t->edtCodigoExit();
+    zv::teste::clica(t->btnImprimir);
+    auto* v = t->findChild<zv::rel::Visualizador*>();
+    ASSERT_NE(v, nullptr);
+    const QStringList textos = v->modelo().textos();
+    const qsizetype i = textos.indexOf(QStringLiteral("+Compras"));
+    ASSERT_GE(i, 0) << junta(textos).toStdString();
+    EXPECT_EQ(textos.mid(i, 3).join(QLatin1Char('|')).toStdString(), "+Compras|2,25|2,26") << junta(textos).toStdString();
+    v->close();
+}
+
 // A month of twenty purchases and sales in the millions of a product with a long name: every
 // heading and amount of the stock card reads whole, none runs into the next ("Valor" and "CFOP").
 TEST_F(TelasMovimento, ControleDeEstoqueComValoresGrandesLegivel)
@@ -367,14 +460,17 @@ TEST_F(TelasMovimento, ControleDeEstoqueComValoresGrandesLegivel)
 }
 
 // The stock dynamics print with the chosen suggestion period in its heading.
-// The stock by period, the stock dynamics and the lots hold a product's longest values whole: a
-// 40-letter name wraps inside its column, a six-letter unit keeps its column beside the stock.
+// The stock by period, the stock dynamics, the lots and the day's position hold a product's longest
+// values whole: a 40-letter name, a 20-letter reference and shelf wrap inside their columns, a
+// six-letter unit keeps its column beside the stock, and the day's filter line naming a supplier, a
+// group, a subgroup and that product wraps above the column titles.
 TEST_F(TelasMovimento, ValoresLongosInteirosNosRelatorios)
 {
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdReal, nrQtdContab, dsTipo_Item, dsAtivo, cdGrupo, cdSubGrupo, "
-                       "dsCodTributacao, dsUnidade, vlPreco, cdPessoa, dsReferencia) VALUES (2147483647, :NM, 12345678.375, 12345678.375, "
-                       "'00', 'S', 1, 1, '01', 'CX/12', 12345678.91, 1, 'REF-ABCD-1234567-XYZ')"),
+                       "dsCodTributacao, dsUnidade, vlPreco, cdPessoa, dsReferencia, dsPrateleira) VALUES (2147483647, :NM, 12345678.375, "
+                       "12345678.375, '00', 'S', 1, 1, '01', 'CX/12', 12345678.91, 1, 'REF-ABCD-1234567-XYZ', 'PRATELEIRA-WW-123456')"),
         {{"NM", QStringLiteral("WWWWWWWWWWWWW WWWWWWWWWWWWW WWWWWWWWWWWW")}});
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa) VALUES (1)"));
     lancto(QStringLiteral("123456789012"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 12345678.375, 2147483647);
     sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, Validade, dtFabricacao, nrqtd) VALUES "
                        "(2147483647, 'LOTE-ABC-123456-789', '2026-04-01', '2026-01-01', 12345678.375)"));
@@ -385,10 +481,15 @@ TEST_F(TelasMovimento, ValoresLongosInteirosNosRelatorios)
     ASSERT_NE(dinamica, nullptr);
     auto* lotes = abre<TFormRelLotes>("Loteevalidadedosprodutos1", 850, "V");
     ASSERT_NE(lotes, nullptr);
+    auto* dia = abre<TFrmPosicaoEstoque>("PosiodoEstoquedoDia1", 840, "V");
+    ASSERT_NE(dia, nullptr);
+    for (QComboBox* c : {dia->cbxFornecedor, dia->cbxGrupo, dia->cbxSubGrupo, dia->cbxItem})
+        ASSERT_TRUE(TListaCodigos::de(c)->escolhe(c == dia->cbxItem ? 2147483647 : 1)) << c->objectName().toStdString();
     const std::pair<QAbstractButton*, const char*> impressoes[] = {
         {periodo->btnImprimir, "estoque-periodo-longos.png"},
         {dinamica->btnImprimir, "estoque-dinamica-longos.png"},
         {lotes->btnImprimir, "estoque-lotes-longos.png"},
+        {dia->btnImprimir, "estoque-posicao-dia-longos.png"},
     };
     for (const auto& [botao, foto] : impressoes) {
         SCOPED_TRACE(foto);

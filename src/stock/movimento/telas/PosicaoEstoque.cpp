@@ -75,10 +75,22 @@ TFrmPosicaoEstoque::TFrmPosicaoEstoque(QWidget* parent)
     btnImprimir = BotaoTela(this, "btnImprimir", QStringLiteral("&Imprimir"));
     btnSair = BotaoTela(this, "btnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
-    for (QComboBox* c : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxItem})
+    for (QComboBox* c : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxItem}) {
         c->installEventFilter(this);
+        TListaCodigos::de(c)->retemSaidaPara({btnImprimir});
+    }
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
-    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
+    // A name typed over a box's choice finds its entry (exactly, or alike but for case and accents)
+    // or is refused, the box keeping the text and the focus: read as no code it would print every
+    // product under "Todos".
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); }, [this] {
+        const std::pair<QComboBox*, const char*> caixas[] = {{cbxFornecedor, "Escolha o fornecedor"}, {cbxGrupo, "Escolha o grupo"},
+                                                             {cbxSubGrupo, "Escolha o subgrupo"}, {cbxItem, "Escolha o produto"}};
+        for (const auto& [caixa, aviso] : caixas)
+            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(caixa), QString::fromUtf8(aviso), true); !r.mensagem.isEmpty())
+                return r;
+        return RecusaImpressao();
+    });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -106,6 +118,9 @@ bool TFrmPosicaoEstoque::eventFilter(QObject* o, QEvent* e)
 
 void TFrmPosicaoEstoque::saiDaCaixa(QComboBox* caixa)
 {
+    // Left for "&Imprimir" with a name of none: the print refuses it naming the box.
+    if (TListaCodigos::de(caixa)->retemASaida())
+        return;
     const int codigo = TListaCodigos::de(caixa)->codigoOu(-1);
     if (codigo < 0)
         caixa->setEditText(QStringLiteral("<<TODOS>>"));
@@ -166,7 +181,7 @@ void TFrmPosicaoEstoque::btnImprimirClick()
     rel.QRLabel8->visivel = true;
     Banda& cab = r.banda(TipoBanda::CabecalhoColunas, 12);
     cab.texto(0, 0, 16, 5, QStringLiteral("Filtros:")).negrito();
-    cab.texto(16, 0, l - 16, 5, filtro).chamado(QStringLiteral("QRLblFiltros"));
+    Elemento& filtros = cab.texto(16, 0, l - 16, 5, filtro).chamado(QStringLiteral("QRLblFiltros"));
     const struct { const char* titulo; const char* campo; double x, w; bool numero; } cols[] = {
         {"CÓDIGO", "cdProduto", 0, 14, false},      {"PRATELEIRA", "dsPrateleira", 15, 20, false},
         {"DESCRIÇÃO", "nmProduto", 36, 52, false},   {"REFERÊNCIA", "dsReferencia", 89, 20, false},
@@ -182,9 +197,14 @@ void TFrmPosicaoEstoque::btnImprimirClick()
         if (k.numero) {
             t.aDireita();
             v.comMascara(zv::casas::mascaraQtd(false)).aDireita();
+        } else {
+            // A 40-letter name, a 20-letter shelf or reference: the line grows to show it whole.
+            v.comQuebra();
         }
     }
     cab.linha(0, 11.5, l, 11.5);
+    // Four chosen names make a filter line wider than the page: it wraps, the column titles below it.
+    cab.quebraEmpurrando(filtros);
     det.texto(178, 0, l - 178, 5, QStringLiteral("|___________|")).tamanhoFonte(7);
     rel.Preview();
 }
