@@ -68,7 +68,9 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
     };
     QRDBLancamento = campo(gc, 0, 16, "dsLancamento", "QRDBLancamento");
     QRDBLancamento->negrito();
+    // A name longer than its column goes on to further lines.
     QRDBPessoa = campo(gc, 16, 36, "nmPessoa", "QRDBPessoa");
+    QRDBPessoa->comQuebra();
     QRDBEmissao = campo(gc, 52, 16, "dtEmissao", "QRDBEmissao");
     QRDBEmissao->comMascara(QStringLiteral("dd/mm/yyyy"));
     QRDBRecebimento = campo(gc, 68, 17, "Dt_Efefiva_E_S", "QRDBRecebimento");

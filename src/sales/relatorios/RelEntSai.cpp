@@ -119,8 +119,8 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRLabel19 = rot(178, y1, 10, "IPI R$", "QRLabel19", true);
     QRLabel20 = rot(188, y1, l - 188, "ICMS ST", "QRLabel20", true);
     rot(0, y2, 14, "Código", "QRLabel5");
-    rot(14, y2, 22, "Referência", "QRLabel6");
-    rot(36, y2, 52, "Descrição", "QRLabel7");
+    rot(14, y2, 24, "Referência", "QRLabel6");
+    rot(38, y2, 50, "Descrição", "QRLabel7");
     QRLabel15 = rot(88, y2, 9, "ICMS%", "QRLabel15", true);
     QRLabel14 = rot(97, y2, 9, "IPI %", "QRLabel14", true);
     rot(106, y2, 16, "Quantd", "QRLabel8", true);
@@ -238,8 +238,10 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     Banda& d = *QRBand1;
     d.nome = QStringLiteral("QRBand1");
     QRExpr18 = campo(d, 0, 0, 14, "cdProduto", "QRExpr18");
-    QRExpr4 = campo(d, 14, 0, 22, "dsReferencia", "QRExpr4");
-    QRExpr5 = campo(d, 36, 0, 52, "nmProduto", "QRExpr5");
+    // The reference, a size smaller, as wide as its 20 characters.
+    QRExpr4 = campo(d, 14, 0, 24, "dsReferencia", "QRExpr4");
+    QRExpr4->tamanhoFonte(6);
+    QRExpr5 = campo(d, 38, 0, 50, "nmProduto", "QRExpr5");
     QRExpr17 = campo(d, 88, 0, 9, "nrAliquotaICMS", "QRExpr17", "0.00");
     QRExpr16 = campo(d, 97, 0, 9, "nrAliquotaIPI", "QRExpr16", "0.00");
     QRExpr6 = campo(d, 106, 0, 16, "nrQtd", "QRExpr6", zv::casas::mascaraQtd());

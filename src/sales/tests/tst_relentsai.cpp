@@ -211,3 +211,25 @@ TEST_F(RelEntSaiTeste, FiltrosENotaDaParcelaLongosImprimemInteiros)
         EXPECT_EQ(zv::teste::textosSobrepostos(*m, true), QStringList());
     }
 }
+
+TEST_F(RelEntSaiTeste, ItensComOsMaioresValoresImprimemInteiros)
+{
+    // An item of the longest code, a 20-character reference, a 40-character description, a
+    // 3-decimal quantity and amounts of tens of millions prints whole, as entry and as outgoing.
+    for (const char* tipo : {"0", "1"}) {
+        SCOPED_TRACE(tipo);
+        TipoMovRelatorio = QString::fromLatin1(tipo);
+        TFrmRelEntSai r;
+        r.QRExpr25->visivel = r.QRLabel27->visivel = true;
+        const QVariantMap longos{{QStringLiteral("cdProduto"), 2147483647}, {QStringLiteral("dsReferencia"), QStringLiteral("ABCDEFGHIJKLMNOPQRST")},
+                                 {QStringLiteral("nmProduto"), QStringLiteral("DESINFETANTE CONCENTRADO LAVANDA EMB. 01")},
+                                 {QStringLiteral("ICFOP"), QStringLiteral("5102")}};
+        QVariantMap caro = longos, muitos = longos;
+        caro.insert(QStringLiteral("TOTALITEM"), 99996537.5);
+        muitos.insert(QStringLiteral("TOTALITEM"), 15432097.97);
+        auto m = monta(r, {item(QStringLiteral("L1"), 300, 12345.375, 8100, 8100, caro),
+                           item(QStringLiteral("L1"), 300, 12345678.375, 1.25, 1.25, muitos)});
+        for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+            ADD_FAILURE() << c.descricao().toStdString();
+    }
+}

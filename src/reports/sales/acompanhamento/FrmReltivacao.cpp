@@ -28,9 +28,10 @@ TFrmRelAtivacao::TFrmRelAtivacao(QWidget* parent)
     d.nome = QStringLiteral("QRBand1");
     QRExpr1 = &d.campo(0, 0, 20, 5, QStringLiteral("cdProduto")).chamado(QStringLiteral("QRExpr1"));
     QreReferencia = &d.campo(xSerial, 0, 32, 5, QStringLiteral("dsNumSerie")).chamado(QStringLiteral("QreReferencia"));
-    QRExpr2 = &d.campo(xRef, 0, 28, 5, QStringLiteral("dsReferencia")).chamado(QStringLiteral("QRExpr2"));
+    // The reference a size smaller, as wide as its 20 characters; a longer description wraps.
+    QRExpr2 = &d.campo(xRef, 0, 28, 5, QStringLiteral("dsReferencia")).tamanhoFonte(7).chamado(QStringLiteral("QRExpr2"));
     d.campo(xData, 0, 20, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRExprData"));
-    QRExpr3 = &d.campo(xDesc, 0, xCompra - xDesc, 5, QStringLiteral("nmProduto")).chamado(QStringLiteral("QRExpr3"));
+    QRExpr3 = &d.campo(xDesc, 0, xCompra - xDesc, 5, QStringLiteral("nmProduto")).comQuebra().chamado(QStringLiteral("QRExpr3"));
     QRLabel5 = &d.calculado(xDesc, 0, xCompra - xDesc, 5, [](const Registro& r) {
                      return zv::relvendas::nomeTipoAtivacao(r.valor(QStringLiteral("nmProduto")).toInt());
                  }).chamado(QStringLiteral("QRLabel5"));

@@ -20,12 +20,13 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     QRLabel13 = &QRB1->texto(2, 23, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel13"));
     QRLabel14 = &QRB1->texto(2, 28.5, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel14"));
     struct Coluna { const char* titulo; const char* campo; double x, w; QString mascara; };
-    // Columns (mm) shared by the captions and the detail line.
+    // Columns (mm) shared by the captions and the detail line. The reference, a size smaller, as wide
+    // as its 20 characters, the unit as its 6 ("PACOTE"); a longer description goes on to more lines.
     // The prices as wide as a price in the millions ("1.234.567,89").
     const Coluna colunas[] = {
         {"Código", "cdProduto", 0, 12, ""},        {"Codigo Barras", "cdFabricante", 12, 24, ""},
-        {"Referência", "dsReferencia", 36, 18, ""}, {"Descrição", "nmProduto", 54, 48, ""},
-        {"Und", "dsUnidade", 102, 8, ""},          {"Estoque", "nrqtdreal", 110, 15, zv::casas::mascaraQtd(false)},
+        {"Referência", "dsReferencia", 36, 24, ""}, {"Descrição", "nmProduto", 60, 41, ""},
+        {"Und", "dsUnidade", 101, 9, ""},          {"Estoque", "nrqtdreal", 110, 15, zv::casas::mascaraQtd(false)},
         {"P_Aquisiç", "nrCustoAquisicao", 125, 17, "#,##0.00"}, {"P_Venda", "vlPreco", 142, 17, "#,##0.00"},
     };
     const double xUltCompra = 160, xUltVenda = 178;
@@ -38,6 +39,10 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
             t.aDireita();
             e.comMascara(c.mascara).aDireita();
         }
+        if (e.coluna == QLatin1String("dsReferencia"))
+            e.tamanhoFonte(6);
+        if (e.coluna == QLatin1String("nmProduto"))
+            e.comQuebra();
     }
     QRB1->texto(xUltCompra, 36, 18, 5, QStringLiteral("Ult. Compra")).negrito().tamanhoFonte(7).aDireita();
     QRB1->texto(xUltVenda, 36, l - xUltVenda, 5, QStringLiteral("Ult. Venda")).negrito().tamanhoFonte(7).aDireita();

@@ -50,6 +50,8 @@ void TFrmRelRotat::mostraReferencia(bool referencia)
     QrEstoque->coluna = referencia ? QStringLiteral("dsReferencia") : QStringLiteral("nrqtdreal");
     QrEstoque->mascara = referencia ? QString() : zv::casas::mascaraQtd();
     QrEstoque->alinhamento = referencia ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
+    // The reference a size smaller: its 20 characters fit the stock's column.
+    QrEstoque->tamanhoFonte(referencia ? 6 : 7);
 }
 
 #include "moc_RelRotat.cpp"

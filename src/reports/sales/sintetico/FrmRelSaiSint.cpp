@@ -30,12 +30,13 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     QrlCliente = &QRB1->texto(2, 27, l - 4, 5, QStringLiteral("Cliente:")).chamado(QStringLiteral("QrlCliente"));
 
     // Columns (mm): code, reference/NCM, shelf with the PIS and COFINS codes, description, NCM,
-    // unit, quantity, average, turnover, purchase price, cost/IPI, value, lines. The reference as
-    // wide as its 15 characters; a description longer than its column goes on to a second line.
+    // unit, quantity, average, turnover, purchase price, cost/IPI, value, lines. The reference, a
+    // size smaller, as wide as its 20 characters and the unit as its 6 ("PACOTE"); a description longer than its
+    // column goes on to further lines.
     // The amounts as wide as an amount in the millions ("1.234.567,89").
     struct Coluna { double x, w; };
-    const Coluna cod{0, 10}, ref{10, 21}, prat{31, 13}, pis{44, 5}, cofins{49, 5}, desc{54, 28}, ncm{82, 15},
-        und{97, 7}, qtd{104, 14}, medio{118, 17}, giro{135, 11}, compra{146, 17}, custo{163, 10}, valor{173, 17},
+    const Coluna cod{0, 10}, ref{10, 25}, prat{35, 13}, pis{48, 5}, cofins{53, 5}, desc{58, 24}, ncm{82, 13},
+        und{95, 9}, qtd{104, 14}, medio{118, 17}, giro{135, 11}, compra{146, 17}, custo{163, 10}, valor{173, 17},
         saidas{190, l - 190};
     const double y = 34;
     auto titulo = [&](const Coluna& c, const char* texto, const char* nome, bool direita = false) {
@@ -76,6 +77,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     };
     QRExpr4 = campo(cod, "cdProduto", "QRExpr4");
     QRExpReferencia = campo(ref, "dsReferencia", "QRExpReferencia");
+    QRExpReferencia->tamanhoFonte(6);
     QRExpNCM = campo(ref, "dsMercosul", "QRExpNCM");
     QrExpPrateleira = campo(prat, "dsPrateleira", "QrExpPrateleira");
     QRExpcstPis = campo(pis, "dsPis_CST", "QRExpcstPis");

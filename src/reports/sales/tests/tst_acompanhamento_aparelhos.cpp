@@ -1,5 +1,6 @@
 // The devices and activations report: its menu item for phone stores, its right, both lists.
 #include "PreviaRelatorio.h"
+#include "platform/report/Verificacao.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Relogio.h"
@@ -115,6 +116,27 @@ TEST_F(AparelhosTela, VendasDeAparelhosEAtivacoes)
     m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("aparelhos_vazio.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("0")});
+}
+
+// A device's 40-character description, 20-character reference and 20-character serial, with
+// prices of tens of millions, print whole.
+TEST_F(AparelhosTela, AparelhoComOsTextosMaisLongosInteiro)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = 'SMARTPHONE GALAXY ULTRA 512GB TITANIO PR',"
+                                         " dsReferencia = 'ABCDEFGHIJKLMNOPQRST', vlCompra = 12345678.91 WHERE cdProduto = 11"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET dsnumserie = 'SN3567891234567890AB', vlUnitario = 12345678.91"
+                                         " WHERE dsLancamento = 'V1'"));
+    EstadoLogin().AltCliente = QStringLiteral("S");
+    AdaptaMenuAoLogin(*p);
+    auto* t = abreDoMenu<TFrmAparelho>("AparelhosAtivao1", 11, "V", "aparelhos");
+    ASSERT_NE(t, nullptr);
+    const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr2")), QStringList{QStringLiteral("ABCDEFGHIJKLMNOPQRST")});
+    QStringList cortes;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+        cortes << c.descricao();
+    EXPECT_EQ(cortes.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // The phones' group is found by its name in any case: a group typed "Celular" lists its devices.

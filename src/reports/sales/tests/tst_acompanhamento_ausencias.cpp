@@ -4,6 +4,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/report/Verificacao.h"
 #include "reports/sales/acompanhamento/FrmrelNaoVendidos.h"
 #include "reports/sales/acompanhamento/RegistroAcompanhamento.h"
 #include "reports/sales/acompanhamento/relUltCompraClientes.h"
@@ -147,6 +148,21 @@ TEST_F(NaoVendidosTela, UltimosMovimentosEResumo)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("3")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotalCusto")), QStringList{QStringLiteral("16,50")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotalVenda")), QStringList{QStringLiteral("33,00")});
+}
+
+// A product's 20-character reference, 40-character description and 6-letter unit print whole.
+TEST_F(NaoVendidosTela, ProdutoComOsTextosMaisLongosInteiro)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsReferencia = 'ABCDEFGHIJKLMNOPQRST', dsUnidade = 'PACOTE',"
+                                         " nmProduto = 'DESINFETANTE CONCENTRADO LAVANDA EMB. 01' WHERE cdProduto = 2"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto m = imprime(t);
+    ASSERT_NE(m, nullptr);
+    QStringList cortes;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+        cortes << c.descricao();
+    EXPECT_EQ(cortes.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // A kind asks for its name; the chosen name fills the code and filters; another option empties it.

@@ -454,6 +454,34 @@ TEST_F(ResumosTelas, SaidasComFinanceiroMostraOsTresRelatorios)
     zv::teste::fotoPagina(*r[0], 0, QStringLiteral("resumos_financeiro_previa.png"));
 }
 
+// A 40-character customer name, the longest launch and instalment numbers and amounts of tens of
+// millions print whole in the three reports.
+TEST_F(ResumosTelas, SaidasComFinanceiroImprimeOsMaioresValoresInteiros)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 300"),
+                    {{"n", QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA PERE")}});
+    insere(db(), QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 2}, {QStringLiteral("dsStatus"), QStringLiteral("C")}});
+    lancamento("999999999991", 300, "E", QDate(2024, 3, 5), 1234567.125, 81, {{"cdTipo", 2}, {"vlValor", QStringLiteral("99999999.9900")}});
+    for (int i = 1; i <= 3; ++i)
+        insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("999999999991")}, {QStringLiteral("cdPessoa"), 300},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")},
+                                                 {QStringLiteral("dsDocumento"), QStringLiteral("99999999999999%1").arg(i)},
+                                                 {QStringLiteral("vlValor"), QStringLiteral("33333333.3300")}});
+    lancamento("999999999992", 300, "E", QDate(2024, 3, 6), 1234567.125, 81,
+               {{"cdTipo", 2}, {"dsLancamento_1", QStringLiteral("999999999991")}, {"vlValor", QStringLiteral("99999999.9900")}});
+    auto* t = abre<TFrmSaidasAnaliticoFinanceiro>("MiAnalticocomFinanceiro", 42, "0");
+    ASSERT_NE(t, nullptr);
+    const auto r = previas([&] { t->BitBtn1Click(); });
+    ASSERT_EQ(r.size(), 3);
+    QStringList cortes;
+    for (const auto& m : r) {
+        for (const auto& c : zv::rel::textosCortados(*m))
+            cortes << c.descricao();
+        cortes << zv::rel::problemas(*m);
+    }
+    EXPECT_EQ(cortes.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 TEST_F(ResumosTelas, SaidasComFinanceiroRecusaNomeDeNenhumFornecedor)
 {
     // A name typed over the chosen supplier that is no listed one: refused, no report of nobody.

@@ -4,6 +4,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/report/Verificacao.h"
 #include "reports/sales/rotatividade/GradeMeses.h"
 #include "reports/sales/rotatividade/RegistroRotatividade.h"
 #include "reports/sales/rotatividade/RelVendasAno.h"
@@ -106,6 +107,28 @@ TEST_F(RotatividadeProdutosTela, MesesDestaquesETotal)
     EXPECT_EQ(cor("QRLMAR"), QColor(Qt::blue));
     EXPECT_EQ(cor("QRLJAN"), QColor(Qt::red));
     EXPECT_EQ(cor("QRLSET"), QColor(Qt::black));
+}
+
+// With the reference in the stock's place, a 20-character reference prints whole beside a
+// 40-character description and a first month of tens of millions.
+TEST_F(RotatividadeProdutosTela, ReferenciaMaisLongaInteira)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsReferencia = 'ABCDEFGHIJKLMNOPQRST',"
+                                         " nmProduto = 'DESINFETANTE CONCENTRADO LAVANDA EMB. 01'"));
+    venda("V1", QDate(2024, 5, 31), 12345678.375); // the first month's cell full
+    permite(702, QStringLiteral("0"));
+    item(QStringLiteral("miRotatividade"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmRelVendasAno*>(TelaAberta(QStringLiteral("miRotatividade")));
+    ASSERT_NE(t, nullptr);
+    t->RGCampo->setItemIndex(1);
+    const auto m = zv::teste::previa([&] { t->BtnMdImprimirClick(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrEstoque")), QStringList{QStringLiteral("ABCDEFGHIJKLMNOPQRST")});
+    QStringList cortes;
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+        cortes << c.descricao();
+    EXPECT_EQ(cortes.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // A name typed over the chosen manufacturer undoes the choice: the print asks for one of the list

@@ -238,8 +238,9 @@ TEST_F(Sintetico, EntradaSinteticaTotalDasQuantidadesComoAsLinhas)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("3,375")});
 }
 
-// The longest values of a line print whole beside a product's NCM, with the reference and shelf
-// or with the NCM and the PIS and COFINS codes in their place, every optional column shown.
+// The longest values of a line (a 20-character reference and shelf, a 6-letter unit) print whole
+// beside a product's NCM, with the reference and shelf or with the NCM and the PIS and COFINS
+// codes in their place, every optional column shown.
 TEST_F(Sintetico, ValoresMaisLongosImpressosInteiros)
 {
     TRelSaiSint rel;
@@ -249,8 +250,8 @@ TEST_F(Sintetico, ValoresMaisLongosImpressosInteiros)
          QStringLiteral("dsMercosul"), QStringLiteral("dsPrateleira"), QStringLiteral("dsPis_CST"), QStringLiteral("dsCofins_CST"),
          QStringLiteral("dsUnidade"), QStringLiteral("NrIpi"), QStringLiteral("nrCustoAquisicao"), QStringLiteral("nrqtdreal")},
         {{1, QStringLiteral("DESINFETANTE CONCENTRADO LAVANDA EMB. 01"), 12345678.375, 1234567890.12, 1234567890.12, 1234567.89,
-          99999, QStringLiteral("ABCDEFGHIJKLMNO"), QStringLiteral("22011000"), QStringLiteral("ABCDEFGHIJ"), QStringLiteral("49"),
-          QStringLiteral("49"), QStringLiteral("UND"), 99.99, 1234567.89, 12345678.375}}));
+          99999, QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QStringLiteral("22011000"), QStringLiteral("PRATELEIRA 12 BLOC B"), QStringLiteral("49"),
+          QStringLiteral("49"), QStringLiteral("PACOTE"), 99.99, 1234567.89, 12345678.375}}));
     for (auto* e : {rel.QREVlMedio, rel.QRLblVl_Medio, rel.QrM_Mensal, rel.QRLabel12, rel.QRLabel1, rel.QrExpr11})
         e->visivel = true;
     TipoMovRelatorio = QStringLiteral("1");

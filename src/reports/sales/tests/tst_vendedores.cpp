@@ -325,3 +325,17 @@ TEST(FiltrosProdutos, LinhaDosFiltros)
     for (const auto& [texto, codigo] : {std::pair{"AGUA | 12", 12}, std::pair{"<<Todos>>", -1}, std::pair{"AGUA", -1}, std::pair{"X | y", -1}})
         EXPECT_EQ(codigoDoCombo(QString::fromLatin1(texto)), codigo) << texto;
 }
+
+// Each launch is a line of its own: two customers of one name with a launch of one number, and an
+// invoice and an order of one number, day and value (the second was lost from the sales).
+TEST_F(Vendedores, PorClienteUmaLinhaPorLancamento)
+{
+    venda(QStringLiteral("N1"), 304, QStringLiteral("E"), 2, 1, 1, 6);
+    venda(QStringLiteral("N1"), 300, QStringLiteral("E"), 2, 1, 1, 5);
+    venda(QStringLiteral("N2"), 300, QStringLiteral("F"), 3, 1, 1, 5);
+    venda(QStringLiteral("N2"), 300, QStringLiteral("E"), 3, 1, 1, 5);
+    QStringList linhasCliente;
+    for (const auto& l : linhas(consultaPorCliente(filtro(400)).abre()))
+        linhasCliente << QStringLiteral("%1 %2 %3").arg(txt(l, "dsLancamento"), txt(l, "dsStatus")).arg(num(l, "Valor"));
+    EXPECT_EQ(linhasCliente, (QStringList{"N1 Venda 5", "N1 Venda 6", "N2 Venda 5", "N2 Venda 5"}));
+}

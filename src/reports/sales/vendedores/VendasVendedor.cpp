@@ -75,17 +75,20 @@ ConsultaPreparada consultaPorCliente(const FiltroVendedor& f)
         " INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa"
         " WHERE") + Valido + QStringLiteral(
         " AND L.dtEmissao BETWEEN :DtInicial AND :DtFinal AND L.cdComissao = :VEND") + tipo;
+    // One line per launch: its key (number, person, kind) is in each line, so two customers of one
+    // name, or an order and an invoice of one number, day and value, are never merged into one.
     const QString grupo = QStringLiteral(
-        " GROUP BY L.dsLancamento, L.dtEmissao, P.nmPessoa, L.dsLancamento_1, L.Dt_Efefiva_E_S, L.dsStatus");
+        " GROUP BY L.dsLancamento, L.dtEmissao, L.cdPessoa, P.nmPessoa, L.dsLancamento_1, L.Dt_Efefiva_E_S, L.dsStatus");
     ConsultaPreparada c(
         QStringLiteral("SELECT L.dsLancamento, L.dtEmissao, P.nmPessoa, %1 AS Valor, L.dsLancamento_1 AS NF,"
-                       " L.Dt_Efefiva_E_S, 'Venda' AS dsStatus").arg(soma2(ValorLiquido))
+                       " L.Dt_Efefiva_E_S, 'Venda' AS dsStatus, L.cdPessoa, L.dsStatus AS dsEspecie").arg(soma2(ValorLiquido))
         + origem + Vendas + grupo
-        + QStringLiteral(" UNION SELECT L.dsLancamento, L.dtEmissao, P.nmPessoa, %1 AS Valor, L.dsLancamento_1 AS NF,"
+        + QStringLiteral(" UNION ALL SELECT L.dsLancamento, L.dtEmissao, P.nmPessoa, %1 AS Valor, L.dsLancamento_1 AS NF,"
                          " L.Dt_Efefiva_E_S, CASE L.dsStatus WHEN 'G' THEN 'Devolução' WHEN 'Q' THEN 'Garantia Entrada'"
-                         " ELSE 'Garantia Saída' END AS dsStatus").arg(soma2(QStringLiteral("I.vlUnitario * I.nrQtd")))
+                         " ELSE 'Garantia Saída' END AS dsStatus, L.cdPessoa, L.dsStatus AS dsEspecie")
+                             .arg(soma2(QStringLiteral("I.vlUnitario * I.nrQtd")))
         + origem + QStringLiteral(" AND L.dsStatus IN ('G', 'Q', 'K') AND L.AIDF = '0.00'") + grupo
-        + QStringLiteral(" ORDER BY 2, 1"));
+        + QStringLiteral(" ORDER BY 2, 1, 8, 9"));
     c.param(QStringLiteral("VEND"), f.vendedor);
     return noPeriodo(c, f);
 }
