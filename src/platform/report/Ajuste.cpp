@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QTextLayout>
 #include <algorithm>
 #include <memory>
 
@@ -98,10 +99,37 @@ double larguraTexto(const QFont& fonte, const QString& texto)
     return w / PxPorMm;
 }
 
+QStringList linhasQuebradas(const QFont& fonte, double largura, const QString& texto)
+{
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const double caixa = largura * PxPorMm;
+    QStringList linhas;
+    // A carriage return is a blank to the painter; a line feed starts a new line.
+    for (const QString& paragrafo : QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')).split(QLatin1Char('\n'))) {
+        QTextLayout leiaute(paragrafo, fonteReal(fonte), &dispositivo());
+        leiaute.setTextOption(opcao);
+        leiaute.beginLayout();
+        bool alguma = false;
+        for (QTextLine l = leiaute.createLine(); l.isValid(); l = leiaute.createLine()) {
+            l.setLineWidth(caixa);
+            QString linha = paragrafo.mid(l.textStart(), l.textLength());
+            while (linha.endsWith(QLatin1Char(' ')))
+                linha.chop(1);
+            linhas << linha;
+            alguma = true;
+        }
+        leiaute.endLayout();
+        if (!alguma)
+            linhas << QString();
+    }
+    return linhas;
+}
+
 double alturaTextoQuebrado(const QFont& fonte, double largura, Qt::Alignment alinhamento, const QString& texto)
 {
-    const QRectF r = metricas(fonte).boundingRect(QRectF(0, 0, largura * PxPorMm, 1e7),
-                                                  int(alinhamento & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, texto);
+    const QRectF r = metricas(fonte).boundingRect(QRectF(0, 0, largura * PxPorMm, 1e7), int(alinhamento & Qt::AlignHorizontal_Mask),
+                                                  linhasQuebradas(fonte, largura, texto).join(QLatin1Char('\n')));
     return r.height() / PxPorMm;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace zv::rel {
@@ -12,7 +13,12 @@ namespace zv::rel {
 
 // The width of the text's widest line.
 double larguraTexto(const QFont& fonte, const QString& texto);
-// The height of a text wrapped inside a width (its lines at the font's line spacing).
+// The lines of a text wrapped inside a width (mm): broken between words, and inside a word only
+// where the word alone is wider than the width (a long e-mail, a name without blanks), so no line
+// runs past the width unless a single character does. The painter draws these very lines.
+QStringList linhasQuebradas(const QFont& fonte, double largura, const QString& texto);
+// The height of a text wrapped inside a width (its lines, as linhasQuebradas breaks them, at the
+// font's line spacing).
 double alturaTextoQuebrado(const QFont& fonte, double largura, Qt::Alignment alinhamento, const QString& texto);
 
 // Whether a single-line text drawn in a box of `largura` mm with that alignment loses a digit: the

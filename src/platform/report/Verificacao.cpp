@@ -39,6 +39,15 @@ std::vector<Corte> textosCortados(const ModeloPaginas& m)
             c.nome = it.nome;
             c.texto = it.texto;
             if (it.quebraLinha) {
+                // A line still wider than the box (a character wider than it) is cut at its side.
+                const QString linhas = linhasQuebradas(it.fonte, it.ret.width(), it.texto).join(QLatin1Char('\n'));
+                c.medida = larguraTexto(it.fonte, linhas);
+                c.caixa = it.ret.width();
+                if (c.medida > c.caixa + Folga) {
+                    c.perdeDigito = perdeDigito(it.fonte, linhas, c.caixa + Folga, it.alinhamento);
+                    r.push_back(std::move(c));
+                    continue;
+                }
                 c.medida = alturaTextoQuebrado(it.fonte, it.ret.width(), it.alinhamento, it.texto);
                 c.caixa = it.ret.height();
                 // A wrapped text's last line may reach into the box's bottom margin.

@@ -9,13 +9,13 @@ namespace zv::rel {
 
 // The report engine's test mode: what a reader of a laid-out report would find wrong in it.
 
-// A text the painter cuts at its box: a single line wider than the box, or wrapped lines taller
-// than a box that does not stretch.
+// A text the painter cuts at its box: a single line wider than the box, a wrapped text with a line
+// still wider than the box, or wrapped lines taller than a box that does not stretch.
 struct Corte {
     int pagina = 0;          // from 1
     QString nome;            // the element's component name
     QString texto;
-    double medida = 0;       // mm drawn: the width (the height of a wrapped text)
+    double medida = 0;       // mm drawn: the width (the height of a wrapped text whose lines fit the width)
     double caixa = 0;        // mm of the box the same way
     bool perdeDigito = false; // the part cut off holds a digit
 

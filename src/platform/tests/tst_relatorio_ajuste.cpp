@@ -3,10 +3,13 @@
 // prints is the sum of the lines it totals as they are printed.
 #include "TesteBanco.h"
 #include "platform/report/Ajuste.h"
+#include "platform/report/Pintor.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Verificacao.h"
 
+#include <QImage>
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace zv::rel;
 
@@ -74,6 +77,69 @@ TEST_F(RelatorioAjuste, TextoMaiorQueACaixaCabeInteiro)
             EXPECT_NEAR(v->ret.center().x(), x + c.largura / 2, 1e-9);
         const ItemPagina* n = itemDe(*m, QStringLiteral("nome"));
         EXPECT_GE(v->ret.left(), std::min(n->ret.right(), n->ret.left() + larguraTexto(n->fonte, n->texto)));
+    }
+}
+
+// A wrapped column breaks a word too long for it inside the word (a name without blanks, an e-mail,
+// an address of a site), where its lines stop at the box: every letter printed, the band as tall as
+// the lines, the painter drawing each of them. A column narrower than one letter still cuts it,
+// and the test mode names that.
+TEST_F(RelatorioAjuste, PalavraMaiorQueAColunaQuebradaDentroDela)
+{
+    const struct {
+        const char* caso;
+        QString texto;
+        double largura;          // the wrapped column (mm)
+        Qt::Alignment alinhamento;
+        bool cortado;            // a letter wider than the column
+    } casos[] = {
+        {"a 40-character name without blanks", QStringLiteral("MARIAAPARECIDADOSSANTOSOLIVEIRAFERREIRAS"), 20, Qt::AlignLeft, false},
+        {"an e-mail after words", QStringLiteral("Contato: atendimento.comercial.vendas@distribuidoraexemplo.com.br"), 30,
+         Qt::AlignLeft, false},
+        {"an address of a site, right-aligned", QStringLiteral("https://www.distribuidoraexemplo.com.br/pedidos/2026/000123"), 25,
+         Qt::AlignRight, false},
+        {"a column narrower than a letter", QStringLiteral("WWW"), 1, Qt::AlignLeft, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Relatorio r;
+        r.defineDados(Dados({QStringLiteral("nome")}, {{c.texto}}));
+        Banda& d = r.banda(TipoBanda::Detalhe, 5);
+        d.campo(0, 0, c.largura, 5, QStringLiteral("nome")).alinhado(c.alinhamento | Qt::AlignTop).comQuebra().chamado(QStringLiteral("nome"));
+        auto m = r.monta();
+        const ItemPagina* it = itemDe(*m, QStringLiteral("nome"));
+        ASSERT_NE(it, nullptr);
+        if (c.cortado) {
+            const auto nomeados = textosCortados(*m);
+            ASSERT_EQ(nomeados.size(), 1u);
+            EXPECT_GT(nomeados[0].medida, nomeados[0].caixa);
+            EXPECT_DOUBLE_EQ(nomeados[0].caixa, c.largura);
+            continue;
+        }
+        EXPECT_EQ(cortes(*m).toStdString(), "");
+        // Its longest word alone needs this many lines of the column.
+        double palavra = 0;
+        for (const QString& p : c.texto.split(QLatin1Char(' ')))
+            palavra = std::max(palavra, larguraTexto(it->fonte, p));
+        const int linhas = int(std::ceil(palavra / c.largura));
+        ASSERT_GE(linhas, 2);
+        const double alturaLinha = it->fonte.pointSizeF() * 25.4 / 72;
+        EXPECT_GE(it->ret.height(), linhas * alturaLinha);
+        // Every letter is on a line that fits the column.
+        const QStringList quebradas = linhasQuebradas(it->fonte, c.largura, c.texto);
+        EXPECT_EQ(quebradas.join(QString()).remove(QLatin1Char(' ')), QString(c.texto).remove(QLatin1Char(' ')));
+        for (const QString& l : quebradas)
+            EXPECT_LE(larguraTexto(it->fonte, l), c.largura) << l.toStdString();
+        // The painter draws the last of them inside the box.
+        constexpr double Dpi = 300;
+        const QImage pagina = imagemPagina(*m, 0, Dpi);
+        const auto px = [&](double mm) { return int(mm * Dpi / 25.4); };
+        const double topo = it->ret.top() + (linhas - 1) * alturaLinha;
+        int tinta = 0;
+        for (int y = px(topo); y < px(it->ret.bottom()); ++y)
+            for (int x = px(it->ret.left()); x < px(it->ret.right()); ++x)
+                tinta += qGray(pagina.pixel(x, y)) < 128;
+        EXPECT_GT(tinta, 20) << "nothing drawn on its last line";
     }
 }
 
