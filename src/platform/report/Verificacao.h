@@ -23,8 +23,21 @@ struct Corte {
 };
 std::vector<Corte> textosCortados(const ModeloPaginas& m);
 
-// Every text that loses a digit and every total that differs from the sum of its printed lines
-// (ModeloPaginas::totaisDivergentes), one description each; empty when the report reads whole.
+// Two texts side by side on a line drawn closer than Separacao (Ajuste.h), or over one another:
+// a reader takes them for one ("12.345.678,9112.345,00"). Each as the painter draws it
+// (extensaoDesenhada); the left one first.
+struct Encosto {
+    int pagina = 0;          // from 1
+    QString nomeEsquerda, textoEsquerda, nomeDireita, textoDireita;
+    double distancia = 0;    // mm between them; below 0 they cross
+
+    QString descricao() const;
+};
+std::vector<Encosto> textosEncostados(const ModeloPaginas& m);
+
+// Every text that loses a digit, every two texts of a line that touch (textosEncostados) and every
+// total that differs from the sum of its printed lines (ModeloPaginas::totaisDivergentes), one
+// description each; empty when the report reads whole.
 QStringList problemas(const ModeloPaginas& m);
 
 // While one lives, every layout of the process is kept with its problems: a test drives screens

@@ -143,6 +143,65 @@ TEST_F(RelatorioAjuste, PalavraMaiorQueAColunaQuebradaDentroDela)
     }
 }
 
+// Two texts side by side on a line keep room between them: two figures in columns that touch never
+// read as one ("12.345.678,9112.345,00"). One line per case: the left and the right text with
+// their alignments, each in a box just as wide as the text, the boxes touching; both printed whole
+// and apart. A page laid out by hand with two figures touching is named by the test mode.
+TEST_F(RelatorioAjuste, NumerosVizinhosNaoEncostam)
+{
+    const struct {
+        const char* caso;
+        QString esquerdo, direito;
+        Qt::Alignment alEsquerdo, alDireito;
+    } casos[] = {
+        {"two figures right-aligned", QStringLiteral("12.345.678,91"), QStringLiteral("12.345,00"), Qt::AlignRight, Qt::AlignRight},
+        {"a figure right-aligned before a left-aligned one", QStringLiteral("12.345.678,91"), QStringLiteral("12.345,00"),
+         Qt::AlignRight, Qt::AlignLeft},
+        {"a left-aligned name before a figure right-aligned", QStringLiteral("AGUA MINERAL SEM GAS 500ML"), QStringLiteral("12.345,00"),
+         Qt::AlignLeft, Qt::AlignRight},
+        {"two centred figures", QStringLiteral("1.234.567,891"), QStringLiteral("12.375,000"), Qt::AlignHCenter, Qt::AlignHCenter},
+    };
+    const QFont fonte = Relatorio().fontePadrao;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Relatorio r;
+        r.defineDados(Dados({QStringLiteral("a"), QStringLiteral("b")}, {{c.esquerdo, c.direito}}));
+        Banda& d = r.banda(TipoBanda::Detalhe, 5);
+        const double la = larguraTexto(fonte, c.esquerdo) + 0.02, lb = larguraTexto(fonte, c.direito) + 0.02;
+        d.campo(60, 0, la, 5, QStringLiteral("a")).alinhado(c.alEsquerdo | Qt::AlignVCenter).chamado(QStringLiteral("esquerdo"));
+        d.campo(60 + la, 0, lb, 5, QStringLiteral("b")).alinhado(c.alDireito | Qt::AlignVCenter).chamado(QStringLiteral("direito"));
+        auto m = r.monta();
+        const ItemPagina* a = itemDe(*m, QStringLiteral("esquerdo"));
+        const ItemPagina* b = itemDe(*m, QStringLiteral("direito"));
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->texto, c.esquerdo);
+        EXPECT_EQ(b->texto, c.direito);
+        EXPECT_GE(extensaoDesenhada(*b).first - extensaoDesenhada(*a).second, Separacao - 1e-6);
+        EXPECT_EQ(problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(cortes(*m).toStdString(), "");
+    }
+
+    ModeloPaginas feito;
+    feito.tamanho = QSizeF(210, 297);
+    Pagina& p = feito.paginas.emplace_back();
+    ItemPagina figura;
+    figura.fonte = fonte;
+    figura.ret = QRectF(70, 20, 30, 5);
+    figura.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+    figura.texto = QStringLiteral("12.345.678,91");
+    figura.nome = QStringLiteral("total");
+    p.itens.push_back(figura);
+    figura.ret = QRectF(100, 20, 30, 5);
+    figura.alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+    figura.texto = QStringLiteral("12.345,00");
+    figura.nome = QStringLiteral("desconto");
+    p.itens.push_back(figura);
+    const QStringList achados = problemas(feito);
+    ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(achados[0].startsWith(QStringLiteral("encostados: \"12.345.678,91\" (total) e \"12.345,00\" (desconto)")))
+        << achados[0].toStdString();
+}
+
 // What still does not fit is named by the test mode: a figure in a box too narrow even for the
 // smallest font loses digits; a name cut at its column loses none.
 TEST_F(RelatorioAjuste, ModoDeTesteNomeiaOQueContinuaCortado)
