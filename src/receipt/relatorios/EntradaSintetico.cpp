@@ -272,8 +272,9 @@ void TFrmEntradaSintetico::BitBtn1Click()
     const bool compra = ckbUltimaCompra->isChecked() || CkbCompra->isChecked();
     for (const char* nome : {"QrlCompra", "QRExpr8", "QRExpr10"})
         habilita(item(nome), compra);
-    if (auto* e = item("QRExpNCM"))
-        e->coluna = QStringLiteral("dsReferencia");
+    // The NCM cell stands where the reference prints; here it would print the reference a second
+    // time over it (and a second reference column in the spreadsheet), so it is left out.
+    habilita(item("QRExpNCM"), false);
 
     consultaSinteticoEntradas(f).preparaEm(rel->ADOQryRelDados);
     if (f.precoVenda) {
