@@ -56,7 +56,8 @@ inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m, int pagina
 }
 
 // The texts of a laid-out report wider than their boxes (the engine's test mode): the painter clips
-// a text to its box, so a reader sees them cut. Wrapped texts are left out (they break inside their box).
+// a text to its box, so a reader sees them cut. A wrapped text is named when a line of it is still
+// wider than its box or its lines are taller than a box that does not stretch.
 inline QStringList textosCortados(const zv::rel::ModeloPaginas& m)
 {
     QStringList r;

@@ -76,7 +76,8 @@ TFormRelFinanceiro::TFormRelFinanceiro(const QList<LinhaCmv>& linhas, const QStr
         d.campo(14, 0, 52, 5, QStringLiteral("GRUPO")).chamado(QStringLiteral("QRDBGrupo"));
     }
     for (const Col& k : cols) {
-        c.texto(k.x, 7, k.w, 9, QString::fromUtf8(k.titulo)).negrito().aDireita().comQuebra(false);
+        // The heading ends over its figures and keeps a millimetre from the heading on its left.
+        c.texto(k.x + 1, 7, k.w - 1, 9, QString::fromUtf8(k.titulo)).negrito().aDireita().comQuebra(false);
         d.campo(k.x, 0, k.w, 5, QString::fromLatin1(k.coluna)).comMascara(QStringLiteral("#,##0.00")).aDireita()
             .chamado(QStringLiteral("QRDB") + QString::fromLatin1(k.coluna));
     }

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QTextLayout>
 #include <algorithm>
 #include <memory>
 
@@ -15,8 +16,6 @@ namespace {
 constexpr double PxPorMm = 720 / 25.4;
 // What a fitted text keeps free of its box: other devices round glyph sizes to their pixels.
 constexpr double Reserva = 1.02;
-// Room kept between a widened text and its neighbour (mm).
-constexpr double Afastamento = 0.5;
 // A text this much wider than its box (mm) is cut by it.
 constexpr double Tolerancia = 0.05;
 
@@ -98,10 +97,37 @@ double larguraTexto(const QFont& fonte, const QString& texto)
     return w / PxPorMm;
 }
 
+QStringList linhasQuebradas(const QFont& fonte, double largura, const QString& texto)
+{
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const double caixa = largura * PxPorMm;
+    QStringList linhas;
+    // A carriage return is a blank to the painter; a line feed starts a new line.
+    for (const QString& paragrafo : QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')).split(QLatin1Char('\n'))) {
+        QTextLayout leiaute(paragrafo, fonteReal(fonte), &dispositivo());
+        leiaute.setTextOption(opcao);
+        leiaute.beginLayout();
+        bool alguma = false;
+        for (QTextLine l = leiaute.createLine(); l.isValid(); l = leiaute.createLine()) {
+            l.setLineWidth(caixa);
+            QString linha = paragrafo.mid(l.textStart(), l.textLength());
+            while (linha.endsWith(QLatin1Char(' ')))
+                linha.chop(1);
+            linhas << linha;
+            alguma = true;
+        }
+        leiaute.endLayout();
+        if (!alguma)
+            linhas << QString();
+    }
+    return linhas;
+}
+
 double alturaTextoQuebrado(const QFont& fonte, double largura, Qt::Alignment alinhamento, const QString& texto)
 {
-    const QRectF r = metricas(fonte).boundingRect(QRectF(0, 0, largura * PxPorMm, 1e7),
-                                                  int(alinhamento & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, texto);
+    const QRectF r = metricas(fonte).boundingRect(QRectF(0, 0, largura * PxPorMm, 1e7), int(alinhamento & Qt::AlignHorizontal_Mask),
+                                                  linhasQuebradas(fonte, largura, texto).join(QLatin1Char('\n')));
     return r.height() / PxPorMm;
 }
 
@@ -132,76 +158,167 @@ bool perdeDigito(const QFont& fonte, const QString& texto, double largura, Qt::A
     return false;
 }
 
+std::pair<double, double> extensaoDesenhada(const ItemPagina& it)
+{
+    double w = larguraTexto(it.fonte, it.quebraLinha ? linhasQuebradas(it.fonte, it.ret.width(), it.texto).join(QLatin1Char('\n'))
+                                                      : it.texto);
+    if (w > it.ret.width() + Tolerancia)
+        return {it.ret.left(), it.ret.right()};
+    w = std::min(w, it.ret.width());
+    const double e = esquerdaDesenhada(it, w);
+    return {e, e + w};
+}
+
+namespace {
+
+// A text wider than its box takes the free room beside it on the side its alignment grows to (up to
+// Separacao from what the band has there on its lines, or the margins), then a smaller font.
+void encaixa(Extensao& a, std::vector<Extensao>& ext, double esquerda, double direita)
+{
+    ItemPagina& it = *a.item;
+    double livreEsq = std::min(esquerda, it.ret.left());
+    double livreDir = std::max(direita, it.ret.right());
+    for (const Extensao& b : ext) {
+        if (&b == &a || !mesmasLinhas(it, *b.item))
+            continue;
+        if (b.direita <= it.ret.left() + Tolerancia)
+            livreEsq = std::max(livreEsq, std::min(it.ret.left(), b.direita + Separacao));
+        else if (b.esquerda >= it.ret.right() - Tolerancia)
+            livreDir = std::min(livreDir, std::max(it.ret.right(), b.esquerda - Separacao));
+    }
+    const double precisa = a.largura * Reserva;
+    double de = it.ret.left(), ate = it.ret.right();
+    if (it.alinhamento & Qt::AlignRight) {
+        de = std::max(livreEsq, ate - precisa);
+    } else if (it.alinhamento & Qt::AlignHCenter) {
+        const double c = it.ret.center().x();
+        const double meia = std::min({precisa / 2, c - livreEsq, livreDir - c});
+        de = c - meia;
+        ate = c + meia;
+    } else {
+        ate = std::min(livreDir, de + precisa);
+    }
+    it.ret.setLeft(de);
+    it.ret.setRight(ate);
+    if (precisa > it.ret.width()) {
+        const double tamanho = fonteReal(it.fonte).pointSizeF();
+        const double piso = temDigito(it.texto) ? std::min(tamanho, FonteMinima) : tamanho * 5 / 6;
+        double novo = std::max(piso, tamanho * it.ret.width() / precisa);
+        it.fonte.setPointSizeF(novo);
+        // Glyph sizes do not scale quite in step with the font's.
+        while (novo > piso && larguraTexto(it.fonte, it.texto) * Reserva > it.ret.width()) {
+            novo = std::max(piso, novo * 0.97);
+            it.fonte.setPointSizeF(novo);
+        }
+    }
+    // What it now takes on the page.
+    a.largura = larguraTexto(it.fonte, it.texto);
+    const double w = std::min(it.ret.width(), a.largura);
+    a.esquerda = esquerdaDesenhada(it, w);
+    a.direita = a.esquerda + w;
+}
+
+// A single-line text whose end on that side comes in when its font shrinks (a text anchored on
+// that side only moves).
+bool recolheADireita(const ItemPagina& it) { return !(it.alinhamento & Qt::AlignRight); }
+bool recolheAEsquerda(const ItemPagina& it) { return (it.alinhamento & (Qt::AlignRight | Qt::AlignHCenter)) != 0; }
+
+// The box of a single-line text narrowed on one side to a limit; the text refitted in it.
+void limita(Extensao& a, std::vector<Extensao>& ext, double esquerda, double direita, double limEsq, double limDir)
+{
+    ItemPagina& it = *a.item;
+    it.ret.setLeft(std::max(it.ret.left(), limEsq));
+    it.ret.setRight(std::min(it.ret.right(), limDir));
+    if (a.largura > it.ret.width() + Tolerancia) {
+        encaixa(a, ext, esquerda, direita);
+        return;
+    }
+    const double w = std::min(it.ret.width(), a.largura);
+    a.esquerda = esquerdaDesenhada(it, w);
+    a.direita = a.esquerda + w;
+}
+
+} // namespace
+
 void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double direita)
 {
     std::vector<Extensao> ext;
     ext.reserve(itens.size());
-    bool algum = false;
+    int textos = 0;
     for (ItemPagina* it : itens) {
         if (it->tipo == ItemPagina::Tipo::Texto) {
             if (it->texto.trimmed().isEmpty())
                 continue;
-            double w = it->ret.width();
-            bool cortado = false;
+            ++textos;
             if (ajustavel(*it)) {
                 const double medida = larguraTexto(it->fonte, it->texto);
-                cortado = medida > it->ret.width() + Tolerancia;
-                w = std::min(medida, it->ret.width());
-                if (cortado)
-                    w = medida;
+                const bool cortado = medida > it->ret.width() + Tolerancia;
+                const double w = std::min(medida, it->ret.width());
+                const double e = cortado ? it->ret.left() : esquerdaDesenhada(*it, w);
+                ext.push_back({it, e, cortado ? it->ret.right() : e + w, cortado, medida});
+            } else {
+                // A wrapped text may take any line of its box: the box is its.
+                ext.push_back({it, it->ret.left(), it->ret.right(), false, it->ret.width()});
             }
-            algum = algum || cortado;
-            const double e = cortado ? it->ret.left() : esquerdaDesenhada(*it, w);
-            ext.push_back({it, e, cortado ? it->ret.right() : e + w, cortado, w});
         } else if (it->tipo == ItemPagina::Tipo::Imagem || it->tipo == ItemPagina::Tipo::Barras) {
             ext.push_back({it, it->ret.left(), it->ret.right(), false, it->ret.width()});
         }
     }
-    if (!algum)
+    if (textos == 0)
         return;
-    for (Extensao& a : ext) {
-        if (!a.cortado)
-            continue;
-        ItemPagina& it = *a.item;
-        double livreEsq = std::min(esquerda, it.ret.left());
-        double livreDir = std::max(direita, it.ret.right());
-        for (const Extensao& b : ext) {
-            if (&b == &a || !mesmasLinhas(it, *b.item))
-                continue;
-            if (b.direita <= it.ret.left() + Tolerancia)
-                livreEsq = std::max(livreEsq, std::min(it.ret.left(), b.direita + Afastamento));
-            else if (b.esquerda >= it.ret.right() - Tolerancia)
-                livreDir = std::min(livreDir, std::max(it.ret.right(), b.esquerda - Afastamento));
-        }
-        const double precisa = a.largura * Reserva;
-        double de = it.ret.left(), ate = it.ret.right();
-        if (it.alinhamento & Qt::AlignRight) {
-            de = std::max(livreEsq, ate - precisa);
-        } else if (it.alinhamento & Qt::AlignHCenter) {
-            const double c = it.ret.center().x();
-            const double meia = std::min({precisa / 2, c - livreEsq, livreDir - c});
-            de = c - meia;
-            ate = c + meia;
-        } else {
-            ate = std::min(livreDir, de + precisa);
-        }
-        it.ret.setLeft(de);
-        it.ret.setRight(ate);
-        if (precisa > it.ret.width()) {
-            const double tamanho = fonteReal(it.fonte).pointSizeF();
-            const double piso = temDigito(it.texto) ? std::min(tamanho, FonteMinima) : tamanho * 5 / 6;
-            double novo = std::max(piso, tamanho * it.ret.width() / precisa);
-            it.fonte.setPointSizeF(novo);
-            // Glyph sizes do not scale quite in step with the font's.
-            while (novo > piso && larguraTexto(it.fonte, it.texto) * Reserva > it.ret.width()) {
-                novo = std::max(piso, novo * 0.97);
-                it.fonte.setPointSizeF(novo);
+    for (Extensao& a : ext)
+        if (a.cortado)
+            encaixa(a, ext, esquerda, direita);
+    // Two texts of a line keep Separacao between them: the one whose end shrinks back from the
+    // other gives way (both half way when both do); two anchored there both move back half way.
+    for (int passo = 0; passo < 4; ++passo) {
+        bool mudou = false;
+        for (size_t i = 0; i < ext.size(); ++i) {
+            for (size_t j = i + 1; j < ext.size(); ++j) {
+                Extensao* a = &ext[i];
+                Extensao* b = &ext[j];
+                if (!mesmasLinhas(*a->item, *b->item))
+                    continue;
+                if (a->esquerda + a->direita > b->esquerda + b->direita)
+                    std::swap(a, b);
+                // One over the other (a title across a line of figures) is no pair of neighbours.
+                if (b->esquerda <= a->esquerda || b->direita <= a->direita)
+                    continue;
+                const double vao = b->esquerda - a->direita;
+                if (vao >= Separacao - 1e-6)
+                    continue;
+                const bool ajA = ajustavel(*a->item), ajB = ajustavel(*b->item);
+                const bool recA = ajA && recolheADireita(*a->item), recB = ajB && recolheAEsquerda(*b->item);
+                double limA = a->direita, limB = b->esquerda;
+                if (recA != recB) {
+                    if (recA)
+                        limA = b->esquerda - Separacao;
+                    else
+                        limB = a->direita + Separacao;
+                } else if (ajA && ajB) {
+                    const double meio = (a->direita + b->esquerda) / 2;
+                    limA = meio - Separacao / 2;
+                    limB = meio + Separacao / 2;
+                } else if (ajA) {
+                    limA = b->esquerda - Separacao;
+                } else if (ajB) {
+                    limB = a->direita + Separacao;
+                } else {
+                    continue; // neither can give way: the test mode names them
+                }
+                // A box is never narrowed to nothing.
+                if (limA < a->direita && limA > a->item->ret.left() + Separacao) {
+                    limita(*a, ext, esquerda, direita, -1e9, std::min(a->item->ret.right(), limA));
+                    mudou = true;
+                }
+                if (limB > b->esquerda && limB < b->item->ret.right() - Separacao) {
+                    limita(*b, ext, esquerda, direita, std::max(b->item->ret.left(), limB), 1e9);
+                    mudou = true;
+                }
             }
         }
-        // What it now takes on the page.
-        const double w = std::min(it.ret.width(), larguraTexto(it.fonte, it.texto));
-        a.esquerda = esquerdaDesenhada(it, w);
-        a.direita = a.esquerda + w;
+        if (!mudou)
+            break;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace zv::rel {
@@ -12,7 +14,12 @@ namespace zv::rel {
 
 // The width of the text's widest line.
 double larguraTexto(const QFont& fonte, const QString& texto);
-// The height of a text wrapped inside a width (its lines at the font's line spacing).
+// The lines of a text wrapped inside a width (mm): broken between words, and inside a word only
+// where the word alone is wider than the width (a long e-mail, a name without blanks), so no line
+// runs past the width unless a single character does. The painter draws these very lines.
+QStringList linhasQuebradas(const QFont& fonte, double largura, const QString& texto);
+// The height of a text wrapped inside a width (its lines, as linhasQuebradas breaks them, at the
+// font's line spacing).
 double alturaTextoQuebrado(const QFont& fonte, double largura, Qt::Alignment alinhamento, const QString& texto);
 
 // Whether a single-line text drawn in a box of `largura` mm with that alignment loses a digit: the
@@ -24,12 +31,26 @@ bool perdeDigito(const QFont& fonte, const QString& texto, double largura, Qt::A
 // the column room.
 inline constexpr double FonteMinima = 4.0;
 
+// The least room between two texts of a line (mm): closer, a reader takes two figures side by side
+// for one ("12.345.678,9112.345,00").
+inline constexpr double Separacao = 0.5;
+
+// Where a text is drawn across the page (mm, its left and right ends): its widest line (of a
+// wrapped text, as linhasQuebradas breaks it) placed in its box by its alignment; a text wider
+// than its box is clipped to it.
+std::pair<double, double> extensaoDesenhada(const ItemPagina& it);
+
 // Fits the texts one band printing put on the page: a single-line text wider than its box takes
 // the free room beside it (what no other text, picture or barcode of the band uses on its lines,
-// between `esquerda` and `direita`, the page's margins) on the side its alignment grows to; when
-// that is not enough, its font shrinks until it fits (a text that holds a digit down to
-// FonteMinima, any other by a sixth at most, the rest cut by its box as before). Wrapped texts
-// are left as they are.
+// Separacao apart, between `esquerda` and `direita`, the page's margins) on the side its alignment
+// grows to; when that is not enough, its font shrinks until it fits (a text that holds a digit down
+// to FonteMinima, any other by a sixth at most, the rest cut by its box as before). Then two texts
+// side by side on a line closer than Separacao move apart: the one whose end draws back as its
+// font shrinks (a left-aligned text's right end, a right-aligned one's left end, either end of a
+// centred one) gives way, its box narrowed on that side and the text refitted as above; when both
+// can, each gives half; two ends anchored there (a right-aligned figure against a left-aligned
+// text) both move back half way. Wrapped texts (which may take any line of their box), pictures
+// and barcodes stay as they are.
 void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double direita);
 
 } // namespace zv::rel

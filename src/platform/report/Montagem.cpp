@@ -147,6 +147,7 @@ struct Preparado {
     bool textoAlterado = false;
     QImage imagem;
     double altura;       // mm
+    double desce = 0;    // mm it moves down, below wrapped texts that push (Banda::quebraEmpurrando)
 };
 
 Celula celula(const Preparado& p)
@@ -427,11 +428,9 @@ private:
                     e.aoImprimir(p.texto, r);
                     p.textoAlterado = p.texto != antes;
                 }
-                if (e.quebraLinha && e.estica && !p.texto.isEmpty()) {
+                if (e.quebraLinha && e.estica && !p.texto.isEmpty())
                     p.altura = std::max(e.ret.height(),
                                         alturaTextoQuebrado(fonteImpressa(e.fonte), e.ret.width(), e.alinhamento, p.texto));
-                    altura = std::max(altura, e.ret.top() + p.altura);
-                }
                 break;
             case ItemPagina::Tipo::Imagem:
                 if (e.calculo || !e.coluna.isEmpty()) {
@@ -446,6 +445,10 @@ private:
             }
             itens.push_back(std::move(p));
         }
+        altura += empurra(itens);
+        for (const Preparado& p : itens)
+            if (p.e->quebraLinha && p.e->estica)
+                altura = std::max(altura, p.e->ret.top() + p.desce + p.altura);
         if (conteudo) {
             if (!m_temPagina)
                 novaPagina();
@@ -474,7 +477,7 @@ private:
             ItemPagina it;
             it.tipo = e.tipo;
             it.nome = e.nome;
-            it.ret = QRectF(e.ret.topLeft() + origem, QSizeF(e.ret.width(), p.altura));
+            it.ret = QRectF(e.ret.topLeft() + origem + QPointF(0, p.desce), QSizeF(e.ret.width(), p.altura));
             // Every text in the report font, whatever family the element names (FonteRelatorio.h).
             it.fonte = fonteImpressa(e.fonte);
             it.alinhamento = e.alinhamento;
@@ -516,6 +519,28 @@ private:
                                             && m_pendentes[i - 1].item >= primeiroItem; --i)
             m_pendentes[i - 1].fimBanda = pg.itens.size();
         m_y += altura;
+    }
+
+    // What stands below a wrapped text that pushes moves down by what its lines take beyond its
+    // box (and by what the texts above it pushed it); answers how much the band grows.
+    static double empurra(std::vector<Preparado>& itens)
+    {
+        std::vector<Preparado*> ordem;
+        for (Preparado& p : itens)
+            ordem.push_back(&p);
+        std::stable_sort(ordem.begin(), ordem.end(), [](const Preparado* a, const Preparado* b) { return a->e->ret.top() < b->e->ret.top(); });
+        double cresce = 0;
+        for (size_t i = 0; i < ordem.size(); ++i) {
+            Preparado& p = *ordem[i];
+            for (size_t j = 0; j < i; ++j) {
+                const Preparado& q = *ordem[j];
+                if (q.e->empurra && q.e->ret.top() < p.e->ret.top())
+                    p.desce = std::max(p.desce, q.desce + q.altura - q.e->ret.height());
+            }
+            if (p.e->empurra)
+                cresce = std::max(cresce, p.desce + p.altura - p.e->ret.height());
+        }
+        return cresce;
     }
 
     // The band's texts fitted to their boxes (items [de, ate) of the page).

@@ -2,6 +2,7 @@
 
 #include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
+#include "platform/report/Ajuste.h"
 #include "platform/report/FonteRelatorio.h"
 
 #include <QFile>
@@ -82,9 +83,23 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
             }
             p.setPen(it.cor);
             int flags = int(it.alinhamento);
-            if (it.quebraLinha)
-                flags |= Qt::TextWordWrap;
-            else if (cabeNaCaixa(*medidas, it.texto, r.width()))
+            if (it.quebraLinha) {
+                // The lines the layout measured, broken where it broke them (inside a word too long
+                // for the box); this device does not break them again. They stay in the box's
+                // height, and may run a few percent past its sides as single lines do.
+                const QString linhas = linhasQuebradas(it.fonte, it.ret.width(), it.texto).join(QLatin1Char('\n'));
+                if (!cabeNaCaixa(*medidas, linhas, r.width())) {
+                    p.drawText(r, flags, linhas);
+                    break;
+                }
+                const double folga = r.width() * 0.06;
+                p.save();
+                p.setClipRect(r.adjusted(-folga, 0, folga, 0), Qt::IntersectClip);
+                p.drawText(r, flags | Qt::TextDontClip, linhas);
+                p.restore();
+                break;
+            }
+            if (cabeNaCaixa(*medidas, it.texto, r.width()))
                 flags |= Qt::TextDontClip; // this device's glyphs may run a little past the layout's
             p.drawText(r, flags, it.texto);
             break;

@@ -118,24 +118,7 @@ Elemento* Banda::elemento(const QString& n)
 void Banda::quebraEmpurrando(Elemento& e)
 {
     e.comQuebra();
-    Elemento* texto = &e;
-    std::vector<std::pair<Elemento*, double>> abaixo;
-    for (Elemento& o : elementos)
-        if (o.ret.top() > e.ret.top())
-            abaixo.emplace_back(&o, o.ret.top());
-    antesDeImprimir = [anterior = antesDeImprimir, texto, abaixo, alturaBanda = altura](Banda& b, const Registro& r) {
-        if (anterior && !anterior(b, r))
-            return false;
-        const double linhas = !texto->visivel || texto->texto.isEmpty()
-                                  ? 0
-                                  : alturaTextoQuebrado(fonteImpressa(texto->fonte), texto->ret.width(), texto->alinhamento,
-                                                        texto->texto);
-        const double extra = std::max(0.0, linhas - texto->ret.height());
-        for (const auto& [o, topo] : abaixo)
-            o->ret.moveTop(topo + extra);
-        b.altura = alturaBanda + extra;
-        return true;
-    };
+    e.empurra = true;
 }
 
 Banda& Grupo::cabecalho(double altura)

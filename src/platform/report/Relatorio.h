@@ -69,6 +69,7 @@ struct Elemento {
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     bool quebraLinha = false; // word wrap inside the width
     bool estica = false;      // with quebraLinha: the band grows to show every line
+    bool empurra = false;     // with estica: what stands below its top in the band moves down too
     QColor cor = Qt::black;
 
     QImage imagem;            // images: fixed picture (a column or calculo gives picture bytes per row)
@@ -119,10 +120,10 @@ public:
 
     Elemento* elemento(const QString& nome);
 
-    // Lets a fixed text of the band (`texto`, as it stands when the band prints) wrap whole: what
-    // stands below its top in the band moves down, and the band grows, by what its lines take
-    // beyond its box. Called once the band holds its elements; the band's own before-print runs
-    // first.
+    // Lets a text of the band (fixed, a column's or a computed value, as it prints for the row)
+    // wrap whole: what stands below its top in the band, where the band's before-print left it,
+    // moves down, and the band grows, by what its lines take beyond its box. Below two such texts
+    // side by side, by the taller; below one under another, by both.
     void quebraEmpurrando(Elemento& e);
 
 private:

@@ -39,6 +39,15 @@ std::vector<Corte> textosCortados(const ModeloPaginas& m)
             c.nome = it.nome;
             c.texto = it.texto;
             if (it.quebraLinha) {
+                // A line still wider than the box (a character wider than it) is cut at its side.
+                const QString linhas = linhasQuebradas(it.fonte, it.ret.width(), it.texto).join(QLatin1Char('\n'));
+                c.medida = larguraTexto(it.fonte, linhas);
+                c.caixa = it.ret.width();
+                if (c.medida > c.caixa + Folga) {
+                    c.perdeDigito = perdeDigito(it.fonte, linhas, c.caixa + Folga, it.alinhamento);
+                    r.push_back(std::move(c));
+                    continue;
+                }
                 c.medida = alturaTextoQuebrado(it.fonte, it.ret.width(), it.alinhamento, it.texto);
                 c.caixa = it.ret.height();
                 // A wrapped text's last line may reach into the box's bottom margin.
@@ -58,12 +67,58 @@ std::vector<Corte> textosCortados(const ModeloPaginas& m)
     return r;
 }
 
+QString Encosto::descricao() const
+{
+    const auto nomeado = [](const QString& texto, const QString& nome) {
+        return QStringLiteral("\"%1\" (%2)").arg(texto, nome.isEmpty() ? QStringLiteral("sem nome") : nome);
+    };
+    return QStringLiteral("%1 e %2, página %3: %4 mm entre eles")
+        .arg(nomeado(textoEsquerda, nomeEsquerda), nomeado(textoDireita, nomeDireita))
+        .arg(pagina)
+        .arg(distancia, 0, 'f', 1);
+}
+
+std::vector<Encosto> textosEncostados(const ModeloPaginas& m)
+{
+    std::vector<Encosto> r;
+    struct Desenhado {
+        const ItemPagina* item;
+        double esquerda, direita;
+    };
+    for (int p = 0; p < m.quantidadePaginas(); ++p) {
+        std::vector<Desenhado> textos;
+        for (const ItemPagina& it : m.paginas[p].itens) {
+            if (it.tipo != ItemPagina::Tipo::Texto || it.texto.trimmed().isEmpty())
+                continue;
+            const auto [e, d] = extensaoDesenhada(it);
+            textos.push_back({&it, e, d});
+        }
+        std::sort(textos.begin(), textos.end(), [](const Desenhado& a, const Desenhado& b) { return a.esquerda < b.esquerda; });
+        for (size_t i = 0; i < textos.size(); ++i) {
+            const Desenhado& a = textos[i];
+            for (size_t j = i + 1; j < textos.size(); ++j) {
+                const Desenhado& b = textos[j];
+                if (b.esquerda >= a.direita + Separacao - Folga)
+                    break; // sorted: the rest start further right
+                // On one line: their boxes share more than a millimetre of height.
+                const double vertical = std::min(a.item->ret.bottom(), b.item->ret.bottom()) - std::max(a.item->ret.top(), b.item->ret.top());
+                if (vertical <= 1.0)
+                    continue;
+                r.push_back({p + 1, a.item->nome, a.item->texto, b.item->nome, b.item->texto, b.esquerda - a.direita});
+            }
+        }
+    }
+    return r;
+}
+
 QStringList problemas(const ModeloPaginas& m)
 {
     QStringList r;
     for (const Corte& c : textosCortados(m))
         if (c.perdeDigito)
             r << QStringLiteral("cortado: ") + c.descricao();
+    for (const Encosto& e : textosEncostados(m))
+        r << QStringLiteral("encostados: ") + e.descricao();
     for (const QString& t : m.totaisDivergentes)
         r << QStringLiteral("total diferente das linhas: ") + t;
     return r;

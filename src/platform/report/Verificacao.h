@@ -9,13 +9,13 @@ namespace zv::rel {
 
 // The report engine's test mode: what a reader of a laid-out report would find wrong in it.
 
-// A text the painter cuts at its box: a single line wider than the box, or wrapped lines taller
-// than a box that does not stretch.
+// A text the painter cuts at its box: a single line wider than the box, a wrapped text with a line
+// still wider than the box, or wrapped lines taller than a box that does not stretch.
 struct Corte {
     int pagina = 0;          // from 1
     QString nome;            // the element's component name
     QString texto;
-    double medida = 0;       // mm drawn: the width (the height of a wrapped text)
+    double medida = 0;       // mm drawn: the width (the height of a wrapped text whose lines fit the width)
     double caixa = 0;        // mm of the box the same way
     bool perdeDigito = false; // the part cut off holds a digit
 
@@ -23,8 +23,21 @@ struct Corte {
 };
 std::vector<Corte> textosCortados(const ModeloPaginas& m);
 
-// Every text that loses a digit and every total that differs from the sum of its printed lines
-// (ModeloPaginas::totaisDivergentes), one description each; empty when the report reads whole.
+// Two texts side by side on a line drawn closer than Separacao (Ajuste.h), or over one another:
+// a reader takes them for one ("12.345.678,9112.345,00"). Each as the painter draws it
+// (extensaoDesenhada); the left one first.
+struct Encosto {
+    int pagina = 0;          // from 1
+    QString nomeEsquerda, textoEsquerda, nomeDireita, textoDireita;
+    double distancia = 0;    // mm between them; below 0 they cross
+
+    QString descricao() const;
+};
+std::vector<Encosto> textosEncostados(const ModeloPaginas& m);
+
+// Every text that loses a digit, every two texts of a line that touch (textosEncostados) and every
+// total that differs from the sum of its printed lines (ModeloPaginas::totaisDivergentes), one
+// description each; empty when the report reads whole.
 QStringList problemas(const ModeloPaginas& m);
 
 // While one lives, every layout of the process is kept with its problems: a test drives screens

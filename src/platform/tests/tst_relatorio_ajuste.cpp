@@ -3,10 +3,13 @@
 // prints is the sum of the lines it totals as they are printed.
 #include "TesteBanco.h"
 #include "platform/report/Ajuste.h"
+#include "platform/report/Pintor.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Verificacao.h"
 
+#include <QImage>
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace zv::rel;
 
@@ -75,6 +78,128 @@ TEST_F(RelatorioAjuste, TextoMaiorQueACaixaCabeInteiro)
         const ItemPagina* n = itemDe(*m, QStringLiteral("nome"));
         EXPECT_GE(v->ret.left(), std::min(n->ret.right(), n->ret.left() + larguraTexto(n->fonte, n->texto)));
     }
+}
+
+// A wrapped column breaks a word too long for it inside the word (a name without blanks, an e-mail,
+// an address of a site), where its lines stop at the box: every letter printed, the band as tall as
+// the lines, the painter drawing each of them. A column narrower than one letter still cuts it,
+// and the test mode names that.
+TEST_F(RelatorioAjuste, PalavraMaiorQueAColunaQuebradaDentroDela)
+{
+    const struct {
+        const char* caso;
+        QString texto;
+        double largura;          // the wrapped column (mm)
+        Qt::Alignment alinhamento;
+        bool cortado;            // a letter wider than the column
+    } casos[] = {
+        {"a 40-character name without blanks", QStringLiteral("MARIAAPARECIDADOSSANTOSOLIVEIRAFERREIRAS"), 20, Qt::AlignLeft, false},
+        {"an e-mail after words", QStringLiteral("Contato: atendimento.comercial.vendas@distribuidoraexemplo.com.br"), 30,
+         Qt::AlignLeft, false},
+        {"an address of a site, right-aligned", QStringLiteral("https://www.distribuidoraexemplo.com.br/pedidos/2026/000123"), 25,
+         Qt::AlignRight, false},
+        {"a column narrower than a letter", QStringLiteral("WWW"), 1, Qt::AlignLeft, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Relatorio r;
+        r.defineDados(Dados({QStringLiteral("nome")}, {{c.texto}}));
+        Banda& d = r.banda(TipoBanda::Detalhe, 5);
+        d.campo(0, 0, c.largura, 5, QStringLiteral("nome")).alinhado(c.alinhamento | Qt::AlignTop).comQuebra().chamado(QStringLiteral("nome"));
+        auto m = r.monta();
+        const ItemPagina* it = itemDe(*m, QStringLiteral("nome"));
+        ASSERT_NE(it, nullptr);
+        if (c.cortado) {
+            const auto nomeados = textosCortados(*m);
+            ASSERT_EQ(nomeados.size(), 1u);
+            EXPECT_GT(nomeados[0].medida, nomeados[0].caixa);
+            EXPECT_DOUBLE_EQ(nomeados[0].caixa, c.largura);
+            continue;
+        }
+        EXPECT_EQ(cortes(*m).toStdString(), "");
+        // Its longest word alone needs this many lines of the column.
+        double palavra = 0;
+        for (const QString& p : c.texto.split(QLatin1Char(' ')))
+            palavra = std::max(palavra, larguraTexto(it->fonte, p));
+        const int linhas = int(std::ceil(palavra / c.largura));
+        ASSERT_GE(linhas, 2);
+        const double alturaLinha = it->fonte.pointSizeF() * 25.4 / 72;
+        EXPECT_GE(it->ret.height(), linhas * alturaLinha);
+        // Every letter is on a line that fits the column.
+        const QStringList quebradas = linhasQuebradas(it->fonte, c.largura, c.texto);
+        EXPECT_EQ(quebradas.join(QString()).remove(QLatin1Char(' ')), QString(c.texto).remove(QLatin1Char(' ')));
+        for (const QString& l : quebradas)
+            EXPECT_LE(larguraTexto(it->fonte, l), c.largura) << l.toStdString();
+        // The painter draws the last of them inside the box.
+        constexpr double Dpi = 300;
+        const QImage pagina = imagemPagina(*m, 0, Dpi);
+        const auto px = [&](double mm) { return int(mm * Dpi / 25.4); };
+        const double topo = it->ret.top() + (linhas - 1) * alturaLinha;
+        int tinta = 0;
+        for (int y = px(topo); y < px(it->ret.bottom()); ++y)
+            for (int x = px(it->ret.left()); x < px(it->ret.right()); ++x)
+                tinta += qGray(pagina.pixel(x, y)) < 128;
+        EXPECT_GT(tinta, 20) << "nothing drawn on its last line";
+    }
+}
+
+// Two texts side by side on a line keep room between them: two figures in columns that touch never
+// read as one ("12.345.678,9112.345,00"). One line per case: the left and the right text with
+// their alignments, each in a box just as wide as the text, the boxes touching; both printed whole
+// and apart. A page laid out by hand with two figures touching is named by the test mode.
+TEST_F(RelatorioAjuste, NumerosVizinhosNaoEncostam)
+{
+    const struct {
+        const char* caso;
+        QString esquerdo, direito;
+        Qt::Alignment alEsquerdo, alDireito;
+    } casos[] = {
+        {"two figures right-aligned", QStringLiteral("12.345.678,91"), QStringLiteral("12.345,00"), Qt::AlignRight, Qt::AlignRight},
+        {"a figure right-aligned before a left-aligned one", QStringLiteral("12.345.678,91"), QStringLiteral("12.345,00"),
+         Qt::AlignRight, Qt::AlignLeft},
+        {"a left-aligned name before a figure right-aligned", QStringLiteral("AGUA MINERAL SEM GAS 500ML"), QStringLiteral("12.345,00"),
+         Qt::AlignLeft, Qt::AlignRight},
+        {"two centred figures", QStringLiteral("1.234.567,891"), QStringLiteral("12.375,000"), Qt::AlignHCenter, Qt::AlignHCenter},
+    };
+    const QFont fonte = Relatorio().fontePadrao;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Relatorio r;
+        r.defineDados(Dados({QStringLiteral("a"), QStringLiteral("b")}, {{c.esquerdo, c.direito}}));
+        Banda& d = r.banda(TipoBanda::Detalhe, 5);
+        const double la = larguraTexto(fonte, c.esquerdo) + 0.02, lb = larguraTexto(fonte, c.direito) + 0.02;
+        d.campo(60, 0, la, 5, QStringLiteral("a")).alinhado(c.alEsquerdo | Qt::AlignVCenter).chamado(QStringLiteral("esquerdo"));
+        d.campo(60 + la, 0, lb, 5, QStringLiteral("b")).alinhado(c.alDireito | Qt::AlignVCenter).chamado(QStringLiteral("direito"));
+        auto m = r.monta();
+        const ItemPagina* a = itemDe(*m, QStringLiteral("esquerdo"));
+        const ItemPagina* b = itemDe(*m, QStringLiteral("direito"));
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->texto, c.esquerdo);
+        EXPECT_EQ(b->texto, c.direito);
+        EXPECT_GE(extensaoDesenhada(*b).first - extensaoDesenhada(*a).second, Separacao - 1e-6);
+        EXPECT_EQ(problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(cortes(*m).toStdString(), "");
+    }
+
+    ModeloPaginas feito;
+    feito.tamanho = QSizeF(210, 297);
+    Pagina& p = feito.paginas.emplace_back();
+    ItemPagina figura;
+    figura.fonte = fonte;
+    figura.ret = QRectF(70, 20, 30, 5);
+    figura.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+    figura.texto = QStringLiteral("12.345.678,91");
+    figura.nome = QStringLiteral("total");
+    p.itens.push_back(figura);
+    figura.ret = QRectF(100, 20, 30, 5);
+    figura.alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+    figura.texto = QStringLiteral("12.345,00");
+    figura.nome = QStringLiteral("desconto");
+    p.itens.push_back(figura);
+    const QStringList achados = problemas(feito);
+    ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(achados[0].startsWith(QStringLiteral("encostados: \"12.345.678,91\" (total) e \"12.345,00\" (desconto)")))
+        << achados[0].toStdString();
 }
 
 // What still does not fit is named by the test mode: a figure in a box too narrow even for the

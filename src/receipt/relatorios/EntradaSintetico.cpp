@@ -272,8 +272,12 @@ void TFrmEntradaSintetico::BitBtn1Click()
     const bool compra = ckbUltimaCompra->isChecked() || CkbCompra->isChecked();
     for (const char* nome : {"QrlCompra", "QRExpr8", "QRExpr10"})
         habilita(item(nome), compra);
+    // The NCM cell, where the reference prints, shows the reference; the reference cell itself is
+    // left out, or it would print the reference a second time over it (and a second reference
+    // column in the spreadsheet).
     if (auto* e = item("QRExpNCM"))
         e->coluna = QStringLiteral("dsReferencia");
+    habilita(item("QRExpReferencia"), false);
 
     consultaSinteticoEntradas(f).preparaEm(rel->ADOQryRelDados);
     if (f.precoVenda) {

@@ -6,8 +6,6 @@
 #include "frame/session/TipoMovRelatorio.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
-#include "platform/report/Ajuste.h"
-#include "platform/report/FonteRelatorio.h"
 #include "platform/report/Mascara.h"
 
 #include <QColor>
@@ -135,22 +133,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
         e->visivel = false;
     // The filter text wraps whole; the header's lines below it move down by what it takes beyond
     // its one line.
-    QrlFiltros->comQuebra();
-    std::vector<std::pair<Elemento*, double>> abaixoDosFiltros;
-    for (Elemento& e : QRB1->elementos)
-        if (e.ret.top() > QrlFiltros->ret.top())
-            abaixoDosFiltros.emplace_back(&e, e.ret.top());
-    QRB1->antesDeImprimir = [this, abaixoDosFiltros, alturaCabecalho = QRB1->altura](Banda& b, const Registro&) {
-        const double filtros = QrlFiltros->texto.isEmpty()
-                                   ? 0
-                                   : alturaTextoQuebrado(fonteImpressa(QrlFiltros->fonte), QrlFiltros->ret.width(),
-                                                         QrlFiltros->alinhamento, QrlFiltros->texto);
-        const double extra = std::max(0.0, filtros - QrlFiltros->ret.height());
-        for (const auto& [e, topo] : abaixoDosFiltros)
-            e->ret.moveTop(topo + extra);
-        b.altura = alturaCabecalho + extra;
-        return true;
-    };
+    QRB1->quebraEmpurrando(*QrlFiltros);
 
     // Launch group.
     QRGroup1 = &QRMdRel.grupo([](const Registro& r) {
@@ -168,6 +151,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRExpr1 = campo(g, 0, 0.5, 18, "dsLancamento", "QRExpr1");
     QRExpr1->negrito();
     QRExpr9 = campo(g, 18, 0.5, 60, "nmPessoa", "QRExpr9");
+    g.quebraEmpurrando(*QRExpr9);
     // The issue date and the launch's time ("hh:mm:ss"), as both engines give them.
     QRExpr2 = &g.calculado(78, 0.5, 30, 4.5, [](const Registro& r) {
                     const QDateTime m = zv::db::momentoDe(r.valor(QStringLiteral("dtEmissao")));
@@ -184,7 +168,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRExpr20 = campo(g, 168, 0.5, 10, "nrValorIcms", "QRExpr20", "#,##0.00");
     QRExpr21 = campo(g, 178, 0.5, 10, "vlIpi_Nota", "QRExpr21", "#,##0.00");
     QRExpr22 = campo(g, 188, 0.5, l - 188, "nrIcmsSub", "QRExpr22", "#,##0.00");
-    QrlVendedor = &g.texto(18, 5, l - 18, 4.5, QString()).tamanhoFonte(7).comQuebra().chamado(QStringLiteral("QrlVendedor"));
+    QrlVendedor = &g.texto(18, 5, l - 18, 4.5, QString()).tamanhoFonte(7).chamado(QStringLiteral("QrlVendedor"));
     auto rotG = [&](double x, double w, const char* t, const char* nome) {
         return &g.texto(x, 9.5, w, 4.5, QString::fromUtf8(t)).negrito().tamanhoFonte(7).chamado(QString::fromLatin1(nome));
     };
@@ -193,12 +177,16 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRLabel23 = rotG(54, 12, "Médico:", "QRLabel23");
     QrlMedico = &g.texto(66, 9.5, 40, 4.5, QString()).tamanhoFonte(7).chamado(QStringLiteral("QrlMedico"));
     QRLabel24 = rotG(106, 15, "Convênio:", "QRLabel24");
-    QrlConvenio = &g.texto(121, 9.5, 34, 4.5, QString()).tamanhoFonte(7).chamado(QStringLiteral("QrlConvenio"));
+    QrlConvenio = &g.texto(121, 9.5, 29, 4.5, QString()).tamanhoFonte(7).chamado(QStringLiteral("QrlConvenio"));
     QRLabel25 = rotG(150, 34, "Data de uso do material:", "QRLabel25");
     QRExpr23 = campo(g, 184, 9.5, l - 184, "dtMaterial", "QRExpr23");
     QRExpr23->comMascara(QStringLiteral("dd/mm/yyyy"));
     for (Elemento* e : {QRExpr20, QRExpr21, QRExpr22, QrlVendedor})
         e->visivel = false;
+    // Long names and the salesman line (with its instalment note) wrap whole; what stands below
+    // them moves down.
+    for (Elemento* e : {QrlPaciente, QrlMedico, QrlConvenio, QrlVendedor})
+        g.quebraEmpurrando(*e);
     QrlPaciente->aoImprimir = [this](QString& t, const Registro& r) { t = nomePessoa(r.valor(QStringLiteral("cdPaciente"))); };
     QrlMedico->aoImprimir = [this](QString& t, const Registro& r) { t = nomePessoa(r.valor(QStringLiteral("cdMedico"))); };
     QrlConvenio->aoImprimir = [this](QString& t, const Registro& r) { t = nomePessoa(r.valor(QStringLiteral("cdConvenio_H"))); };
@@ -212,8 +200,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
         QrlVendedor->visivel = saidaCom(opcoesSaida.vendedorObs);
         if (QrlVendedor->visivel)
             QrlVendedor->texto = linhaVendedor(r);
-        // The salesman line wraps a long instalment note whole, so it is the band's last line:
-        // under the hospital line where that prints.
+        // The salesman line is the band's last line: under the hospital line where that prints.
         const bool hospital = QRLabel22->visivel || QRLabel23->visivel || QRLabel24->visivel || QRLabel25->visivel;
         QrlVendedor->ret.moveTop(hospital ? 9.5 : 5);
         for (Elemento* e : {QRLabel22, QrlPaciente, QRLabel23, QrlMedico, QRLabel24, QrlConvenio, QRLabel25, QRExpr23})
@@ -230,7 +217,8 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     Banda& o = QRGroup2->cabecalho(4.5);
     o.nome = QStringLiteral("QRGroup2");
     o.texto(18, 0, 20, 4.5, QStringLiteral("Observação:")).negrito().tamanhoFonte(7).chamado(QStringLiteral("QRLabel32"));
-    QRDBObs = &o.campo(38, 0, l - 38, 4.5, QStringLiteral("dsObs")).tamanhoFonte(7).comQuebra().chamado(QStringLiteral("QRDBObs"));
+    QRDBObs = &o.campo(38, 0, l - 38, 4.5, QStringLiteral("dsObs")).tamanhoFonte(7).chamado(QStringLiteral("QRDBObs"));
+    o.quebraEmpurrando(*QRDBObs);
     o.visivel = false;
 
     // Items.
@@ -255,6 +243,10 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRLabel26 = &d.texto(36, 4.5, l - 36, 4.5, QStringLiteral("LOTE(s):")).tamanhoFonte(7).chamado(QStringLiteral("QRLabel26"));
     for (Elemento* e : {QRExpr16, QRExpr25, QRExpr27, QRExpr26})
         e->visivel = false;
+    // A long product name wraps whole, the batch line moving down under it; a long list of
+    // batches wraps too.
+    d.quebraEmpurrando(*QRExpr5);
+    d.quebraEmpurrando(*QRLabel26);
     d.antesDeImprimir = [this](Banda&, const Registro& r) {
         QRExpr7->mascara = Currency::deVariant(r.valor(QStringLiteral("vlDesconto"))) > Currency()
                                ? QStringLiteral("#,##0.0000") : QStringLiteral("#,##0.00");

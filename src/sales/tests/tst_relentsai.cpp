@@ -233,3 +233,49 @@ TEST_F(RelEntSaiTeste, ItensComOsMaioresValoresImprimemInteiros)
             ADD_FAILURE() << c.descricao().toStdString();
     }
 }
+
+TEST_F(RelEntSaiTeste, NomesLongosQuebramEEmpurramAsLinhasDeBaixo)
+{
+    // Names of their columns' 40 characters (one without a blank) and a salesman line with a long
+    // instalment note wrap whole in the launch's header and the item line; the hospital line, the
+    // salesman line and the batch line move down under them instead of being printed over.
+    const QString cliente = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA PERE");
+    const QString produto = QStringLiteral("DETERGENTELIQUIDOCONCENTRADOLIMAO5LITROS");
+    const QString paciente = QStringLiteral("JOAO BATISTA DE ALBUQUERQUE CAVALCANTI F");
+    const QString medico = QStringLiteral("DRA. ROSANGELA MARIA WANDERLEY MONTEIRO ");
+    const QString convenio = QStringLiteral("ASSOCIACAO BENEFICENTE DOS SERVIDORES MU");
+    const auto pessoa = [&](int cd, const QString& nome) {
+        insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), nome},
+                                          {QStringLiteral("Ser"), QStringLiteral("C")}, {QStringLiteral("Existir"), QStringLiteral("F")},
+                                          {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    };
+    pessoa(600, paciente);
+    pessoa(601, medico);
+    pessoa(602, convenio);
+    insere(QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("L1")}, {QStringLiteral("cdPessoa"), 300},
+                                       {QStringLiteral("dsStatus"), QStringLiteral("F")}, {QStringLiteral("dsDocumento"), QStringLiteral("L1-1")},
+                                       {QStringLiteral("dsObservacao"), QStringLiteral("ENTREGAR NA PORTARIA DOS FUNDOS APOS AS 18H ").repeated(4)}});
+    TipoMovRelatorio = QStringLiteral("1");
+    TFrmRelEntSai r;
+    r.opcoesSaida.vendedorObs = true;
+    const QVariantMap longo{{QStringLiteral("nmPessoa"), cliente}, {QStringLiteral("nmProduto"), produto},
+                            {QStringLiteral("cdComissao"), 400}, {QStringLiteral("cdPaciente"), 600},
+                            {QStringLiteral("cdMedico"), 601}, {QStringLiteral("cdConvenio_H"), QStringLiteral("602")}};
+    for (bool hospital : {true, false}) {
+        SCOPED_TRACE(hospital);
+        for (auto* e : {r.QRLabel22, r.QrlPaciente, r.QRLabel25, r.QRExpr23, r.QRLabel23, r.QrlMedico, r.QRLabel24, r.QrlConvenio})
+            e->visivel = hospital;
+        auto m = monta(r, {item(QStringLiteral("L1"), 300, 1, 5, 5, longo), item(QStringLiteral("L1"), 300, 2, 5, 5, longo)},
+                       hospital ? "relentsai_nomes_longos.png" : nullptr);
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr9")), QStringList{cliente});
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr5")), QStringList(2, produto));
+        if (hospital)
+            EXPECT_EQ(m->textosDe(QStringLiteral("QrlPaciente")) + m->textosDe(QStringLiteral("QrlMedico"))
+                          + m->textosDe(QStringLiteral("QrlConvenio")),
+                      (QStringList{paciente, medico, convenio}));
+        for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+            ADD_FAILURE() << c.descricao().toStdString();
+        EXPECT_EQ(zv::teste::textosSobrepostos(*m, true).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
