@@ -831,7 +831,8 @@ TEST_F(TelaPedidoCompra, DescricaoDeMesmoNomeEntraAEscolhida)
 
 // Leaving the item's rates re-formats them with two decimals; a price typed for the next item is not
 // compared with the prices of the product just entered (it used to warn "Você está comprando mais
-// caro..." against a product no longer shown).
+// caro..." against a product no longer shown); a quantity of three decimals keeps them (it used to
+// be rounded to the store's two, and the item bought 12,38 for 12,375).
 TEST_F(TelaPedidoCompra, CamposDoItemAoSair)
 {
     TFrmPedCompra* t = abre();
@@ -851,6 +852,16 @@ TEST_F(TelaPedidoCompra, CamposDoItemAoSair)
     zv::teste::clicaComMouse(t->EdtIpi);
     EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("50,00"));
     EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    // A quantity with more decimals than the store shows keeps every one typed, and the item takes it.
+    t->EdtCodigo->setText(QStringLiteral("2"));
+    t->EdtCodigoExit();
+    zv::teste::digita(t->EdtQtd, QStringLiteral("12,375"));
+    zv::teste::clicaComMouse(t->EdtPreco);
+    EXPECT_EQ(t->EdtQtd->text(), QStringLiteral("12,375"));
+    t->EdtPreco->setText(QStringLiteral("10"));
+    t->EdtReferExit();
+    ASSERT_EQ(t->itens().linhas().size(), 2);
+    EXPECT_DOUBLE_EQ(t->itens().linhas()[1].dados.nrQtd, 12.375);
 }
 
 // Book orders: leaving the item grid of a stored order shrinks each item to what arrived, an item of

@@ -175,7 +175,8 @@ bool PaginaProdutos::saida(QObject* alvo)
     else if (alvo == t.EdtQtdChegada && t.EdtQtdChegada->isEnabled())
         EdtQtdChegadaExit();
     else if (alvo == t.EdtQtd)
-        t.EdtQtd->setText(dec(numero(t.EdtQtd), t.m_casasQtd));
+        // At least the configured decimals, and every one typed (12,375 stays 12,375).
+        t.EdtQtd->setText(qtd(numero(t.EdtQtd)));
     else if (alvo == t.EdtIpi || alvo == t.EdtIcms || alvo == t.EdtDesconto) {
         // Rates and the freight percent as they go into the item: two decimals.
         auto* taxa = static_cast<QLineEdit*>(alvo);
@@ -435,7 +436,7 @@ void PaginaProdutos::SGPesquisaDblClick()
     const double solicitar = texto(celula(t.SGPesquisa, r, pSolicitar));
     if (solicitar > 0)
         qtd = solicitar;
-    t.EdtQtd->setText(dec(qtd, t.m_casasQtd));
+    t.EdtQtd->setText(ApoioPedido::qtd(qtd));
     t.EdtQtd->selectAll();
     t.EdtQtd->setFocus();
 }
@@ -451,7 +452,7 @@ void PaginaProdutos::btnSolicitarTudoClick()
             continue;
         t.EdtCodigo->setText(QString::number(codigo));
         EdtCodigoExit();
-        t.EdtQtd->setText(dec(qtd, t.m_casasQtd));
+        t.EdtQtd->setText(ApoioPedido::qtd(qtd));
         t.EdtPreco->setText(celula(t.SGPesquisa, r, pUltCompra));
         EdtReferExit();
     }
