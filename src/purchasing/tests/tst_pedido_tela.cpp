@@ -453,6 +453,40 @@ TEST_F(TelaPedidoCompra, DigitacaoNaGradeNaoDeixaChegarMaisQueOPedido)
 
 // "&Montar Lista" lists the products, "Mostrar Vendas" (F11) computes the month's sales and the
 // suggestion (average 40, stock 5, nothing on order, maximum 30: 30), and a double click proposes it.
+// Ctrl+C, Ctrl+R and Ctrl+D find the row of the very text first and, when none has it, one typed in
+// another case or without accents (a description or reference typed in small letters found nothing).
+TEST_F(TelaPedidoCompra, ProcurarNaListaEmOutraCaixa)
+{
+    zv::teste::insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("01")}, {QStringLiteral("dsFlag"), QStringLiteral("C")}});
+    zv::teste::insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 3}, {QStringLiteral("nmProduto"), QStringLiteral("bolo")},
+                                                        {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsCodTributacao = '01'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsReferencia = 'FERRO-AÇO' WHERE cdProduto = 2"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("(Todos)")));
+    t->BtnAvistaClick();
+    ASSERT_EQ(t->SGPesquisa->rowCount(), 3);
+    struct Caso {
+        const char* acao;
+        const char* resposta;
+        int codigo;
+    };
+    for (const Caso& c : {Caso{"ConsultaDescricao1", "agua", 1}, Caso{"ConsultaDescricao1", "bolo", 3}, Caso{"ConsultaDescricao1", "BOLO", 2},
+                          Caso{"ConsultaReferencia1", "ferro-aco", 2}, Caso{"ConsultaCodigo1", "3", 3}}) {
+        SCOPED_TRACE(std::string(c.acao) + " " + c.resposta);
+        t->SGPesquisa->setCurrentCell(-1, -1);
+        t->m_pedeTexto = [&c](const QString&, const QString&) { return std::optional<QString>(QString::fromUtf8(c.resposta)); };
+        auto* a = t->findChild<QAction*>(QString::fromLatin1(c.acao));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        ASSERT_GE(t->SGPesquisa->currentRow(), 0);
+        EXPECT_EQ(t->SGPesquisa->item(t->SGPesquisa->currentRow(), 0)->text(), QString::number(c.codigo));
+    }
+}
+
 TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
 {
     zv::teste::insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("01")}, {QStringLiteral("dsFlag"), QStringLiteral("C")}});
