@@ -898,6 +898,25 @@ TEST_F(TelaPedidoCompra, CamposDoItemAoSair)
     EXPECT_DOUBLE_EQ(t->itens().linhas()[1].dados.nrQtd, 12.375);
 }
 
+// The boxes of figures take only what makes a number: a letter typed among the digits is dropped
+// (the IPI "1O" for 10 used to be read as 0 on leaving and saved so, a price "2O" refused as none).
+TEST_F(TelaPedidoCompra, CamposDeNumeroSoAceitamNumeros)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    carregaPedido5(t);
+    t->PageControl->setCurrentIndex(1);
+    zv::teste::clica(t->BtnCartao); // "Baixa Parcial" opens the item and the quantity arrived
+    ASSERT_TRUE(t->EdtItem->isEnabled());
+    for (QLineEdit* e : {t->EdtQtd, t->EdtPreco, t->EdtIpi, t->EdtIcms, t->EdtDesconto, t->EdtItem, t->EdtQtdChegada, t->EdtDesc}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        t->PageControl->setCurrentIndex(e == t->EdtDesc ? 0 : 1);
+        e->clear();
+        zv::teste::digita(e, QStringLiteral("1O"));
+        EXPECT_EQ(e->text(), QStringLiteral("1"));
+    }
+}
+
 // Book orders: leaving the item grid of a stored order shrinks each item to what arrived, an item of
 // which nothing arrived to nothing, and the order so shrunk is saved settled (leaving the grid used
 // to change nothing).

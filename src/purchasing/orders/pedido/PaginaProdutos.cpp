@@ -7,6 +7,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
 #include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -55,6 +56,11 @@ void PaginaProdutos::monta()
     t.EdtIcms = campo(pgP, "EdtIcms", 6);
     t.EdtDesconto = campo(pgP, "EdtDesconto", 5);
     t.EdtRefer = campo(pgP, "EdtRefer", zv::pedidocompra::LarguraReferForn);
+    // Figures take only what makes a number (a letter is dropped with a beep, never read as 0).
+    for (QLineEdit* e : {t.EdtQtd, t.EdtPreco})
+        AplicaFiltro(e, ::Filtro::SoNumero);
+    for (QLineEdit* e : {t.EdtIpi, t.EdtIcms, t.EdtDesconto})
+        AplicaFiltro(e, ::Filtro::Taxa);
     t.LblProduto = new QLabel(pgP);
     t.LblProduto->setObjectName(QStringLiteral("LblProduto"));
     t.LblOS = new QLabel(pgP);
@@ -92,6 +98,8 @@ void PaginaProdutos::monta()
     t.EdtTotal->setReadOnly(true);
     t.EdtItem = campo(pgP, "EdtItem", 4);
     t.EdtQtdChegada = campo(pgP, "EdtQtdChegada", 12);
+    AplicaFiltro(t.EdtItem, ::Filtro::SoNumero);
+    AplicaFiltro(t.EdtQtdChegada, ::Filtro::SoNumero);
     t.EdtItem->setText(QStringLiteral("0"));
     t.EdtQtdChegada->setText(QStringLiteral("0,00"));
     t.EdtItem->setEnabled(false);
