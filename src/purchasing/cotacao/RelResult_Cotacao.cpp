@@ -90,7 +90,8 @@ TFrmRel_Cotacao::TFrmRel_Cotacao(QWidget* parent)
     d.campo(178, 0, 10, 5, QStringLiteral("ICMS")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBIcms"));
     d.campo(192, 0, 19, 5, QStringLiteral("VLCOMPRA")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRLblUltPreco"));
     d.campo(213, 0, 10, 5, QStringLiteral("IPICOMPRA")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRLblUltIpi"));
-    d.campo(225, 0, 34, 5, QStringLiteral("FABRICANTE")).chamado(QStringLiteral("QRLblFabricante"));
+    // A manufacturer's name of 40 characters wraps inside its column, the line growing with it.
+    d.campo(225, 0, 34, 5, QStringLiteral("FABRICANTE")).comQuebra().chamado(QStringLiteral("QRLblFabricante"));
     d.linha(0, 5.8, 190, 5.8, 0.1).chamado(QStringLiteral("QRLinhaColeta"));
     d.antesDeImprimir = [](Banda& b, const Registro& r) {
         const bool acima = r.valor(QStringLiteral("PRECO")).toDouble() > r.valor(QStringLiteral("VLCOMPRA")).toDouble();

@@ -164,7 +164,6 @@ QList<zv::compras::PaginaPedido*> TFrmPedCompra::paginas() const { return {pgFor
 void TFrmPedCompra::FormCreate()
 {
     const QSqlDatabase db = ConexaoAtual();
-    m_casasQtd = zv::casas::quantidade();
     m_casasPreco = zv::casas::preco();
     const auto livros = zv::prevenda::LivrosEscolares::le(db);
     m_livros = livros.pedidoLivros;

@@ -1,6 +1,7 @@
 // Supplier quotations: numbering and saving, the ranking of the offers, the purchase orders of the
 // lowest prices, the spreadsheet exchanged with a supplier; and the competitor price surveys.
 #include "LojaTeste.h"
+#include "SobreposicaoTextos.h"
 #include "domain/compras/DAOCotacao.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
@@ -8,6 +9,7 @@
 #include "platform/spreadsheet/LeitorXlsx.h"
 #include "purchasing/cotacao/PedidosCotacao.h"
 #include "purchasing/cotacao/PlanilhaCotacao.h"
+#include "purchasing/cotacao/RelResult_Cotacao.h"
 #include "purchasing/cotacao/ResultadoCotacao.h"
 #include "purchasing/cotacao/SelecaoProdutos.h"
 #include "products/concorrencia/DAOPrecoConcorrente.h"
@@ -354,6 +356,35 @@ TEST_F(Cotacao, SelecaoAchaReferenciaEmOutraCaixa)
     EXPECT_EQ(produtoPorReferencia(db(), QStringLiteral("aco")), 7);
     EXPECT_EQ(produtoPorReferencia(db(), QStringLiteral("r3")), 3);
     EXPECT_EQ(produtoPorReferencia(db(), QStringLiteral("X")), 0);
+}
+
+// The result print holds the widest values of its columns whole: a 20-letter reference, 40-letter
+// product and manufacturer names (the manufacturer's used to be cut at about 23 letters), a price
+// and a total in the millions and a quantity of three decimals.
+TEST_F(Cotacao, ResultadoImpressoComColunasInteiras)
+{
+    insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 60}, {QStringLiteral("nmPessoa"), QStringLiteral("MAMAO MORANGO DISTRIBUIDORA DE ALIMENTOS")},
+                                      {QStringLiteral("Ser"), QStringLiteral("F")}});
+    insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 123456}, {QStringLiteral("nmProduto"), QStringLiteral("MOLHO DE TOMATE MAMMA MIA DOMINGO 340GRM")},
+                                       {QStringLiteral("dsReferencia"), QStringLiteral("REF-ABC-1234567890XY")}, {QStringLiteral("cdPessoa_1"), 60},
+                                       {QStringLiteral("vlCompra"), 1234567.89}, {QStringLiteral("nrIPI"), 18.5}});
+    TLinhaResultado l;
+    l.linha = 1;
+    l.cdProduto = 123456;
+    l.dsReferencia = QStringLiteral("REF-ABC-1234567890XY");
+    l.nmProduto = QStringLiteral("MOLHO DE TOMATE MAMMA MIA DOMINGO 340GRM");
+    l.nrQtd = 12.375;
+    l.fornecedor = 0;
+    l.cdFornecedor = 40;
+    l.nmFornecedor = QStringLiteral("ALFA");
+    l.vlPreco = 1234567.89;
+    l.nrIPI = 18.5;
+    l.nrICMS = 18;
+    TFrmRel_Cotacao r;
+    r.preenche(QStringLiteral("Coleta do 1º menor Preço"), 1, {l}, false, true);
+    const auto m = r.QRMdRel.monta();
+    EXPECT_TRUE(m->textos().contains(QStringLiteral("MAMAO MORANGO DISTRIBUIDORA DE ALIMENTOS")));
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList());
 }
 
 } // namespace

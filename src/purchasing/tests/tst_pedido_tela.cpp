@@ -453,6 +453,40 @@ TEST_F(TelaPedidoCompra, DigitacaoNaGradeNaoDeixaChegarMaisQueOPedido)
 
 // "&Montar Lista" lists the products, "Mostrar Vendas" (F11) computes the month's sales and the
 // suggestion (average 40, stock 5, nothing on order, maximum 30: 30), and a double click proposes it.
+// Ctrl+C, Ctrl+R and Ctrl+D find the row of the very text first and, when none has it, one typed in
+// another case or without accents (a description or reference typed in small letters found nothing).
+TEST_F(TelaPedidoCompra, ProcurarNaListaEmOutraCaixa)
+{
+    zv::teste::insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("01")}, {QStringLiteral("dsFlag"), QStringLiteral("C")}});
+    zv::teste::insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 3}, {QStringLiteral("nmProduto"), QStringLiteral("bolo")},
+                                                        {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsCodTributacao = '01'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsReferencia = 'FERRO-AÇO' WHERE cdProduto = 2"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("(Todos)")));
+    t->BtnAvistaClick();
+    ASSERT_EQ(t->SGPesquisa->rowCount(), 3);
+    struct Caso {
+        const char* acao;
+        const char* resposta;
+        int codigo;
+    };
+    for (const Caso& c : {Caso{"ConsultaDescricao1", "agua", 1}, Caso{"ConsultaDescricao1", "bolo", 3}, Caso{"ConsultaDescricao1", "BOLO", 2},
+                          Caso{"ConsultaReferencia1", "ferro-aco", 2}, Caso{"ConsultaCodigo1", "3", 3}}) {
+        SCOPED_TRACE(std::string(c.acao) + " " + c.resposta);
+        t->SGPesquisa->setCurrentCell(-1, -1);
+        t->m_pedeTexto = [&c](const QString&, const QString&) { return std::optional<QString>(QString::fromUtf8(c.resposta)); };
+        auto* a = t->findChild<QAction*>(QString::fromLatin1(c.acao));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        ASSERT_GE(t->SGPesquisa->currentRow(), 0);
+        EXPECT_EQ(t->SGPesquisa->item(t->SGPesquisa->currentRow(), 0)->text(), QString::number(c.codigo));
+    }
+}
+
 TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
 {
     zv::teste::insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("01")}, {QStringLiteral("dsFlag"), QStringLiteral("C")}});
@@ -831,7 +865,8 @@ TEST_F(TelaPedidoCompra, DescricaoDeMesmoNomeEntraAEscolhida)
 
 // Leaving the item's rates re-formats them with two decimals; a price typed for the next item is not
 // compared with the prices of the product just entered (it used to warn "Você está comprando mais
-// caro..." against a product no longer shown).
+// caro..." against a product no longer shown); a quantity of three decimals keeps them (it used to
+// be rounded to the store's two, and the item bought 12,38 for 12,375).
 TEST_F(TelaPedidoCompra, CamposDoItemAoSair)
 {
     TFrmPedCompra* t = abre();
@@ -851,6 +886,35 @@ TEST_F(TelaPedidoCompra, CamposDoItemAoSair)
     zv::teste::clicaComMouse(t->EdtIpi);
     EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("50,00"));
     EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    // A quantity with more decimals than the store shows keeps every one typed, and the item takes it.
+    t->EdtCodigo->setText(QStringLiteral("2"));
+    t->EdtCodigoExit();
+    zv::teste::digita(t->EdtQtd, QStringLiteral("12,375"));
+    zv::teste::clicaComMouse(t->EdtPreco);
+    EXPECT_EQ(t->EdtQtd->text(), QStringLiteral("12,375"));
+    t->EdtPreco->setText(QStringLiteral("10"));
+    t->EdtReferExit();
+    ASSERT_EQ(t->itens().linhas().size(), 2);
+    EXPECT_DOUBLE_EQ(t->itens().linhas()[1].dados.nrQtd, 12.375);
+}
+
+// The boxes of figures take only what makes a number: a letter typed among the digits is dropped
+// (the IPI "1O" for 10 used to be read as 0 on leaving and saved so, a price "2O" refused as none).
+TEST_F(TelaPedidoCompra, CamposDeNumeroSoAceitamNumeros)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    carregaPedido5(t);
+    t->PageControl->setCurrentIndex(1);
+    zv::teste::clica(t->BtnCartao); // "Baixa Parcial" opens the item and the quantity arrived
+    ASSERT_TRUE(t->EdtItem->isEnabled());
+    for (QLineEdit* e : {t->EdtQtd, t->EdtPreco, t->EdtIpi, t->EdtIcms, t->EdtDesconto, t->EdtItem, t->EdtQtdChegada, t->EdtDesc}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        t->PageControl->setCurrentIndex(e == t->EdtDesc ? 0 : 1);
+        e->clear();
+        zv::teste::digita(e, QStringLiteral("1O"));
+        EXPECT_EQ(e->text(), QStringLiteral("1"));
+    }
 }
 
 // Book orders: leaving the item grid of a stored order shrinks each item to what arrived, an item of

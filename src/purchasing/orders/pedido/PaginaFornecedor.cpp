@@ -8,6 +8,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/store/NEGLoja.h"
+#include "frame/util/FiltrosTecla.h"
 #include "purchasing/orders/ConsultasPedido.h"
 
 #include <QComboBox>
@@ -47,6 +48,7 @@ void PaginaFornecedor::monta()
     t.EdtFormaPGTO = campo(pgF, "EdtFormaPGTO");
     limitaAColuna(t.EdtFormaPGTO, QStringLiteral("PedidoCompra"), QStringLiteral("dsFormaPgto"));
     t.EdtDesc = campo(pgF, "EdtDesc", 6);
+    AplicaFiltro(t.EdtDesc, ::Filtro::Taxa);
     t.EdtDesc->setText(QStringLiteral("0,00"));
     t.RgFrete = new TGrupoOpcoes(QStringLiteral("RgFrete"), QStringLiteral("Tipo de Frete"), {QStringLiteral("Fo&b"), QStringLiteral("C&if")}, pgF);
     t.RgFrete->setItemIndex(0);

@@ -7,6 +7,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
 #include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -55,6 +56,11 @@ void PaginaProdutos::monta()
     t.EdtIcms = campo(pgP, "EdtIcms", 6);
     t.EdtDesconto = campo(pgP, "EdtDesconto", 5);
     t.EdtRefer = campo(pgP, "EdtRefer", zv::pedidocompra::LarguraReferForn);
+    // Figures take only what makes a number (a letter is dropped with a beep, never read as 0).
+    for (QLineEdit* e : {t.EdtQtd, t.EdtPreco})
+        AplicaFiltro(e, ::Filtro::SoNumero);
+    for (QLineEdit* e : {t.EdtIpi, t.EdtIcms, t.EdtDesconto})
+        AplicaFiltro(e, ::Filtro::Taxa);
     t.LblProduto = new QLabel(pgP);
     t.LblProduto->setObjectName(QStringLiteral("LblProduto"));
     t.LblOS = new QLabel(pgP);
@@ -92,6 +98,8 @@ void PaginaProdutos::monta()
     t.EdtTotal->setReadOnly(true);
     t.EdtItem = campo(pgP, "EdtItem", 4);
     t.EdtQtdChegada = campo(pgP, "EdtQtdChegada", 12);
+    AplicaFiltro(t.EdtItem, ::Filtro::SoNumero);
+    AplicaFiltro(t.EdtQtdChegada, ::Filtro::SoNumero);
     t.EdtItem->setText(QStringLiteral("0"));
     t.EdtQtdChegada->setText(QStringLiteral("0,00"));
     t.EdtItem->setEnabled(false);
@@ -175,7 +183,8 @@ bool PaginaProdutos::saida(QObject* alvo)
     else if (alvo == t.EdtQtdChegada && t.EdtQtdChegada->isEnabled())
         EdtQtdChegadaExit();
     else if (alvo == t.EdtQtd)
-        t.EdtQtd->setText(dec(numero(t.EdtQtd), t.m_casasQtd));
+        // At least the configured decimals, and every one typed (12,375 stays 12,375).
+        t.EdtQtd->setText(qtd(numero(t.EdtQtd)));
     else if (alvo == t.EdtIpi || alvo == t.EdtIcms || alvo == t.EdtDesconto) {
         // Rates and the freight percent as they go into the item: two decimals.
         auto* taxa = static_cast<QLineEdit*>(alvo);
@@ -435,7 +444,7 @@ void PaginaProdutos::SGPesquisaDblClick()
     const double solicitar = texto(celula(t.SGPesquisa, r, pSolicitar));
     if (solicitar > 0)
         qtd = solicitar;
-    t.EdtQtd->setText(dec(qtd, t.m_casasQtd));
+    t.EdtQtd->setText(ApoioPedido::qtd(qtd));
     t.EdtQtd->selectAll();
     t.EdtQtd->setFocus();
 }
@@ -451,7 +460,7 @@ void PaginaProdutos::btnSolicitarTudoClick()
             continue;
         t.EdtCodigo->setText(QString::number(codigo));
         EdtCodigoExit();
-        t.EdtQtd->setText(dec(qtd, t.m_casasQtd));
+        t.EdtQtd->setText(ApoioPedido::qtd(qtd));
         t.EdtPreco->setText(celula(t.SGPesquisa, r, pUltCompra));
         EdtReferExit();
     }

@@ -1,5 +1,6 @@
 // The search list of candidate products on the purchase-order screen's page "&Produtos".
 #include "purchasing/orders/pedido/PainelPesquisa.h"
+#include "platform/db/Funcoes.h"
 #include "purchasing/orders/pedido/TelaPedido.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
@@ -351,11 +352,21 @@ void PainelPesquisa::procuraNaLista(int coluna)
     const std::optional<QString> r = t.m_pedeTexto(QStringLiteral("Pesquisar por código"), QStringLiteral("Entre com o código do produto."));
     if (!r || r->isEmpty())
         return;
-    for (int l = 0; l < t.SGPesquisa->rowCount(); ++l)
-        if (celula(t.SGPesquisa, l, coluna) == *r) {
+    // The first row whose cell is the answer; only when none is, the first one alike but for case
+    // and accents ("bolo" finds BOLO), never a variant before the row of the very text.
+    const QString dobrada = zv::db::dobra(r->trimmed());
+    int parecida = -1;
+    for (int l = 0; l < t.SGPesquisa->rowCount(); ++l) {
+        const QString texto = celula(t.SGPesquisa, l, coluna);
+        if (texto == *r) {
             t.SGPesquisa->setCurrentCell(l, coluna);
             return;
         }
+        if (parecida < 0 && zv::db::dobra(texto.trimmed()) == dobrada)
+            parecida = l;
+    }
+    if (parecida >= 0)
+        t.SGPesquisa->setCurrentCell(parecida, coluna);
 }
 
 void PainelPesquisa::marcaProduto(int codigo, const QString& texto)

@@ -65,7 +65,6 @@ public:
     ItensPedido m_itens;
     std::optional<TPedidoCompra> m_carregado; // the order as loaded (mode "&Alterar / Consultar")
     bool m_livros = false;
-    int m_casasQtd = 2;
     int m_casasPreco = 2;
     int m_linhasVazias = 0; // blank rows a deletion leaves at the grid's end (its row count stays)
 };
