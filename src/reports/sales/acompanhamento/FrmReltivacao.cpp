@@ -14,7 +14,7 @@ TFrmRelAtivacao::TFrmRelAtivacao(QWidget* parent)
     QRB1->texto(0, 23, l, 5, QStringLiteral("Período das vendas")).negrito().chamado(QStringLiteral("QRLabel1"));
     // Columns (mm): code, serial, reference, date, description (or kind), cost, sale price. A
     // 30-character serial and a 20-character reference print whole; the description wraps.
-    const double xSerial = 18, xRef = 52, xData = 92, xDesc = 109, xCompra = l - 44, xVenda = l - 22;
+    const double xSerial = 18, xRef = 52, xData = 92, xDesc = 104, xCompra = l - 44, xVenda = l - 22;
     const double y = 30;
     QRB1->texto(0, y, xSerial, 5, QStringLiteral("Código")).negrito();
     QRB1->texto(xSerial, y, xRef - xSerial, 5, QStringLiteral("Serial")).negrito();

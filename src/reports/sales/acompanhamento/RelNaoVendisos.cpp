@@ -25,11 +25,11 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     // one line; the description wraps.
     const Coluna colunas[] = {
         {"Código", "cdProduto", 0, 12, ""},        {"Codigo Barras", "cdFabricante", 12, 21, ""},
-        {"Referência", "dsReferencia", 33, 39, ""}, {"Descrição", "nmProduto", 72, 28, ""},
-        {"Und", "dsUnidade", 100, 8, ""},          {"Estoque", "nrqtdreal", 108, 15, zv::casas::mascaraQtd(false)},
-        {"P_Aquisiç", "nrCustoAquisicao", 123, 17, "#,##0.00"}, {"P_Venda", "vlPreco", 140, 17, "#,##0.00"},
+        {"Referência", "dsReferencia", 33, 39, ""}, {"Descrição", "nmProduto", 72, 47, ""},
+        {"Und", "dsUnidade", 119, 8, ""},          {"Estoque", "nrqtdreal", 127, 13, zv::casas::mascaraQtd(false)},
+        {"P_Aquisiç", "nrCustoAquisicao", 140, 14, "#,##0.00"}, {"P_Venda", "vlPreco", 154, 14, "#,##0.00"},
     };
-    const double xUltCompra = 158, xUltVenda = 174;
+    const double xUltCompra = 168, xUltVenda = 182;
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand1");
     for (const Coluna& c : colunas) {
@@ -57,9 +57,9 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     s.total(25, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto")).comMascara(QStringLiteral("0")).chamado(QStringLiteral("QRExprListados"));
     // Under their columns, in the lines' size: two totals in the millions side by side, each ending
     // where its column ends.
-    s.total(110.5, 1.5, 29.5, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "nrCustoAquisicao"); })
+    s.total(124.5, 1.5, 29.5, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "nrCustoAquisicao"); })
         .comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRExprTotalCusto"));
-    s.total(140, 1.5, 17, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
+    s.total(154, 1.5, 14, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
         .comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRExprTotalVenda"));
 }
 

@@ -14,7 +14,7 @@ TFrmRelRotat::TFrmRelRotat(QWidget* parent)
     const double y = 28;
     // Columns (mm): code, description, stock or reference, twelve months, total. The reference
     // column holds a 20-character reference on one line; the description wraps.
-    const double xRef = 55, wRef = 39, xMes = xRef + wRef + 2, wMes = 12.2, xTotal = xMes + 12 * wMes;
+    const double xRef = 61, wRef = 39, xMes = xRef + wRef + 2, wMes = 12, xTotal = xMes + 12 * wMes;
     QRB1->texto(0, y, 14, 5, QStringLiteral("Cod.")).negrito().tamanhoFonte(7);
     QRB1->texto(14, y, xRef - 14, 5, QStringLiteral("Descricao")).negrito().tamanhoFonte(7);
     QRLabel17 = &QRB1->texto(xRef, y, wRef, 5, QStringLiteral("Estoque")).negrito().tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLabel17"));

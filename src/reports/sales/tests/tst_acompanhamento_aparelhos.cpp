@@ -162,10 +162,12 @@ TEST_F(AparelhosTela, ImpressaoComOsMaioresValores)
     auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("aparelhos_longos.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
     t->RgOpcao->setItemIndex(1);
     m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("ativacoes_longos.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }

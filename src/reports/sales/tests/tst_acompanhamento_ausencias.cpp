@@ -287,14 +287,17 @@ TEST_F(NaoCompraramTela, ListaUltimaCompraTelefonesEEndereco)
 TEST_F(NaoVendidosTela, ImpressaoComOsMaioresValores)
 {
     const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
-    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, cdFabricante = :b, dsUnidade = 'CAIXAS', nrQtdreal = 12345678.375, nrCustoAquisicao = 12345678.91, vlPreco = 12345678.91, cdProduto = 99999999 WHERE cdProduto = 4"),
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, cdFabricante = :b, dsUnidade = 'CAIXAS', nrQtdreal = 1.375, nrCustoAquisicao = 12345678.91, vlPreco = 12345678.91, cdProduto = 99999999 WHERE cdProduto = 4"),
                     {{"n", nome}, {"r", QString(20, QLatin1Char('W'))}, {"b", QStringLiteral("789123456789012")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nrQtdreal = 12345678.375, nrCustoAquisicao = 0.01, vlPreco = 0.01 WHERE cdProduto = 3"));
     auto* t = abre();
     ASSERT_NE(t, nullptr);
     const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("naovendidos_longos.png"));
     ASSERT_NE(m, nullptr);
     
     EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }
 // The longest values print whole: a 40-character name, two phones, a 12-character launch, a value
@@ -311,5 +314,6 @@ TEST_F(NaoCompraramTela, ImpressaoComOsMaioresValores)
     auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("naocompraram_longos.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }

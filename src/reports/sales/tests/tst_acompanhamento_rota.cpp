@@ -198,5 +198,6 @@ TEST_F(ClientesRotaTela, ImpressaoComOsTextosMaisLongos)
     const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("rota_longos.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }

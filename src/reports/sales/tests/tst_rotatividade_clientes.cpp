@@ -247,5 +247,6 @@ TEST_F(RotatividadeClientesTeste, ImpressaoComOsMaioresValores)
     const auto m = zv::teste::previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("rotatividade_clientes_longos.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }

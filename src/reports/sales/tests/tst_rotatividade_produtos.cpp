@@ -182,6 +182,7 @@ TEST_F(RotatividadeProdutosTela, ImpressaoComOsMaioresValores)
         const auto m = zv::teste::previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("rotatividade_produtos_longos.png"));
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{}) << campo;
+        EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "") << campo;
         EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{}) << campo;
     }
 }

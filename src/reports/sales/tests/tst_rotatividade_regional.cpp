@@ -184,5 +184,6 @@ TEST_F(RotatividadeRegionalTeste, ImpressaoComOsMaioresValores)
     const auto m = imprime(t, QStringLiteral("rotatividade_regional_longos.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }
