@@ -466,6 +466,7 @@ TEST_F(SaidasTelas, VendedoresComOsNomesMaisLongos)
         ASSERT_TRUE(m) << layout;
         for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
             ADD_FAILURE() << layout << agrupar << " " << c.descricao().toStdString();
+        EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "") << layout << agrupar;
     }
 }
 

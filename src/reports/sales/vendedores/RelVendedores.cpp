@@ -140,17 +140,16 @@ TFrmRelRes_Vl_Venda::TFrmRelRes_Vl_Venda(QWidget* parent)
     setWindowTitle(QStringLiteral("Por valor de venda"));
     QRMdRel.definePapel(Papel::Carta);
     const QString m = QStringLiteral("#,##0.00");
-    colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 12, {}},
-                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 58, {}},
+    // The columns fill the page's width, no further; the name has the room left.
+    colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 11, {}},
+                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 64, {}},
                     {QStringLiteral("Tot.Vendas ( V )"), QStringLiteral("QrlVendas"), 20, m},
-                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 17, zv::casas::mascaraQtd()},
+                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 15, zv::casas::mascaraQtd()},
                     {QStringLiteral("Devolução ( D )"), QStringLiteral("QRLblDevolucao"), 20, m},
-                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 17, zv::casas::mascaraQtd()},
+                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 15, zv::casas::mascaraQtd()},
                     {QStringLiteral("Garantia ( G )"), QStringLiteral("QrlGarantia"), 20, m},
                     {QStringLiteral("V - D - G"), QStringLiteral("QRLblVend_Dev"), 20, m}});
     Banda& d = *QRMdRel.primeiraBanda(TipoBanda::Detalhe);
-    // The figures fill the page's width; a long name wraps inside its column.
-    d.elemento(QStringLiteral("nmFuncionario"))->comQuebra();
     // The line is left out when neither its net sales nor its returns are above 0.
     d.antesDeImprimir = [](Banda& b, const Registro& r) {
         b.elemento(QStringLiteral("QRLblDevolucao"))->cor = r.valor(QStringLiteral("vermelho")).toBool() ? Qt::red : Qt::black;
