@@ -28,7 +28,8 @@ TfrmRelClientesRota::TfrmRelClientesRota(QWidget* parent)
     // Columns (mm): customer, address, first and second phone.
     const double xEnd = 70, xTel1 = l - 60, xTel2 = l - 30;
 
-    zv::rel::Grupo& rota = QuickRep1.grupo(QStringLiteral("regiao"));
+    // Each route by its code: two routes of one name keep a header each, with their own codes.
+    zv::rel::Grupo& rota = QuickRep1.grupo(QStringLiteral("codRegiao"));
     Banda& g1 = rota.cabecalho(8);
     g1.nome = QStringLiteral("QRGroup1");
     g1.calculado(0, 2, l, 6, [](const Registro& r) {

@@ -176,6 +176,18 @@ TEST_F(ClientesRotaTela, TipoDeClienteSoPelaEntrada)
     EXPECT_FALSE(f.tipoCliente.has_value());
 }
 
+// Two routes of one name print under a header each, with their own codes, their customers apart.
+TEST_F(ClientesRotaTela, RotasDeMesmoNomeSeparadas)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Regiao SET dsRegiao = 'ROTA SUL' WHERE cdRegiao = 1"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprRota")), (QStringList{"ROTA: 1 - ROTA SUL", "ROTA: 2 - ROTA SUL"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprCliente")), (QStringList{"CASA FEIRA", "BAR DO ZE", "ANA MERCADO", "SUL LTDA"}));
+}
+
 TEST(ClientesRota, TelefoneComMascara)
 {
     struct Caso { const char* entrada; const char* impresso; };
