@@ -3,6 +3,7 @@
 #include "platform/report/Modelo.h"
 #include "platform/report/Verificacao.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -63,6 +64,25 @@ inline QStringList textosCortados(const zv::rel::ModeloPaginas& m)
     QStringList r;
     for (const zv::rel::Corte& c : zv::rel::textosCortados(m))
         r << c.descricao();
+    return r;
+}
+
+// The wrapped texts of a laid-out report holding a word wider than their box: a line breaks only
+// between words, so the painter clips such a word (textosCortados measures wrapped texts by height).
+inline QStringList palavrasCortadas(const zv::rel::ModeloPaginas& m)
+{
+    QStringList r;
+    for (const zv::rel::Pagina& p : m.paginas)
+        for (const zv::rel::ItemPagina& it : p.itens) {
+            if (it.tipo != zv::rel::ItemPagina::Tipo::Texto || !it.quebraLinha)
+                continue;
+            for (const QString& palavra : it.texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                if (zv::rel::larguraTexto(it.fonte, palavra) > it.ret.width() + 0.2)
+                    r << QStringLiteral("%1: \"%2\" %3 mm em %4 mm")
+                             .arg(it.nome, palavra)
+                             .arg(zv::rel::larguraTexto(it.fonte, palavra), 0, 'f', 1)
+                             .arg(it.ret.width(), 0, 'f', 1);
+        }
     return r;
 }
 

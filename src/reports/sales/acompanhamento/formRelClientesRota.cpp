@@ -28,7 +28,8 @@ TfrmRelClientesRota::TfrmRelClientesRota(QWidget* parent)
     // Columns (mm): customer, address, first and second phone.
     const double xEnd = 70, xTel1 = l - 60, xTel2 = l - 30;
 
-    zv::rel::Grupo& rota = QuickRep1.grupo(QStringLiteral("regiao"));
+    // Each route by its code: two routes of one name keep a header each, with their own codes.
+    zv::rel::Grupo& rota = QuickRep1.grupo(QStringLiteral("codRegiao"));
     Banda& g1 = rota.cabecalho(8);
     g1.nome = QStringLiteral("QRGroup1");
     g1.calculado(0, 2, l, 6, [](const Registro& r) {
@@ -55,10 +56,13 @@ TfrmRelClientesRota::TfrmRelClientesRota(QWidget* parent)
 
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBand5");
-    d.calculado(1, 0, xEnd - 2, 5, [](const Registro& r) { return campoRota(r, "nomeCliente").toUpper(); }).chamado(QStringLiteral("QRExprCliente"));
+    // Long names and addresses wrap inside their columns, the line growing.
+    d.calculado(1, 0, xEnd - 2, 5, [](const Registro& r) { return campoRota(r, "nomeCliente").toUpper(); })
+        .comQuebra()
+        .chamado(QStringLiteral("QRExprCliente"));
     d.calculado(xEnd, 0, xTel1 - xEnd - 1, 5, [](const Registro& r) {
          return campoRota(r, "rua").toUpper() + QStringLiteral(", ") + campoRota(r, "numero");
-     }).chamado(QStringLiteral("QRExprEndereco"));
+     }).comQuebra().chamado(QStringLiteral("QRExprEndereco"));
     d.calculado(xTel1, 0, 30, 5, [](const Registro& r) { return zv::relvendas::telefoneRota(campoRota(r, "telefone_1")); })
         .chamado(QStringLiteral("QRDBText4"));
     // The second phone only when the customer has another one.

@@ -11,8 +11,9 @@ TFrmrelNaoCompraram::TFrmrelNaoCompraram(QWidget* parent)
     QRLblTitulo->texto = QStringLiteral("Relatório de clientes que não compraram");
     QRB1->altura = 42;
     QRLabel13 = &QRB1->texto(2, 23, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel13"));
-    // Columns (mm): code, name, phones, launch, latest purchase, value.
-    const double xNome = 14, xFone = 84, xLanc = 126, xData = 148, xValor = l - 22;
+    // Columns (mm): code, name (40 characters, in the lines' smaller size), phones, launch (12
+    // characters), latest purchase, value.
+    const double xNome = 14, xFone = 92, xLanc = 121, xData = 148, xValor = l - 22;
     const double y = 30;
     QRB1->texto(0, y, 14, 5, QStringLiteral("Codigo")).negrito();
     QRB1->texto(xNome, y, xFone - xNome, 5, QStringLiteral("Nome")).negrito();
@@ -26,7 +27,7 @@ TFrmrelNaoCompraram::TFrmrelNaoCompraram(QWidget* parent)
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 10);
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 14, 5, QStringLiteral("cdPessoa")).chamado(QStringLiteral("QRDBcdPessoa"));
-    d.campo(xNome, 0, xFone - xNome, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBnmPessoa"));
+    d.campo(xNome, 0, xFone - xNome, 5, QStringLiteral("nmPessoa")).tamanhoFonte(7).chamado(QStringLiteral("QRDBnmPessoa"));
     d.campo(xFone, 0, xLanc - xFone, 5, QStringLiteral("Telefones")).tamanhoFonte(7).chamado(QStringLiteral("QrlTelefone"));
     d.campo(xLanc, 0, xData - xLanc, 5, QStringLiteral("dsLancamento")).chamado(QStringLiteral("QRLabel7"));
     d.campo(xData, 0, xValor - xData, 5, QStringLiteral("dtUltCompra")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRLabel3"));

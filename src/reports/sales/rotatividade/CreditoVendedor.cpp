@@ -34,7 +34,8 @@ ConsultaPreparada consultaCreditosVendedor(const QDate& inicio, const QDate& fim
     if (vendedor)
         c << QStringLiteral("AND cdPessoa = :CODIGO");
     c << condicaoTipo(QStringLiteral("dsStatus"), tipo);
-    c << QStringLiteral("ORDER BY dtData, dsLancamento, cdPessoa");
+    // A credit and a debit of one launch and day keep one order on both engines.
+    c << QStringLiteral("ORDER BY dtData, dsLancamento, cdPessoa, UPPER(dsStatus), vlValor, vlValorVenda, vlDesconto");
     c.param(QStringLiteral("DATA1"), inicio).param(QStringLiteral("DATA2"), fim);
     if (vendedor)
         c.param(QStringLiteral("CODIGO"), *vendedor);
@@ -57,7 +58,8 @@ ConsultaPreparada consultaRelCreditosVendedor(const QDate& inicio, const QDate& 
                             "C.dsStatus, C.dtData");
         c.param(QStringLiteral("CODIGO"), *vendedor);
     }
-    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), C.cdPessoa, C.dtData, C.dsLancamento");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), C.cdPessoa, C.dtData, C.dsLancamento, UPPER(C.dsStatus), C.vlValor, "
+                        "C.vlValorVenda, C.vlDesconto");
     return c;
 }
 

@@ -12,11 +12,12 @@ TFrmRelRotat::TFrmRelRotat(QWidget* parent)
     const double l = cartaPaisagem();
     QRB1->altura = 36;
     const double y = 28;
-    // Columns (mm): code, description, stock, twelve months, total.
-    const double xMes = 92, wMes = 12.5, xTotal = xMes + 12 * wMes;
+    // Columns (mm): code, description, stock or reference, twelve months, total. The reference
+    // column holds a 20-character reference on one line; the description wraps.
+    const double xRef = 61, wRef = 39, xMes = xRef + wRef + 2, wMes = 12, xTotal = xMes + 12 * wMes;
     QRB1->texto(0, y, 14, 5, QStringLiteral("Cod.")).negrito().tamanhoFonte(7);
-    QRB1->texto(14, y, 54, 5, QStringLiteral("Descricao")).negrito().tamanhoFonte(7);
-    QRLabel17 = &QRB1->texto(68, y, 22, 5, QStringLiteral("Estoque")).negrito().tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLabel17"));
+    QRB1->texto(14, y, xRef - 14, 5, QStringLiteral("Descricao")).negrito().tamanhoFonte(7);
+    QRLabel17 = &QRB1->texto(xRef, y, wRef, 5, QStringLiteral("Estoque")).negrito().tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLabel17"));
     QRB1->texto(xTotal, y, l - xTotal, 5, QStringLiteral("TOTAL")).negrito().tamanhoFonte(7).aDireita();
     zv::relvendas::legendaDestaques(*QRB1, l, QStringLiteral("Mais vendeu"), QStringLiteral("Menos vendeu"));
     QRB1->linha(0, 35.5, l, 35.5);
@@ -24,8 +25,9 @@ TFrmRelRotat::TFrmRelRotat(QWidget* parent)
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 14, 4.5, QStringLiteral("cdProduto")).tamanhoFonte(7).chamado(QStringLiteral("QRExprCod"));
-    d.campo(14, 0, 54, 4.5, QStringLiteral("nmProduto")).tamanhoFonte(7).chamado(QStringLiteral("QRExprNome"));
-    QrEstoque = &d.campo(68, 0, 22, 4.5, QStringLiteral("nrqtdreal")).tamanhoFonte(7).aDireita().comMascara(zv::casas::mascaraQtd())
+    // A name longer than its column wraps inside it, the line growing.
+    d.campo(14, 0, xRef - 14, 4.5, QStringLiteral("nmProduto")).tamanhoFonte(7).comQuebra().chamado(QStringLiteral("QRExprNome"));
+    QrEstoque = &d.campo(xRef, 0, wRef, 4.5, QStringLiteral("nrqtdreal")).tamanhoFonte(7).aDireita().comMascara(zv::casas::mascaraQtd())
                      .chamado(QStringLiteral("QrEstoque"));
     m_meses.monta(*QRB1, d, xMes, y, wMes, 4.5);
     QRLTOTAL = &d.campo(xTotal, 0, l - xTotal, 4.5, QStringLiteral("TOTAL")).tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLTOTAL"));

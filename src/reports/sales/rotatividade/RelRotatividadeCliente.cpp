@@ -28,7 +28,8 @@ TFrmRelRotatividade::TFrmRelRotatividade(QWidget* parent)
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 14, 4.5, QStringLiteral("cdPessoa")).tamanhoFonte(7).chamado(QStringLiteral("QRExprCod"));
-    d.campo(14, 0, 60, 4.5, QStringLiteral("nmPessoa")).tamanhoFonte(7).chamado(QStringLiteral("QRExprNome"));
+    // A name longer than its column wraps inside it, the line growing.
+    d.campo(14, 0, 60, 4.5, QStringLiteral("nmPessoa")).tamanhoFonte(7).comQuebra().chamado(QStringLiteral("QRExprNome"));
     m_meses.monta(*QRB1, d, xMes, y, wMes, 4.5);
     QRLTOTAL = &d.campo(xTotal, 0, l - xTotal, 4.5, QStringLiteral("TOTAL")).tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLTOTAL"));
     m_meses.destacaNaBanda(d);

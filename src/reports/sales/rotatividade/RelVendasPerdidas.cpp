@@ -25,13 +25,14 @@ TFrmRelVendasPerdidas::TFrmRelVendasPerdidas(QWidget* parent)
         bool destaca;
         bool quebra = false; // wraps inside its column, the line growing
     };
-    // The reference (20 characters, rarely with blanks) has room for its widest value on one line;
-    // the product's name (40 characters) and the justification (free text) wrap.
+    // The reference (20 characters, rarely with blanks) has room for its widest value on one line,
+    // where a wrapped word would be clipped; the product's name (40 characters, room for a word of
+    // 20) and the justification (free text) wrap.
     const Col cols[] = {{"Data", "data", "QRDBdata", 0, 17, "dd/mm/yyyy", false},
                         {"Lancto", "Sequencial", "QRDBsequencial", 17, 13, "", false},
                         {"Código", "cdProduto", "QRDBcdProduto", 30, 14, "", true},
-                        {"Referência", "dsReferencia", "QRDBdsReferencia", 44, 41, "", true, true},
-                        {"Descrição", "Nmproduto", "QRDBNmproduto", 86, 46, "", true, true},
+                        {"Referência", "dsReferencia", "QRDBdsReferencia", 44, 40, "", true},
+                        {"Descrição", "Nmproduto", "QRDBNmproduto", 85, 47, "", true, true},
                         {"Quantd", "QTD", "QRDBQTD", 133, 15, zv::casas::mascaraQtd(), true},
                         {"Valor", "VALOR", "QRExpr13", 148, 17, "#,##0.00", false},
                         {"Total", "TOTAL", "QRExpr5", 165, 19, "#,##0.00", true},

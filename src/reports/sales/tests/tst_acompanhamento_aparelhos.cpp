@@ -1,5 +1,6 @@
 // The devices and activations report: its menu item for phone stores, its right, both lists.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "platform/report/Verificacao.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -164,4 +165,31 @@ TEST_F(AparelhosTela, AtivacoesEmpatadasNaOrdemDoLancamento)
     while (q->proxima())
         lancamentos << q->valor(QStringLiteral("cdProduto")).toString();
     EXPECT_EQ(lancamentos, (QStringList{"A5", "A7", "A9"}));
+}
+
+// The longest values print whole: a 30-character serial, a 20-character reference, a 40-character
+// name (wrapped), a 9-digit code, prices in the tens of millions and a 12-character launch.
+TEST_F(AparelhosTela, ImpressaoComOsMaioresValores)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, vlCompra = 12345678.91, cdProduto = 999999999 WHERE cdProduto = 11"),
+                    {{"n", nome}, {"r", QString(20, QLatin1Char('W'))}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET dsnumserie = :s, vlUnitario = 12345678.91, cdProduto = 999999999 WHERE dsLancamento = 'V1'"), {{"s", QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Ativacao SET dsLancamento = :s, vlvalor = 12345678.91"), {{"s", QString(12, QLatin1Char('W'))}});
+    EstadoLogin().AltCliente = QStringLiteral("S");
+    AdaptaMenuAoLogin(*p);
+    auto* t = abreDoMenu<TFrmAparelho>("AparelhosAtivao1", 11, "V", "aparelhos");
+    ASSERT_NE(t, nullptr);
+    t->DTinicial->setDate(QDate(2025, 3, 9));
+    auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("aparelhos_longos.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
+    t->RgOpcao->setItemIndex(1);
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("ativacoes_longos.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }

@@ -1,5 +1,6 @@
 // Items not sold (or not bought) and customers who did not buy in a period.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
@@ -295,4 +296,40 @@ TEST_F(NaoCompraramTela, ListaUltimaCompraTelefonesEEndereco)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBnmPessoa")), QStringList{QStringLiteral("CARLA")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel13")),
               QStringList{QStringLiteral("Região: CENTRO  Período de abstenção: 01/03/2024 a 31/03/2024 - Pessoa Jurídica")});
+}
+
+// The longest values print whole: a 40-character name (wrapped), a 20-character reference, a
+// 15-digit bar code, a 6-character unit, stock and prices in the tens of millions.
+TEST_F(NaoVendidosTela, ImpressaoComOsMaioresValores)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, cdFabricante = :b, dsUnidade = 'CAIXAS', nrQtdreal = 1.375, nrCustoAquisicao = 12345678.91, vlPreco = 12345678.91, cdProduto = 99999999 WHERE cdProduto = 4"),
+                    {{"n", nome}, {"r", QString(20, QLatin1Char('W'))}, {"b", QStringLiteral("789123456789012")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nrQtdreal = 12345678.375, nrCustoAquisicao = 0.01, vlPreco = 0.01 WHERE cdProduto = 3"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("naovendidos_longos.png"));
+    ASSERT_NE(m, nullptr);
+    
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
+}
+// The longest values print whole: a 40-character name, two phones, a 12-character launch, a value
+// in the tens of millions and a long address.
+TEST_F(NaoCompraramTela, ImpressaoComOsMaioresValores)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n, cdPessoa = 12 WHERE cdPessoa = 12"), {{"n", nome}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsLancamento = 'WWWWWWWWWWWW', vlValor = 12345678.91 WHERE dsLancamento = 'C1'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Telefone SET nmTelefone = '(079)99999-8888'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Endereco SET nmLogradouro = :n, dsBairro = :b, dsCidade = :n"), {{"n", nome}, {"b", QString(14, QLatin1Char('W')) + " " + QString(15, QLatin1Char('W'))}});
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("naocompraram_longos.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }

@@ -1,6 +1,7 @@
 // Customers by route: the store's state first, the ticked cities and their districts, the
 // customer type taken from its entry only, the grouped print with its phone cells.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "reports/sales/acompanhamento/ClientesRota.h"
@@ -175,9 +176,40 @@ TEST_F(ClientesRotaTela, TipoDeClienteSoPelaEntrada)
     EXPECT_FALSE(f.tipoCliente.has_value());
 }
 
+// Two routes of one name print under a header each, with their own codes, their customers apart.
+TEST_F(ClientesRotaTela, RotasDeMesmoNomeSeparadas)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Regiao SET dsRegiao = 'ROTA SUL' WHERE cdRegiao = 1"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprRota")), (QStringList{"ROTA: 1 - ROTA SUL", "ROTA: 2 - ROTA SUL"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprCliente")), (QStringList{"CASA FEIRA", "BAR DO ZE", "ANA MERCADO", "SUL LTDA"}));
+}
+
 TEST(ClientesRota, TelefoneComMascara)
 {
     struct Caso { const char* entrada; const char* impresso; };
     for (const Caso& c : {Caso{"07932114455", "(079) 3211-4455"}, Caso{"(079) 3211-4455", "(079) 3211-4455"}, Caso{"", ""}})
         EXPECT_EQ(zv::relvendas::telefoneRota(QString::fromLatin1(c.entrada)), QString::fromUtf8(c.impresso)) << c.entrada;
+}
+
+// A 40-character name and the longest address (40-character street, 15-character number) print
+// whole, wrapped in their columns, beside the phones.
+TEST_F(ClientesRotaTela, ImpressaoComOsTextosMaisLongos)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 1"), {{"n", nome}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Endereco SET nmLogradouro = :n, nrNumero = :r, dsBairro = :b WHERE cdPessoa = 1"),
+                    {{"n", nome}, {"r", QString(15, QLatin1Char('9'))}, {"b", QString(14, QLatin1Char('W')) + " " + QString(15, QLatin1Char('W'))}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Telefone SET nmTelefone = '(079)99999-8888' WHERE cdPessoa = 1"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Regiao SET dsRegiao = :n WHERE cdRegiao = 1"), {{"n", QString(14, QLatin1Char('W')) + " " + QString(15, QLatin1Char('W'))}});
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("rota_longos.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }

@@ -1,6 +1,7 @@
 // The monthly customer purchase rotation: its period, the value each option shows, the column
 // totals and the screen.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
@@ -229,4 +230,23 @@ TEST_F(RotatividadeClientesTeste, TelaEImpressao)
     EXPECT_EQ(m->textosDe(QStringLiteral("QrlTotGeral")), QStringList{QStringLiteral("133,50")});
     EXPECT_EQ(m->item(0, QStringLiteral("QRLFEV"))->cor, QColor(Qt::blue));
     EXPECT_EQ(m->item(0, QStringLiteral("QRLJAN"))->cor, QColor(Qt::red));
+}
+
+// A 40-character customer name prints whole, wrapped in its column, beside months of tens of
+// millions.
+TEST_F(RotatividadeClientesTeste, ImpressaoComOsMaioresValores)
+{
+    p->show();
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 300"), {{"n", nome}});
+    auto* t = abreDoMenu<TFrmRotatividadeVendas>("MiRotatividadeClientes", 415, "V", "rotatividade_clientes");
+    ASSERT_NE(t, nullptr);
+    venda(QStringLiteral("V1"), 300, QDate(2024, 6, 3), {{1, 1000, 12345.67}});
+    venda(QStringLiteral("V2"), 300, QDate(2024, 7, 3), {{1, 1000, 12345.67}});
+    venda(QStringLiteral("V3"), 301, QDate(2024, 6, 9), {{2, 1, 33.5}});
+    const auto m = zv::teste::previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("rotatividade_clientes_longos.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }

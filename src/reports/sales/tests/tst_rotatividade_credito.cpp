@@ -153,3 +153,19 @@ TEST_F(CreditoVendedorTela, ImpressaoColoreCadaLinha)
     EXPECT_EQ(cores, (QList<QColor>{Qt::red, Qt::blue, Qt::red, Qt::blue}));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRTotalValor")), QStringList{QStringLiteral("R$ 215,50 ")});
 }
+
+// A debit and a credit of one salesman, launch and day list and print in one order on both
+// engines, not in the order the rows happen to be stored.
+TEST_F(CreditoVendedorTela, CreditoEDebitoDoMesmoLancamentoEmOrdemFixa)
+{
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Credito_vendedor"));
+    credito(10, "L9", "D", "1.0000");
+    credito(10, "L9", "C", "2.0000");
+    auto* t = abre(QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(lancamentos(t), (QStringList{"L9/C", "L9/D"}));
+    escolhe(t, QStringLiteral("ANA"));
+    const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBStatus")), (QStringList{"C", "D"}));
+}

@@ -289,5 +289,6 @@ TEST_F(VendasPerdidasTela, RelatorioComOsTextosMaisLongos)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBNmproduto")), QStringList(3, nome));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBJustificativa")), QStringList(3, justificativa));
     EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
     EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
 }

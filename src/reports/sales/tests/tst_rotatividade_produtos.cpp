@@ -1,5 +1,6 @@
 // The twelve-month grid and the monthly product sales rotation.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
@@ -179,4 +180,32 @@ TEST_F(RotatividadeProdutosTela, GrupoDigitadoComEnterNaoEntraNaLista)
     EXPECT_EQ(t->CbxNome->currentIndex(), -1);
     EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {}));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um grupo"));
+}
+
+// A 40-character product name prints whole, wrapped in its column, beside a 20-character
+// reference and quantities in the tens of millions.
+TEST_F(RotatividadeProdutosTela, ImpressaoComOsMaioresValores)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, nrQtdReal = 12345678.375"),
+                    {{"n", nome}, {"r", QString(20, QLatin1Char('W'))}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = :n"), {{"n", QString(20, QLatin1Char('W'))}});
+    venda("V1", QDate(2024, 7, 31), 12345678.375);
+    venda("V2", QDate(2025, 1, 1), 5);
+    permite(702, QStringLiteral("0"));
+    item(QStringLiteral("miRotatividade"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmRelVendasAno*>(TelaAberta(QStringLiteral("miRotatividade")));
+    ASSERT_NE(t, nullptr);
+    t->RGOpcao->setItemIndex(1);
+    Q_EMIT t->RGOpcao->clicado(1);
+    t->CbxNome->setCurrentIndex(0);
+    for (int campo : {0, 1}) { // the stock, then the reference
+        t->RGCampo->setItemIndex(campo);
+        const auto m = zv::teste::previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("rotatividade_produtos_longos.png"));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{}) << campo;
+        EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "") << campo;
+        EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{}) << campo;
+    }
 }

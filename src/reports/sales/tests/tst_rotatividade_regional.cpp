@@ -1,6 +1,7 @@
 // The regional rotation: calendar months, the region and group filters (a typed name that is not
 // listed is refused), the column totals and the print.
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
@@ -169,3 +170,20 @@ TEST_F(RotatividadeRegionalTeste, CliqueDuranteImpressaoIgnorado)
     EXPECT_NE(imprime(t, QString()), nullptr);
 }
 
+
+// A 40-character customer name prints whole, wrapped in its column, under a 30-character region
+// and beside months of tens of millions.
+TEST_F(RotatividadeRegionalTeste, ImpressaoComOsMaioresValores)
+{
+    const QString nome = QString(19, QLatin1Char('W')) + QLatin1Char(' ') + QString(20, QLatin1Char('W'));
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 300"), {{"n", nome}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Regiao SET dsRegiao = :n WHERE cdRegiao = 1"), {{"n", QString(14, QLatin1Char('W')) + " " + QString(15, QLatin1Char('W'))}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlUnitario = 12345678.91, cdPessoa = cdPessoa"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto m = imprime(t, QStringLiteral("rotatividade_regional_longos.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList{});
+    EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList{});
+}

@@ -466,6 +466,7 @@ TEST_F(SaidasTelas, VendedoresComOsNomesMaisLongos)
         ASSERT_TRUE(m) << layout;
         for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
             ADD_FAILURE() << layout << agrupar << " " << c.descricao().toStdString();
+        EXPECT_EQ(zv::teste::palavrasCortadas(*m).join(QStringLiteral("; ")).toStdString(), "") << layout << agrupar;
     }
 }
 
@@ -759,5 +760,41 @@ TEST_F(SaidasTelas, AnaliticoDeSaidasValoresDigitadosEmOutraCaixa)
         ASSERT_TRUE(m);
         EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("V2")});
         campo->clear();
+    }
+}
+
+// Each salesman report's totals stand under their own column, ending where its figures end, and
+// every figure prints inside the page's margins.
+TEST_F(SaidasTelas, TotaisDosVendedoresSobSuasColunas)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlDesconto = 0"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlUnitario_Bruto = vlUnitario, vlUnitario_Desc = vlUnitario"));
+    auto* t = abre<TFrm_Vend_Grupo>("MiSaidasV");
+    ASSERT_TRUE(t);
+    t->dtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    using Pares = QList<std::pair<const char*, const char*>>;
+    struct Caso { int layout, agrupar; Pares pares; };
+    const Caso casos[] = {
+        {2, 0, {{"QrlVendas", "QrlTotVendas"}, {"QrlItens", "QrlTotItens"}, {"QRLblDevolucao", "QRLblTotDev"},
+                {"QRLblIteDev", "QRLblTotItens"}, {"QrlGarantia", "QrlTotGarantia"}, {"QRLblVend_Dev", "QRLblTotVend_Dev"}}},
+        {0, 0, {{"QrlValorVendas", "QrlTotalVendas"}, {"QrlDevol", "QrlTotalDevol"}, {"QrlTotal", "QrlTotalTotal"}, {"QrlComissao", "QRLabel5"}}},
+        {0, 1, {{"QrlValorVendas", "QrlTotalVendas"}, {"QrlDevol", "QrlTotalDevol"}, {"QrlTotal", "QrlTotalTotal"},
+                {"QrlPorcDevolvida", "QrlPorcDevolucoes"}}},
+    };
+    for (const Caso& c : casos) {
+        t->RgLayout->setItemIndex(c.layout);
+        t->RgLayoutClick();
+        t->RgAgrupar->setItemIndex(c.agrupar);
+        t->CbxVendedor->setCurrentIndex(0);
+        auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, {});
+        ASSERT_TRUE(m) << c.layout << c.agrupar;
+        for (const auto& [coluna, total] : c.pares) {
+            const auto* figura = m->item(0, QString::fromLatin1(coluna));
+            const auto* soma = m->item(0, QString::fromLatin1(total));
+            ASSERT_TRUE(figura && soma) << coluna;
+            EXPECT_NEAR(soma->ret.right(), figura->ret.right(), 0.01) << c.layout << c.agrupar << " " << total;
+            EXPECT_LE(figura->ret.right(), m->tamanho.width() - 10 + 0.01) << c.layout << c.agrupar << " " << coluna;
+        }
     }
 }

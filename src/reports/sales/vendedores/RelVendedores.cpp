@@ -43,6 +43,13 @@ Elemento& rotulo(Banda& b, double x, double y, double l, const QString& texto, c
     return e;
 }
 
+// A total right under its column's figures, as wide as they are and ending where they end.
+Elemento& totalSob(Banda& b, Banda& detalhe, const char* coluna, double y, const char* nome)
+{
+    const QRectF r = detalhe.elemento(QString::fromLatin1(coluna))->ret;
+    return rotulo(b, r.left(), y, r.width(), QStringLiteral("0,00"), nome, true);
+}
+
 QString dinheiro(const zv::Currency& c) { return c.formata(2); }
 QString numero(double v, int casas = 2) { return zv::formataNumero(v, casas); }
 
@@ -133,12 +140,13 @@ TFrmRelRes_Vl_Venda::TFrmRelRes_Vl_Venda(QWidget* parent)
     setWindowTitle(QStringLiteral("Por valor de venda"));
     QRMdRel.definePapel(Papel::Carta);
     const QString m = QStringLiteral("#,##0.00");
-    colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 12, {}},
-                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 70, {}},
+    // The columns fill the page's width, no further; the name has the room left.
+    colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 11, {}},
+                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 64, {}},
                     {QStringLiteral("Tot.Vendas ( V )"), QStringLiteral("QrlVendas"), 20, m},
-                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 17, zv::casas::mascaraQtd()},
+                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 15, zv::casas::mascaraQtd()},
                     {QStringLiteral("Devolução ( D )"), QStringLiteral("QRLblDevolucao"), 20, m},
-                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 17, zv::casas::mascaraQtd()},
+                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 15, zv::casas::mascaraQtd()},
                     {QStringLiteral("Garantia ( G )"), QStringLiteral("QrlGarantia"), 20, m},
                     {QStringLiteral("V - D - G"), QStringLiteral("QRLblVend_Dev"), 20, m}});
     Banda& d = *QRMdRel.primeiraBanda(TipoBanda::Detalhe);
@@ -152,13 +160,10 @@ TFrmRelRes_Vl_Venda::TFrmRelRes_Vl_Venda(QWidget* parent)
     s.linha(0, 0.5, QRMdRel.larguraUtil(), 0.5);
     rotulo(s, 0, 2, 30, QStringLiteral("Listados -->"), "QRLabel9");
     rotulo(s, 30, 2, 20, QStringLiteral("0"), "QRExprListados");
-    double x = 62;
-    for (const auto& [nome, largura] : {std::pair{"QrlTotVendas", 24.0}, std::pair{"QrlTotItens", 18.0}, std::pair{"QRLblTotDev", 24.0},
-                                        std::pair{"QRLblTotItens", 18.0}, std::pair{"QrlTotGarantia", 22.0},
-                                        std::pair{"QRLblTotVend_Dev", 24.0}}) {
-        rotulo(s, x, 2, largura, QStringLiteral("0,00"), nome, true);
-        x += largura;
-    }
+    for (const auto& [coluna, nome] : {std::pair{"QrlVendas", "QrlTotVendas"}, std::pair{"QrlItens", "QrlTotItens"},
+                                       std::pair{"QRLblDevolucao", "QRLblTotDev"}, std::pair{"QRLblIteDev", "QRLblTotItens"},
+                                       std::pair{"QrlGarantia", "QrlTotGarantia"}, std::pair{"QRLblVend_Dev", "QRLblTotVend_Dev"}})
+        totalSob(s, d, coluna, 2, nome);
 }
 
 void TFrmRelRes_Vl_Venda::defineResumo(const ResumoVendedores& r)
@@ -204,7 +209,7 @@ TFrmRelSai_Vendedor_Grupo::TFrmRelSai_Vendedor_Grupo(QWidget* parent, bool porFa
                 {QStringLiteral("Diferença (A - B)"), QStringLiteral("QrlTotal"), 26, m},
                 {QStringLiteral("% Comissão*"), QStringLiteral("QrlPercentual"), 20, QStringLiteral("0.00")},
                 {QStringLiteral("Comissão*"), QStringLiteral("QrlComissao"), 24, m}};
-    colunas(*this, cols, 31);
+    Banda& d = colunas(*this, cols, 31);
     QRLabel10 = &rotulo(*QRB1, 0, 25.5, QRMdRel.larguraUtil(), QString(), "QRLabel10");
     Grupo& g = QRMdRel.grupo(QStringLiteral("nmPessoa"));
     Banda& cab = g.cabecalho(5);
@@ -219,19 +224,18 @@ TFrmRelSai_Vendedor_Grupo::TFrmRelSai_Vendedor_Grupo(QWidget* parent, bool porFa
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, porFabricante ? 34 : 22);
     s.nome = QStringLiteral("QRBand3");
     s.linha(0, 0.5, QRMdRel.larguraUtil(), 0.5);
-    const double xv = porFabricante ? 52 : 60, w = porFabricante ? 22 : 26;
-    rotulo(s, xv, 2, w, QStringLiteral("0,00"), "QrlTotalVendas", true);
-    rotulo(s, xv + w, 2, w, QStringLiteral("0,00"), "QrlTotalDevol", true);
-    rotulo(s, xv + 2 * w, 2, w, QStringLiteral("0,00"), "QrlTotalTotal", true);
+    totalSob(s, d, "QrlValorVendas", 2, "QrlTotalVendas");
+    totalSob(s, d, "QrlDevol", 2, "QrlTotalDevol");
+    totalSob(s, d, "QrlTotal", 2, "QrlTotalTotal");
     if (porFabricante) {
-        rotulo(s, xv + 3 * w, 2, 20, QStringLiteral("0,00"), "QrlPorcDevolucoes", true);
+        totalSob(s, d, "QrlPorcDevolvida", 2, "QrlPorcDevolucoes");
         QRLabel5 = &rotulo(s, 0, 7, 50, QStringLiteral("Qtd Vendas   ->"), "QRLabel5");
         rotulo(s, 0, 12, 50, QStringLiteral("Ticket Médio -->"), "QRLabel6");
         rotulo(s, 0, 17, 50, QStringLiteral("Qtd Itens      ->"), "QRLabel9");
         rotulo(s, 0, 22, 50, QStringLiteral("Média Itens   ->"), "QRLabel8");
         QRLabel7 = &rotulo(s, 0, 27, 60, QStringLiteral("Comissão      ->"), "QRLabel7");
     } else {
-        QRLabel5 = &rotulo(s, xv + 3 * w + 20, 2, 24, QStringLiteral("0,00"), "QRLabel5", true);
+        QRLabel5 = &totalSob(s, d, "QrlComissao", 2, "QRLabel5");
         QrlObs = &rotulo(s, 0, 8, 30, QStringLiteral("*Comissão:"), "QrlObs");
         QrlObs1 = &rotulo(s, 0, 12, QRMdRel.larguraUtil(),
                           QStringLiteral("Essa comissão é teórica, pois o valor das saídas não considera somente as vendas, mas "
