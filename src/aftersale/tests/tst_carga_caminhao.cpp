@@ -3,6 +3,7 @@
 #include "aftersale/entregas/DAOEntrega.h"
 
 #include "LojaTeste.h"
+#include "SobreposicaoTextos.h"
 
 #include "frame/session/EstadoLogin.h"
 #include "platform/report/Modelo.h"
@@ -180,4 +181,28 @@ TEST(FolhasDeCarga, NomesLongosInteirosNaFolhaDeClientes)
     const auto modelo = folhaClientes({l, l})->monta();
     for (const zv::rel::Corte& c : zv::rel::textosCortados(*modelo))
         ADD_FAILURE() << c.descricao().toStdString();
+}
+
+// The products' sheet prints its longest values whole and apart: a 40-character product, a
+// 20-character shelf, weights in the millions, twenty ticked documents of 10 characters (14 to a
+// line) and an observation of the 350 characters the screen takes, above the signature lines.
+TEST(FolhasDeCarga, FolhaDeProdutosComOsMaioresValoresInteira)
+{
+    TLinhaCargaProduto l;
+    l.cidade = QStringLiteral("SANTA MARIA DA BOA VISTA DO NORTE SULINO");
+    l.cdProduto = 9999999;
+    l.nmProduto = QStringLiteral("PARAFUSO SEXTAVADO ZINCADO M12 X 150MM R");
+    l.dsUnidade = QStringLiteral("KGBRUT");
+    l.dsPrateleira = QStringLiteral("CORREDOR 12 PRAT 345");
+    l.nrPeso = 999.999;
+    l.entregar = 12345.678;
+    QStringList numeros;
+    for (int i = 0; i < 20; ++i)
+        numeros << QStringLiteral("98765432%1").arg(i, 2, 10, QLatin1Char('0'));
+    const QString obs = QStringLiteral("Obs: ") + QStringLiteral("ENTREGAR NO PORTAO DOS FUNDOS APOS AS QUATORZE HORAS ").repeated(7).left(345);
+    const auto modelo = folhaProdutos({l, l}, numeros, QStringLiteral("1.234.567,89"), obs, true)->monta();
+    for (const QString& c : zv::teste::textosCortados(*modelo))
+        ADD_FAILURE() << "cortado: " << c.toStdString();
+    for (const QString& c : zv::teste::textosSobrepostos(*modelo))
+        ADD_FAILURE() << "sobreposto: " << c.toStdString();
 }
