@@ -93,6 +93,37 @@ TEST_F(CargaCaminhao, CargaDeDuasVendasImprimeAsFolhasEMarcaSoElas)
     EXPECT_EQ(chaves(TCargaCaminhao::lista(db(), f)), QStringList{QStringLiteral("000010/301/F")});
 }
 
+// A city typed in two ways by two customers ("CAMPINAS", "Campinas") prints as two whole groups on
+// both sheets: the lines of one spelling never interleave with the other's, so each city header
+// prints once, over all its lines.
+TEST_F(CargaCaminhao, CidadeEscritaDeDoisJeitosNaoSeIntercalaNasFolhas)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Endereco SET dsCidade = 'Campinas' WHERE cdPessoa = 301"));
+    lancamento(QStringLiteral("000013"), 301, QStringLiteral("E"), dia, {{2, 1, 5}}, {{QStringLiteral("vlValor"), 5}});
+    lancamento(QStringLiteral("000014"), 300, QStringLiteral("E"), dia, {{4, 1, 7}}, {{QStringLiteral("vlValor"), 7}});
+    for (const auto& [numero, pessoa] : {std::pair{"000013", 301}, std::pair{"000014", 300}})
+        insere(QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), pessoa},
+                                           {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dsDocumento"), QStringLiteral("1")},
+                                           {QStringLiteral("nrParcelas"), 1}, {QStringLiteral("vlValor"), 5},
+                                           {QStringLiteral("dtVencimento"), QDate(2026, 4, 16)}});
+    const QStringList numeros{QStringLiteral("000010"), QStringLiteral("000011"), QStringLiteral("000013"), QStringLiteral("000014")};
+    // The city headers a sheet prints: a new one at each change of city down its lines.
+    const auto cabecalhos = [](const QStringList& cidades) {
+        QStringList r;
+        for (const QString& c : cidades)
+            if (r.isEmpty() || r.last() != c)
+                r << c;
+        return r;
+    };
+    QStringList produtos, clientes;
+    for (const auto& l : TCargaCaminhao::produtos(db(), numeros, filtro(), true))
+        produtos << l.cidade;
+    for (const auto& l : TCargaCaminhao::clientes(db(), numeros, filtro()))
+        clientes << l.cidade;
+    EXPECT_EQ(cabecalhos(produtos), (QStringList{QStringLiteral("CAMPINAS"), QStringLiteral("Campinas")})) << produtos.join(u',').toStdString();
+    EXPECT_EQ(cabecalhos(clientes), (QStringList{QStringLiteral("CAMPINAS"), QStringLiteral("Campinas")})) << clientes.join(u',').toStdString();
+}
+
 // Cancelled documents are never listed, whichever boxes are ticked; shelf and address texts with
 // quotes are bound, not pasted.
 TEST_F(CargaCaminhao, CanceladosNuncaListadosETextosLigados)
