@@ -221,7 +221,7 @@ QList<TLinhaCargaProduto> TCargaCaminhao::produtos(const QSqlDatabase& db, const
         "GROUP BY %6X.cdProduto, P.nmProduto, P.nrPeso, P.dsUnidade, P.dsPrateleira ORDER BY %5")
                             .arg(cidade, kNaoCancelado, zv::db::marcasIn(QStringLiteral("tipo"), tipos.size()),
                                  zv::db::marcasIn(QStringLiteral("doc"), numeros.size()),
-                                 porCidade ? QStringLiteral("zv_ordem(X.cidade), zv_ordem(P.nmProduto), X.cdProduto")
+                                 porCidade ? QStringLiteral("zv_ordem(X.cidade), X.cidade, zv_ordem(P.nmProduto), X.cdProduto")
                                            : QStringLiteral("zv_ordem(P.nmProduto), X.cdProduto"),
                                  porCidade ? QStringLiteral("X.cidade, ") : QString());
     zv::db::Consulta q(db, sql);
@@ -286,7 +286,7 @@ QList<TLinhaCargaCliente> TCargaCaminhao::clientes(const QSqlDatabase& db, const
                                                     ? QStringLiteral("SELECT DISTINCT * FROM (%1) H").arg(partesH)
                                                     : partesH);
     }
-    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (%1) U ORDER BY zv_ordem(cidade), dsLancamento, nrParcelas, cdPessoa, nome").arg(sql));
+    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (%1) U ORDER BY zv_ordem(cidade), cidade, dsLancamento, nrParcelas, cdPessoa, nome").arg(sql));
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate).paramLista(QStringLiteral("doc"), numeros).executa();
     QList<TLinhaCargaCliente> r;
     while (q.proxima()) {

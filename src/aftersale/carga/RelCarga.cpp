@@ -57,11 +57,13 @@ std::unique_ptr<Relatorio> folhaProdutos(const QList<TLinhaCargaProduto>& linhas
     }
     s.texto(0, y, 90, 4, QStringLiteral("Itens Listados: %1").arg(linhas.size()));
     s.texto(100, y, 90, 4, QStringLiteral("Peso Total: ") + pesoTotal);
-    s.texto(0, y + 5, 190, 8, observacao).comQuebra();
+    // A long observation takes the lines it needs: the signature lines move down under it.
+    Elemento& obs = s.texto(0, y + 5, 190, 8, observacao);
     s.texto(0, y + 16, 190, 4, QStringLiteral("Conferido por : Separador : _________________________________"));
     s.texto(0, y + 20, 190, 4, QStringLiteral("Ass. por extenso"));
     s.texto(0, y + 26, 190, 4, QStringLiteral("Motorista : _____________________________________"));
     s.texto(0, y + 30, 190, 4, QStringLiteral("Ass. por extenso"));
+    s.quebraEmpurrando(obs);
     return r;
 }
 

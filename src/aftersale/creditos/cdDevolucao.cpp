@@ -95,12 +95,15 @@ TFrmCdDevolucao::TFrmCdDevolucao(QWidget* parent, LadoCredito lado)
     CBxNmFunc = new QComboBox(d);
     CBxNmFunc->setObjectName(QStringLiteral("CBxNmFunc"));
     CBxNmFunc->setEditable(true);
+    // A typed name is looked up in the list, never added to it by Enter.
+    CBxNmFunc->setInsertPolicy(QComboBox::NoInsert);
     EdtCdFunc = new QLineEdit(d);
     EdtCdFunc->setObjectName(QStringLiteral("EdtCdFunc"));
     fixaCampo(EdtCdFunc);
     CbxNome = new QComboBox(d);
     CbxNome->setObjectName(QStringLiteral("CbxNome"));
     CbxNome->setEditable(true);
+    CbxNome->setInsertPolicy(QComboBox::NoInsert);
     CbxNome->setMinimumWidth(320);
     EdtCdCliente = new QLineEdit(d);
     EdtCdCliente->setObjectName(QStringLiteral("EdtCdCliente"));

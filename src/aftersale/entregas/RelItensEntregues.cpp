@@ -60,7 +60,12 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
     g.campo(30, 1, 80, 5, QStringLiteral("nmPessoa")).negrito();
     g.campo(110, 1, 20, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
     g.campo(130, 1, 10, 5, QStringLiteral("dtDataHora"));
-    g.campo(140, 1, l - 140, 5, QStringLiteral("Vendedor"));
+    // A long seller name takes a second line: what stands below it moves down.
+    Elemento& vendedor = g.texto(140, 1, l - 140, 5, QString()).chamado(QStringLiteral("QRDBVendedor"));
+    g.antesDeImprimir = [&vendedor](Banda&, const Registro& r) {
+        vendedor.texto = r.valor(QStringLiteral("Vendedor")).toString();
+        return true;
+    };
     // Each value ends before the caption on its right (a long complement stops short of "CEP").
     const auto rotulo = [&](double x, double y, double w, const char* t, const char* coluna, double ate) {
         g.texto(x, y, w, 4.5, QString::fromUtf8(t)).negrito().tamanhoFonte(7.5);
@@ -81,6 +86,7 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
     g.texto(xRest, 23, 22, 5, QStringLiteral("Qtd. Restante")).negrito().tamanhoFonte(7.5).aDireita();
     g.texto(xLocal, 23, l - xLocal, 5, QStringLiteral("Local Entrega")).negrito();
     g.linha(0, 28.5, l, 28.5);
+    g.quebraEmpurrando(vendedor);
 
     const QString mascara = zv::casas::mascaraQtd(false);
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
@@ -89,7 +95,7 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
     d.campo(xVend, 0, 22, 5, QStringLiteral("nrQtd")).comMascara(mascara).aDireita();
     d.campo(xEnt, 0, 22, 5, QStringLiteral("Entregue")).comMascara(mascara).aDireita();
     d.campo(xRest, 0, 22, 5, QStringLiteral("Restante")).comMascara(mascara).aDireita();
-    d.campo(xLocal, 0, l - xLocal, 5, QStringLiteral("local")).chamado(QStringLiteral("QRExpr3"));
+    d.campo(xLocal, 0, l - xLocal, 5, QStringLiteral("local")).chamado(QStringLiteral("QRExpr3")).comQuebra();
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
     s.linha(0, 1, l, 1);

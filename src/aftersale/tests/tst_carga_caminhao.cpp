@@ -3,6 +3,7 @@
 #include "aftersale/entregas/DAOEntrega.h"
 
 #include "LojaTeste.h"
+#include "SobreposicaoTextos.h"
 
 #include "frame/session/EstadoLogin.h"
 #include "platform/report/Modelo.h"
@@ -90,6 +91,37 @@ TEST_F(CargaCaminhao, CargaDeDuasVendasImprimeAsFolhasEMarcaSoElas)
     EXPECT_EQ(impresso("000011", 301, "E"), QStringLiteral("S"));
     EXPECT_EQ(impresso("000010", 301, "F"), QString());
     EXPECT_EQ(chaves(TCargaCaminhao::lista(db(), f)), QStringList{QStringLiteral("000010/301/F")});
+}
+
+// A city typed in two ways by two customers ("CAMPINAS", "Campinas") prints as two whole groups on
+// both sheets: the lines of one spelling never interleave with the other's, so each city header
+// prints once, over all its lines.
+TEST_F(CargaCaminhao, CidadeEscritaDeDoisJeitosNaoSeIntercalaNasFolhas)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Endereco SET dsCidade = 'Campinas' WHERE cdPessoa = 301"));
+    lancamento(QStringLiteral("000013"), 301, QStringLiteral("E"), dia, {{2, 1, 5}}, {{QStringLiteral("vlValor"), 5}});
+    lancamento(QStringLiteral("000014"), 300, QStringLiteral("E"), dia, {{4, 1, 7}}, {{QStringLiteral("vlValor"), 7}});
+    for (const auto& [numero, pessoa] : {std::pair{"000013", 301}, std::pair{"000014", 300}})
+        insere(QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), pessoa},
+                                           {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dsDocumento"), QStringLiteral("1")},
+                                           {QStringLiteral("nrParcelas"), 1}, {QStringLiteral("vlValor"), 5},
+                                           {QStringLiteral("dtVencimento"), QDate(2026, 4, 16)}});
+    const QStringList numeros{QStringLiteral("000010"), QStringLiteral("000011"), QStringLiteral("000013"), QStringLiteral("000014")};
+    // The city headers a sheet prints: a new one at each change of city down its lines.
+    const auto cabecalhos = [](const QStringList& cidades) {
+        QStringList r;
+        for (const QString& c : cidades)
+            if (r.isEmpty() || r.last() != c)
+                r << c;
+        return r;
+    };
+    QStringList produtos, clientes;
+    for (const auto& l : TCargaCaminhao::produtos(db(), numeros, filtro(), true))
+        produtos << l.cidade;
+    for (const auto& l : TCargaCaminhao::clientes(db(), numeros, filtro()))
+        clientes << l.cidade;
+    EXPECT_EQ(cabecalhos(produtos), (QStringList{QStringLiteral("CAMPINAS"), QStringLiteral("Campinas")})) << produtos.join(u',').toStdString();
+    EXPECT_EQ(cabecalhos(clientes), (QStringList{QStringLiteral("CAMPINAS"), QStringLiteral("Campinas")})) << clientes.join(u',').toStdString();
 }
 
 // Cancelled documents are never listed, whichever boxes are ticked; shelf and address texts with
@@ -180,4 +212,28 @@ TEST(FolhasDeCarga, NomesLongosInteirosNaFolhaDeClientes)
     const auto modelo = folhaClientes({l, l})->monta();
     for (const zv::rel::Corte& c : zv::rel::textosCortados(*modelo))
         ADD_FAILURE() << c.descricao().toStdString();
+}
+
+// The products' sheet prints its longest values whole and apart: a 40-character product, a
+// 20-character shelf, weights in the millions, twenty ticked documents of 10 characters (14 to a
+// line) and an observation of the 350 characters the screen takes, above the signature lines.
+TEST(FolhasDeCarga, FolhaDeProdutosComOsMaioresValoresInteira)
+{
+    TLinhaCargaProduto l;
+    l.cidade = QStringLiteral("SANTA MARIA DA BOA VISTA DO NORTE SULINO");
+    l.cdProduto = 9999999;
+    l.nmProduto = QStringLiteral("PARAFUSO SEXTAVADO ZINCADO M12 X 150MM R");
+    l.dsUnidade = QStringLiteral("KGBRUT");
+    l.dsPrateleira = QStringLiteral("CORREDOR 12 PRAT 345");
+    l.nrPeso = 999.999;
+    l.entregar = 12345.678;
+    QStringList numeros;
+    for (int i = 0; i < 20; ++i)
+        numeros << QStringLiteral("98765432%1").arg(i, 2, 10, QLatin1Char('0'));
+    const QString obs = QStringLiteral("Obs: ") + QStringLiteral("ENTREGAR NO PORTAO DOS FUNDOS APOS AS QUATORZE HORAS ").repeated(7).left(345);
+    const auto modelo = folhaProdutos({l, l}, numeros, QStringLiteral("1.234.567,89"), obs, true)->monta();
+    for (const QString& c : zv::teste::textosCortados(*modelo))
+        ADD_FAILURE() << "cortado: " << c.toStdString();
+    for (const QString& c : zv::teste::textosSobrepostos(*modelo))
+        ADD_FAILURE() << "sobreposto: " << c.toStdString();
 }

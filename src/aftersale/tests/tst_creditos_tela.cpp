@@ -101,6 +101,45 @@ TEST_F(CreditosTela, NomeDigitadoSobreOEscolhidoNaoGravaOCredito)
               QStringList{QStringLiteral("V78/301/400")});
 }
 
+// A name of nobody typed over the chosen customer or salesperson and confirmed with either Enter
+// key is not added to the list as an entry of its own (an entry with no code behind it): the list
+// keeps its entries and the save asks for one of them.
+TEST_F(CreditosTela, NomeDigitadoEConfirmadoComEnterNaoEntraNaLista)
+{
+    p->show();
+    auto* t = abreItem<TFrmCdDevolucao>("miCreditoCliente", 253, QStringLiteral("VNA"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    clica(botao(t, "BtnMdNovo"));
+    digita(t->EditcdLancto, QStringLiteral("V79"));
+    t->CBxNmFunc->setCurrentIndex(t->CBxNmFunc->findText(QStringLiteral("JOSE")));
+    t->CbxNome->setCurrentIndex(t->CbxNome->findText(QStringLiteral("CLIENTE UM | 300")));
+    t->EdtValor->setText(QStringLiteral("80,00"));
+    const struct {
+        QComboBox* caixa;
+        int tecla;
+        const char* digitado;
+        const char* recusa;
+    } casos[] = {{t->CbxNome, Qt::Key_Return, "MERCADO NORTE", "Selecione um cliente da lista!"},
+                 {t->CbxNome, Qt::Key_Enter, "MERCADO SUL", "Selecione um cliente da lista!"},
+                 {t->CBxNmFunc, Qt::Key_Return, "OUTRO VENDEDOR", "Selecione um vendedor da lista!"},
+                 {t->CBxNmFunc, Qt::Key_Enter, "MAIS UM VENDEDOR", "Selecione um vendedor da lista!"}};
+    for (const auto& c : casos) {
+        const QString antes = c.caixa->currentText();
+        const int entradas = c.caixa->count();
+        c.caixa->setFocus();
+        digitaSobre(c.caixa, QString::fromLatin1(c.digitado));
+        tecla(c.caixa->lineEdit(), c.tecla, c.tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QStringLiteral("\r"));
+        processa();
+        EXPECT_EQ(c.caixa->count(), entradas) << c.digitado;
+        EXPECT_EQ(c.caixa->findText(QString::fromLatin1(c.digitado)), -1) << c.digitado;
+        clicaComMouse(botao(t, "BtnMdSalvar"));
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.recusa)) << c.digitado;
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'Y'")).toInt(), 0) << c.digitado;
+        digitaSobre(c.caixa, antes);
+    }
+}
+
 // "&Imprimir" on the list page prints the listed credits with the sum of their balances; with
 // nothing listed it says so. On the data page with "80 Colunas" it previews the one-page receipt
 // of the credit shown.

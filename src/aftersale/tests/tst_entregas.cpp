@@ -1,8 +1,11 @@
 #include "aftersale/entregas/DAOEntrega.h"
+#include "aftersale/entregas/RelItensEntregues.h"
+#include "platform/report/Relatorio.h"
 
 #include "platform/db/Conexao.h"
 
 #include "LojaTeste.h"
+#include "SobreposicaoTextos.h"
 
 #include <latch>
 #include <thread>
@@ -179,4 +182,37 @@ TEST_F(Entregas, DoisBalconistasNaMesmaVendaNuncaApagamAsLinhasUmDoOutro)
     EXPECT_EQ(gravadas, esperadas);
     EXPECT_EQ(flag(venda).toString(), ganhou == 3 ? QStringLiteral("S") : QStringLiteral("N"));
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '33'")).toInt(), 1);
+}
+
+// The delivered-items report prints the longest values whole: a 40-character customer, seller,
+// product and delivery place, a 40-character street with a 15-character number, a 30-character
+// district and quantities in the tens of thousands at three decimals.
+TEST_F(Entregas, RelatorioDeItensComOsValoresMaisLongosInteiros)
+{
+    const int casasAntes = EstadoLogin().CasasQtd;
+    EstadoLogin().CasasQtd = 3;
+    zv::db::executa(db(), QStringLiteral("UPDATE Endereco SET nmLogradouro = 'RUA PROFESSOR DOUTOR JOAQUIM DE OLIVEIRA', "
+                                         "nrNumero = '123456789012345', dsComplemento = 'BLOCO B APTO 1201 FU', "
+                                         "dsBairro = 'JARDIM DAS ACACIAS DO SUL NOVO', "
+                                         "dsCidade = 'SANTA MARIA DA BOA VISTA DO NORTE SULINO', dsCep = '44001970' "
+                                         "WHERE cdPessoa = 300"));
+    TItemEntregue i;
+    i.vendedor = QStringLiteral("JOSE ROBERTO DE ALBUQUERQUE CAVALCANTI F");
+    i.emissao = QDate(2026, 12, 28);
+    i.hora = QStringLiteral("23:59");
+    i.chave = {QStringLiteral("1234567890"), 300, QStringLiteral("E")};
+    i.nmPessoa = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA SILV");
+    i.cdProduto = 9999999;
+    i.nmProduto = QStringLiteral("PARAFUSO SEXTAVADO ZINCADO M12 X 150MM R");
+    i.idEntrega = 1;
+    i.local = QStringLiteral("RETIRADA NO DEPOSITO CENTRAL DA AV BRASI");
+    i.vendido = 12345.678;
+    i.entregue = 2345.678;
+    TfrmRelEntregaPedido rel(db(), {i, i});
+    const auto modelo = rel.QRMdRel.monta();
+    EstadoLogin().CasasQtd = casasAntes;
+    for (const QString& corte : zv::teste::textosCortados(*modelo))
+        ADD_FAILURE() << "cortado: " << corte.toStdString();
+    for (const QString& s : zv::teste::textosSobrepostos(*modelo))
+        ADD_FAILURE() << "sobreposto: " << s.toStdString();
 }

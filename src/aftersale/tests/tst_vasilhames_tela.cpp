@@ -185,6 +185,34 @@ TEST_F(VasilhamesTela, NomeDigitadoSobreOClienteEscolhidoNaoRecebeOEmprestimo)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM EmprestimoVasilhames WHERE dsLancamento = 'L9'")).toInt(), 0);
 }
 
+// A name of nobody typed as the customer of a new loan and confirmed with either Enter key is not
+// added to the customer list as an entry of its own: the list keeps its entries and the save asks
+// for the customer.
+TEST_F(VasilhamesTela, ClienteDigitadoEConfirmadoComEnterNaoEntraNaLista)
+{
+    p->show();
+    auto* t = abreItem<TFrmControleCaixas>("MiControleVasilhames", 258, QStringLiteral("VN"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    clica(botao(t, "BtnMdNovo"));
+    t->EdtLancamento->setText(QStringLiteral("L9"));
+    t->EdtQtdEmprestada->setText(QStringLiteral("2"));
+    for (const auto& [tecla, nome] : {std::pair{int(Qt::Key_Return), "OUTRO"}, std::pair{int(Qt::Key_Enter), "MAIS OUTRO"}}) {
+        const int entradas = t->CbxCliente->count();
+        t->CbxCliente->setFocus();
+        digitaSobre(t->CbxCliente, QString::fromLatin1(nome));
+        zv::teste::tecla(t->CbxCliente->lineEdit(), tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                         QStringLiteral("\r"));
+        processa();
+        EXPECT_EQ(t->CbxCliente->count(), entradas) << nome;
+        EXPECT_EQ(t->CbxCliente->findText(QString::fromLatin1(nome)), -1) << nome;
+        mensagens().limpa();
+        clica(botao(t, "BtnMdSalvar"));
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione o cliente")}) << nome;
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM EmprestimoVasilhames WHERE dsLancamento = 'L9'")).toInt(), 0) << nome;
+    }
+}
+
 // A loan saved from the copy its screen loaded: the containers a sale lent on its number meanwhile
 // stay when the user changes the number, and refuse the save when the user changes the quantity lent.
 TEST_F(VasilhamesTela, AlteracaoGuardaOQueUmaVendaEmprestouNoMeioTempo)

@@ -126,6 +126,7 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
     CbxCliente = new QComboBox(d);
     CbxCliente->setObjectName(QStringLiteral("CbxCliente"));
     CbxCliente->setEditable(true);
+    CbxCliente->setInsertPolicy(QComboBox::NoInsert);
     CbxCliente->setMinimumWidth(300);
     EdtCdPessoa = new QLineEdit(d);
     EdtCdPessoa->setObjectName(QStringLiteral("EdtCdPessoa"));

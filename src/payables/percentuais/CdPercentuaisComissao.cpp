@@ -206,17 +206,21 @@ void TfrmCdPercentuaisComissao::FormCreate()
 
 void TfrmCdPercentuaisComissao::preencheVendedores()
 {
+    // The seller is kept by code: of two of one name, the one chosen stays.
     const QString escolhido = cbxNome3->currentText();
+    const QVariant codigo = cbxNome3->currentIndex() >= 0 ? cbxNome3->currentData() : QVariant();
     const QSignalBlocker s1(cbxNome3);
     const QSignalBlocker s2(cbxCod3);
     cbxNome3->clear();
     cbxCod3->clear();
     for (const auto& v : zv::pagar::vendedoresComissao(db())) {
-        cbxNome3->addItem(v.nome);
+        cbxNome3->addItem(v.nome, v.codigo);
         cbxCod3->addItem(QString::number(v.codigo));
     }
     cbxNome3->addItem(Todos);
-    const int i = escolhido.isEmpty() ? -1 : cbxNome3->findText(escolhido);
+    int i = codigo.isValid() ? cbxNome3->findData(codigo) : -1;
+    if (i < 0 && !escolhido.isEmpty())
+        i = cbxNome3->findText(escolhido);
     cbxNome3->setCurrentIndex(i >= 0 ? i : cbxNome3->count() - 1);
     cbxNome3Change();
 }

@@ -18,6 +18,7 @@
 #include "platform/report/Verificacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 
+#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -468,6 +469,24 @@ TEST_F(PercentuaisComissao, PrintPageReportsCommissionsBySeller)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("A consulta não retornou nenhum resultado."));
 }
 
+
+// Of two sellers of one name, the second one chosen on the print page stays chosen (with its own
+// code) when the user comes back to the window from another one and the lists are filled again.
+TEST_F(PercentuaisComissao, SecondOfTwoSellersOfOneNameStaysChosenWhenTheWindowComesBack)
+{
+    pessoas();
+    sql(QStringLiteral("UPDATE Funcionario SET nmFuncionario = 'ANA' WHERE cdPessoa = 11"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+    ASSERT_EQ(t->cbxNome3->itemText(1), QStringLiteral("ANA"));
+    t->cbxNome3->setCurrentIndex(1);
+    ASSERT_EQ(t->cbxCod3->currentText(), QStringLiteral("11"));
+    for (int vez = 0; vez < 2; ++vez)
+        Q_EMIT t->janelaMdi()->aboutToActivate();
+    EXPECT_EQ(t->cbxNome3->currentIndex(), 1);
+    EXPECT_EQ(t->cbxCod3->currentText(), QStringLiteral("11"));
+}
 
 // The longest customer name and payment form and amounts of tens of millions print whole; two
 // sellers of one name are two groups, each with its own sums.
