@@ -206,6 +206,12 @@ TFormCarregaCaminhao::TFormCarregaCaminhao(QWidget* parent)
     atualizaTotais();
 }
 
+void TFormCarregaCaminhao::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    CbxFiltro->setFocus();
+}
+
 TFiltroCarga TFormCarregaCaminhao::filtro() const
 {
     TFiltroCarga f;

@@ -52,6 +52,10 @@ public:
     void alterna(int linha);
     void ConfirmaImpressao();
 
+protected:
+    // On showing, the filter choice takes the focus.
+    void FormCreate() override;
+
 private:
     zv::posvenda::TFiltroCarga filtro() const;
     void atualizaTotais();

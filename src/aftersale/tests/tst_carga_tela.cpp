@@ -5,6 +5,7 @@
 #include "TelasPosVenda.h"
 #include "TesteCadastroMenu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -164,7 +165,8 @@ TEST_F(CargaTela, ConfirmacaoRecusaLancamentoCanceladoOuExcluidoDepoisDaLista)
 }
 
 // The list's address, route and shelf filters: customer 301 lives in LAGARTO, district JARDINS,
-// and also bought product 2 on shelf "B2"; customer 300 (ARACAJU, CENTRO) is on route NORTE.
+// and also bought product 2 on shelf "B2"; customer 300 (ARACAJU, CENTRO) is on route NORTE. The
+// screen opens with the focus on the filter choice.
 TEST_F(CargaTela, FiltrosDeEnderecoRotaEPrateleira)
 {
     sql(QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('2800308', 'ARACAJU', 'SE'), "
@@ -181,6 +183,8 @@ TEST_F(CargaTela, FiltrosDeEnderecoRotaEPrateleira)
     p->show();
     auto* t = abreItem<TFormCarregaCaminhao>("MiCaminhao", 252, QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
+    processa();
+    EXPECT_EQ(QApplication::focusWidget(), t->CbxFiltro);
     EXPECT_EQ(t->CbxUF->currentText(), QStringLiteral("SE"));
     EXPECT_EQ(t->CbxCidade->count(), 2);
     EXPECT_EQ(t->CbxTransportadora->currentText(), QStringLiteral("<<TODOS>>"));
