@@ -57,11 +57,14 @@ std::unique_ptr<Relatorio> folhaProdutos(const QList<TLinhaCargaProduto>& linhas
     }
     s.texto(0, y, 90, 4, QStringLiteral("Itens Listados: %1").arg(linhas.size()));
     s.texto(100, y, 90, 4, QStringLiteral("Peso Total: ") + pesoTotal);
-    s.texto(0, y + 5, 190, 8, observacao).comQuebra();
+    s.texto(0, y + 5, 190, 8, observacao).chamado(QStringLiteral("QRMemoObs"));
     s.texto(0, y + 16, 190, 4, QStringLiteral("Conferido por : Separador : _________________________________"));
     s.texto(0, y + 20, 190, 4, QStringLiteral("Ass. por extenso"));
     s.texto(0, y + 26, 190, 4, QStringLiteral("Motorista : _____________________________________"));
     s.texto(0, y + 30, 190, 4, QStringLiteral("Ass. por extenso"));
+    // The observation (up to 350 characters) wraps whole: the signature lines move down below it
+    // rather than print over it.
+    s.quebraEmpurrando(*s.elemento(QStringLiteral("QRMemoObs")));
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "aftersale/entregas/DAOEntrega.h"
 
 #include "LojaTeste.h"
+#include "SobreposicaoTextos.h"
 
 #include "frame/session/EstadoLogin.h"
 #include "platform/report/Modelo.h"
@@ -178,6 +179,22 @@ TEST(FolhasDeCarga, NomesLongosInteirosNaFolhaDeClientes)
     l.vencimento = l.emissao = QDate(2026, 12, 28);
     l.nrParcelas = 12;
     const auto modelo = folhaClientes({l, l})->monta();
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*modelo))
+        ADD_FAILURE() << c.descricao().toStdString();
+}
+
+
+// The observation at its longest (350 characters) prints whole on the products' sheet, the
+// signature lines below it rather than over it.
+TEST(FolhasDeCarga, ObservacaoLongaNaoCobreAsAssinaturas)
+{
+    const QList<TLinhaCargaProduto> produtos = {{QStringLiteral("ARACAJU"), 1, QStringLiteral("AGUA"), QStringLiteral("UN"), {}, 2, 3}};
+    QString obs = QStringLiteral("Obs:");
+    while (obs.size() < 350)
+        obs += QStringLiteral(" ENTREGAR PELA MANHA NO PORTAO DOS FUNDOS");
+    obs = obs.left(350);
+    const auto modelo = folhaProdutos(produtos, {QStringLiteral("000010")}, QStringLiteral("6,00"), obs, true)->monta();
+    EXPECT_EQ(zv::teste::textosSobrepostos(*modelo), QStringList{});
     for (const zv::rel::Corte& c : zv::rel::textosCortados(*modelo))
         ADD_FAILURE() << c.descricao().toStdString();
 }
