@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -143,11 +144,13 @@ TFormCarregaCaminhao::TFormCarregaCaminhao(QWidget* parent)
     ChkSelecionarTodas = new QCheckBox(QStringLiteral("Selecionar todas abaixo"), this);
     ChkSelecionarTodas->setObjectName(QStringLiteral("ChkSelecionarTodas"));
     raiz->addWidget(ChkSelecionarTodas);
-    SGLancamentos = new QTableWidget(0, 8, this);
+    // "Status" draws the tick of the row; the untitled last column tells the document's kind, so a
+    // sale and an order of one number are told apart.
+    SGLancamentos = new QTableWidget(0, 10, this);
     SGLancamentos->setObjectName(QStringLiteral("SGLancamentos"));
-    SGLancamentos->setHorizontalHeaderLabels({QStringLiteral("Situação"), QStringLiteral("Lançamento"), QStringLiteral("Peso"),
-                                              QStringLiteral("Cliente"), QStringLiteral("Cidade"), QStringLiteral("Bairro"),
-                                              QStringLiteral("Imp."), QStringLiteral("Total")});
+    SGLancamentos->setHorizontalHeaderLabels({QStringLiteral("Status"), QStringLiteral("Situação"), QStringLiteral("Lançamento"),
+                                              QStringLiteral("Peso"), QStringLiteral("Cliente"), QStringLiteral("Cidade"),
+                                              QStringLiteral("Bairro"), QStringLiteral("Imp."), QStringLiteral("Total"), QString()});
     SGLancamentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGLancamentos->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGLancamentos->horizontalHeader()->setStretchLastSection(true);
@@ -203,6 +206,12 @@ TFormCarregaCaminhao::TFormCarregaCaminhao(QWidget* parent)
     atualizaTotais();
 }
 
+void TFormCarregaCaminhao::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    CbxFiltro->setFocus();
+}
+
 TFiltroCarga TFormCarregaCaminhao::filtro() const
 {
     TFiltroCarga f;
@@ -251,9 +260,9 @@ void TFormCarregaCaminhao::AtualizarQuery()
     SGLancamentos->setRowCount(int(m_documentos.size()));
     for (int i = 0; i < m_documentos.size(); ++i) {
         const auto& d = m_documentos.at(i);
-        const QStringList celulas{d.impresso ? QStringLiteral("Impresso") : QString(), d.chave.dsLancamento,
+        const QStringList celulas{QString(), d.impresso ? QStringLiteral("Impresso") : QString(), d.chave.dsLancamento,
                                   zv::formataNumero(d.peso), d.cliente, d.cidade, d.bairro, QStringLiteral("N"),
-                                  d.valor.formata(2)};
+                                  d.valor.formata(2), d.chave.dsStatus};
         for (int c = 0; c < celulas.size(); ++c)
             SGLancamentos->setItem(i, c, new QTableWidgetItem(celulas.at(c)));
     }
@@ -274,8 +283,10 @@ void TFormCarregaCaminhao::atualizaTotais()
     double peso = 0;
     zv::Currency valor;
     for (int i = 0; i < m_marcados.size(); ++i) {
-        if (auto* item = SGLancamentos->item(i, 6))
+        if (auto* item = SGLancamentos->item(i, ColunaImp))
             item->setText(m_marcados[i] ? QStringLiteral("S") : QStringLiteral("N"));
+        if (auto* item = SGLancamentos->item(i, ColunaStatus))
+            item->setIcon(style()->standardIcon(m_marcados[i] ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton));
         if (!m_marcados[i])
             continue;
         ++marcados;

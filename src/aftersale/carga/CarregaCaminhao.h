@@ -28,6 +28,8 @@ public:
     QPushButton* BtnConfirmar;
     QCheckBox* ChkSelecionarTodas;
     QTableWidget* SGLancamentos;
+    // The list's columns: the tick's image, "Situação", "Lançamento", … "Imp.", "Total" and the kind.
+    enum Coluna { ColunaStatus = 0, ColunaLancamento = 2, ColunaImp = 7, ColunaTipo = 9 };
     QLabel* LblTotalNotas;
     QLabel* LblSelecionadas;
     QLabel* LblPeso;
@@ -49,6 +51,10 @@ public:
     // Ticks or unticks a row.
     void alterna(int linha);
     void ConfirmaImpressao();
+
+protected:
+    // On showing, the filter choice takes the focus.
+    void FormCreate() override;
 
 private:
     zv::posvenda::TFiltroCarga filtro() const;

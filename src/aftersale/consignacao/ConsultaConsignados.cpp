@@ -3,6 +3,7 @@
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/OrdemItem.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 namespace zv::posvenda {
 
@@ -31,8 +32,10 @@ QList<TConsignadoCliente> TConsultaConsignados::produtosEmClientes(const QSqlDat
         sql += QStringLiteral(" AND I.cdProduto = :produto");
     if (f.cliente > 0)
         sql += QStringLiteral(" AND L.cdPessoa = :cliente");
+    // The batch typed is found as every typed search is: in any case, with or without accents.
+    const zv::db::FiltroTexto lote = zv::db::filtroTexto(QStringLiteral("I.nrLote"), QStringLiteral("lote"), f.lote, zv::db::Busca::Igual);
     if (!f.lote.isEmpty())
-        sql += QStringLiteral(" AND I.nrLote = :lote");
+        sql += QStringLiteral(" AND ") + lote.sql;
     sql += QStringLiteral(" GROUP BY L.cdPessoa, C.nmPessoa, I.cdProduto, P.nmProduto, I.nrLote "
                           "ORDER BY zv_ordem(C.nmPessoa), L.cdPessoa, zv_ordem(P.nmProduto), I.cdProduto, I.nrLote");
     zv::db::Consulta q(db, sql);
@@ -41,7 +44,7 @@ QList<TConsignadoCliente> TConsultaConsignados::produtosEmClientes(const QSqlDat
     if (f.cliente > 0)
         q.param(QStringLiteral("cliente"), f.cliente);
     if (!f.lote.isEmpty())
-        q.param(QStringLiteral("lote"), f.lote);
+        lote.vincula(q);
     q.executa();
     QList<TConsignadoCliente> r;
     while (q.proxima())
@@ -65,8 +68,9 @@ QList<TMovimentoConsignado> TConsultaConsignados::movimentos(const QSqlDatabase&
         sql += QStringLiteral(" AND L.cdPessoa = :cliente");
     if (f.produto > 0)
         sql += QStringLiteral(" AND I.cdProduto = :produto");
+    const zv::db::FiltroTexto lote = zv::db::filtroTexto(QStringLiteral("I.nrLote"), QStringLiteral("lote"), f.lote, zv::db::Busca::Igual);
     if (!f.lote.isEmpty())
-        sql += QStringLiteral(" AND I.nrLote = :lote");
+        sql += QStringLiteral(" AND ") + lote.sql;
     if (!f.nota.isEmpty())
         sql += QStringLiteral(" AND (L.dsLancamento = :lancamento OR I.dsNotaConsignado = :consignado)");
     sql += QStringLiteral(" AND I.dsCFOP IN ('5917', '6917', '1918', '2918')");
@@ -80,7 +84,7 @@ QList<TMovimentoConsignado> TConsultaConsignados::movimentos(const QSqlDatabase&
     if (f.produto > 0)
         q.param(QStringLiteral("produto"), f.produto);
     if (!f.lote.isEmpty())
-        q.param(QStringLiteral("lote"), f.lote);
+        lote.vincula(q);
     if (!f.nota.isEmpty())
         q.param(QStringLiteral("lancamento"), f.nota).param(QStringLiteral("consignado"), f.nota);
     q.executa();

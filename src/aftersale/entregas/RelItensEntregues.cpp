@@ -48,24 +48,22 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
                               dados));
 
     const double l = QRMdRel.larguraUtil();
+    // The launch line holds a 40-character customer and seller whole: the number, date and time
+    // take what they need and the two names share the rest.
+    const double xLanc = 0, xCliente = 24, xData = 90, xHora = 108, xVendedor = 118;
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 7);
-    cab.texto(0, 1, 30, 5, QStringLiteral("Lançamento")).negrito();
-    cab.texto(30, 1, 80, 5, QStringLiteral("Cliente")).negrito();
-    cab.texto(110, 1, 30, 5, QStringLiteral("Data Venda")).negrito();
-    cab.texto(140, 1, l - 140, 5, QStringLiteral("Vendedor")).negrito();
+    cab.texto(xLanc, 1, xCliente - xLanc, 5, QStringLiteral("Lançamento")).negrito();
+    cab.texto(xCliente, 1, xData - xCliente, 5, QStringLiteral("Cliente")).negrito();
+    cab.texto(xData, 1, xVendedor - xData, 5, QStringLiteral("Data Venda")).negrito();
+    cab.texto(xVendedor, 1, l - xVendedor, 5, QStringLiteral("Vendedor")).negrito();
     cab.linha(0, 6.5, l, 6.5);
 
     Banda& g = QRMdRel.grupo(QStringLiteral("chave")).cabecalho(29);
-    g.campo(0, 1, 30, 5, QStringLiteral("dslancamento")).negrito();
-    g.campo(30, 1, 80, 5, QStringLiteral("nmPessoa")).negrito();
-    g.campo(110, 1, 20, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
-    g.campo(130, 1, 10, 5, QStringLiteral("dtDataHora"));
-    // A long seller name takes a second line: what stands below it moves down.
-    Elemento& vendedor = g.texto(140, 1, l - 140, 5, QString()).chamado(QStringLiteral("QRDBVendedor"));
-    g.antesDeImprimir = [&vendedor](Banda&, const Registro& r) {
-        vendedor.texto = r.valor(QStringLiteral("Vendedor")).toString();
-        return true;
-    };
+    g.campo(xLanc, 1, xCliente - xLanc, 5, QStringLiteral("dslancamento")).negrito();
+    g.campo(xCliente, 1, xData - xCliente, 5, QStringLiteral("nmPessoa")).negrito();
+    g.campo(xData, 1, xHora - xData, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
+    g.campo(xHora, 1, xVendedor - xHora, 5, QStringLiteral("dtDataHora"));
+    g.campo(xVendedor, 1, l - xVendedor, 5, QStringLiteral("Vendedor"));
     // Each value ends before the caption on its right (a long complement stops short of "CEP").
     const auto rotulo = [&](double x, double y, double w, const char* t, const char* coluna, double ate) {
         g.texto(x, y, w, 4.5, QString::fromUtf8(t)).negrito().tamanhoFonte(7.5);
@@ -86,7 +84,6 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
     g.texto(xRest, 23, 22, 5, QStringLiteral("Qtd. Restante")).negrito().tamanhoFonte(7.5).aDireita();
     g.texto(xLocal, 23, l - xLocal, 5, QStringLiteral("Local Entrega")).negrito();
     g.linha(0, 28.5, l, 28.5);
-    g.quebraEmpurrando(vendedor);
 
     const QString mascara = zv::casas::mascaraQtd(false);
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
@@ -95,7 +92,8 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
     d.campo(xVend, 0, 22, 5, QStringLiteral("nrQtd")).comMascara(mascara).aDireita();
     d.campo(xEnt, 0, 22, 5, QStringLiteral("Entregue")).comMascara(mascara).aDireita();
     d.campo(xRest, 0, 22, 5, QStringLiteral("Restante")).comMascara(mascara).aDireita();
-    d.campo(xLocal, 0, l - xLocal, 5, QStringLiteral("local")).chamado(QStringLiteral("QRExpr3")).comQuebra();
+    // A long place's description wraps inside its column: the line grows rather than cut it.
+    d.campo(xLocal, 0, l - xLocal, 5, QStringLiteral("local")).comQuebra().chamado(QStringLiteral("QRExpr3"));
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
     s.linha(0, 1, l, 1);

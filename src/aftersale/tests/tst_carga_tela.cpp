@@ -5,6 +5,7 @@
 #include "TelasPosVenda.h"
 #include "TesteCadastroMenu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QMouseEvent>
 #include <QTimer>
 
 using namespace zv::teste;
@@ -73,6 +75,37 @@ TEST_F(CargaTela, ConfirmaACargaDasVendasMarcadas)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhum lançamento foi encontrado"));
 }
 
+// A sale and an order of one number are two rows of the list, told apart by the kind in the last
+// column; the "Status" image follows the tick.
+TEST_F(CargaTela, VendaEPedidoDeUmNumeroMostramOTipo)
+{
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, vlValor) VALUES ('0000300', 300, 'F', :d, 10)"),
+        {{"d", momentoPadrao().date()}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
+                       "VALUES ('0000300', 300, 'F', '1', 1, 3)"));
+    p->show();
+    auto* t = abreItem<TFormCarregaCaminhao>("MiCaminhao", 252, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    clica(t->BtnMontar);
+    ASSERT_EQ(t->SGLancamentos->rowCount(), 3);
+    ASSERT_EQ(t->SGLancamentos->columnCount(), 10);
+    EXPECT_EQ(t->SGLancamentos->horizontalHeaderItem(TFormCarregaCaminhao::ColunaStatus)->text(), QStringLiteral("Status"));
+    QStringList linhas;
+    for (int i = 0; i < t->SGLancamentos->rowCount(); ++i)
+        linhas << t->SGLancamentos->item(i, TFormCarregaCaminhao::ColunaLancamento)->text() + QLatin1Char('/') +
+                      t->SGLancamentos->item(i, TFormCarregaCaminhao::ColunaTipo)->text();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("0000300/E"), QStringLiteral("0000300/F"), QStringLiteral("0000301/E")}));
+    const qint64 desmarcada = t->SGLancamentos->item(1, TFormCarregaCaminhao::ColunaStatus)->icon().cacheKey();
+    const QRect celula = t->SGLancamentos->visualRect(t->SGLancamentos->model()->index(1, TFormCarregaCaminhao::ColunaLancamento));
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, celula.center(), t->SGLancamentos->viewport()->mapToGlobal(celula.center()), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t->SGLancamentos->viewport(), &e);
+    }
+    EXPECT_EQ(t->SGLancamentos->item(1, TFormCarregaCaminhao::ColunaImp)->text(), QStringLiteral("S"));
+    EXPECT_NE(t->SGLancamentos->item(1, TFormCarregaCaminhao::ColunaStatus)->icon().cacheKey(), desmarcada);
+}
+
 // Both sales ticked; another station cancels one and deletes the other, either after the list was
 // read or while the load sheets are shown. Before the sheets, nothing is printed; at the
 // confirmation, nothing is flagged; both name the two sales.
@@ -132,7 +165,8 @@ TEST_F(CargaTela, ConfirmacaoRecusaLancamentoCanceladoOuExcluidoDepoisDaLista)
 }
 
 // The list's address, route and shelf filters: customer 301 lives in LAGARTO, district JARDINS,
-// and also bought product 2 on shelf "B2"; customer 300 (ARACAJU, CENTRO) is on route NORTE.
+// and also bought product 2 on shelf "B2"; customer 300 (ARACAJU, CENTRO) is on route NORTE. The
+// screen opens with the focus on the filter choice.
 TEST_F(CargaTela, FiltrosDeEnderecoRotaEPrateleira)
 {
     sql(QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('2800308', 'ARACAJU', 'SE'), "
@@ -149,6 +183,8 @@ TEST_F(CargaTela, FiltrosDeEnderecoRotaEPrateleira)
     p->show();
     auto* t = abreItem<TFormCarregaCaminhao>("MiCaminhao", 252, QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
+    processa();
+    EXPECT_EQ(QApplication::focusWidget(), t->CbxFiltro);
     EXPECT_EQ(t->CbxUF->currentText(), QStringLiteral("SE"));
     EXPECT_EQ(t->CbxCidade->count(), 2);
     EXPECT_EQ(t->CbxTransportadora->currentText(), QStringLiteral("<<TODOS>>"));
@@ -189,7 +225,7 @@ TEST_F(CargaTela, FiltrosDeEnderecoRotaEPrateleira)
         QStringList listados;
         if (!mensagens().contem(QStringLiteral("Nenhum lançamento foi encontrado")))
             for (int i = 0; i < t->SGLancamentos->rowCount(); ++i)
-                listados << t->SGLancamentos->item(i, 1)->text();
+                listados << t->SGLancamentos->item(i, TFormCarregaCaminhao::ColunaLancamento)->text();
         listados.sort();
         EXPECT_EQ(listados, c.esperados);
     }

@@ -81,7 +81,8 @@ protected:
 };
 
 // Who holds what: only outgoing consignment items with a balance, of launches not cancelled,
-// summed per customer, product and batch, by customer name; each filter narrows the list.
+// summed per customer, product and batch, by customer name; each filter narrows the list (a batch
+// typed in another case finds its items).
 TEST_F(ConsultaConsignados, ProdutosEmClientesSomaOsSaldosEmAberto)
 {
     struct Caso {
@@ -95,6 +96,7 @@ TEST_F(ConsultaConsignados, ProdutosEmClientesSomaOsSaldosEmAberto)
         {"produto e cliente", {1, 300, {}}, {um}},
         {"lote sem saldo", {0, 0, QStringLiteral("L2")}, {}},
         {"lote", {0, 0, QStringLiteral("L1")}, {ana, um}},
+        {"lote digitado em outra caixa", {0, 0, QStringLiteral("l1")}, {ana, um}},
         {"produto sem consignação", {3, 0, {}}, {}},
     };
     for (const Caso& c : casos) {
@@ -106,7 +108,8 @@ TEST_F(ConsultaConsignados, ProdutosEmClientesSomaOsSaldosEmAberto)
 }
 
 // The movements of a period: outgoing consignments and the returns, by date and number; the
-// invoice number brings the invoice and every return naming it; cancelled launches never show.
+// invoice number brings the invoice and every return naming it; cancelled launches never show; a
+// batch typed in another case finds its items.
 TEST_F(ConsultaConsignados, SaidasERetornosDoPeriodo)
 {
     struct Caso {
@@ -129,6 +132,7 @@ TEST_F(ConsultaConsignados, SaidasERetornosDoPeriodo)
         {"nota e seus retornos", f(kDia10, 1, 0, "", "000100", false), {s100, e200}},
         {"somente com saldo", f(kDia10, 1, 0, "", "", true), {s100, s101a, s101b}},
         {"lote e cliente", f(kDia10, 0, 300, "L2", "", false), {s100b, e201}},
+        {"lote digitado em outra caixa", f(kDia10, 0, 300, "l2", "", false), {s100b, e201}},
         {"período", f(kDia10.addDays(1), 1, 0, "", "", false), {s101a, s101b, e200}},
     };
     for (const Caso& c : casos) {

@@ -34,6 +34,9 @@ public:
     static QList<TCodigoNome> getProdutosPrevenda();
     // The carriers by name then code; only the active ones with `apenasAtivos`.
     static QList<TCodigoNome> getTransportadores(bool apenasAtivos = false);
+    // The carrier of a code (its code and name); zv::Erro "Transportador não encontrado." when the
+    // code is no carrier's.
+    static TCodigoNome getTransportador(int codigo);
 
     // --- Single-value look-ups ---
     static std::optional<TDadosFornecedor> getFornecedor(const QString& cod);

@@ -2,6 +2,7 @@
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/util/FuncoesTexto.h"
 
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 
 namespace {
@@ -140,6 +141,16 @@ QList<TCodigoNome> TDAOLojaConsultas::getTransportadores(bool apenasAtivos)
         c << QStringLiteral("WHERE P.dsAtivo = 'S'");
     c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     return codigosENomes(c, "cdPessoa", "nmPessoa");
+}
+
+TCodigoNome TDAOLojaConsultas::getTransportador(int codigo)
+{
+    zv::db::Consulta q(conexao(), QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P "
+                                                 "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa WHERE P.cdPessoa = :CODIGO"));
+    q.executa({{"CODIGO", codigo}});
+    if (!q.proxima())
+        throw zv::Erro(QStringLiteral("Transportador não encontrado."));
+    return {q.valor(0).toInt(), texto(q.valor(1))};
 }
 
 std::optional<TDadosFornecedor> TDAOLojaConsultas::getFornecedor(const QString& cod)

@@ -76,6 +76,14 @@ TEST_F(Listas, ListasDeCadastros)
     const QList<TCodigoNome> transportadores = TDAOLojaConsultas::getTransportadores();
     EXPECT_EQ(nomesDaLista(transportadores), (L{"TRANSPORTES Z"}));
     EXPECT_EQ(transportadores[0].codigo, 500);
+    // One carrier by its code; a person who is no carrier is refused.
+    EXPECT_EQ(TDAOLojaConsultas::getTransportador(500).nome, QStringLiteral("TRANSPORTES Z"));
+    try {
+        TDAOLojaConsultas::getTransportador(300);
+        ADD_FAILURE() << "uma pessoa que não é transportadora foi aceita";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Transportador não encontrado."));
+    }
 }
 
 // Names with accents, a cedilla and lower case come in the reader's order on both engines: "água"
