@@ -161,10 +161,11 @@ bool assentaCaixa()
     return !g || g->assenta();
 }
 
-bool porTecla(const std::function<void()>& passo)
+bool porTecla(const std::function<void()>& passo, QObject* controle)
 {
     confirmaEdicao(gradeEmEdicao());
-    if (!assentaCaixa())
+    EdicaoCaixas* g = EdicaoCaixas::instalado();
+    if (g && !g->assentaPara(controle))
         return false;
     if (passo)
         passo();
@@ -181,7 +182,7 @@ bool pressionaPorTecla(QAbstractButton* botao, bool foca)
         if (foca && b->focusPolicy() != Qt::NoFocus)
             b->setFocus(Qt::ShortcutFocusReason);
         b->click();
-    });
+    }, botao);
 }
 
 void EdicaoCaixas::instala()
@@ -270,6 +271,14 @@ bool EdicaoCaixas::assenta()
     if (caixa && caixaDe(QApplication::focusWidget()) == caixa)
         acompanha(caixa);
     return !recusada;
+}
+
+bool EdicaoCaixas::assentaPara(QObject* controle)
+{
+    if (!controle)
+        return assenta();
+    const QScopedValueRollback<QPointer<QObject>> passo(m_controle, controle);
+    return assenta();
 }
 
 bool EdicaoCaixas::antesDoPasso(QObject* alvo, QEvent* evento)

@@ -41,7 +41,9 @@ QObject* controleDoPasso();
 // handler that saves, prints, picks or cancels, a grid key that saves, a dialog's default button
 // on Enter. The cell being edited in a grid goes to its grid, the box being typed in is settled,
 // and the step runs only when the box's exit did not refuse. Answers whether it ran.
-bool porTecla(const std::function<void()>& passo);
+// `controle`: the control the step is for (the button of an Alt+letter), named by controleDoPasso()
+// while the box is settled.
+bool porTecla(const std::function<void()>& passo, QObject* controle = nullptr);
 // A button pressed for a key: porTecla, then the button's click when it is still shown and enabled
 // after the box was settled (`foca`: the button takes the focus first, as Qt's own Alt+letter does).
 bool pressionaPorTecla(QAbstractButton* botao, bool foca = false);
@@ -55,6 +57,8 @@ public:
 
     QWidget* emDigitacao() const;
     bool assenta();
+    // Settles the box for a step of `controle` (controleDoPasso() names it meanwhile).
+    bool assentaPara(QObject* controle);
     QObject* controle() const { return m_controle; }
 
 protected:
