@@ -186,7 +186,7 @@ TEST_F(Entregas, DoisBalconistasNaMesmaVendaNuncaApagamAsLinhasUmDoOutro)
 
 // The delivered-items report prints the longest values whole: a 40-character customer, seller,
 // product and delivery place, a 40-character street with a 15-character number, a 30-character
-// district and quantities in the tens of thousands at three decimals.
+// district and quantities in the tens of millions at three decimals.
 TEST_F(Entregas, RelatorioDeItensComOsValoresMaisLongosInteiros)
 {
     const int casasAntes = EstadoLogin().CasasQtd;
@@ -206,8 +206,8 @@ TEST_F(Entregas, RelatorioDeItensComOsValoresMaisLongosInteiros)
     i.nmProduto = QStringLiteral("PARAFUSO SEXTAVADO ZINCADO M12 X 150MM R");
     i.idEntrega = 1;
     i.local = QStringLiteral("RETIRADA NO DEPOSITO CENTRAL DA AV BRASI");
-    i.vendido = 12345.678;
-    i.entregue = 2345.678;
+    i.vendido = 12345678.375;
+    i.entregue = 1234567.125;
     TfrmRelEntregaPedido rel(db(), {i, i});
     const auto modelo = rel.QRMdRel.monta();
     EstadoLogin().CasasQtd = casasAntes;

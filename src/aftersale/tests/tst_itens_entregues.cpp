@@ -167,29 +167,3 @@ TEST_F(ItensEntregues, RelatorioEExtrato)
     EXPECT_TRUE(mostraExtratoEntrega(p, db(), {QStringLiteral("000099"), 300, QStringLiteral("E")}));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem produtos no extrato!\n"));
 }
-
-
-// The report prints the widest real values whole: a 40-character customer and seller on the
-// launch's line, a 40-character product and delivery place, quantities of tens of millions with
-// three decimals.
-TEST_F(ItensEntregues, RelatorioComOsMaioresValoresInteiros)
-{
-    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (999999, 'MARIA APARECIDA DOS SANTOS OLIVEIRA SILV', 'C')"));
-    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, nmLogradouro, nrNumero, dsComplemento, dsBairro, dsCidade, dsUf, dsCep) "
-                       "VALUES (999999, 'AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK', '12345 BLOCO B A', 'CASA DOS FUNDOS LOTE', "
-                       "'JARDIM DAS PALMEIRAS DO NORTE', 'NOSSA SENHORA DA GLORIA DO MONTE ALEGRE', 'SE', '49000000')"));
-    TItemEntregue i;
-    i.vendedor = QStringLiteral("JOSÉ ROBERTO DE ALBUQUERQUE CAVALCANTI F");
-    i.emissao = QDate(2026, 12, 28);
-    i.hora = QStringLiteral("23:59");
-    i.chave = {QStringLiteral("1234567890"), 999999, QStringLiteral("E")};
-    i.nmPessoa = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA SILV");
-    i.cdProduto = 999999;
-    i.nmProduto = QStringLiteral("BISCOITO RECHEADO CHOCOLATE MEIO AMARGO ");
-    i.local = QStringLiteral("ENTREGA EM DOMICILIO PELA TRANSPORTADORA");
-    i.vendido = 12345678.375;
-    i.entregue = 1234567.125;
-    TfrmRelEntregaPedido r(db(), {i, i});
-    for (const zv::rel::Corte& c : zv::rel::textosCortados(*r.QRMdRel.monta()))
-        ADD_FAILURE() << c.descricao().toStdString();
-}
