@@ -2,6 +2,7 @@
 
 #include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "reports/sales/HoraFiltro.h"
 
 #include <QDateTime>
@@ -16,6 +17,13 @@ const QString Vinculado = QStringLiteral(
     "  AND ((L.dsCancelado <> 'S' AND L.dsLancamento_1 IS NULL) OR (L.dsCancelado IS NULL AND L.dsLancamento_1 IS NULL))");
 
 bool em(int v, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), v) != lista.end(); }
+
+// The condition that a typed shelf, launch or series names the stored one whatever its case and
+// accents ("d1" is series "D1"), bound to the parameter of that name.
+QString igualDigitado(const QString& coluna, const QString& parametro)
+{
+    return QStringLiteral("  AND ") + zv::db::filtroTexto(coluna, parametro, QString(), zv::db::Busca::Igual).sql;
+}
 
 QString tituloTipo(int tipo, int l)
 {
@@ -87,7 +95,7 @@ QStringList condicoesTipo(const FiltroSinteticoSaidas& f)
         c << (f.tipo == 7 ? QStringLiteral("  AND I.dsStatus = 'M'") : QStringLiteral("  AND I.dsStatus = 'K'"));
         c << (f.cfop.isEmpty() ? QStringLiteral("  AND L.dsLancamento_1 IS NULL") : QStringLiteral("  AND I.dsCFOP = :CFOP"));
         if (!f.serie.isEmpty())
-            c << QStringLiteral("  AND L.dsSerie = :SERIE");
+            c << igualDigitado(QStringLiteral("L.dsSerie"), QStringLiteral("SERIE"));
         break;
     case 9: c << QStringLiteral("  AND I.dsStatus IN ('S','6','-')"); break;
     case 10:
@@ -360,14 +368,15 @@ ConsultaPreparada consultaSinteticoSaidas(const FiltroSinteticoSaidas& f)
     if (f.pisCofins && !f.cstPis.isEmpty())
         c << QStringLiteral("  AND I.dsPis_CST = :Pis");
     if (temLancamento(f))
-        c << (l == 16 ? QStringLiteral("  AND P.dsPrateleira = :PRATELEIRA") : QStringLiteral("  AND L.dsLancamento = :DSLANCAMENTO"));
+        c << igualDigitado(l == 16 ? QStringLiteral("P.dsPrateleira") : QStringLiteral("L.dsLancamento"),
+                           l == 16 ? QStringLiteral("PRATELEIRA") : QStringLiteral("DSLANCAMENTO"));
     if (!f.tributacao.isEmpty())
         c << QStringLiteral("  AND P.dsCodtributacao = :CODTRIBUTACAO");
     if (f.tipo != 7 && f.tipo != 8) {
         if (!f.cfop.isEmpty())
             c << QStringLiteral("  AND I.dsCFOP = :CFOP");
         if (!f.serie.isEmpty())
-            c << QStringLiteral("  AND L.dsSerie = :SERIE");
+            c << igualDigitado(QStringLiteral("L.dsSerie"), QStringLiteral("SERIE"));
     }
     QString grupo = QStringLiteral(
         "GROUP BY P.nmProduto, P.cdProduto, P.cdFabricante, P.dsReferencia, P.dsMercosul, P.nrQtdReal, P.dsUnidade,\n"

@@ -162,6 +162,25 @@ TEST_F(Saidas, SinteticoOutrasSaidasPorFilial)
     }
 }
 
+// A shelf, launch or series typed in another case or without its accents names the stored one.
+TEST_F(Saidas, SinteticoTextosDigitadosEmOutraCaixa)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsPrateleira = 'CORREDOR É2' WHERE cdProduto = 1"));
+    saida(QStringLiteral("AB12"), QStringLiteral("E"), 3, 1, 1, {{QStringLiteral("dsSerie"), QStringLiteral("D1")}});
+    saida(QStringLiteral("CD34"), QStringLiteral("E"), 4, 3, 2);
+    struct Caso {
+        int layout;
+        const char* lancamento;
+        const char* serie;
+    };
+    for (const Caso& c : {Caso{16, "corredor e2", ""}, Caso{2, "ab12", ""}, Caso{2, "", "d1"}}) {
+        FiltroSinteticoSaidas f = sintetico(c.layout, 1);
+        f.lancamento = QString::fromUtf8(c.lancamento);
+        f.serie = QString::fromUtf8(c.serie);
+        EXPECT_EQ(quantidades(consultaSinteticoSaidas(f)), (QMap<int, double>{{1, 1}})) << c.lancamento << c.serie;
+    }
+}
+
 TEST_F(Saidas, AnaliticoPadraoEFiltrosDaGrade)
 {
     saida(QStringLiteral("V1"), QStringLiteral("E"), 3, 1, 1);

@@ -569,6 +569,27 @@ TEST_F(SaidasTelas, LucratividadeMensal)
             << i;
 }
 
+// The printed picture shows the four charts where the screen shows them: the month charts one above
+// the other, the group and product bars whole beside them.
+TEST_F(SaidasTelas, LucratividadeMensalImprimeOsGraficosComoNaTela)
+{
+    auto* t = abre<TfrmGraficoLucratividade>("miGrafLucratividade");
+    ASSERT_TRUE(t);
+    t->DtInicial->setDate(QDate(2026, 1, 1));
+    principal->resize(1366, 768);
+    principal->show();
+    t->janelaMdi()->resize(t->sizeHint() + QSize(16, 40));
+    zv::teste::processa();
+    t->SpdBtnPesquisarClick();
+    zv::teste::processa();
+    const QImage imagem = t->imagemGraficos().convertToFormat(QImage::Format_RGB32);
+    const QPoint origem = t->Chart1->geometry().topLeft();
+    for (QChartView* g : {t->Chart1, t->Chart2, t->Chart3, t->Chart4}) {
+        const QImage tela = g->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(imagem.copy(QRect(g->geometry().topLeft() - origem, tela.size())), tela) << g->objectName().toStdString();
+    }
+}
+
 TEST_F(SaidasTelas, ComparativoEMargens)
 {
     auto* c = abre<TformComparativoVendaPeriodo>("MIComparativovendasporperiodo");

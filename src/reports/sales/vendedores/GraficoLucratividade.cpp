@@ -391,19 +391,15 @@ void TfrmGraficoLucratividade::escolhe(QLineEdit* codigo, QLineEdit* nome, const
     codigo->setFocus();
 }
 
-bool TfrmGraficoLucratividade::btnImprimirClick()
+QImage TfrmGraficoLucratividade::imagemGraficos()
 {
-    // The four charts side by side as the screen shows them.
-    QWidget* area = Chart1->parentWidget();
-    QImage imagem(Chart1->width() + Chart2->width(), Chart1->height() + Chart3->height(), QImage::Format_ARGB32);
-    imagem.fill(Qt::white);
-    QPainter p(&imagem);
-    p.drawImage(0, 0, Chart1->grab().toImage());
-    p.drawImage(Chart1->width(), 0, Chart2->grab().toImage());
-    p.drawImage(0, Chart1->height(), Chart3->grab().toImage());
-    p.drawImage(Chart1->width(), Chart1->height(), Chart4->grab().toImage());
-    p.end();
-    return zv::rel::imprimeImagemPaisagem(imagem, *PrinterSetupDialog1, area);
+    QRect area;
+    for (QChartView* v : {Chart1, Chart2, Chart3, Chart4})
+        area = area.united(v->geometry());
+    return grab(area).toImage();
 }
 
-#include "moc_GraficoLucratividade.cpp"
+bool TfrmGraficoLucratividade::btnImprimirClick()
+{
+    return zv::rel::imprimeImagemPaisagem(imagemGraficos(), *PrinterSetupDialog1, this);
+}

@@ -2,6 +2,7 @@
 #include "frame/forms/TelaMdi.h"
 #include "reports/sales/vendedores/ConsultaLucratividade.h"
 
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@ public:
     int primeiraBarra(int grafico) const;
     // The four charts on a landscape page through the print dialog; false when cancelled.
     bool btnImprimirClick();
+    // The picture printed: the four charts as the screen lays them out.
+    QImage imagemGraficos();
 
     // The searches of the code fields (the group and product search dialogs; replaceable in tests):
     // code and name, nothing when cancelled.
