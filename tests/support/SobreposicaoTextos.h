@@ -67,8 +67,9 @@ inline QStringList textosCortados(const zv::rel::ModeloPaginas& m)
     return r;
 }
 
-// The wrapped texts of a laid-out report holding a word wider than their box: a line breaks only
-// between words, so the painter clips such a word (textosCortados measures wrapped texts by height).
+// The wrapped texts of a laid-out report holding a word wider than their box: such a word is broken
+// inside itself to fit (textosCortados reports only what is still cut), so a column meant to hold
+// its longest word whole is checked here.
 inline QStringList palavrasCortadas(const zv::rel::ModeloPaginas& m)
 {
     QStringList r;

@@ -350,6 +350,14 @@ RecusaImpressao exigeEscolha(const TListaCodigos* lista, const QString& aviso, b
     return RecusaImpressao{aviso, lista->combo()};
 }
 
+RecusaImpressao exigeEscolhas(const QList<std::pair<QComboBox*, const char*>>& listas, bool vazioAceito)
+{
+    for (const auto& [lista, aviso] : listas)
+        if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(lista), QString::fromUtf8(aviso), vazioAceito); !r.mensagem.isEmpty())
+            return r;
+    return RecusaImpressao();
+}
+
 std::optional<int> codigoDoCampo(const QLineEdit* campo)
 {
     bool ok = false;

@@ -155,6 +155,8 @@ struct RecusaImpressao {
 // the focus (read as no code, a typed name that names nothing would print every one). With
 // `vazioAceito` an erased text passes too, where the screen reads it as no filter.
 RecusaImpressao exigeEscolha(const TListaCodigos* lista, const QString& aviso, bool vazioAceito = false);
+// The first refusal of exigeEscolha over the pickers in order, each with the warning that names it.
+RecusaImpressao exigeEscolhas(const QList<std::pair<QComboBox*, const char*>>& listas, bool vazioAceito = false);
 
 // The code a field shows: none when it is empty or not a whole number.
 std::optional<int> codigoDoCampo(const QLineEdit* campo);

@@ -92,13 +92,11 @@ TfrmProdutosMaisVendidos::TfrmProdutosMaisVendidos(QWidget* parent)
     // A text typed over a list's choice that names none of its entries is refused, the box taking
     // the focus: read as no code it would print the best sellers of every one.
     const auto recusa = [this] {
-        const std::pair<QComboBox*, const char*> listas[] = {
-            {CbxFabricante, "Escolha o fabricante"}, {cbxFornecedor, "Escolha o fornecedor"}, {cbxGrupo, "Escolha o grupo"},
-            {cbxSubGrupo, "Escolha o subgrupo"},     {cbxRota, "Escolha a região / rota"}};
-        for (const auto& [lista, aviso] : listas)
-            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(lista), QString::fromUtf8(aviso)); !r.mensagem.isEmpty())
-                return r;
-        return RecusaImpressao();
+        return exigeEscolhas({{CbxFabricante, "Escolha o fabricante"},
+                              {cbxFornecedor, "Escolha o fornecedor"},
+                              {cbxGrupo, "Escolha o grupo"},
+                              {cbxSubGrupo, "Escolha o subgrupo"},
+                              {cbxRota, "Escolha a região / rota"}});
     };
     new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); }, recusa);
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });

@@ -100,17 +100,10 @@ RelatorioFiltrado relatorioFiltrado(QWidget* pai, const ConsultaPreparada& c, co
 void recusaNomeSemEntrada(QPushButton* botao, std::function<void()> imprime,
                           std::initializer_list<std::pair<QComboBox*, const char*>> listas)
 {
-    QList<std::pair<QComboBox*, QString>> avisos;
-    for (const auto& [lista, aviso] : listas) {
-        avisos.append({lista, QString::fromUtf8(aviso)});
-        TListaCodigos::de(lista)->retemSaidaPara({botao});
-    }
-    new TImpressaoGuardada(botao, std::move(imprime), [avisos] {
-        for (const auto& [lista, aviso] : avisos)
-            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(lista), aviso); !r.mensagem.isEmpty())
-                return r;
-        return RecusaImpressao();
-    });
+    const QList<std::pair<QComboBox*, const char*>> avisos(listas);
+    for (const auto& par : avisos)
+        TListaCodigos::de(par.first)->retemSaidaPara({botao});
+    new TImpressaoGuardada(botao, std::move(imprime), [avisos] { return exigeEscolhas(avisos); });
 }
 
 QLineEdit* campoDias(QWidget* pai, const char* nome, const char* inicial)

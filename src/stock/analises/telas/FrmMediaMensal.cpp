@@ -97,12 +97,10 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
     // A name typed over a box's choice that names none of its entries is refused, the box keeping
     // the text and the focus: read as no code it would print or export every product.
     const auto recusa = [this] {
-        const std::pair<QComboBox*, const char*> listas[] = {{cbxFornecedor, "Escolha o fornecedor"}, {cbxGrupo, "Escolha o grupo"},
-                                                             {cbxSubGrupo, "Escolha o subgrupo"}, {cbxProduto, "Escolha o produto"}};
-        for (const auto& [lista, aviso] : listas)
-            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(lista), QString::fromUtf8(aviso)); !r.mensagem.isEmpty())
-                return r;
-        return RecusaImpressao();
+        return exigeEscolhas({{cbxFornecedor, "Escolha o fornecedor"},
+                              {cbxGrupo, "Escolha o grupo"},
+                              {cbxSubGrupo, "Escolha o subgrupo"},
+                              {cbxProduto, "Escolha o produto"}});
     };
     // Left for the print or export button (a click or its Alt+letter), a text naming no entry is
     // kept: turned into "<<TODOS>>" on the way out, the step would print every product.

@@ -84,12 +84,11 @@ TFrmPosicaoEstoque::TFrmPosicaoEstoque(QWidget* parent)
     // or is refused, the box keeping the text and the focus: read as no code it would print every
     // product under "Todos".
     new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); }, [this] {
-        const std::pair<QComboBox*, const char*> caixas[] = {{cbxFornecedor, "Escolha o fornecedor"}, {cbxGrupo, "Escolha o grupo"},
-                                                             {cbxSubGrupo, "Escolha o subgrupo"}, {cbxItem, "Escolha o produto"}};
-        for (const auto& [caixa, aviso] : caixas)
-            if (RecusaImpressao r = exigeEscolha(TListaCodigos::de(caixa), QString::fromUtf8(aviso), true); !r.mensagem.isEmpty())
-                return r;
-        return RecusaImpressao();
+        return exigeEscolhas({{cbxFornecedor, "Escolha o fornecedor"},
+                              {cbxGrupo, "Escolha o grupo"},
+                              {cbxSubGrupo, "Escolha o subgrupo"},
+                              {cbxItem, "Escolha o produto"}},
+                             true);
     });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
