@@ -61,9 +61,12 @@ ConsultaPreparada lucro(const FiltroLucro& f, bool itens)
                                                  : QStringLiteral("COALESCE(%1vlCompra, 0)").arg(prefixo);
     const QString entrada = f.valorBaseEntradas == 0 ? QStringLiteral("COALESCE(I.nrCustoAquisicao, 0)")
                                                      : QStringLiteral("COALESCE(I.vlUnitario, 0)");
+    // The cost the sale recorded is already its line's cost (unit cost times quantity); a product's
+    // final cost is a unit cost, counted per unit sold.
+    const QString custoVendido = itens ? custo : QStringLiteral("COALESCE(I.nrQtd, 0) * ") + custo;
     const QString valores = QStringLiteral("SUM(GET_TOTAL_VENDAS_LUCRATIVIDADE(I.dsLancamento, I.dsStatus, I.nrQtd, I.vlUnitario)) AS Venda,"
-                                           " SUM(COALESCE(I.nrQtd, 0) * %1) AS Custo, SUM(COALESCE(I.nrQtd, 0) * %2) AS Reposicao")
-                                .arg(custo, reposicao);
+                                           " SUM(%1) AS Custo, SUM(COALESCE(I.nrQtd, 0) * %2) AS Reposicao")
+                                .arg(custoVendido, reposicao);
     const QString somaEntradas = QStringLiteral("SUM(COALESCE(I.nrQtd, 0) * %1) AS Entradas").arg(entrada);
 
     if (f.opcao < 0 || f.opcao > 5) {

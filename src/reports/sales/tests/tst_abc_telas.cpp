@@ -307,6 +307,29 @@ TEST_F(TelasAbc, LucratividadeLucroEPrejuizo)
     delete t;
 }
 
+// With the cost the sale recorded ("Custo final no ato Venda", the screen's default) a line's
+// recorded cost is already the cost of its whole quantity: 3 units costing 30,00 in all cost 30,00,
+// and 12,375 kg costing 61,88 cost 61,88, not that times the quantity.
+TEST_F(TelasAbc, LucratividadeComOCustoDaVendaContaOCustoDaLinhaUmaVez)
+{
+    venda(QStringLiteral("C1"), 2, 9, {{1, 3, 20}, {3, 12.375, 10}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET nrCustoVenda = 30 WHERE dsLancamento = 'C1' AND cdProduto = 1"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET nrCustoVenda = 61.88 WHERE dsLancamento = 'C1' AND cdProduto = 3"));
+    auto* t = new TFrmLucratividade;
+    t->show();
+    t->DtInicial->setDate(QDate(2023, 5, 1));
+    t->DtFinal->setDate(QDate(2023, 5, 31));
+    ASSERT_EQ(t->RGAtacadoVerejo->ItemIndex(), 3);
+    t->RadioGroup1->setItemIndex(2); // by customer: the one sale on one line
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn3); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBText3")), QStringList{"183,75"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBText5")), QStringList{"91,88"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlLucro")), QStringList{"91,87"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlBruto")), QStringList{"91,87"});
+    delete t;
+}
+
 // The grouping's longest name (a customer's 40 characters) prints whole in its column, wrapped
 // inside it, beside sales and costs of tens of millions.
 TEST_F(TelasAbc, LucratividadeImprimeONomeMaisLongoInteiro)
