@@ -252,33 +252,31 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
     QString texto;
     c << (f.grafico ? ColunasGrafico : Colunas) << Juncoes;
 
-    // The period: on a day basis both days whole; with hours from the first minute's start to
-    // the last minute's end.
-    const auto periodo = [&](const char* coluna) {
-        return f.comHora ? QStringLiteral("  AND %1 BETWEEN :DATA1 AND :DATA2").arg(QString::fromLatin1(coluna))
-                         : QStringLiteral("  AND %1 >= :DATA1 AND %1 < :DATA2").arg(QString::fromLatin1(coluna));
+    // The period: a date column (emission, material, the day of the cancellation) takes both days
+    // whole; the launch's moment, with hours, from the first minute's start to the last minute's
+    // end. Emission and material dates carry no hour, so only the moment can honour the hours.
+    const auto dias = [&](const char* coluna) {
+        c.param(QStringLiteral("DATA1"), f.inicio).param(QStringLiteral("DATA2"), f.fim.addDays(1));
+        return QStringLiteral("  AND %1 >= :DATA1 AND %1 < :DATA2").arg(QString::fromLatin1(coluna));
     };
-    const QString material = periodo("L.dtMaterial");
-    const QString emissao = periodo("L.dtEmissao");
-    if (!f.lancamento.isEmpty()) {
-        if (f.filtroPaciente)
-            c << (f.porMaterial ? material : emissao);
-    } else if (f.tipo == 11) {
-        c << (f.porCancelamento ? periodo("L.dtCancelamento") : emissao);
-    } else if (f.comHora) {
-        c << periodo("L.dtDataHora");
-    } else if (f.filtroPaciente) {
-        c << (f.porMaterial ? material : emissao);
-    } else {
-        c << emissao;
-    }
-    if (f.comHora) {
+    const auto momentos = [&] {
         const QTime h1 = horaFiltro(f.hora1, "inicial");
         const QTime h2 = horaFiltro(f.hora2, "final");
         c.param(QStringLiteral("DATA1"), QDateTime(f.inicio, QTime(h1.hour(), h1.minute(), 0)));
         c.param(QStringLiteral("DATA2"), QDateTime(f.fim, QTime(h2.hour(), h2.minute(), 59, 999)));
+        return QStringLiteral("  AND L.dtDataHora BETWEEN :DATA1 AND :DATA2");
+    };
+    if (!f.lancamento.isEmpty()) {
+        if (f.filtroPaciente)
+            c << dias(f.porMaterial ? "L.dtMaterial" : "L.dtEmissao");
+    } else if (f.tipo == 11) {
+        c << dias(f.porCancelamento ? "L.dtCancelamento" : "L.dtEmissao");
+    } else if (f.comHora) {
+        c << momentos();
+    } else if (f.filtroPaciente) {
+        c << dias(f.porMaterial ? "L.dtMaterial" : "L.dtEmissao");
     } else {
-        c.param(QStringLiteral("DATA1"), f.inicio).param(QStringLiteral("DATA2"), f.fim.addDays(1));
+        c << dias("L.dtEmissao");
     }
 
     // Grid rows: rows of one kind joined by OR, kinds by AND; each code a parameter.

@@ -261,6 +261,25 @@ TEST_F(Saidas, AnaliticoValoresDigitadosEPeriodo)
         {"lancamento sem periodo", [](auto& f) { f.lancamento = QStringLiteral("PAC"); f.inicio = f.fim = QDate(2020, 1, 1); }, {"PAC"}},
         // A quote in a typed value is data, not SQL.
         {"aspas", [](auto& f) { f.lancamento = QStringLiteral("X' OR '1'='1"); }, {}},
+        // With hours the day-only dates (emission, material) still take their days whole: a
+        // one-day run lists that day's launches; only the launch's moment honours the hours.
+        {"cancelada pela emissao com horas", [](auto& f) {
+             f.tipo = 11;
+             f.cfop = QStringLiteral("5102");
+             f.inicio = f.fim = QDate(2026, 3, 6);
+             f.comHora = true;
+             f.hora1 = QStringLiteral("08:00");
+             f.hora2 = QStringLiteral("18:00");
+         }, {"CA1"}},
+        {"lancamento e material com horas", [](auto& f) {
+             f.lancamento = QStringLiteral("PAC");
+             f.filtroPaciente = true;
+             f.porMaterial = true;
+             f.inicio = f.fim = QDate(2026, 2, 10);
+             f.comHora = true;
+             f.hora1 = QStringLiteral("08:00");
+             f.hora2 = QStringLiteral("18:00");
+         }, {"PAC"}},
     };
     for (const Caso& c : casos) {
         FiltroSaidasAnaliticas f = analitico();
