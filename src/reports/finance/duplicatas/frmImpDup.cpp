@@ -319,9 +319,10 @@ void TFrmDuplicata::imprimeRecibo(const QList<MarcaDuplicata>& marcas)
 {
     const DevedorDuplicata& d = m_devedores[CbxDevedor->currentIndex()];
     const zv::rel::Dados itens = itensReciboDuplicata(db(), d.cdPessoa, marcas);
+    // The amount received is the sum of the lines as they print, to the cent.
     Currency total;
     for (int i = 0; i < itens.quantidade(); ++i)
-        total += Currency::deVariant(itens.valor(i, QStringLiteral("vlPagamento")));
+        total += Currency::deVariant(itens.valor(i, QStringLiteral("vlPagamento"))).arredondaFormatado(2);
 
     TFrmRel_Recibo rel(this);
     // The receipt of titles: no launch column, no signer's document, no remainder, no number.

@@ -134,6 +134,7 @@ TEST_F(DuplicatasTeste, ImprimeSoAsMarcadasAbertas)
 #include "frame/forms/GrupoOpcoes.h"
 #include "PreviaRelatorio.h"
 #include "SobreposicaoTextos.h"
+#include "Tela.h"
 #include "platform/report/Ajuste.h"
 
 #include <QCheckBox>
@@ -234,6 +235,27 @@ TEST_F(DuplicatasTeste, TelaMarcaEImprime)
     EXPECT_EQ(figuras(t), (QList<int>{1, -1}));
     t->BtnMdImprimir->click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione pelo menos um lançamento."));
+}
+
+// The receipt of titles states the sum of the amounts it prints: two installments of 10,0050 print
+// 10,01 each and the receipt 20,02, in figures and in words.
+TEST_F(DuplicatasTeste, ReciboSomaOsValoresImpressos)
+{
+    sql(QStringLiteral("UPDATE Parcela SET vlValor = 10.005 WHERE dsLancamento = 'L1'"));
+    auto* t = abre<TFrmDuplicata>("MiDuplicata", 48, "0");
+    ASSERT_NE(t, nullptr);
+    t->CbxDevedor->setCurrentIndex(t->CBCodigoCli->findText(QStringLiteral("10")));
+    t->CbxDevedorChange();
+    for (int r = 0; r < t->SgDados->rowCount() - 1; ++r)
+        if (t->SgDados->item(r, 1)->text() == QLatin1String("L1"))
+            t->SgDadosMouseUp(r);
+    t->RgLayout->setItemIndex(1);
+    const auto recibo = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, QString());
+    ASSERT_NE(recibo, nullptr);
+    EXPECT_EQ(recibo->textosDe(QStringLiteral("rlPago")), (QStringList{QStringLiteral("10,01"), QStringLiteral("10,01")}));
+    EXPECT_EQ(recibo->textosDe(QStringLiteral("QRLblValor")), QStringList{QStringLiteral("20,02")});
+    EXPECT_TRUE(recibo->textosDe(QStringLiteral("QREExtenso")).value(0).contains(QStringLiteral("DOIS CENTAVOS")))
+        << recibo->textosDe(QStringLiteral("QREExtenso")).value(0).toStdString();
 }
 
 // The longest values the columns hold print whole on the bill: the debtor's address, district,
