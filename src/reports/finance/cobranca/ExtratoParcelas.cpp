@@ -57,6 +57,14 @@ QString textoLinhaExtrato(const LinhaExtrato& l)
            + campo(l.saldo.formata(2, false), 12, false) + sep + campo(l.total.formata(2, false), 12, false);
 }
 
+zv::Currency somaSaldos(const QList<LinhaExtrato>& linhas)
+{
+    zv::Currency total;
+    for (const LinhaExtrato& l : linhas)
+        total += l.saldo.arredondaFormatado(2);
+    return total;
+}
+
 QString numeroGeral(zv::Currency v)
 {
     QString s = v.formata(4, false);

@@ -29,6 +29,10 @@ QList<std::pair<QString, int>> assinantesExtrato(const QSqlDatabase& db);
 // document when `porParcela`.
 QList<LinhaExtrato> parcelasExtrato(const QSqlDatabase& db, int cdPessoa, const QDate& de, const QDate& ate, bool porParcela);
 
+// The sum of the lines' balances as they are shown and printed (each to the cent): the screen's
+// total and the letter's agree with the lines a reader adds.
+zv::Currency somaSaldos(const QList<LinhaExtrato>& linhas);
+
 // The list's text of a line: pre-sale or launch (11), document (14, cut), due date (10), value,
 // balance and launch total (12 each, right-aligned, never cut), joined by " - ".
 QString textoLinhaExtrato(const LinhaExtrato& l);

@@ -262,11 +262,12 @@ void TFrmExtrato::CheckListBox1ClickCheck(QListWidgetItem* item)
 
 void TFrmExtrato::somaMarcadas()
 {
-    // The balances kept with the lines, never the amounts read back from their text.
-    m_total = zv::Currency();
+    // The balances kept with the lines, each as the line shows it, never read back from the text.
+    QList<LinhaExtrato> marcadas;
     for (int i = 1; i < CheckListBox1->count() && i - 1 < m_linhas.size(); ++i)
         if (CheckListBox1->item(i)->checkState() == Qt::Checked)
-            m_total += m_linhas[i - 1].saldo;
+            marcadas.append(m_linhas[i - 1]);
+    m_total = somaSaldos(marcadas);
     EdtTotal->setText(m_total.formata(2));
 }
 

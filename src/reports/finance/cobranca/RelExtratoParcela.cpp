@@ -13,10 +13,9 @@ TfrmRelExtratoParcela::TfrmRelExtratoParcela(const Cabecalho& c, const QList<Lin
     QRMdRel.imprimeVazio = true;
     const double l = QRMdRel.larguraUtil();
 
-    zv::Currency total;
+    const zv::Currency total = somaSaldos(linhas);
     QList<QVariantList> dados;
     for (const LinhaExtrato& x : linhas) {
-        total += x.saldo;
         // The amounts print from the numbers kept with each line, whatever their size.
         dados.append({x.prevenda.trimmed(), x.documento, x.vencimento.toString(QStringLiteral("dd/MM/yyyy")), x.valor.formata(2),
                       x.saldo.formata(2), x.total.formata(2)});

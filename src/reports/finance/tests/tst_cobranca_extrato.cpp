@@ -107,6 +107,28 @@ TEST_F(ExtratoParcelasTeste, TelaTotalEImpressao)
     EXPECT_EQ(t->CbxAssinante->currentIndex(), -1);
 }
 
+// Balances of more than two decimals: the screen's total and the letter's "Total Deb." are the sum
+// of the balances as each line shows and prints them (3 × 10,33 = 30,99), never the four-decimal sum.
+TEST_F(ExtratoParcelasTeste, TotalSomaOsSaldosComoAparecem)
+{
+    for (const char* ds : {"M1", "M2", "M3"})
+        parcela({ds, 2, "E", "10", 2, {}, false, {}, "10"});
+    sql(QStringLiteral("UPDATE Parcela SET vlAcrescimo = 0.3333 WHERE dsLancamento IN ('M1', 'M2', 'M3')"));
+    auto* t = abre<TFrmExtrato>("MiExtratoParc", 414);
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(1);
+    ASSERT_EQ(t->CheckListBox1->count(), 5);
+    for (int i = 1; i < 5; ++i)
+        if (!t->CheckListBox1->item(i)->text().contains(QStringLiteral("L5/1")))
+            t->CheckListBox1->item(i)->setCheckState(Qt::Checked);
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("30,99"));
+    t->CbxAssinante->setCurrentIndex(0);
+    const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QString());
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRMemoSaldo")), (QStringList{"10,33", "10,33", "10,33"}));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblTotal")), QStringList{QStringLiteral("30,99")});
+}
+
 } // namespace
 
 // A name typed over the chosen customer, as the clerk types it and leaves the box for the print: a
