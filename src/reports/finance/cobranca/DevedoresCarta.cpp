@@ -85,9 +85,10 @@ QList<ParcelaCarta> parcelasCarta(const QSqlDatabase& db, int cdPessoa, const QD
 
 zv::Currency totalCarta(const QList<ParcelaCarta>& parcelas)
 {
+    // Each open amount as the grid shows it, to the cent.
     zv::Currency total;
     for (const ParcelaCarta& p : parcelas)
-        total += p.saldo;
+        total += p.saldo.arredondaFormatado(2);
     return total;
 }
 

@@ -36,7 +36,7 @@ QList<DevedorCarta> devedoresCarta(const QSqlDatabase& db);
 // in the window, both days included; of one debtor when `cdPessoa` is above zero.
 QList<ParcelaCarta> parcelasCarta(const QSqlDatabase& db, int cdPessoa, const QDate& de, const QDate& ate);
 
-// The plain sum of the listed open amounts.
+// The sum of the listed open amounts as the grid shows them (each to the cent).
 zv::Currency totalCarta(const QList<ParcelaCarta>& parcelas);
 
 // "R$ 1234,50 (HUM MIL ...)": the figures without thousands separator and, for figures of 3 to 12

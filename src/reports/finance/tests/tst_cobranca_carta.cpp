@@ -70,6 +70,22 @@ TEST_F(CartaTeste, ParcelasDoDevedorPeloCodigo)
     EXPECT_EQ(devedores[1].razao, QStringLiteral("ANA LTDA"));
 }
 
+// The total is the sum of the open amounts as the grid shows them: three of 10,3333 show 10,33
+// each and total 30,99, on the screen and in the letter's figures.
+TEST_F(CartaTeste, TotalSomaOsValoresComoAparecem)
+{
+    devedor({3, "BRUNO"});
+    for (const char* ds : {"M1", "M2", "M3"})
+        parcela({ds, 3, "E", "10.3333"});
+    auto* t = abre<TfrmCarta>("MiCarta", 829);
+    ASSERT_NE(t, nullptr);
+    t->CbxDevedor->setCurrentIndex(t->CbxDevedor->findText(QStringLiteral("BRUNO")));
+    ASSERT_EQ(t->modeloParcelas->rowCount(), 3);
+    EXPECT_EQ(t->modeloParcelas->item(0, 3)->text(), QStringLiteral("R$ 10,33"));
+    EXPECT_EQ(t->LblTotal->text(), QStringLiteral("Total-----> 30,99"));
+    EXPECT_TRUE(substituiValor(QStringLiteral("@valor"), t->total()).startsWith(QStringLiteral("R$ 30,99 (")));
+}
+
 // "@valor" in any case, twice in a line or not at all; the words only for figures up to 12
 // characters.
 TEST_F(CartaTeste, ValorNoLugarDaMarca)
