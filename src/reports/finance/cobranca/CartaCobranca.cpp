@@ -298,10 +298,13 @@ void TfrmCarta::btnSalvarClick()
         gravaTextoCarta(db(), m_carta, RichEdit1->toPlainText());
         m_carta = leTextoCarta(db());
     } catch (const zv::db::CopiaVencida& e) {
-        // Another station saved the text meanwhile: said so, and the stored text shown.
+        // Another station saved the text meanwhile: said so, and the letter typed here kept in the
+        // editor, still editable, so that it is compared, copied or saved on purpose; the copy is
+        // the stored one now, which Cancelar shows.
         m_carta = leTextoCarta(db());
-        RichEdit1->setPlainText(m_carta.mostrado);
+        m_textoGuardado = m_carta.mostrado;
         zv::mensagens().avisa(zv::mensagemDe(e));
+        return;
     } catch (const zv::Erro&) {
         RichEdit1->setPlainText(m_textoGuardado);
         zv::mensagens().erro(QStringLiteral("Não foi possível salvar os dados: "));

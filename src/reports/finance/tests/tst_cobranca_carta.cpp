@@ -196,7 +196,8 @@ TEST_F(CartaTeste, JanelaSemParcelasNaoMostraTotalAnterior)
 }
 
 // Another station saves its letter text between this one's load and its save: this one's text is
-// refused, the other's stays and is shown.
+// refused and the other's stays stored; the letter typed here stays in the editor, still being
+// edited, so the user may compare it, copy it or save it on purpose; Cancelar shows the stored one.
 TEST_F(CartaTeste, TextoSalvoEmOutraEstacaoNaoESobrescrito)
 {
     auto* t = abre<TfrmCarta>("MiCarta", 829);
@@ -213,9 +214,26 @@ TEST_F(CartaTeste, TextoSalvoEmOutraEstacaoNaoESobrescrito)
     EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaAlterada(QStringLiteral("o texto da carta de cobrança")));
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT memoCartaCobranca FROM Configuracao")).toString(),
               QStringLiteral("Quite @valor hoje."));
+    EXPECT_EQ(t->RichEdit1->toPlainText(), QStringLiteral("Pague @valor."));
+    EXPECT_FALSE(t->RichEdit1->isReadOnly());
+    EXPECT_TRUE(t->btnSalvar->isEnabled());
+    zv::teste::foto(t, QStringLiteral("carta-recusada.png"));
+    // Saved again, knowing of the other's text: this one is stored.
+    mensagens().responde({true});
+    zv::teste::clica(t->btnSalvar);
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT memoCartaCobranca FROM Configuracao")).toString(),
+              QStringLiteral("Pague @valor."));
+    EXPECT_TRUE(t->RichEdit1->isReadOnly());
+    // Refused again, then Cancelar: the text another station stored is shown.
+    zv::teste::clica(t->BitBtn1);
+    zv::teste::digita(t->RichEdit1, QStringLiteral(" Obrigado."));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Configuracao SET memoCartaCobranca = 'Quite @valor hoje.'"));
+    mensagens().responde({true});
+    zv::teste::clica(t->btnSalvar);
+    EXPECT_FALSE(t->RichEdit1->isReadOnly());
+    zv::teste::clica(t->BitBtn3);
     EXPECT_EQ(t->RichEdit1->toPlainText(), QStringLiteral("Quite @valor hoje."));
     EXPECT_TRUE(t->RichEdit1->isReadOnly());
-    zv::teste::foto(t, QStringLiteral("carta-recusada.png"));
 }
 
 } // namespace
