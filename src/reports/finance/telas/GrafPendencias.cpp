@@ -201,9 +201,13 @@ void TFrmGrafPendencias::CarregaProjecao()
     mostraQuantiaInteira(EdtVencidas, p.vencidas);
     mostraQuantiaInteira(EdtTotal, p.total());
 
+    // Each mark is a share of the bars' sizes: a negative bucket (an over-settled instalment) stays
+    // between -100 % and 100 % instead of dividing by a sum it nearly cancels.
     zv::Currency soma;
-    for (const zv::Currency& v : p.baldes)
-        soma += v.arredondaFormatado(2);
+    for (const zv::Currency& v : p.baldes) {
+        const zv::Currency barra = v.arredondaFormatado(2);
+        soma += barra < zv::Currency() ? -barra : barra;
+    }
     QStringList percentuais;
     double maior = 0, menor = 0;
     const auto conjuntos = Series1->barSets();

@@ -90,6 +90,22 @@ TEST_F(ProjecaoTeste, ChequesContadosUmaVez)
     EXPECT_EQ(projecao(true, false, true).baldes[0], Currency::deInteiro(500));
 }
 
+// An over-settled instalment makes a bucket negative: each bar's mark is its share of the bars'
+// sizes (100 + 50 + |-50| = 200), between -100 % and 100 %, never of a sum the negative bar cancels.
+TEST_F(ProjecaoTeste, PercentuaisComUmBaldeNegativo)
+{
+    zv::db::Relogio::fixaDataExecucao(D);
+    conta({.ds = "R1", .vencimento = D.addDays(10), .valor = 100});
+    conta({.ds = "R2", .vencimento = D.addDays(40), .valor = 50});
+    conta({.ds = "R3", .vencimento = D.addDays(-3), .valor = 10, .amortizado = 60});
+    auto* t = abre<TFrmGrafPendencias>("MiConFinanceiro", 250);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->eixoPercentuais->count(), 7);
+    EXPECT_EQ(t->eixoPercentuais->at(0), QStringLiteral("0: 50,0 %"));
+    EXPECT_EQ(t->eixoPercentuais->at(1), QStringLiteral("1: 25,0 %"));
+    EXPECT_EQ(t->eixoPercentuais->at(3), QStringLiteral("3: -25,0 %"));
+}
+
 // The screen from its menu item at the run date: the boxes and the bars follow the options, and
 // the chart goes to the printer in landscape.
 TEST_F(ProjecaoTeste, Tela)
