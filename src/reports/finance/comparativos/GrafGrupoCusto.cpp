@@ -176,12 +176,21 @@ void TFrmGrafGrupoCusto::BitBtn2Click()
     if (grupos.isEmpty()) {
         zv::mensagens().informa(QStringLiteral("Não existem dados para esta operação!"));
     } else {
-        // Room for fifteen groups, in the order of their names.
-        for (int k = 0; k < std::min<int>(MaxFatias, int(grupos.size())); ++k) {
-            const zv::Currency valor = grupos[k].valor.arredondaFormatado(2);
+        // Room for fifteen groups, in the order of their names; with more, the last place gathers
+        // the groups from the fifteenth on, so the shares stay of the whole paid.
+        const int fatias = std::min<int>(MaxFatias, int(grupos.size()));
+        const bool outros = grupos.size() > MaxFatias;
+        for (int k = 0; k < fatias; ++k) {
+            zv::Currency valor = grupos[k].valor.arredondaFormatado(2);
+            QString rotulo = grupos[k].nome.left(15);
+            if (outros && k == MaxFatias - 1) {
+                for (int r = k + 1; r < grupos.size(); ++r)
+                    valor += grupos[r].valor.arredondaFormatado(2);
+                rotulo = QStringLiteral("OUTROS");
+            }
             if (valor.ehZero())
                 continue;
-            auto* fatia = Series1->append(grupos[k].nome.left(15), valor.paraDouble());
+            auto* fatia = Series1->append(rotulo, valor.paraDouble());
             fatia->setColor(corFatia(k));
             fatia->setLabelVisible(true);
             fatia->setLabelPosition(QPieSlice::LabelInsideHorizontal);

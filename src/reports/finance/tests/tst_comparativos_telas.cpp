@@ -310,6 +310,32 @@ TEST_F(GrafGrupoCustoTela, Pizza)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem dados para esta operação!"));
 }
 
+// More groups than the pie's fifteen places: the fourteen first by name keep their slices and the
+// rest gather in a fifteenth, "OUTROS", so every share in the legend is of the whole paid.
+TEST_F(GrafGrupoCustoTela, PizzaComMaisDeQuinzeGrupos)
+{
+    const QDateTime d(QDate(2025, 3, 31), QTime(16, 0));
+    for (int g = 4; g <= 20; ++g) {
+        sql(QStringLiteral("INSERT INTO GpCusto (cdCusto, dsCusto) VALUES (:C, :N)"), {{"C", g}, {"N", QStringLiteral("X GRUPO %1").arg(g, 2, 10, QLatin1Char('0'))}});
+        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, cdCusto) VALUES (:T, :N, 'D', :C)"),
+            {{"T", 100 + g}, {"N", QStringLiteral("CENTRO %1").arg(g)}, {"C", g}});
+        const QByteArray ds = QStringLiteral("G%1").arg(g).toLatin1();
+        lancto({.ds = ds.constData(), .kind = "A", .emissao = QDate(2025, 3, 1), .tipo = 100 + g});
+        caixa({.ds = ds.constData(), .kind = "A", .valor = 100, .efetiva = d, .caixa = "Pagamento de Contas", .debCred = "D"});
+    }
+    // 100 + 200 + 300 for the first three, 100 for each of the other 17: 2.300,00 in all.
+    zv::teste::clica(t->BitBtn2);
+    ASSERT_EQ(t->Series1->count(), 15);
+    const auto marcas = t->Chart1->chart()->legend()->markers(t->Series1);
+    ASSERT_EQ(marcas.size(), 15);
+    EXPECT_EQ(marcas[0]->label(), QStringLiteral("ADMINISTRATIVO  4,35 %"));
+    EXPECT_EQ(marcas[13]->label(), QStringLiteral("X GRUPO 14  4,35 %"));
+    // Groups 15 to 20: 600,00 of 2.300,00.
+    EXPECT_EQ(marcas[14]->label(), QStringLiteral("OUTROS  26,09 %"));
+    EXPECT_DOUBLE_EQ(t->Series1->slices()[14]->value(), 600.0);
+    EXPECT_EQ(t->Series1->slices()[14]->color(), QColor(128, 0, 128));
+}
+
 // The grid by group and by cost centre with the totals, and its print: the column heading follows
 // the view last built, the lines and totals as the screen shows them.
 TEST_F(GrafGrupoCustoTela, GradeEImpressao)
