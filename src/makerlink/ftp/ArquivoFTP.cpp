@@ -1,4 +1,5 @@
 #include "makerlink/ftp/ArquivoFTP.h"
+#include "platform/text/Win1252.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +8,8 @@
 QList<TArquivoFTP> leListaArquivos(const QByteArray& texto)
 {
     QList<TArquivoFTP> r;
-    for (const QString& linha : QString::fromUtf8(texto).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    // Written on the maker's side in UTF-8 or in the workstation's code page.
+    for (const QString& linha : zv::win1252::decodificaUtf8OuWin1252(texto).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (linha.trimmed().isEmpty())
             continue;
         const QStringList campos = linha.split(QLatin1Char('|'));

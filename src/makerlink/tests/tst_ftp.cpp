@@ -31,6 +31,9 @@ protected:
         QFile f(m_pasta.filePath(QStringLiteral("vorn.dll")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
+        QFile acentuado(m_pasta.filePath(QStringLiteral("Relatório.fr3")));
+        ASSERT_TRUE(acentuado.open(QIODevice::WriteOnly));
+        acentuado.write("x");
     }
     void TearDown() override
     {
@@ -71,6 +74,9 @@ TEST_F(Ftp, ArquivoFaltandoOuAntigoAbreUmAviso)
         {"arquivo ausente na lista geral", Geral, linha("vorn.dll", ontem) + linha("novo.dll", ontem), true},
         {"arquivo mais velho na lista da loja", DaLoja, linha("vorn.dll", amanha), true},
         {"nome que sai da pasta conta como ausente", DaLoja, linha("../vorn.dll", ontem), true},
+        // A list written in the workstation's code page names the accented file as one in UTF-8 does.
+        {"nome acentuado em Windows-1252", Geral, linha("Relat\xf3rio.fr3", ontem), false},
+        {"nome acentuado em UTF-8", DaLoja, linha("Relat\xc3\xb3rio.fr3", ontem), false},
         {"sem listas", QString(), {}, false},
     };
     for (const Caso& c : casos) {

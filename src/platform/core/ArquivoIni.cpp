@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace zv {
 namespace {
@@ -42,10 +41,7 @@ void ArquivoIni::carrega()
     if (!f.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(bytes);
-    if (utf8.hasError())
-        texto = win1252::decodifica(bytes);
+    QString texto = win1252::decodificaUtf8OuWin1252(bytes);
     if (texto.startsWith(QChar(0xFEFF)))
         texto.remove(0, 1);
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -1,5 +1,7 @@
 #include "platform/text/Win1252.h"
 
+#include <QStringDecoder>
+
 namespace zv::win1252 {
 namespace {
 
@@ -69,6 +71,13 @@ QString decodifica(const QByteArray& bytes)
     for (char b : bytes)
         saida.append(QChar(paraUnicode(static_cast<unsigned char>(b))));
     return saida;
+}
+
+QString decodificaUtf8OuWin1252(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(bytes);
+    return utf8.hasError() ? decodifica(bytes) : texto;
 }
 
 } // namespace zv::win1252

@@ -12,5 +12,7 @@ unsigned char deUnicode(char16_t c);
 // Whole texts.
 QByteArray codifica(const QString& texto);
 QString decodifica(const QByteArray& bytes);
+// A text file of the workstation: UTF-8 when its bytes are valid UTF-8, else Windows-1252.
+QString decodificaUtf8OuWin1252(const QByteArray& bytes);
 
 } // namespace zv::win1252
