@@ -9,6 +9,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <mutex>
 
 namespace {
 std::atomic<int>& checagens()
@@ -16,7 +17,25 @@ std::atomic<int>& checagens()
     static std::atomic<int> n{0};
     return n;
 }
+// The number of the check started last, and the lock under which an answer is compared with it
+// and written.
+int& ultimaChecagem()
+{
+    static int n = 0;
+    return n;
+}
+std::mutex& travaChecagem()
+{
+    static std::mutex m;
+    return m;
+}
 } // namespace
+
+int TConexao2::novaChecagem()
+{
+    const std::lock_guard<std::mutex> trava(travaChecagem());
+    return ++ultimaChecagem();
+}
 
 QStringList TConexao2::enderecosPadrao()
 {
@@ -53,10 +72,16 @@ bool TConexao2::responde(const QUrl& url)
     }
 }
 
-void TConexao2::executa(const QStringList& enderecos, const Alcanca& alcanca)
+void TConexao2::executa(const QStringList& enderecos, const Alcanca& alcanca, int checagem)
 {
     try {
-        InternetConectada() = algumResponde(enderecos, alcanca);
+        const bool conectada = algumResponde(enderecos, alcanca);
+        {
+            const std::lock_guard<std::mutex> trava(travaChecagem());
+            if (checagem != ultimaChecagem())
+                return;
+            InternetConectada() = conectada;
+        }
         TFormPrincipal::MostraInternet();
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TConexao2.Execute"), zv::detalheDe(e));
@@ -66,10 +91,11 @@ void TConexao2::executa(const QStringList& enderecos, const Alcanca& alcanca)
 void TConexao2::inicia(int esperaMs)
 {
     const QStringList enderecos = TConexao2::enderecos();
+    const int checagem = novaChecagem();
     ++checagens();
-    QThread* t = QThread::create([enderecos, esperaMs] {
+    QThread* t = QThread::create([enderecos, esperaMs, checagem] {
         QThread::msleep(static_cast<unsigned long>(esperaMs));
-        executa(enderecos);
+        executa(enderecos, &TConexao2::responde, checagem);
         --checagens();
     });
     QObject::connect(t, &QThread::finished, t, &QObject::deleteLater);

@@ -24,9 +24,13 @@ public:
     static bool algumResponde(const QStringList& enderecos, const Alcanca& alcanca);
     // One real attempt: a GET of the address (any answer below 400 counts), 10 s to connect.
     static bool responde(const QUrl& url);
+    // The number of a check started now: a check's answer stands only while no later check was
+    // started, so an older, slower check that ends last does not undo a later one's answer.
+    static int novaChecagem();
     // One check now, on the calling thread: sets the flag (off when no address answers) and has the
-    // main window's status bar show it.
-    static void executa(const QStringList& enderecos, const Alcanca& alcanca = &TConexao2::responde);
+    // main window's status bar show it, unless a check was started after this one (`checagem`).
+    static void executa(const QStringList& enderecos, const Alcanca& alcanca = &TConexao2::responde,
+                        int checagem = novaChecagem());
     // Reads the addresses (calling thread's connection) and runs one check on a thread of its own
     // after `esperaMs`, without waiting for it.
     static void inicia(int esperaMs = 800);

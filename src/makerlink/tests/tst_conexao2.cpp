@@ -16,6 +16,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 class Conexao2 : public TesteModulo {
@@ -43,6 +47,37 @@ protected:
     quint16 m_portaOk = 0, m_portaErro = 0;
     QString m_fechado;
 };
+
+// A check started first and ending last (the internet down at login, each site slow to give up)
+// does not undo the answer of a check started after it (a change of user that reached the sites).
+TEST_F(Conexao2, ChecagemMaisAntigaQueTerminaDepoisNaoDesfazAMaisNova)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool dentro = false, solta = false;
+    std::thread antiga([&] {
+        TConexao2::executa({QStringLiteral("https://lento.invalid/")}, [&](const QUrl&) {
+            std::unique_lock<std::mutex> l(m);
+            dentro = true;
+            cv.notify_all();
+            cv.wait(l, [&] { return solta; });
+            return false;
+        });
+    });
+    {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return dentro; });
+    }
+    TConexao2::executa({QStringLiteral("https://rapido.invalid/")}, [](const QUrl&) { return true; });
+    EXPECT_TRUE(InternetConectada());
+    {
+        const std::lock_guard<std::mutex> l(m);
+        solta = true;
+    }
+    cv.notify_all();
+    antiga.join();
+    EXPECT_TRUE(InternetConectada());
+}
 
 // Addresses tried in order, stopping at the first that answers; a server error or a refused
 // connection counts as not reached.
