@@ -19,7 +19,8 @@ TFrmRelRegional::TFrmRelRegional(QWidget* parent)
     QRB1->texto(xTotal, y, l - xTotal, 5, QStringLiteral("Total")).negrito().tamanhoFonte(7).aDireita();
     QRB1->linha(0, 35.5, l, 35.5);
 
-    Grupo& regiao = QRMdRel.grupo(QStringLiteral("dsRegiao"));
+    // The header breaks on the region's code: two regions of one name keep one each.
+    Grupo& regiao = QRMdRel.grupo(QStringLiteral("cdRegiao"));
     Banda& g = regiao.cabecalho(6);
     g.nome = QStringLiteral("QRGroup1");
     g.campo(0, 0.5, l, 5, QStringLiteral("dsRegiao")).negrito().chamado(QStringLiteral("QRDBRegiao"));

@@ -69,14 +69,16 @@ QString rotuloRegional(FiltroRegional o)
 ConsultaPreparada consultaClientesRegional(const FiltroRotatividadeRegional& f)
 {
     ConsultaPreparada c(QStringLiteral(
-        "SELECT R.dsRegiao, S.cdPessoa, S.nmPessoa AS nmpessoa FROM Lancto L "
+        "SELECT R.cdRegiao, R.dsRegiao, S.cdPessoa, S.nmPessoa AS nmpessoa FROM Lancto L "
         "INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus AND I.cdPessoa = L.cdPessoa "
         "INNER JOIN Produto P ON P.cdProduto = I.cdProduto INNER JOIN Pessoa S ON S.cdPessoa = L.cdPessoa "
         "INNER JOIN Cliente C ON C.cdPessoa = S.cdPessoa INNER JOIN Regiao R ON R.cdRegiao = C.cdRegiao "
         "WHERE S.dsAtivo = 'S'"));
     c << QLatin1String(Contados);
     filtros(c, f, QStringLiteral("P.cdGrupo"));
-    c << QStringLiteral("GROUP BY R.dsRegiao, S.cdPessoa, S.nmPessoa ORDER BY zv_ordem(R.dsRegiao), zv_ordem(S.nmPessoa), S.cdPessoa");
+    // Each region by its code: two regions of one name keep a header and customers each.
+    c << QStringLiteral("GROUP BY R.cdRegiao, R.dsRegiao, S.cdPessoa, S.nmPessoa "
+                        "ORDER BY zv_ordem(R.dsRegiao), R.cdRegiao, zv_ordem(S.nmPessoa), S.cdPessoa");
     return c;
 }
 
@@ -110,11 +112,12 @@ zv::rel::Dados linhasRotatividadeRegional(const QSqlDatabase& db, const FiltroRo
     q->executa();
     while (q->proxima()) {
         const int cd = q->valor(QStringLiteral("cdPessoa")).toInt();
-        QVariantList l{q->valor(QStringLiteral("dsRegiao")), cd, q->valor(QStringLiteral("nmpessoa"))};
+        QVariantList l{q->valor(QStringLiteral("cdRegiao")), q->valor(QStringLiteral("dsRegiao")), cd, q->valor(QStringLiteral("nmpessoa"))};
         acrescentaCelulas(l, celulasDe(meses.value(cd)));
         linhas << l;
     }
-    return zv::rel::Dados(QStringList{QStringLiteral("dsRegiao"), QStringLiteral("cdPessoa"), QStringLiteral("nmpessoa")} + colunasCelulas(),
+    return zv::rel::Dados(QStringList{QStringLiteral("cdRegiao"), QStringLiteral("dsRegiao"), QStringLiteral("cdPessoa"),
+                                      QStringLiteral("nmpessoa")} + colunasCelulas(),
                           linhas);
 }
 

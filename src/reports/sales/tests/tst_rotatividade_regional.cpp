@@ -127,6 +127,20 @@ TEST_F(RotatividadeRegionalTeste, MesesCivisTotaisEFiltros)
     }
 }
 
+// Two regions of one name: each prints under a header of its own with its own customers, the
+// regions and their customers in the same order on both engines.
+TEST_F(RotatividadeRegionalTeste, DuasRegioesDeUmNomeImpressasSeparadas)
+{
+    insere(db(), QStringLiteral("Regiao"), {{QStringLiteral("cdRegiao"), 3}, {QStringLiteral("dsRegiao"), QStringLiteral("CENTRO")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Cliente SET cdRegiao = 3 WHERE cdPessoa = 301"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto m = imprime(t, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBRegiao")), (QStringList{"CENTRO", "CENTRO", "NORTE"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprNome")), (QStringList{"ANA", "BETO", "DAVI"}));
+}
+
 // The other lists, and their codes.
 TEST_F(RotatividadeRegionalTeste, ListasDasOpcoes)
 {
