@@ -134,6 +134,15 @@ int TDAOParcelaBoleto::AtualizaObservacao(const QSqlDatabase& db, int cdPessoa, 
     });
 }
 
+bool TDAOParcelaBoleto::numeroEmParcela(const QSqlDatabase& db, const QString& nossoNumero)
+{
+    return repassaParcela([&] {
+        return zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Parcela WHERE dsBoleto = :NUMERO LIMIT 1"),
+                               {{"NUMERO", nossoNumero.trimmed()}})
+            .isValid();
+    });
+}
+
 bool TDAOParcelaBoleto::VerificaSeParcelaEstaPaga(const QSqlDatabase& db, const QString& cdPessoa, const QString& nossoNumero,
                                             const QString& documento)
 {

@@ -33,6 +33,8 @@ public:
                                   const QString& dsDocumento, const QString& observacao);
     // True when no unpaid instalment carries the slip number or the document (of the person, when
     // cdPessoa is given).
+    // Whether any instalment (of any person, paid or open) already carries the slip number.
+    static bool numeroEmParcela(const QSqlDatabase& db, const QString& nossoNumero);
     static bool VerificaSeParcelaEstaPaga(const QSqlDatabase& db, const QString& cdPessoa, const QString& nossoNumero,
                                           const QString& documento);
 };

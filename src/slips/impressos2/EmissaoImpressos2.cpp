@@ -208,7 +208,9 @@ BoletoImpressos2 EmissaoImpressos2::grava(const PedidoImpressos2& pedido, const 
             d.DataProcessamento = dataImpressos2(slip.processamento);
             // The slip as the component makes it: a refused one stops here, before any row.
             numero = c->componente().ListadeBoletos.first().NossoNumero;
-            if (!TDAOBoleto::numeroDeOutroCliente(m_db, numero, cdPessoa))
+            // A number that an instalment already carries (the counter set back) is skipped, as
+            // one another customer's slip holds.
+            if (!TDAOParcelaBoleto::numeroEmParcela(m_db, numero) && !TDAOBoleto::numeroDeOutroCliente(m_db, numero, cdPessoa))
                 break;
         }
         if (!pedido.pastaRemessa.isEmpty()) {

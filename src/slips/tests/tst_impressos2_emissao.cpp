@@ -77,6 +77,19 @@ TEST_F(EmissaoImpressos2Teste, UmBoletoParaTodasAsParcelasGuardaADataImpressa)
     EXPECT_TRUE(c.ListadeBoletos.first().Mensagem.contains(QStringLiteral("DataInicioMulta: 11/06/2026")));
 }
 
+// The account's counter set back: a number that an instalment already carries (here the same
+// customer's paid one, its slip row gone) is skipped, the counter advanced past it.
+TEST_F(EmissaoImpressos2Teste, NumeroQueUmaParcelaJaTemEPulado)
+{
+    documento(QStringLiteral("0900"), 10, {{"40", QDate(2026, 2, 10), "40"}});
+    sql(QStringLiteral("UPDATE Parcela SET dsBoleto = '00000000123' WHERE dsLancamento = '0900'"));
+    const ResultadoImpressos2 res = EmissaoImpressos2(db(), 7).emite(pedido());
+    ASSERT_EQ(res.boletos.size(), 1);
+    EXPECT_EQ(res.boletos.first().nossoNumero, QStringLiteral("00000000124"));
+    EXPECT_EQ(contador(), 124);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsBoleto = '00000000124'")), QStringList{"3"});
+}
+
 // A Sicredi account: the number is the processing date's year, the generation byte 2 and the
 // counter ("26200001"), stored and marked as formed, with the bank's digit over cooperative,
 // posto and beneficiary code.
