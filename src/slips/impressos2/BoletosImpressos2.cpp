@@ -193,6 +193,8 @@ void TFrmBoletosImpressos2::montaSacado()
     periodo->addWidget(DTFinal);
     periodo->addStretch();
     grade = new TGradeParcelasBoleto(p);
+    // This screen issues slips for card-agreement sales as well.
+    grade->listaConvenios(true);
     grade->setToolTip(QStringLiteral("Boletos existentes"));
     grade->CbxMarcar->hide();
 

@@ -63,7 +63,7 @@ void TGradeParcelasBoleto::MontaGrid(int cdPessoa, const QDate& de, const QDate&
         limpa();
         return;
     }
-    m_selecao.define(zv::boletos::parcelasAbertas(TTelaMdi::db(), cdPessoa, de, ate));
+    m_selecao.define(zv::boletos::parcelasAbertas(TTelaMdi::db(), cdPessoa, de, ate, m_comConvenios));
     m_carregando = true;
     CbxMarcar->setChecked(false);
     m_carregando = false;

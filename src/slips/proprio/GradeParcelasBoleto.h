@@ -22,6 +22,8 @@ public:
 
     // Lists the customer's open instalments due in the period (empties the grid without a customer).
     void MontaGrid(int cdPessoa, const QDate& de, const QDate& ate);
+    // Whether the listing takes the instalments of card-agreement sales too (off by default).
+    void listaConvenios(bool sim) { m_comConvenios = sim; }
     void limpa();
     // A double click on a data row (0 = first instalment).
     void alterna(int indice);
@@ -38,4 +40,5 @@ private:
 
     zv::boletos::SelecaoParcelas m_selecao;
     bool m_carregando = false;
+    bool m_comConvenios = false;
 };

@@ -6,7 +6,7 @@
 
 namespace zv::boletos {
 
-QList<ParcelaBoleto> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, const QDate& de, const QDate& ate)
+QList<ParcelaBoleto> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, const QDate& de, const QDate& ate, bool comConvenios)
 {
     const QString saldo = zv::dominio::sqlSaldoParcela(QStringLiteral("A"));
     zv::db::Consulta q(db,
@@ -20,11 +20,12 @@ QList<ParcelaBoleto> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, const
                                       "AND L.dsStatus = A.dsStatus "
                                       "INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo "
                                       "WHERE T.dsStatus = 'C' AND L.dsStatus IN ('E', 'X', 'F', 'B') "
-                                      "AND L.dsCancelado IS NULL AND L.cdConvenio IS NULL "
+                                      "AND L.dsCancelado IS NULL %3"
                                       "AND A.dtVencimento >= :de AND A.dtVencimento <= :ate AND A.cdPessoa = :pessoa "
                                       "AND %1 > 0 "
                                       "ORDER BY A.dtVencimento, A.dsLancamento, A.nrParcelas")
-                           .arg(saldo, zv::dominio::sqlColunasListada(QStringLiteral("A"))));
+                           .arg(saldo, zv::dominio::sqlColunasListada(QStringLiteral("A")),
+                                comConvenios ? QString() : QStringLiteral("AND L.cdConvenio IS NULL ")));
     q.executa({{"de", de}, {"ate", ate}, {"pessoa", cdPessoa}});
     QList<ParcelaBoleto> lista;
     while (q.proxima()) {

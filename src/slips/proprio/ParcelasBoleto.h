@@ -34,9 +34,10 @@ struct ParcelaBoleto {
 TParcela parcelaDominio(const ParcelaBoleto& p);
 
 // The customer's open receivable instalments due in the period (both days included), by due date:
-// launches of kinds E, X, F and B, not cancelled, not charged to a card administrator, of a
-// receivable launch type.
-QList<ParcelaBoleto> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, const QDate& de, const QDate& ate);
+// launches of kinds E, X, F and B, not cancelled, of a receivable launch type, and not of a card
+// agreement unless `comConvenios` (the second slip screen lists those too).
+QList<ParcelaBoleto> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, const QDate& de, const QDate& ate,
+                                     bool comConvenios = false);
 
 // The marks of the selection grid, without widgets: at most `limite` instalments per slip, the
 // count and the value (sum of the marked balances).

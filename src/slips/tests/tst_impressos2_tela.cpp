@@ -55,6 +55,18 @@ protected:
     QStringList pastas;
 };
 
+// An instalment of a card-agreement sale is offered here too (the own slip screen leaves it out).
+TEST_F(TelaImpressos2, ParcelaDeVendaDeConvenioListada)
+{
+    documento(QStringLiteral("2002"), 10, {{"80", QDate(2026, 7, 10)}});
+    sql(QStringLiteral("UPDATE Lancto SET cdConvenio = 9 WHERE dsLancamento = '2002'"));
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->grade->listados(), 4);
+    EXPECT_EQ(t->grade->lblListados->text(), QStringLiteral("Listados --> 4"));
+    EXPECT_EQ(parcelasAbertas(db(), 10, QDate(2026, 1, 1), QDate(2026, 12, 31)).size(), 3);
+}
+
 // From the menu: the three instalments marked give one slip, stored before it is previewed, and
 // its remittance file named after its number in the remittance folder.
 TEST_F(TelaImpressos2, TresParcelasUmBoletoComRemessa)
