@@ -269,10 +269,12 @@ NotaXML leNotaXML(const NoXml& raiz, const ConfiguracaoLeitura& cfg)
         const NoXml* prod = det->filho(QStringLiteral("prod"));
         ItemNotaImportada i;
         using namespace colnf;
-        i[DescricaoFornecedor] = le(prod, "xProd").remove(QLatin1Char('|'));
-        if (i[DescricaoFornecedor].isEmpty())
-            break;
+        // Only `det` elements are walked, so a name left empty once "|" is removed is an invoice
+        // line all the same: it is kept under its supplier code, never the end of the items.
         i[Chave] = i[CodFornecedor] = le(prod, "cProd");
+        i[DescricaoFornecedor] = le(prod, "xProd").remove(QLatin1Char('|'));
+        if (i[DescricaoFornecedor].trimmed().isEmpty())
+            i[DescricaoFornecedor] = i[CodFornecedor];
         i[cEAN] = le(prod, "cEAN");
         i[cEANTrib] = le(prod, "cEANTrib");
         i[CodProprio] = NaoVinculado;

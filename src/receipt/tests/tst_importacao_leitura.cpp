@@ -157,6 +157,23 @@ TEST(ImportacaoLeitura, RegimesServicoEValores)
     EXPECT_EQ(semImposto.nota.itens.at(0)[colnf::vUnCom], QStringLiteral("0,01"));
 }
 
+// An item whose name is only "|" does not end the invoice's items: every line is read, that one
+// under its supplier code.
+TEST(ImportacaoLeitura, ItemSemNomeNaoCortaOsSeguintes)
+{
+    const QString imposto = QStringLiteral("<imposto><ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS></imposto>");
+    QString dets;
+    for (const char* nome : {"PRIMEIRO", "|", "TERCEIRO"})
+        dets += QStringLiteral("<det><prod><cProd>C%1</cProd><xProd>%2</xProd><qCom>1</qCom><vUnCom>1.00</vUnCom></prod>%3</det>")
+                    .arg(dets.count(QStringLiteral("<det>")) + 1).arg(QString::fromLatin1(nome), imposto);
+    const NotaXML n = leItem(QStringLiteral("<CRT>3</CRT>"), dets);
+    ASSERT_EQ(n.nota.itens.size(), 3);
+    EXPECT_EQ(n.nota.itens.at(0)[colnf::DescricaoFornecedor], QStringLiteral("PRIMEIRO"));
+    EXPECT_EQ(n.nota.itens.at(1)[colnf::DescricaoFornecedor], QStringLiteral("C2"));
+    EXPECT_EQ(n.nota.itens.at(1)[colnf::CodFornecedor], QStringLiteral("C2"));
+    EXPECT_EQ(n.nota.itens.at(2)[colnf::DescricaoFornecedor], QStringLiteral("TERCEIRO"));
+}
+
 // A plain NFe without the distribution wrapper, a non-numeric number and a batch without a
 // readable quantity are not distribution files.
 TEST(ImportacaoLeitura, ArquivosQueNaoSaoDeDistribuicao)
