@@ -33,9 +33,10 @@ void RateiaDespesasAcessorias(QList<TItensEntrada>& itens, zv::Currency despesas
 {
     if (!(totalProdutos > zv::Currency()))
         return;
-    const double razao = despesas.paraDouble() / totalProdutos.paraDouble();
+    // Each unit's share keeps the money's four decimals: rounded to the cent per unit, cheap units
+    // in a large quantity would carry far more (or less) than the invoice's expenses.
     for (TItensEntrada& it : itens)
-        it.setvlDespesasAcc(zv::Currency::arredondaCasas(razao * it.vlUnitarioBruto().paraDouble(), 2));
+        it.setvlDespesasAcc(despesas * it.vlUnitarioBruto() / totalProdutos);
 }
 
 QString SomaIpiItens(const QList<LinhaIpi>& linhas)

@@ -255,10 +255,18 @@ TEST_F(ItemEntradaRegras, DespesasAcessoriasSomasEListasDoCabecalho)
     itens[1].setvlUnitarioBruto(zv::Currency::paraQuatroCasas(7.33));
     RateiaDespesasAcessorias(itens, zv::Currency::paraQuatroCasas(10), zv::Currency::paraQuatroCasas(100));
     EXPECT_EQ(itens[0].vlDespesasAcc(), zv::Currency::paraQuatroCasas(0.25));
-    EXPECT_EQ(itens[1].vlDespesasAcc(), zv::Currency::paraQuatroCasas(0.73));
+    EXPECT_EQ(itens[1].vlDespesasAcc(), zv::Currency::paraQuatroCasas(0.733));
     // Without a products total nothing is spread.
     RateiaDespesasAcessorias(itens, zv::Currency::paraQuatroCasas(50), zv::Currency());
     EXPECT_EQ(itens[0].vlDespesasAcc(), zv::Currency::paraQuatroCasas(0.25));
+    // Cheap units in a large quantity: the lines' expenses (share × quantity, as the save stores
+    // them) add up to the invoice's 7,77, not 9,00 with the share rounded to the cent per unit.
+    QList<TItensEntrada> baratos(2);
+    baratos[0].setvlUnitarioBruto(zv::Currency::paraQuatroCasas(3.333));
+    baratos[1].setvlUnitarioBruto(zv::Currency::paraQuatroCasas(0.10));
+    RateiaDespesasAcessorias(baratos, zv::Currency::paraQuatroCasas(7.77), zv::Currency::paraQuatroCasas(1000));
+    const zv::Currency linhas = baratos[0].vlDespesasAcc() * std::int64_t(300) + baratos[1].vlDespesasAcc();
+    EXPECT_EQ(linhas.arredondaFormatado(2), zv::Currency::paraQuatroCasas(7.77));
 
     EXPECT_EQ(SomaIpiItens({{QStringLiteral("ARROZ"), QStringLiteral("1,25")},
                             {QStringLiteral("ITEM EXCLUIDO"), QStringLiteral("9,00")},
