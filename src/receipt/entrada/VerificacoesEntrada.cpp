@@ -286,29 +286,38 @@ bool validarCSTPisCofins(int tipo, const QString& tpEmpresa, int cdProduto, cons
     return true;
 }
 
-NotaExistente Verificar_NotaExistente(const QString& numero, const QString& status, int cdPessoa, bool reaberta, int tamanhoMaximo)
+NotaExistente Verificar_NotaExistente(const QString& numero, const QString& status, int cdPessoa, bool reaberta, int tamanhoMaximo,
+                                      QString* livre)
 {
-    if (reaberta || !TNEGEntrada::getEntradaJaExiste(numero, status, cdPessoa))
+    if (reaberta)
         return NotaExistente::Segue;
-    QString serie = zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT dsSerie FROM Lancto WHERE dsLancamento = :lanc AND cdPessoa = :cd "
-                                                                   "AND dsStatus = :status LIMIT 1"),
-                                    {{"lanc", numero}, {"cd", cdPessoa}, {"status", status}})
-                        .toString();
-    const bool sim = zv::mensagens().perguntaPadrao(
-        QStringLiteral("Já existe uma nota fiscal com essa numeração para esse fornecedor com a série: ") + serie
-            + QStringLiteral(". Deseja lançar a entrada mesmo assim?"),
-        zv::Mensagens::Botao::Nao, QStringLiteral("Confirmação"));
-    if (!sim)
-        return NotaExistente::Para;
-    // The zero would push the number's last character out of its column: another number.
-    const QString prefixado = QLatin1Char('0') + numero;
-    if (prefixado.size() > tamanhoMaximo) {
-        zv::mensagens().avisa(QStringLiteral("O número %1, com o zero à esquerda, passa de %2 caracteres: altere o número para lançar "
-                                             "esta entrada.")
-                                  .arg(prefixado)
-                                  .arg(tamanhoMaximo));
-        return NotaExistente::Para;
+    QString candidato = numero;
+    while (TNEGEntrada::getEntradaJaExiste(candidato, status, cdPessoa)) {
+        const QString serie = zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT dsSerie FROM Lancto WHERE dsLancamento = :lanc "
+                                                                             "AND cdPessoa = :cd AND dsStatus = :status LIMIT 1"),
+                                              {{"lanc", candidato}, {"cd", cdPessoa}, {"status", status}})
+                                  .toString();
+        const bool sim = zv::mensagens().perguntaPadrao(
+            QStringLiteral("Já existe uma nota fiscal com essa numeração para esse fornecedor com a série: ") + serie
+                + QStringLiteral(". Deseja lançar a entrada mesmo assim?"),
+            zv::Mensagens::Botao::Nao, QStringLiteral("Confirmação"));
+        if (!sim)
+            return NotaExistente::Para;
+        // The zero would push the number's last character out of its column: another number.
+        const QString prefixado = QLatin1Char('0') + candidato;
+        if (prefixado.size() > tamanhoMaximo) {
+            zv::mensagens().avisa(QStringLiteral("O número %1, com o zero à esquerda, passa de %2 caracteres: altere o número para "
+                                                 "lançar esta entrada.")
+                                      .arg(prefixado)
+                                      .arg(tamanhoMaximo));
+            return NotaExistente::Para;
+        }
+        candidato = prefixado;
     }
+    if (candidato == numero)
+        return NotaExistente::Segue;
+    if (livre)
+        *livre = candidato;
     return NotaExistente::Prefixa;
 }
 

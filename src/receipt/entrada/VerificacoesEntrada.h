@@ -60,10 +60,12 @@ bool validarCSTPisCofins(int tipo, const QString& tpEmpresa, int cdProduto, cons
 // What the duplicate check decided.
 enum class NotaExistente { Segue, Prefixa, Para };
 // A stored launch of this number, status letter and person: asks whether to save anyway (Yes: the
-// number gets a leading "0"). A reopened or changed receipt goes on.
+// number gets a leading "0"). The number with the zero is checked the same way, asked again while
+// it is stored too, so Prefixa always hands a free number (`livre`: the number to save under).
+// A reopened or changed receipt goes on.
 // `tamanhoMaximo`: the number's column size; a number that fills it cannot take the leading zero.
 NotaExistente Verificar_NotaExistente(const QString& numero, const QString& status, int cdPessoa, bool reaberta,
-                                      int tamanhoMaximo = 32767);
+                                      int tamanhoMaximo = 32767, QString* livre = nullptr);
 
 // The access key of a model-55 document: asks for it (pedeChave answers false when cancelled)
 // and answers whether the save may go on; `chave` keeps a valid answer.

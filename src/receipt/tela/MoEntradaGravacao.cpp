@@ -241,10 +241,11 @@ void TFrmEntradas::BtnConfirmarClick()
     // The duplicate check by the kind's own status letter.
     const QString status = TEntrada::statusNatureza(tipo);
     const int cdPessoa = CbxCdNome->currentText().toInt();
+    QString livre;
     switch (Verificar_NotaExistente(EdtLancto->text().trimmed(), status, cdPessoa, vLocalizarNota || vAlteracao == 1,
-                                    EdtLancto->maxLength())) {
+                                    EdtLancto->maxLength(), &livre)) {
     case NotaExistente::Para: return;
-    case NotaExistente::Prefixa: EdtLancto->setText(QLatin1Char('0') + EdtLancto->text()); break;
+    case NotaExistente::Prefixa: EdtLancto->setText(livre); break;
     case NotaExistente::Segue: break;
     }
 
@@ -457,10 +458,11 @@ bool TFrmEntradas::confereParaPagamento()
     VerificaAlteracao();
     // The duplicate check by the kind's own status letter, as the save without payment does: the
     // receipt is stored under that letter.
+    QString livre;
     switch (Verificar_NotaExistente(EdtLancto->text().trimmed(), TEntrada::statusNatureza(tipo), cdPessoa,
-                                    vLocalizarNota || vAlteracao == 1, EdtLancto->maxLength())) {
+                                    vLocalizarNota || vAlteracao == 1, EdtLancto->maxLength(), &livre)) {
     case NotaExistente::Para: return false;
-    case NotaExistente::Prefixa: EdtLancto->setText(QLatin1Char('0') + EdtLancto->text()); break;
+    case NotaExistente::Prefixa: EdtLancto->setText(livre); break;
     case NotaExistente::Segue: break;
     }
     return true;

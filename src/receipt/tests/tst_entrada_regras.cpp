@@ -118,6 +118,20 @@ TEST_F(EntradaRegras, NotaExistentePelaLetraDoTipo)
         EXPECT_EQ(Verificar_NotaExistente(QString::fromLatin1(c.numero), QString::fromLatin1(c.status), 10, c.reaberta), c.esperado);
         EXPECT_EQ(mensagens().registros().size(), c.pergunta ? 1u : 0u);
     }
+    // "0100" is stored too: Yes is asked again for it and the number handed is the free "00100",
+    // never one the save then refuses as a duplicate.
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dsEmitente, dsSerie) VALUES ('0100', 10, 'P', 'T', '1')"));
+    mensagens().limpa();
+    mensagens().responde({true, true});
+    QString livre;
+    EXPECT_EQ(Verificar_NotaExistente(QStringLiteral("100"), QStringLiteral("P"), 10, false, 32767, &livre), NotaExistente::Prefixa);
+    EXPECT_EQ(livre, QStringLiteral("00100"));
+    EXPECT_EQ(mensagens().registros().size(), 2u);
+    mensagens().limpa();
+    mensagens().responde({true});
+    EXPECT_EQ(Verificar_NotaExistente(QStringLiteral("100"), QStringLiteral("P"), 10, false, 4, &livre), NotaExistente::Para);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O número 00100, com o zero à esquerda, passa de 4 caracteres: altere o número para "
+                                                   "lançar esta entrada."));
     mensagens().limpa();
     mensagens().responde({false});
     Verificar_NotaExistente(QStringLiteral("200"), QStringLiteral("C"), 10, false);
