@@ -106,7 +106,9 @@ BoletoEmitido EmissaoBoleto::emite(const PedidoBoleto& pedido) const
 BoletoEmitido EmissaoBoleto::emiteCupom(const ContaBoleto& conta, const ParcelaBoleto& parcela, const QDate& dtProcessamento,
                                         const QList<ParcelaBoleto>& renumerar, const QString& numDocumento) const
 {
-    return grava(conta, parcela.cdPessoa, {{parcela, parcela.valor}}, false, parcela.valor, parcela.vencimento,
+    // What is still owed, as the single slip charges: a partly received or discounted instalment
+    // is not charged again for what was paid.
+    return grava(conta, parcela.cdPessoa, {{parcela, parcela.saldo}}, false, parcela.saldo, parcela.vencimento,
                  dtProcessamento, renumerar, numDocumento);
 }
 

@@ -49,7 +49,7 @@ public:
     EmissaoBoleto(const QSqlDatabase& db, const CalculoChaves& calculo, int cdUsuario);
 
     BoletoEmitido emite(const PedidoBoleto& pedido) const;
-    // One coupon of a booklet: the instalment's own value and due date. `renumerar` (the marked
+    // One coupon of a booklet: the instalment's open balance and its due date. `renumerar` (the marked
     // instalments) get `numDocumento` in the same transaction when it is not blank.
     BoletoEmitido emiteCupom(const ContaBoleto& conta, const ParcelaBoleto& parcela, const QDate& dtProcessamento,
                              const QList<ParcelaBoleto>& renumerar = {}, const QString& numDocumento = {}) const;

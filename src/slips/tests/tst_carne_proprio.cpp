@@ -94,6 +94,22 @@ TEST_F(CarneProprio, TresParcelasDaoTresCuponsDeNumerosSeguidosCadaUmComSeuValor
     EXPECT_EQ(eventos(), QStringList(3, QStringLiteral("Impressão de boleto bancario A4||14|7")));
 }
 
+// A partly received instalment: its coupon charges what is still owed (100,00 less 40,00), in
+// figures, in the bars and in the stored slip, as the single slip does.
+TEST_F(CarneProprio, CupomDeParcelaParcialmentePagaCobraOSaldo)
+{
+    contaBradesco();
+    cliente(10, QStringLiteral("MARIA DA SILVA"));
+    documento(QStringLiteral("1001"), 10, {{"100", QDate(2026, 4, 10), "40"}});
+    auto* t = abreCarne();
+    ASSERT_NE(t, nullptr);
+    t->btnImprimir->click();
+    ASSERT_EQ(m_cupons.size(), 1u) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(m_cupons[0].codigoBarras.mid(9, 10), QStringLiteral("0000006000"));
+    EXPECT_EQ(m_cupons[0].modelo->textosDe(QStringLiteral("ValorDocumento2")), QStringList{QStringLiteral("60,00")});
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CAST(CAST(Valor * 100 AS INTEGER) AS VARCHAR(20)) FROM Boleto")), QStringList{"6000"});
+}
+
 TEST_F(CarneProprio, CupomQueNaoSeGravaNaoImprimeENadaDeleFica)
 {
     tresParcelas();
