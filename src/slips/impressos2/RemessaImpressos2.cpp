@@ -38,7 +38,7 @@ QStringList uneRemessas(const QList<QByteArray>& arquivos, const QStringList& no
     if (arquivos.isEmpty())
         throw zv::Erro(QStringLiteral("Selecione os arquivos que deseja unir."));
     QStringList detalhes;
-    QString cabecalho, trailer, banco;
+    QString cabecalho, trailer, banco, beneficiario;
     for (int i = 0; i < arquivos.size(); ++i) {
         const QString nome = i < nomes.size() ? QFileInfo(nomes.at(i)).fileName() : QString::number(i + 1);
         const QStringList linhas = linhasDe(arquivos.at(i));
@@ -49,10 +49,17 @@ QStringList uneRemessas(const QList<QByteArray>& arquivos, const QStringList& no
         if (!valido)
             throw zv::Erro(QStringLiteral("O arquivo %1 não é uma remessa CNAB 400.").arg(nome));
         const QString bancoArquivo = linhas.first().mid(76, 3);
-        if (banco.isEmpty())
+        // Positions 27-46 of the header name the beneficiary as the bank knows it (company code,
+        // or agency and account): files of two accounts cannot share the first file's header.
+        const QString beneficiarioArquivo = linhas.first().mid(26, 20);
+        if (banco.isEmpty()) {
             banco = bancoArquivo;
-        else if (banco != bancoArquivo)
+            beneficiario = beneficiarioArquivo;
+        } else if (banco != bancoArquivo) {
             throw zv::Erro(QStringLiteral("O arquivo %1 é de outro banco (%2).").arg(nome, bancoArquivo));
+        } else if (beneficiario != beneficiarioArquivo) {
+            throw zv::Erro(QStringLiteral("O arquivo %1 é de outra conta do banco (%2).").arg(nome, beneficiarioArquivo.trimmed()));
+        }
         if (cabecalho.isEmpty())
             cabecalho = linhas.first();
         for (int j = 1; j < linhas.size() - 1; ++j)

@@ -22,9 +22,12 @@ QString registro(QChar tipo, const QString& marca, int sequencia, const QString&
     return l + QStringLiteral("%1").arg(sequencia, 6, 10, QLatin1Char('0'));
 }
 
-QByteArray arquivo(const QString& nome, int detalhes, const QString& banco = QStringLiteral("237"))
+// `beneficiario`: the header's 27-46, the company code or agency and account the bank knows it by.
+QByteArray arquivo(const QString& nome, int detalhes, const QString& banco = QStringLiteral("237"), const QString& beneficiario = {})
 {
-    QByteArray r = registro(QLatin1Char('0'), nome + QStringLiteral("H"), 1, banco).toLatin1() + "\r\n";
+    QString cabecalho = registro(QLatin1Char('0'), nome + QStringLiteral("H"), 1, banco);
+    cabecalho.replace(26, 20, beneficiario.leftJustified(20, QLatin1Char(' ')));
+    QByteArray r = cabecalho.toLatin1() + "\r\n";
     for (int i = 1; i <= detalhes; ++i)
         r += registro(QLatin1Char('1'), nome + QStringLiteral("D%1").arg(i), i + 1, banco).toLatin1() + "\r\n";
     r += registro(QLatin1Char('9'), nome + QStringLiteral("T"), detalhes + 2, banco).toLatin1() + "\r\n";
@@ -82,6 +85,12 @@ TEST(UniaoRemessas, ArquivosQueNaoSeJuntamSaoRecusados)
         {"sem trailer", {arquivo(QStringLiteral("A"), 1).left(802)}, "O arquivo a.txt não é uma remessa CNAB 400."},
         {"outro banco", {arquivo(QStringLiteral("A"), 1), arquivo(QStringLiteral("B"), 1, QStringLiteral("341"))},
          "O arquivo b.txt é de outro banco (341)."},
+        // Two accounts of one bank cannot share the first file's header: B's slips would be
+        // registered against A's account.
+        {"outra conta do banco",
+         {arquivo(QStringLiteral("A"), 1, QStringLiteral("237"), QStringLiteral("00000000000001234567")),
+          arquivo(QStringLiteral("B"), 1, QStringLiteral("237"), QStringLiteral("00000000000007654321"))},
+         "O arquivo b.txt é de outra conta do banco (00000000000007654321)."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
