@@ -279,9 +279,10 @@ public:
     static void InserePromocao(zv::db::Transacao& t, const TLinhaPromocao& p);
     static void AlteraPromocao(zv::db::Transacao& t, const TLinhaPromocao& p);
     // The promotion row as scheduled (flag "N") with these prices and dates; `alteracao` valid
-    // also marks the product changed on that day and active again.
+    // also marks the product changed on that day and active again. With `emVigorHoje` valid, a
+    // promotion running now stays running ("S") when the new dates still cover that day.
     static void AgendaPromocao(zv::db::Transacao& t, int cdProduto, double varejo, double atacado, const QDate& inicio,
-                               const QDate& fim, const QDate& alteracao = {});
+                               const QDate& fim, const QDate& alteracao = {}, const QDate& emVigorHoje = {});
     // A scheduled promotion ("N") starts now: flag "S", start `hoje`. False when the row was not scheduled.
     static bool AtivaPromocao(zv::db::Transacao& t, int cdProduto, const QDate& hoje);
     // A running promotion with a retail price ends now (prices 0, no dates, flag "N"). False

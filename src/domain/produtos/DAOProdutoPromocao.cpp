@@ -60,15 +60,17 @@ void TDAOProduto::AlteraPromocao(Transacao& t, const TLinhaPromocao& p)
 }
 
 void TDAOProduto::AgendaPromocao(Transacao& t, int cdProduto, double varejo, double atacado, const QDate& inicio,
-                                 const QDate& fim, const QDate& alteracao)
+                                 const QDate& fim, const QDate& alteracao, const QDate& emVigorHoje)
 {
     zv::exigeNumero(varejo, QStringLiteral("Promoção de varejo"));
     zv::exigeNumero(atacado, QStringLiteral("Promoção de atacado"));
+    const bool cobreHoje = emVigorHoje.isValid() && inicio <= emVigorHoje && fim >= emVigorHoje;
     zv::db::executa(t.db(),
                     QStringLiteral("UPDATE ItePromocao SET vlPreco = :VLPRECO, dtInicio = :DTINICIAL, dtFim = :DTFINAL, "
-                                   "dsPromocao = 'N', vlAtacado = :VLPRECOAT WHERE cdProduto = :CDPRODUTO"),
+                                   "dsPromocao = CASE WHEN :MANTEM = 'S' AND dsPromocao = 'S' THEN 'S' ELSE 'N' END, "
+                                   "vlAtacado = :VLPRECOAT WHERE cdProduto = :CDPRODUTO"),
                     {{"VLPRECO", varejo}, {"DTINICIAL", inicio}, {"DTFINAL", fim}, {"VLPRECOAT", atacado},
-                     {"CDPRODUTO", cdProduto}});
+                     {"MANTEM", cobreHoje ? QStringLiteral("S") : QStringLiteral("N")}, {"CDPRODUTO", cdProduto}});
     if (alteracao.isValid())
         MarcaAlteracaoAtiva(t, cdProduto, alteracao);
 }

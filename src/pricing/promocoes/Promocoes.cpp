@@ -199,7 +199,8 @@ void GravacaoPromocoes::altera(const QList<LinhaPromocao>& linhas, const Promoco
         codigos << l.cdProduto;
     confere(t, codigos, listadas);
     for (const LinhaPromocao& l : linhas) {
-        TDAOProduto::AgendaPromocao(t, l.cdProduto, l.varejo, l.atacado, l.inicio, l.fim);
+        // A running promotion corrected here stays in force while its dates still cover the day.
+        TDAOProduto::AgendaPromocao(t, l.cdProduto, l.varejo, l.atacado, l.inicio, l.fim, {}, dataExecucao);
         registra(QStringLiteral("Alteração de Promoção"), l.cdProduto);
     }
     t.confirma();

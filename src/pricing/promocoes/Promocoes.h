@@ -81,8 +81,8 @@ struct GravacaoPromocoes {
     // Scheduling page: every row scheduled ("Criação de Promoção"), its product marked changed
     // today and active.
     void agenda(const QList<LinhaPromocao>& linhas, const PromocoesListadas& listadas) const;
-    // Consult page: every listed row rescheduled ("Alteração de Promoção"); promotions not listed
-    // stay as they are.
+    // Consult page: every listed row rescheduled ("Alteração de Promoção"), a running one staying in
+    // force while its new dates cover the run date; promotions not listed stay as they are.
     void altera(const QList<LinhaPromocao>& linhas, const PromocoesListadas& listadas) const;
     // Start now: scheduled promotions of `codigos` run from `hoje` ("Ativação de Promoção").
     // Answers how many changed.

@@ -124,6 +124,22 @@ TEST_F(Promocoes, SalvarNaConsultaSoReescreveAsLinhasListadas)
     EXPECT_EQ(eventos().last(), QStringLiteral("Alteração de Promoção"));
 }
 
+// A running promotion corrected on the consult page stays running while its new dates cover the
+// day; moved to start later it waits for them; a scheduled one stays scheduled.
+TEST_F(Promocoes, CorrecaoDePromocaoEmVigorNaConsulta)
+{
+    produto(1, QStringLiteral("EM VIGOR"), 10, 9);
+    produto(2, QStringLiteral("ADIADA"), 10, 9);
+    produto(3, QStringLiteral("AGENDADA"), 10, 9);
+    agenda({{1, 8, 7, Hoje, Hoje.addDays(4)}, {2, 8, 7, Hoje, Hoje.addDays(4)}, {3, 8, 7, Hoje.addDays(1), Hoje.addDays(4)}});
+    ativa({1, 2});
+    altera({{1, 7.5, 6.5, Hoje.addDays(-1), Hoje.addDays(5)}, {2, 7.5, 6.5, Hoje.addDays(2), Hoje.addDays(5)},
+            {3, 7.5, 6.5, Hoje, Hoje.addDays(5)}});
+    EXPECT_EQ(estado(1), QStringLiteral("S 7.5 6.5 2026-03-15"));
+    EXPECT_EQ(estado(2), QStringLiteral("N 7.5 6.5 2026-03-18"));
+    EXPECT_EQ(estado(3), QStringLiteral("N 7.5 6.5 2026-03-16"));
+}
+
 // The checks before a save refuse what no promotion can hold; nothing is written.
 TEST_F(Promocoes, VerificacaoRecusaLinhasInvalidas)
 {

@@ -280,6 +280,30 @@ TEST_F(TelasPrecos, DesativarSoAtacadoNaoAnunciaSucesso)
     zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_agendamento.png"));
 }
 
+// Correcting a running promotion on the consult page keeps it in force while its dates still cover
+// the day (the till goes on charging it); dates moved past today take it out until they come.
+TEST_F(TelasPrecos, CorrigirPromocaoAtivaNaConsultaAMantemEmVigor)
+{
+    const QDate hoje(2026, 3, 20);
+    zv::db::Relogio::fixaDataExecucao(hoje);
+    sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S', vlPreco = 2.8, vlAtacado = 0, dtInicio = :i, dtFim = :f WHERE cdProduto = 2"),
+        {{"i", hoje.addDays(-4)}, {"f", hoje.addDays(10)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+    t->RgFiltro->setItemIndex(1);
+    t->ListaPromocoes();
+    ASSERT_GE(t->SgPromocao->rowCount(), 1);
+    ASSERT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("2"));
+    mensagens().limpa();
+    t->BtnMdAlterarClick();
+    t->SgPromocao->item(0, 2)->setText(QStringLiteral("2,70"));
+    t->BtnMdSalvarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração realizada com sucesso!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsPromocao FROM ItePromocao WHERE cdProduto = 2")).toString(), QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM ItePromocao WHERE cdProduto = 2")).toDouble(), 2.7);
+}
+
 // A save on the consult page: the scheduling page's product list then shows the promotional price
 // stored; a save that fails discards the prices and dates typed over the grid, as Cancelar does
 // (grid emptied, period back to today), and the right to change must be asked again.
