@@ -944,7 +944,10 @@ bool TFrmCdDesconto::eventFilter(QObject* alvo, QEvent* e)
     } else if (e->type() == QEvent::KeyRelease && alvo == SgPromocao) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = zv::ehEnter(k);
-        // Keys of the grid that save: the step every key runs.
+        // Keys of the grid that save: the step every key runs. While the grid is being changed
+        // (Alterar), the Enter that ends a cell's edit only confirms the cell.
+        if (enter && editando())
+            return TFrmMdCadastro::eventFilter(alvo, e);
         if (enter)
             zv::guardado(this, [this] { zv::porTecla([this] { RgFiltro->ItemIndex() == 0 ? AtivaPromocoes() : ListaPromocoes(); }); })();
         else if (k->key() == Qt::Key_Delete)

@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -278,6 +279,46 @@ TEST_F(TelasPrecos, DesativarSoAtacadoNaoAnunciaSucesso)
     zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_consulta.png"));
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
     zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_agendamento.png"));
+}
+
+// While the consult grid is being changed, Enter (either key) only confirms the cell typed in: no
+// question about starting the promotion, the typed price kept for the save.
+TEST_F(TelasPrecos, EnterNaGradeEmAlteracaoSoConfirmaACelula)
+{
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', vlPreco = 3, vlAtacado = 0, dtInicio = :i, dtFim = :f WHERE cdProduto = 2"),
+        {{"i", hoje.addDays(3)}, {"f", hoje.addDays(9)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->show();
+    pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+    ASSERT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("2"));
+    t->BtnMdAlterarClick();
+    for (int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        mensagens().limpa();
+        const QModelIndex celula = t->SgPromocao->model()->index(0, 2);
+        t->SgPromocao->setCurrentIndex(celula);
+        t->SgPromocao->edit(celula);
+        auto* editor = qobject_cast<QLineEdit*>(t->SgPromocao->indexWidget(celula));
+        ASSERT_NE(editor, nullptr) << "a célula não abriu o editor";
+        editor->selectAll();
+        zv::teste::digita(editor, QStringLiteral("2,40"));
+        // As the keyboard sends it: the press to the cell's editor, the release to the grid once
+        // the press closed the editor.
+        const Qt::KeyboardModifiers mod = tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QKeyEvent aperta(QEvent::KeyPress, tecla, mod, QStringLiteral("\r"));
+        QApplication::sendEvent(editor, &aperta);
+        zv::teste::processa();
+        QKeyEvent solta(QEvent::KeyRelease, tecla, mod, QStringLiteral("\r"));
+        QApplication::sendEvent(t->SgPromocao, &solta);
+        zv::teste::processa();
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Deseja lançar o produto selecionado da promoção?"))) << tecla;
+        ASSERT_GE(t->SgPromocao->rowCount(), 1);
+        EXPECT_EQ(t->SgPromocao->item(0, 2)->text(), QStringLiteral("2,40")) << tecla;
+        EXPECT_EQ(um(QStringLiteral("SELECT dsPromocao FROM ItePromocao WHERE cdProduto = 2")).toString(), QStringLiteral("N"));
+    }
+    t->BtnMdSalvarClick();
+    EXPECT_NEAR(um(QStringLiteral("SELECT vlPreco FROM ItePromocao WHERE cdProduto = 2")).toDouble(), 2.4, 1e-9);
 }
 
 // Correcting a running promotion on the consult page keeps it in force while its dates still cover
