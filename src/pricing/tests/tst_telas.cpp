@@ -693,7 +693,8 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     const QString margem1 = margem();
     EXPECT_NE(margem1, QStringLiteral("55,00"));
     zv::teste::tecla(editor, Qt::Key_6, Qt::NoModifier, QStringLiteral("6"));
-    EXPECT_NE(margem(), margem1);
+    // Both keys stay in the editor (the first was once taken back when the row was painted).
+    EXPECT_EQ(editor->text(), QStringLiteral("16"));
     EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40")); // the cell takes the price only when left
     editor->setText(QStringLiteral("12,4"));
     zv::teste::tecla(editor, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
@@ -777,6 +778,33 @@ TEST_F(TelasPrecos, RemarcacaoRecusaMargemNegativaEPrecoMalDigitado)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 1")).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 2")).toDouble(), 5);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ItemRemarcacao")).toInt(), 1);
+    delete t;
+}
+
+// A new price typed over "P. Alterado" is what stays in the cell and goes into force: the first key
+// is not taken back when the row's margin is worked out under it (15 typed over 12,40 is 15).
+TEST_F(TelasPrecos, RemarcacaoPrecoDigitadoInteiro)
+{
+    sql(QStringLiteral("UPDATE Configuracao SET informarRemarcacao = 1"));
+    sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 12.4, nrCustoFinal_v = 8, nrMargem = 55 WHERE cdProduto = 1"));
+    permite(813, QStringLiteral("VA"));
+    auto* t = new TfrmInformarRemarcacao;
+    t->show();
+    QApplication::setActiveWindow(t);
+    t->PageControl1->setCurrentWidget(t->tsManual);
+    zv::teste::processa();
+    zv::teste::clica(t->btnMontar);
+    ASSERT_EQ(t->SgDados->rowCount(), 1);
+    zv::teste::digitaNaCelula(t->SgDados, t->SgDados->model()->index(0, 10), QStringLiteral("15"));
+    zv::teste::tecla(QApplication::focusWidget(), Qt::Key_Return);
+    const std::optional<double> digitado = zv::leNumeroTexto(t->SgDados->item(0, 10)->text());
+    ASSERT_TRUE(digitado) << t->SgDados->item(0, 10)->text().toStdString();
+    EXPECT_EQ(*digitado, 15.0) << t->SgDados->item(0, 10)->text().toStdString();
+    t->chkTodos->click();
+    mensagens().limpa();
+    zv::teste::clica(t->btnRemarcar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Remarção de preços realizada com sucesso!"))) << mensagens().textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 1")).toDouble(), 15);
     delete t;
 }
 

@@ -316,9 +316,15 @@ void PaginaRemarcacaoManual::RecalculaMargem(int linha, std::optional<double> pr
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     tela.SgDados->setItem(linha, CMargem, item);
     const QColor fundo = margem < 0 ? QColor(Qt::red) : QColor();
-    for (int c = 0; c < CMarca; ++c)
-        if (QTableWidgetItem* i = tela.SgDados->item(linha, c))
-            i->setBackground(fundo.isValid() ? QBrush(fundo) : QBrush());
+    const QBrush pincel = fundo.isValid() ? QBrush(fundo) : QBrush();
+    for (int c = 0; c < CMarca; ++c) {
+        QTableWidgetItem* i = tela.SgDados->item(linha, c);
+        // A changed cell makes the view write the cell's stored text back into its open editor,
+        // taking back what is being typed: the cell being typed in is painted when it is left.
+        if (!i || i->background() == pincel || tela.SgDados->indexWidget(tela.SgDados->model()->index(linha, c)))
+            continue;
+        i->setBackground(pincel);
+    }
     tela.SgDados->blockSignals(false);
     if (margem < 0)
         defineMarca(linha, false);
