@@ -302,6 +302,10 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
         p.nrCustoFixo = numeroDaLinha(campoDaLinha(l, 27), "custo fixo");
         p.dtAlteracao = data(campoDaLinha(l, 32), "data de alteração");
         p.vlAtacado = numeroDaLinha(campoDaLinha(l, 41), "preço de atacado");
+        // The prices in force and pending alike, as every other writer leaves them: the re-marking
+        // list would otherwise offer the old price back.
+        p.vlPrecoNovo = p.vlPreco;
+        p.vlAtacadoNovo = p.vlAtacado;
         p.dsPromocaoVarejo = campoDaLinha(l, 42);
         p.dsPromocao = campoDaLinha(l, 44);
         TEscritaProduto e;
@@ -314,7 +318,8 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
                                 QStringLiteral("dsCodTributacao"), QStringLiteral("nrOutrosImpostos"), QStringLiteral("nrCustoFixo"),
                                 QStringLiteral("cdCodigoDic"), QStringLiteral("dsMercosul"), QStringLiteral("nrIcmsSub"),
                                 QStringLiteral("dsSituacaoTributaria"), QStringLiteral("dtAlteracao"), QStringLiteral("dsProdutoNota"),
-                                QStringLiteral("nrMargemAtacado"), QStringLiteral("vlAtacado"), QStringLiteral("dsPromocaoVarejo"),
+                                QStringLiteral("nrMargemAtacado"), QStringLiteral("vlAtacado"), QStringLiteral("vlPrecoNovo"),
+                                QStringLiteral("vlAtacadoNovo"), QStringLiteral("dsPromocaoVarejo"),
                                 QStringLiteral("dsPromocao"), QStringLiteral("vlCustoAvulso"), QStringLiteral("dsTIPO_ITEM")};
         // An empty date of change keeps the stored one.
         e.mantidasSeVazias = QStringList{QStringLiteral("dtAlteracao")};

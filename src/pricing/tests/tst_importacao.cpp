@@ -176,6 +176,9 @@ TEST_F(Importacao, AtualizaPeloCodigoDeBarrasEInsereComCodigosSeguidos)
     // The matched product and its own promotion row; the row of the file's code 1 stays.
     EXPECT_EQ(um(u("SELECT nmProduto FROM Produto WHERE cdProduto = 10")).toString(), u("REFRIGERANTE 2L"));
     EXPECT_DOUBLE_EQ(preco("vlPreco", 10), 7.49);
+    // The pending prices follow, so the re-marking list does not offer the old price back.
+    EXPECT_DOUBLE_EQ(preco("vlPrecoNovo", 10), 7.49);
+    EXPECT_DOUBLE_EQ(preco("vlAtacadoNovo", 10), preco("vlAtacado", 10));
     EXPECT_DOUBLE_EQ(preco("vlCompra", 10), 0.01);
     EXPECT_EQ(um(u("SELECT cdGrupo FROM Produto WHERE cdProduto = 10")).toInt(), 2);
     EXPECT_EQ(um(u("SELECT cdClassificacaoFiscal FROM Produto WHERE cdProduto = 10")).toInt(), 5);
