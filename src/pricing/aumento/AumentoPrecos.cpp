@@ -41,7 +41,8 @@ QString condicao(const ParametrosAumento& p, QVariantMap& valores)
         const QString fim = p.referenciaFinal.trimmed().isEmpty() ? p.referenciaInicial : p.referenciaFinal;
         valores.insert(QStringLiteral("Grupo"), p.referenciaInicial);
         valores.insert(QStringLiteral("Grupo2"), fim);
-        return QStringLiteral("dsReferencia BETWEEN :Grupo AND :Grupo2 AND dsAtivo = 'S'");
+        // Compared without case or accents, as typed references are everywhere else.
+        return QStringLiteral("zv_fold(dsReferencia) BETWEEN zv_fold(:Grupo) AND zv_fold(:Grupo2) AND dsAtivo = 'S'");
     }
     case AlvoAumento::Familia:
         valores.insert(QStringLiteral("CDFAMILIA"), p.codigo);

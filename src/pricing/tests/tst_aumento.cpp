@@ -108,6 +108,9 @@ TEST_F(Aumento, EscolhasDoQueAumentar)
          "Aumento dos preços de compra, preço de varejo, de todos os produtos"},
         {"one reference, lowered", AlvoAumento::Referencia, false, TipoPrecoAumento::Atacado, -10, "R2", 1,
          "Diminuição dos preços de venda, preço de atacado, da referência R2"},
+        // Typed in another case, the reference range finds the same products on both engines.
+        {"reference in another case", AlvoAumento::Referencia, false, TipoPrecoAumento::Atacado, -10, "r2", 1,
+         "Diminuição dos preços de venda, preço de atacado, da referência r2"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
