@@ -247,6 +247,15 @@ TEST_F(Analises, GiroDozeMeses)
     f.filtro = FiltroGiro12Meses::Fornecedor;
     f.codigo = 99;
     EXPECT_TRUE(giro12Meses(db(), f, hoje).isEmpty());
+
+    // A pair registered from both products counts its stock once: product 2 still has 0 + 4 + 3.
+    sql(QStringLiteral("INSERT INTO ProdutoSimilar (cdproduto, cdsimilar) VALUES (3, 2)"));
+    f = FiltroGiro12Meses{};
+    f.giro = FiltroGiro12Meses::Baixo;
+    const QList<LinhaGiro12Meses> nosDoisSentidos = giro12Meses(db(), f, hoje);
+    ASSERT_EQ(nosDoisSentidos.size(), 3);
+    EXPECT_EQ(nosDoisSentidos[1].codigo, 2);
+    EXPECT_DOUBLE_EQ(nosDoisSentidos[1].estoque, 7);
 }
 
 // 30, 0 and 0 in the three months before the base and 5 in it: average 10; stock 4 leaves 6 to buy,
