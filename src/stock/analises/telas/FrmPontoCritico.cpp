@@ -225,7 +225,7 @@ void TFrmRelPontoCritico::executa(bool exportar)
                     {{}, meses[1], "Mês2", 183, 16, qtd},
                     {{}, meses[2], "Mês3", 200, 16, qtd},
                     {{}, meses[3], "Mês4", 217, 16, qtd},
-                    {{}, QStringLiteral("Rep."), "REPOSIÇÃO", 234, l - 234, "#,##0.00"}};
+                    {{}, QStringLiteral("Rep."), "REPOSIÇÃO", 234, l - 234, qtd}};
     for (const C& c : cs) {
         if (!c.sobre.isEmpty())
             cab.texto(c.x, 12, 40, 5, c.sobre).negrito();
