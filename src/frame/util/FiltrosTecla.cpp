@@ -15,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -317,6 +318,11 @@ QLabel* rotuloDoCampo(const QWidget* controle)
                 if (l->buddy() == alvo)
                     return l;
         }
+        // A caption laid beside the field in a form's row, without being its buddy.
+        if (const QWidget* pai = alvo->parentWidget())
+            for (QFormLayout* f : pai->findChildren<QFormLayout*>())
+                if (auto* l = qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(alvo))))
+                    return l;
     }
     return nullptr;
 }

@@ -181,6 +181,12 @@ TEST_F(TelasAnalises, AuxilioACompras)
     paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-media-sugestao.png"));
     ASSERT_TRUE(paginas);
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblSugestao")).value(0), QStringLiteral("11,00"));
+    // A malformed percentage is refused naming its box by the caption beside it.
+    t->edtPercentual->setText(QStringLiteral("1,2,3"));
+    mensagens().limpa();
+    EXPECT_EQ(zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QString()), nullptr);
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("no campo \"% Sugestão Pedido\""))) << mensagens().ultimo().toStdString();
+    t->edtPercentual->setText(QStringLiteral("50"));
 
     t->dtBase->setDate(QDate(2020, 1, 1));
     sql(QStringLiteral("DELETE FROM Produto"));
@@ -269,6 +275,12 @@ TEST_F(TelasAnalises, AnaliseParaCompraImprime)
     EXPECT_TRUE(textos.contains(QStringLiteral("3 - ATACADAO")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Filtro por fornecedor: ATACADAO")));
     EXPECT_TRUE(t->BtnImprimir->isEnabled());
+    // A replenishment of three decimals prints whole, as the stock beside it does.
+    sql(QStringLiteral("UPDATE Produto SET nrQtdReal = 7.875 WHERE cdProduto = 1"));
+    paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QString());
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("2,125"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("7,875")));
 }
 
 // The product list prints its summary and, under "Trib-Icms %", the product's tax situation beside
