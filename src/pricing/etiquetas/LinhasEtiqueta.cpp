@@ -67,6 +67,19 @@ QString codigoData(const QDate& data)
     return data.toString(QStringLiteral("MM")) + QString::number(data.year() % 10);
 }
 
+namespace {
+
+// The fields of a data line, each ended by ";": a ";" inside a text becomes "," so that it never
+// shifts the fields after it.
+QString juntaCampos(QStringList campos)
+{
+    for (QString& c : campos)
+        c.replace(QLatin1Char(';'), QLatin1Char(','));
+    return campos.join(QLatin1Char(';')) + QLatin1Char(';');
+}
+
+} // namespace
+
 QString linhaProduto(const ProdutoEtiqueta& p, const OpcoesLinhaProduto& o)
 {
     const int largBarras = o.barras12 ? 12 : 15;
@@ -90,7 +103,7 @@ QString linhaProduto(const ProdutoEtiqueta& p, const OpcoesLinhaProduto& o)
         c << QStringLiteral("R$ ") + precoEtiqueta(p.precoPromocao);
     }
     c << p.dsPrateleira << p.cdCodigoDic;
-    return c.join(QLatin1Char(';')) + QLatin1Char(';');
+    return juntaCampos(c);
 }
 
 QString linhaEndereco(const PessoaEtiqueta& p, bool escolhidos)
@@ -104,7 +117,7 @@ QString linhaEndereco(const PessoaEtiqueta& p, bool escolhidos)
         c << corta(completa(p.dsBairro + QStringLiteral(" | ") + p.dsComplemento, 50), 50);
     c << corta(completa(corta(completa(cepFormatado(p.dsCep), 10), 10) + QLatin1Char(' ') + p.dsCidade, 31), 31) +
              QLatin1Char('/') + p.dsUF;
-    return c.join(QLatin1Char(';')) + QLatin1Char(';');
+    return juntaCampos(c);
 }
 
 QString linhaDadosCliente(const PessoaEtiqueta& p)
@@ -113,7 +126,7 @@ QString linhaDadosCliente(const PessoaEtiqueta& p)
     c << corta(completa(QString::number(p.cdPessoa), 5), 5) << corta(completa(p.nmPessoa, 40), 40)
       << corta(completa(p.cpf, 14), 14) << corta(completa(p.razao, 14), 14)
       << (p.dtCadastro.isValid() ? p.dtCadastro.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    return c.join(QLatin1Char(';')) + QLatin1Char(';');
+    return juntaCampos(c);
 }
 
 QStringList blocosTela(LayoutTela layout, const ProdutoEtiqueta& p, int quantidade, const QString& loja)

@@ -154,6 +154,21 @@ TEST_F(Etiquetas, LinhasDePessoas)
     p.dsCep.clear();
     EXPECT_EQ(linhaEndereco(p, false).section(QLatin1Char(';'), 3, 3), completa(u("           CAMPINAS"), 31) + u("/SP"));
     EXPECT_EQ(linhaDadosCliente(p), u("7    ;") + completa(u("MARIA"), 40) + u(";12345678901   ;RG1           ;04/03/2020;"));
+    // A ";" inside a text is never a separator: every line keeps its fields.
+    p.nmLogradouro = u("QD 3; LT 5");
+    p.dsComplemento = u("BL; 2");
+    p.nmPessoa = u("MARIA; JOSE");
+    EXPECT_EQ(linhaEndereco(p, false).count(QLatin1Char(';')), 4);
+    EXPECT_TRUE(linhaEndereco(p, false).contains(u("QD 3, LT 5")));
+    EXPECT_EQ(linhaDadosCliente(p).count(QLatin1Char(';')), 5);
+    ProdutoEtiqueta biscoito;
+    biscoito.cdProduto = 9;
+    biscoito.nmProduto = u("BISCOITO; MAISENA AÇÚCAR");
+    biscoito.dsReferencia = u("R;1");
+    biscoito.dsPrateleira = u("P;2");
+    const QString linha = linhaProduto(biscoito, OpcoesLinhaProduto{});
+    EXPECT_EQ(linha.count(QLatin1Char(';')), 9) << linha.toStdString();
+    EXPECT_EQ(linha.section(QLatin1Char(';'), 1, 1), u("BISCOITO, MAISENA AÇÚCAR"));
 }
 
 TEST_F(Etiquetas, NadaMarcadoNaoConsultaENaoGeraTexto)
