@@ -3,6 +3,7 @@
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
@@ -106,7 +107,8 @@ double custoUnitario(const QList<ItemOrdem>& insumos, const QList<ItemOrdem>& ac
     for (const ItemOrdem& i : insumos)
         custo += quatro(i.nrQtd * i.nrCustoUnit);
     const double q = somaQuantidade(acabados);
-    return q != 0 ? custo.paraDouble() / q : 0;
+    // Shown and stored with the configured price decimals, as every cost of the screen.
+    return q != 0 ? zv::casas::arredondaPreco(custo.paraDouble() / q) : 0;
 }
 
 ResultadoOrdem calculaRendimento(const QList<ItemOrdem>& insumos, const QList<ItemOrdem>& acabados)

@@ -1,4 +1,5 @@
 #include "stock/producao/Industrializacao.h"
+#include "frame/session/CasasDecimais.h"
 #include "stock/producao/MontagemProduto.h"
 #include "TesteEstoque.h"
 
@@ -175,7 +176,13 @@ TEST_F(Ordens, ExemploDeRendimentoECusto)
     EXPECT_EQ(r.pResiduo, zv::Currency::deInteiro(20));
     EXPECT_EQ(r.custoFabricacao, zv::Currency::deInteiro(205));
     EXPECT_EQ(r.precoVendaPA, zv::Currency::deInteiro(400));
-    EXPECT_DOUBLE_EQ(custoUnitario(o.insumos, o.acabados), 2.5625);
+    // 205,00 / 80 = 2,5625, with the configured price decimals.
+    EXPECT_DOUBLE_EQ(custoUnitario(o.insumos, o.acabados), zv::casas::arredondaPreco(2.5625));
+    // 205,00 / 3 never stores 68,3333…: the configured decimals only.
+    OrdemProducao tres = ordem();
+    tres.acabados[0].nrQtd = 3;
+    EXPECT_DOUBLE_EQ(custoUnitario(tres.insumos, tres.acabados), zv::casas::arredondaPreco(205.0 / 3));
+    EXPECT_NE(custoUnitario(tres.insumos, tres.acabados), 205.0 / 3);
     const struct { const char* tipo; const char* kind; } tipos[] = {{"00", "MR"}, {"01", "MP"}, {"02", "EM"}, {"04", "PA"}, {"10", "OI"}, {"07", "07"}, {"xx", "MR"}};
     for (const auto& t : tipos)
         EXPECT_EQ(tipoDoItem(QLatin1String(t.tipo)), QLatin1String(t.kind)) << t.tipo;
@@ -196,7 +203,7 @@ TEST_F(Ordens, CicloDeVidaMoveEstoqueUmaVez)
     EXPECT_DOUBLE_EQ(contabil(10), 400);
     EXPECT_DOUBLE_EQ(estoque(11), 40);
     EXPECT_DOUBLE_EQ(estoque(20), 80);
-    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 20")), 2.5625);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 20")), zv::casas::arredondaPreco(2.5625));
     const auto carregada = carregaOrdem(db(), id);
     ASSERT_TRUE(carregada);
     EXPECT_TRUE(carregada->finalizada());
