@@ -726,6 +726,27 @@ TEST_F(CadastroSenhas, SalvarGuardaTodaColunaArmazenada)
               (QStringList{"11 - - - X - X", "21 S - - - - X", "419 - - - X - X", "616 X X X X X X", "999 X - X - X X"}));
 }
 
+// A value another program stored grants nothing and shows unticked: the screen tells what the
+// user may do. A save without touching it keeps it; ticking it grants "X".
+TEST_F(CadastroSenhas, ValorDeOutroProgramaApareceDesmarcado)
+{
+    usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+    permissao(QStringLiteral("JOAO"), 11, QStringLiteral("X S - - -"));
+    logaComo(QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("JOAO"));
+    EXPECT_TRUE(marcadas(f).contains(QStringLiteral("11N")));
+    EXPECT_FALSE(marcadas(f).contains(QStringLiteral("11A")));
+    clica(f->BtnMdAlterar);
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(linhas(QStringLiteral("JOAO")), QStringList{QStringLiteral("11 X S - - - X")});
+    clica(f->BtnMdAlterar);
+    clica(coluna(f, 11, 'A'));
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(linhas(QStringLiteral("JOAO")), QStringList{QStringLiteral("11 X X - - - X")});
+}
+
 // "Acesso Total" and "Nenhum" over the whole catalogue, hidden entries and hidden page included.
 TEST_F(CadastroSenhas, AcessoTotalENenhum)
 {
