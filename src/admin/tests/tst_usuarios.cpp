@@ -234,6 +234,29 @@ TEST_F(CadastroSenhas, AdministradorCriaUsuarioQueSoAcessaClientes)
     EXPECT_EQ(TelaAberta(QStringLiteral("MiSenhas")), nullptr);
 }
 
+// A password with points and commas is kept as typed (no amount rewriting), so the user types it
+// back at the login as he was given it.
+TEST_F(CadastroSenhas, SenhaComPontoEVirgulaGuardadaComoDigitada)
+{
+    entra(QStringLiteral("ADM"), QStringLiteral("2468"));
+    ASSERT_EQ(EstadoLogin().nmUsuario, QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("ADM"));
+    mensagens().responde({false});
+    clica(f->BtnMdNovo);
+    f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
+    digita(f->EditUsuario, QStringLiteral("JOAO"));
+    digita(f->EditSenha, QStringLiteral("1,234.5"));
+    EXPECT_EQ(f->EditSenha->text(), QStringLiteral("1,234.5"));
+    clica(tela(f, 11));
+    mensagens().responde({false});
+    clica(f->BtnMdSalvar);
+    ASSERT_EQ(f->Status, TFrmMdCadastro::Padrao) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("1,234.5"),
+                                      um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'JOAO'")).toString()));
+}
+
 // The registry's password boxes take the 15 characters every password box takes, and keep the
 // password whole: a new user's password of ten digits and his own change to twelve open the login
 // with all of them, neither with their first six.
