@@ -367,7 +367,10 @@ QVariant TFrmCdTelefone::Salva()
             return {};
         zv::mensagens().erro(inclusao ? QStringLiteral("Não foi possivel salvar os dados!")
                                       : QStringLiteral("Não foi possivel alterar os dados!"));
-        BtnMdCancelarClick();
+        // A failed insert is cancelled; a failed change keeps the form changing with what was
+        // typed, for the next try.
+        if (inclusao)
+            BtnMdCancelarClick();
         return {};
     }
     zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));

@@ -312,7 +312,7 @@ TEST_F(CadastroTelefone, CodigoENomeCortadosECodigoQueNaoENumeroNadaLista)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Telefone")).toInt(), 4);
 }
 
-TEST_F(CadastroTelefone, FalhaAoSalvarAvisaEVoltaANavegacao)
+TEST_F(CadastroTelefone, FalhaAoSalvarAvisaEVoltaANavegacaoOuMantemAAlteracao)
 {
     struct Caso {
         const char* codigo; // the person of the form
@@ -348,10 +348,18 @@ TEST_F(CadastroTelefone, FalhaAoSalvarAvisaEVoltaANavegacao)
         EXPECT_EQ(logErros().contains(QStringLiteral("16/03/2026 | 10:00:00 | 7 | TFrmCdTelefone.BtnMdSalvarClick | ")),
                   c.registraErro)
             << logErros().toStdString();
-        // Cancelled: browsing, the current row back, nothing written.
-        EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Padrao));
-        EXPECT_TRUE(camposTravados());
-        EXPECT_EQ(campos(), antes);
+        if (QLatin1String(c.botao) == QLatin1String("BtnMdNovo")) {
+            // A failed insert is cancelled: browsing, the current row back.
+            EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Padrao));
+            EXPECT_TRUE(camposTravados());
+            EXPECT_EQ(campos(), antes);
+        } else {
+            // A failed change keeps changing with what was typed.
+            EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Alterar));
+            EXPECT_EQ(m_tela->EdtNrDDD->text(), QStringLiteral("41"));
+            EXPECT_EQ(m_tela->EdtTelefone->text(), QStringLiteral("1111-2222"));
+            clica(botao("BtnMdCancelar"));
+        }
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Telefone WHERE nmTelefone = '1111-2222'")).toInt(), 0);
     }
 }
