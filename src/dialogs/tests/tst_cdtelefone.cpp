@@ -200,7 +200,25 @@ TEST_F(CadastroTelefone, PessoaSemTelefonesIncluiOPrimeiroComONumeroAparado)
     EXPECT_EQ(habilitados(), (QStringList{QStringLiteral("Novo"), QStringLiteral("Alterar"), QStringLiteral("Excluir")} + Navegacao));
 }
 
-TEST_F(CadastroTelefone, CamposObrigatoriosVaziosETelefoneInvalidoNadaGravam)
+// The number is free text of up to 15 characters: a service number or a note typed with it is stored.
+TEST_F(CadastroTelefone, NumeroCurtoOuComTextoEGravadoComoDigitado)
+{
+    for (const char* numero : {"190", "9999-1234 RECAD"}) {
+        SCOPED_TRACE(numero);
+        abre(QStringLiteral("10"), QStringLiteral("Maria Souza"));
+        pagina(m_tela->TBSheetMdCadastroDados);
+        clica(botao("BtnMdNovo"));
+        m_tela->EdtNrDDD->setText(QStringLiteral("41"));
+        m_tela->EdtTelefone->setText(QString::fromLatin1(numero));
+        mensagens().limpa();
+        clica(botao("BtnMdSalvar"));
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Telefone WHERE nmTelefone = :n"), {{"n", QString::fromLatin1(numero)}}).toInt(),
+                  1);
+    }
+}
+
+TEST_F(CadastroTelefone, CamposObrigatoriosVaziosNadaGravam)
 {
     struct Caso {
         const char* ddd;
@@ -210,11 +228,9 @@ TEST_F(CadastroTelefone, CamposObrigatoriosVaziosETelefoneInvalidoNadaGravam)
     };
     const char* semDDD = "Você não preencheu os campos obrigatórios!\nPreencha o campo \"DDD\".";
     const char* semNumero = "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Telefone\".";
-    const char* invalido = "Telefone inválido! Digite somente os números do telefone, com ao menos 8 dígitos.";
-    // A number of spaces only counts as empty; letters, other signs or too few digits are no number.
+    // A number of spaces only counts as empty.
     for (const Caso& c : {Caso{"", "3232-0000", "EdtNrDDD", semDDD}, Caso{"41", "", "EdtTelefone", semNumero},
-                          Caso{"41", "   ", "EdtTelefone", semNumero}, Caso{"41", "3211abc4567", "EdtTelefone", invalido},
-                          Caso{"41", "3232-000#", "EdtTelefone", invalido}, Caso{"41", "323-200", "EdtTelefone", invalido}}) {
+                          Caso{"41", "   ", "EdtTelefone", semNumero}}) {
         SCOPED_TRACE(std::string(c.ddd) + "/" + c.numero);
         abre(QStringLiteral("10"), QStringLiteral("Maria Souza"));
         pagina(m_tela->TBSheetMdCadastroDados);
