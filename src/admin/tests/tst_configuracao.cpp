@@ -397,6 +397,24 @@ TEST_F(ConfiguracaoTela, CnpjAlfanumericoDoContabilista)
     EXPECT_EQ(um(QStringLiteral("SELECT DSCNPJ FROM Contabilista")).toString(), QStringLiteral("12ABC34501DE35"));
 }
 
+// The store's federal taxes and fixed cost reach every product, those never given a value too.
+TEST_F(ConfiguracaoTela, ImpostosECustoFixoChegamAoProdutoSemValor)
+{
+    sql("UPDATE Configuracao SET NrOutrosImpostos = 1, NrCustoFixo = 2 WHERE cdConfiguracao = 1");
+    sql("INSERT INTO Produto (cdProduto, nmProduto, nrOutrosImpostos, nrCustoFixo) VALUES (1, 'Caneta', NULL, NULL), "
+        "(2, 'Lapis', NULL, 3), (3, 'Borracha', 1, 2)");
+    EstadoLogin().carregaConfiguracao(db());
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    digitaESai(c<QLineEdit>(f, "EdtOutrosImpostos"), QStringLiteral("7"));
+    digitaESai(c<QLineEdit>(f, "EdtCustoFixo"), QStringLiteral("3"));
+    mensagens().limpa();
+    salva(f);
+    ASSERT_TRUE(mensagens().textos().contains(QStringLiteral("Alteração Ok!"))) << mensagens().textos().join(u'|').toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Produto WHERE nrOutrosImpostos = 7 AND nrCustoFixo = 3")).toInt(), 3);
+}
+
 // A failing later step undoes the whole save: regime rewrites, consumption stock, counters,
 // products, the row itself and the audit event.
 TEST_F(ConfiguracaoTela, FalhaNoFimDesfazOSalvarInteiro)
@@ -572,6 +590,21 @@ TEST_F(ConfiguracaoTela, ContadoresGuardamONumeroAnterior)
     // Browse mode leaves the consumer-invoice counter closed and empty.
     EXPECT_FALSE(c<QCheckBox>(f, "ckbNumeroNotaConsumidor")->isChecked());
     EXPECT_TRUE(c<QLineEdit>(f, "edtNumNotaConsumidor")->text().isEmpty());
+}
+
+// The first number of a series that has no counter yet is stored: the counter row is made.
+TEST_F(ConfiguracaoTela, SerieNfceSemContadorGuardaOPrimeiroNumero)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    c<QCheckBox>(f, "ckbNumeroNotaConsumidor")->setChecked(true);
+    digitaESai(c<QLineEdit>(f, "edtNumNotaConsumidor"), QStringLiteral("101"));
+    c<QComboBox>(f, "CbxSerie")->setCurrentIndex(c<QComboBox>(f, "CbxSerie")->findText(QStringLiteral("03")));
+    mensagens().limpa();
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << mensagens().textos().join(u'|').toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT nrNFC FROM SequencialNFC WHERE nrSerie = '03'")).toInt(), 100);
 }
 
 TEST_F(ConfiguracaoTela, RegrasDosCampos)

@@ -234,6 +234,29 @@ TEST_F(CadastroSenhas, AdministradorCriaUsuarioQueSoAcessaClientes)
     EXPECT_EQ(TelaAberta(QStringLiteral("MiSenhas")), nullptr);
 }
 
+// A password with points and commas is kept as typed (no amount rewriting), so the user types it
+// back at the login as he was given it.
+TEST_F(CadastroSenhas, SenhaComPontoEVirgulaGuardadaComoDigitada)
+{
+    entra(QStringLiteral("ADM"), QStringLiteral("2468"));
+    ASSERT_EQ(EstadoLogin().nmUsuario, QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("ADM"));
+    mensagens().responde({false});
+    clica(f->BtnMdNovo);
+    f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
+    digita(f->EditUsuario, QStringLiteral("JOAO"));
+    digita(f->EditSenha, QStringLiteral("1,234.5"));
+    EXPECT_EQ(f->EditSenha->text(), QStringLiteral("1,234.5"));
+    clica(tela(f, 11));
+    mensagens().responde({false});
+    clica(f->BtnMdSalvar);
+    ASSERT_EQ(f->Status, TFrmMdCadastro::Padrao) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("1,234.5"),
+                                      um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'JOAO'")).toString()));
+}
+
 // The registry's password boxes take the 15 characters every password box takes, and keep the
 // password whole: a new user's password of ten digits and his own change to twelve open the login
 // with all of them, neither with their first six.
@@ -724,6 +747,27 @@ TEST_F(CadastroSenhas, SalvarGuardaTodaColunaArmazenada)
     clica(f->BtnMdSalvar);
     EXPECT_EQ(linhas(QStringLiteral("JOAO")),
               (QStringList{"11 - - - X - X", "21 S - - - - X", "419 - - - X - X", "616 X X X X X X", "999 X - X - X X"}));
+}
+
+// A value another program stored grants nothing and shows unticked: the screen tells what the
+// user may do. A save without touching it keeps it; ticking it grants "X".
+TEST_F(CadastroSenhas, ValorDeOutroProgramaApareceDesmarcado)
+{
+    usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+    permissao(QStringLiteral("JOAO"), 11, QStringLiteral("X S - - -"));
+    logaComo(QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("JOAO"));
+    EXPECT_TRUE(marcadas(f).contains(QStringLiteral("11N")));
+    EXPECT_FALSE(marcadas(f).contains(QStringLiteral("11A")));
+    clica(f->BtnMdAlterar);
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(linhas(QStringLiteral("JOAO")), QStringList{QStringLiteral("11 X S - - - X")});
+    clica(f->BtnMdAlterar);
+    clica(coluna(f, 11, 'A'));
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(linhas(QStringLiteral("JOAO")), QStringList{QStringLiteral("11 X X - - - X")});
 }
 
 // "Acesso Total" and "Nenhum" over the whole catalogue, hidden entries and hidden page included.

@@ -1,5 +1,8 @@
 #include "admin/usuarios/CdSenha.h"
 
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
 #include "admin/usuarios/GradePermissoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/SenhaUsuario.h"
@@ -50,7 +53,9 @@ QLineEdit* campoSenha(const QString& nome, const QString& dica, QWidget* pai)
     e->setObjectName(nome);
     e->setToolTip(dica);
     configuraCampoSenha(e);
-    AplicaFiltro(e, Filtro::SoNumero);
+    // The characters of the store's passwords (digits, "*", ",", "-", "."), each kept as typed: the
+    // login box takes every key as typed, so a password is typed back there as it was given here.
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*,.\\-]*")), e));
     e->setMaximumWidth(110);
     return e;
 }

@@ -197,7 +197,9 @@ void TGradePermissoes::sincroniza()
         for (int i = 0; i < 5; ++i)
             if (QCheckBox* c = m_colunas.value(it.key())[i]) {
                 const QSignalBlocker bc(c);
-                c->setChecked(!e.direito.colunas[i].isEmpty());
+                // Ticked only for what is granted ("X"): a value another program stored grants
+                // nothing and shows so, kept as it is until the box is ticked or unticked here.
+                c->setChecked(e.direito.concede(QLatin1Char(Letras[i])));
             }
     }
 }

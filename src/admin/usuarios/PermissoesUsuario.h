@@ -19,7 +19,8 @@ inline constexpr std::array<char, 5> Letras = {'N', 'A', 'E', 'I', 'B'};
 int indiceLetra(QChar letra); // -1 for any other letter
 
 // One granted tag: the stored text of each action column (empty = not granted). A value another
-// program stored ("S", "1" …) is kept as it is until the column is ticked or unticked here.
+// program stored ("S", "1" …) grants nothing: its box shows unticked, and the value is kept as it
+// is until the column is ticked or unticked here.
 struct Direito {
     std::array<QString, 5> colunas;
     bool concede(QChar letra) const; // the column holds exactly "X" (what VerificaPermissao grants)

@@ -180,7 +180,10 @@ void TFormBusca::EscolheAtual()
     const QModelIndex atual = DBGrid1->currentIndex();
     if (!atual.isValid() || atual.row() >= AdoQryConsulta->rowCount())
         return;
-    Escolhe(AdoQryConsulta->index(atual.row(), colunaCodigo()).data().toInt());
+    const int codigo = AdoQryConsulta->index(atual.row(), colunaCodigo()).data().toInt();
+    if (!podeEscolher(codigo))
+        return;
+    Escolhe(codigo);
     close();
 }
 

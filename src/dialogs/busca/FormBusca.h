@@ -70,6 +70,9 @@ protected:
     virtual void MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int situacao) = 0;
     // Loads the record of the code into the caller's result.
     virtual void Escolhe(int codigo) = 0;
+    // Whether the record of the code may be picked: a dialog that answers false has said why and
+    // stays open (the pick does not happen).
+    virtual bool podeEscolher(int codigo) { Q_UNUSED(codigo); return true; }
     // Column of the list holding the record's code.
     virtual int colunaCodigo() const { return 0; }
     // Titles of the list's columns, in the statement's order (empty: the column names).

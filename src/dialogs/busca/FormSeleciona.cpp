@@ -118,10 +118,11 @@ void TFormSeleciona::ItemAlterado(QListWidgetItem* item)
 
 void TFormSeleciona::keyPressEvent(QKeyEvent* e)
 {
-    // Esc closes as the close box does: the result stays as it was.
+    // The dialog closes only through its buttons: Esc is the key of the leaving one, so the result
+    // is what "Cancelar"/"Sair" answers (never none for a list the caller gave).
     if (e->key() == Qt::Key_Escape) {
         e->accept();
-        zv::porTecla([this] { close(); });
+        zv::porTecla([this] { btnSair->click(); });
         return;
     }
     QDialog::keyPressEvent(e);

@@ -14,7 +14,7 @@ class QVBoxLayout;
 // The shared frame of the multi-selection dialogs: a check list `CheckListBox1` whose first item
 // checks or unchecks every item, one item per record reading "name + 80 blanks + | + code", and
 // the buttons `BtnConfirmar` and `btnSair`. The dialog's own result is written only by its two
-// buttons; closing it any other way leaves it as it was. A dialog frees itself when it closes.
+// buttons (Esc presses the leaving one). A dialog frees itself when it closes.
 class TFormSeleciona : public QDialog {
     Q_OBJECT
 public:
@@ -47,7 +47,7 @@ protected:
     // Where a dialog adds its own controls above the buttons (an empty layout).
     QVBoxLayout* areaExtra() const { return m_extra; }
 
-    // Esc closes as the close box does (the result stays as it was).
+    // Esc presses the leaving button.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -46,7 +46,8 @@ void TFormBuscaIngrediente::MontaConsulta(zv::db::Consulta& consulta, int modo, 
     QString sql = QStringLiteral("SELECT I.cdIngrediente, I.dsIngrediente, I.cdCodigo, G.nmNome FROM Ingrediente I "
                                  "INNER JOIN GrupoIngrediente G ON I.cdCodigo = G.cdCodigo WHERE 1=1 ");
     bool codigoValido = false;
-    const qint64 codigo = texto.toLongLong(&codigoValido);
+    // The code is an integer column: a number past its range names nothing, on both engines.
+    const int codigo = texto.toInt(&codigoValido);
     // The description holds the typed text anywhere, case and accents ignored; a "%" the user
     // types is a wildcard of his pattern, as in every search dialog.
     const auto descricao = zv::db::filtroTexto(QStringLiteral("I.dsIngrediente"), QStringLiteral("dsIngrediente"),

@@ -166,14 +166,16 @@ void TFormBuscaPessoa::MontaConsulta(zv::db::Consulta& consulta, int modo, const
     if (!texto.trimmed().isEmpty()) {
         switch (modo) {
         case ModoCodigo: {
+            // A person code is an integer column: a text that is no number, or a number past the
+            // code range (a CPF typed in code mode), names nobody, on both engines alike.
             bool numero = false;
-            const qlonglong codigo = texto.trimmed().toLongLong(&numero);
+            const int codigo = texto.trimmed().toInt(&numero);
             if (numero) {
                 sql += QStringLiteral("AND P.cdPessoa = :cdPessoa ");
                 nome = QStringLiteral("cdPessoa");
                 valor = codigo;
             } else {
-                sql += QStringLiteral("AND 1 = 0 "); // a code that is no number matches nobody
+                sql += QStringLiteral("AND 1 = 0 ");
             }
             break;
         }

@@ -1,4 +1,5 @@
 #include "dialogs/busca/FrmBuscaProduto.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "domain/produtos/ContagemProdutos.h"
 #include "dialogs/busca/FrmConsultaEspecificacao2.h"
@@ -409,6 +410,17 @@ void TFormBuscaProduto::MontaConsulta(zv::db::Consulta& consulta, int, const QSt
     PreparaListaProdutos(consulta, zv::dominio::conexao(), parametrosAtuais(), 0);
 }
 
+bool TFormBuscaProduto::podeEscolher(int codigo)
+{
+    // A product another station deleted after the list was read is not handed back as nothing: the
+    // clerk is told, and the list shows what is stored.
+    if (TNEGProduto::buscarProduto(codigo, false))
+        return true;
+    zv::mensagens().avisa(QStringLiteral("O produto %1 não está mais cadastrado.").arg(codigo));
+    PesquisaProdutos();
+    return false;
+}
+
 void TFormBuscaProduto::Escolhe(int codigo)
 {
     std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(codigo, false);
@@ -542,6 +554,10 @@ void TFormBuscaProduto::RegistraVendaPerdida()
         TDAOProduto::RegistraVendaPerdida(t, codigo, *quantidade, hoje,
                                           operadorOk ? std::optional<int>(operador) : std::nullopt);
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        // Another station deleted the product after the list was read: no lost sale of nothing.
+        zv::mensagens().avisa(QStringLiteral("O produto %1 não está mais cadastrado.").arg(codigo));
+        PesquisaProdutos();
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Não foi possível salvar!"));
     }

@@ -98,6 +98,7 @@ Q_SIGNALS:
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int situacao) override;
     void Escolhe(int codigo) override;
+    bool podeEscolher(int codigo) override;
     void ModoAlterado() override;
     void TextoAlterado() override;
     void showEvent(QShowEvent* e) override;

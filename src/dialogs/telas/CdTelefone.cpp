@@ -335,16 +335,9 @@ bool TFrmCdTelefone::ValidaCampos()
 {
     // A number of spaces only is no number.
     EdtTelefone->setText(EdtTelefone->text().trimmed());
-    if (!TFrmMdCadastro::ValidaCampos())
-        return false;
-    if (!TelefoneValido(EdtTelefone->text())) {
-        zv::mensagens().avisa(QStringLiteral("Telefone inválido! Digite somente os números do telefone, com ao menos 8 "
-                                             "dígitos."));
-        EdtTelefone->setFocus(Qt::OtherFocusReason);
-        EdtTelefone->selectAll();
-        return false;
-    }
-    return true;
+    // The number is the store's free text of up to 15 characters: a short service number ("190")
+    // or a note typed with it is kept as typed.
+    return TFrmMdCadastro::ValidaCampos();
 }
 
 QVariant TFrmCdTelefone::Salva()
@@ -367,7 +360,10 @@ QVariant TFrmCdTelefone::Salva()
             return {};
         zv::mensagens().erro(inclusao ? QStringLiteral("Não foi possivel salvar os dados!")
                                       : QStringLiteral("Não foi possivel alterar os dados!"));
-        BtnMdCancelarClick();
+        // A failed insert is cancelled; a failed change keeps the form changing with what was
+        // typed, for the next try.
+        if (inclusao)
+            BtnMdCancelarClick();
         return {};
     }
     zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));

@@ -109,6 +109,7 @@ TEST_F(BuscaIngrediente, FiltrosPorModo)
         {TFormBuscaIngrediente::Codigo, QStringLiteral("a") + tomate + QStringLiteral("x"), {"TOMATE/MOLHOS"}},
         {TFormBuscaIngrediente::Codigo, tomate + QStringLiteral("0"), {}},
         {TFormBuscaIngrediente::Codigo, QStringLiteral("99999999999999999999"), {}},
+        {TFormBuscaIngrediente::Codigo, QStringLiteral("12345678901"), {}}, // past the integer code's range
     };
     auto f = abre();
     for (const auto& c : casos) {

@@ -162,6 +162,21 @@ TEST_F(Liberacao, DireitosSaoDoUsuarioNaoDaSenha)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'ANTIGO'")).toInt(), 1);
 }
 
+// Two logins that differ only by an accent: "JOSÉ" chosen from the list checks José's password
+// and rights, never those of Jose.
+TEST_F(Liberacao, NomesQueDiferemSoPeloAcentoSaoDoisUsuarios)
+{
+    insere("Senha", {{"cdPessoa", 11}, {"dsNome", QStringLiteral("Jose")}, {"dsSenha", hashRapido("111")}});
+    insere("Senha", {{"cdPessoa", 12}, {"dsNome", QStringLiteral("José")}, {"dsSenha", hashRapido("222")}});
+    insere("Permissao", {{"dsNome", QStringLiteral("José")}, {"nrTag", 21}, {"dsAlterar", QStringLiteral("X")}});
+    const auto v = TFormLiberaAutorizacao::Verifica(QStringLiteral("JOSÉ"), QStringLiteral("222"), QStringLiteral("21"),
+                                                    QStringLiteral("A"));
+    EXPECT_TRUE(v.liberado);
+    EXPECT_EQ(v.usuario.cdPessoa, 12);
+    EXPECT_FALSE(TFormLiberaAutorizacao::Verifica(QStringLiteral("JOSÉ"), QStringLiteral("111"), QStringLiteral("21"),
+                                                  QStringLiteral("A")).liberado);
+}
+
 TEST_F(Liberacao, SoVisualizarRecusaAlterarELiberaVisualizar)
 {
     EXPECT_EQ(zv::FiltroTeclado::instancia().modo(), zv::FiltroTeclado::Modo::Completo);

@@ -134,6 +134,7 @@ TEST_F(BuscaPessoas, FiltrosPorModo)
         {1, "   ", {QStringLiteral("ANA CLIENTE"), QStringLiteral("BETA FABRICA"), QStringLiteral("EDU INATIVO"), QStringLiteral("MÁRIO FORNECEDOR")}},
         {0, "2", {QStringLiteral("MÁRIO FORNECEDOR")}},
         {0, "1", {QStringLiteral("ANA CLIENTE")}}, // equality, not a prefix
+        {0, "11144477735", {}},                     // a CPF typed in code mode: past the code range, nobody
         {2, "9999", {QStringLiteral("ANA CLIENTE"), QStringLiteral("EDU INATIVO"), QStringLiteral("MÁRIO FORNECEDOR")}},
         {2, "2222", {QStringLiteral("EDU INATIVO")}},
         {3, "111", {QStringLiteral("ANA CLIENTE")}},
@@ -144,9 +145,11 @@ TEST_F(BuscaPessoas, FiltrosPorModo)
         {3, "12.345.678/0001-9", {QStringLiteral("MÁRIO FORNECEDOR")}},
     };
     for (const auto& c : casos) {
+        mensagens().limpa();
         m_dialogo->escolheModo(c.modo);
         m_dialogo->EdtConsulta->setText(QString::fromUtf8(c.texto));
         EXPECT_EQ(nomes(), c.nomes) << c.modo << " " << c.texto;
+        EXPECT_TRUE(mensagens().textos().isEmpty()) << c.texto << ": " << mensagens().textos().join(u'|').toStdString();
     }
 
     // A person without an address is never listed, whatever the filter.

@@ -745,6 +745,31 @@ TEST_F(DialogoBuscaProduto, VendaPerdidaGravaDataQuantidadeECodigoTipados)
     EXPECT_FALSE(perguntou);
 }
 
+// A product another station deleted after the list was read: F10 records no lost sale for it and
+// Enter hands nothing back as if Esc were pressed; both say so, keep the dialog open and list anew.
+TEST_F(DialogoBuscaProduto, ProdutoExcluidoPorOutraEstacaoNaoEEscolhidoNemPerdido)
+{
+    abre();
+    digita(m_form->EdtConsulta, QStringLiteral("cafe"));
+    ASSERT_EQ(listados(), (QList<int>{2, 1, 6}));
+    sql(QStringLiteral("DELETE FROM VendasPerdidas"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 2"));
+    TFormBuscaProduto::defineEntradaQuantidade([](QWidget*) -> std::optional<QString> { return QStringLiteral("3"); });
+    mensagens().limpa();
+    tecla(m_form->EdtConsulta, Qt::Key_F10);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O produto 2 não está mais cadastrado.")});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM VendasPerdidas")).toInt(), 0);
+    EXPECT_EQ(listados(), (QList<int>{1, 6}));
+
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 1"));
+    mensagens().limpa();
+    tecla(m_form->EdtConsulta, Qt::Key_Return);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O produto 1 não está mais cadastrado.")});
+    EXPECT_TRUE(m_form->isVisible());
+    EXPECT_FALSE(m_resultado.has_value());
+    EXPECT_EQ(listados(), QList<int>{6});
+}
+
 TEST_F(DialogoBuscaProduto, ListaMostraPrecosComAsCasasConfiguradas)
 {
     configura(4, QStringLiteral("N"));

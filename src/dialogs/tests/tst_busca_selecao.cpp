@@ -201,14 +201,21 @@ TEST_F(Selecao, SairOuCancelarPorDialogo)
     clica(m_dialogo->btnSair);
     EXPECT_FALSE(centros.has_value());
 
-    // Esc closes the dialog as its close box does: the caller's list stays as it was.
+    // Esc is the leaving button's key: "Sair" answers none, "Cancelar" the caller's list, whatever
+    // was ticked meanwhile.
     centros = QList<TCentroCusto>{centro(2)};
     mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::centroCustos(QStringLiteral("D"), centros, std::nullopt)));
     tecla(m_dialogo->CheckListBox1, Qt::Key_Escape);
     processa();
     EXPECT_TRUE(!m_dialogo || !m_dialogo->isVisible());
-    ASSERT_TRUE(centros.has_value());
-    EXPECT_EQ(centros->size(), 1);
+    EXPECT_FALSE(centros.has_value());
+    tipos.reset();
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::tiposCliente(tipos, QList<TDOMTipoCliente>{tipo(1), tipo(2)})));
+    marca(0, false);
+    tecla(m_dialogo->CheckListBox1, Qt::Key_Escape);
+    processa();
+    EXPECT_TRUE(!m_dialogo || !m_dialogo->isVisible());
+    EXPECT_EQ(codigos(tipos, [](const TDOMTipoCliente& t) { return t.codigo(); }), (QList<int>{1, 2}));
 }
 
 TEST_F(Selecao, TiposDeClienteUmNomeComBarraConfirma)

@@ -200,7 +200,25 @@ TEST_F(CadastroTelefone, PessoaSemTelefonesIncluiOPrimeiroComONumeroAparado)
     EXPECT_EQ(habilitados(), (QStringList{QStringLiteral("Novo"), QStringLiteral("Alterar"), QStringLiteral("Excluir")} + Navegacao));
 }
 
-TEST_F(CadastroTelefone, CamposObrigatoriosVaziosETelefoneInvalidoNadaGravam)
+// The number is free text of up to 15 characters: a service number or a note typed with it is stored.
+TEST_F(CadastroTelefone, NumeroCurtoOuComTextoEGravadoComoDigitado)
+{
+    for (const char* numero : {"190", "9999-1234 RECAD"}) {
+        SCOPED_TRACE(numero);
+        abre(QStringLiteral("10"), QStringLiteral("Maria Souza"));
+        pagina(m_tela->TBSheetMdCadastroDados);
+        clica(botao("BtnMdNovo"));
+        m_tela->EdtNrDDD->setText(QStringLiteral("41"));
+        m_tela->EdtTelefone->setText(QString::fromLatin1(numero));
+        mensagens().limpa();
+        clica(botao("BtnMdSalvar"));
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Telefone WHERE nmTelefone = :n"), {{"n", QString::fromLatin1(numero)}}).toInt(),
+                  1);
+    }
+}
+
+TEST_F(CadastroTelefone, CamposObrigatoriosVaziosNadaGravam)
 {
     struct Caso {
         const char* ddd;
@@ -210,11 +228,9 @@ TEST_F(CadastroTelefone, CamposObrigatoriosVaziosETelefoneInvalidoNadaGravam)
     };
     const char* semDDD = "Você não preencheu os campos obrigatórios!\nPreencha o campo \"DDD\".";
     const char* semNumero = "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Telefone\".";
-    const char* invalido = "Telefone inválido! Digite somente os números do telefone, com ao menos 8 dígitos.";
-    // A number of spaces only counts as empty; letters, other signs or too few digits are no number.
+    // A number of spaces only counts as empty.
     for (const Caso& c : {Caso{"", "3232-0000", "EdtNrDDD", semDDD}, Caso{"41", "", "EdtTelefone", semNumero},
-                          Caso{"41", "   ", "EdtTelefone", semNumero}, Caso{"41", "3211abc4567", "EdtTelefone", invalido},
-                          Caso{"41", "3232-000#", "EdtTelefone", invalido}, Caso{"41", "323-200", "EdtTelefone", invalido}}) {
+                          Caso{"41", "   ", "EdtTelefone", semNumero}}) {
         SCOPED_TRACE(std::string(c.ddd) + "/" + c.numero);
         abre(QStringLiteral("10"), QStringLiteral("Maria Souza"));
         pagina(m_tela->TBSheetMdCadastroDados);
@@ -312,7 +328,7 @@ TEST_F(CadastroTelefone, CodigoENomeCortadosECodigoQueNaoENumeroNadaLista)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Telefone")).toInt(), 4);
 }
 
-TEST_F(CadastroTelefone, FalhaAoSalvarAvisaEVoltaANavegacao)
+TEST_F(CadastroTelefone, FalhaAoSalvarAvisaEVoltaANavegacaoOuMantemAAlteracao)
 {
     struct Caso {
         const char* codigo; // the person of the form
@@ -348,10 +364,18 @@ TEST_F(CadastroTelefone, FalhaAoSalvarAvisaEVoltaANavegacao)
         EXPECT_EQ(logErros().contains(QStringLiteral("16/03/2026 | 10:00:00 | 7 | TFrmCdTelefone.BtnMdSalvarClick | ")),
                   c.registraErro)
             << logErros().toStdString();
-        // Cancelled: browsing, the current row back, nothing written.
-        EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Padrao));
-        EXPECT_TRUE(camposTravados());
-        EXPECT_EQ(campos(), antes);
+        if (QLatin1String(c.botao) == QLatin1String("BtnMdNovo")) {
+            // A failed insert is cancelled: browsing, the current row back.
+            EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Padrao));
+            EXPECT_TRUE(camposTravados());
+            EXPECT_EQ(campos(), antes);
+        } else {
+            // A failed change keeps changing with what was typed.
+            EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Alterar));
+            EXPECT_EQ(m_tela->EdtNrDDD->text(), QStringLiteral("41"));
+            EXPECT_EQ(m_tela->EdtTelefone->text(), QStringLiteral("1111-2222"));
+            clica(botao("BtnMdCancelar"));
+        }
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Telefone WHERE nmTelefone = '1111-2222'")).toInt(), 0);
     }
 }

@@ -258,6 +258,9 @@ bool TDaoNcm::updateNcmAliquotaPisCofins(const TNcm& ncm)
     if (comNatureza)
         q.param(QStringLiteral("dsCodigoNaturezaReceita"), textoNaoNulo(natureza));
     q.executa();
+    // A classification another station deleted meanwhile is not stored: never "true" for that.
+    if (q.linhasAfetadas() == 0)
+        return false;
     t.confirma();
     return true;
 }

@@ -214,8 +214,10 @@ QString TDAOEntrada::salvarRecibo(const TEntrada& nota)
     const TFinanceiro& f = financeiroExigido(nota);
     if (f.Parcelas().isEmpty())
         throw zv::Erro(QStringLiteral("A entrada não tem parcelas para o recibo."));
+    // What was paid: the means at sight, and the post-dated cheques of option 3, which pay every
+    // installment; never a remainder left on credit.
     zv::Currency total = imediato(f);
-    if (nota.tpNaturezaOp() == 3)
+    if (nota.opcaoFinanceiro() == 3)
         total += f.vlChequePrazo();
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);

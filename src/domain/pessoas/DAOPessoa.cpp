@@ -179,6 +179,10 @@ void exigeRegiao(const TPessoa& pessoa, const TCliente* cliente)
         throw zv::Erro(QStringLiteral("Informe a região do cliente."));
 }
 
+// A legal person's state registration as the save writes it: without its mask's punctuation but
+// with its letters ("ISENTO", the rural producer's "P…"), as the CNPJ is kept.
+QString inscricaoDaInclusao(const TPessoaFisicaJuridica& parte) { return zv::documento::caracteres(parte.dsInscricaoEstadual()); }
+
 // The numbers the screens refuse, refused here too before anything is written (imports and other
 // callers skip the screens): a commission not negative, a customer's discounts from 0 to 100 %.
 void verificaNumerosDaPessoa(const TPessoa& pessoa, const TCliente* cliente)
@@ -188,6 +192,20 @@ void verificaNumerosDaPessoa(const TPessoa& pessoa, const TCliente* cliente)
         zv::exigeFaixa(cliente->vlDescVista(), QStringLiteral("Desconto (%)"), 0, 100);
         zv::exigeFaixa(cliente->vlDescPrazo(), QStringLiteral("Desc a Prazo"), 0, 100);
     }
+}
+
+// The state registration as it is about to be written: one longer than its column is refused
+// naming it, so whoever runs the exchange knows what to fix.
+void exigeLarguraInscricao(const TPessoa& pessoa, const QString& ie)
+{
+    constexpr int LarguraIE = 14;
+    if (ie.size() > LarguraIE)
+        throw zv::Erro(QStringLiteral("A inscrição estadual \"%1\" da pessoa %2 - %3 tem mais de %4 caracteres, o máximo do "
+                                      "campo \"Inscrição Estadual\". Nada foi gravado!")
+                           .arg(ie)
+                           .arg(pessoa.codigo())
+                           .arg(pessoa.nome())
+                           .arg(LarguraIE));
 }
 
 // Writes the phones of the list for the person (each under a new key, with its extension).
@@ -206,6 +224,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
         // Only the phones the caller set belong to a new person.
         const QList<TTelefone> telefones = pessoa.telefonesCarregados() ? pessoa.telefones() : QList<TTelefone>();
         const TPessoaFisicaJuridica parte = pessoa.pessoaFisicaJuridica().value_or(TPessoaFisicaJuridica());
+        exigeLarguraInscricao(pessoa, pessoa.isPessoaFisica() ? parte.dsInscricaoEstadual() : inscricaoDaInclusao(parte));
 
         // The person model's values go in as they are, through the one insert of the store.
         zv::dominio::TNovaPessoa nova;
@@ -234,7 +253,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
             nova.fisica.dsInscricaoEstadual = parte.dsInscricaoEstadual();
         } else {
             nova.juridica.CGC = zv::documento::caracteres(pessoa.CPF_CNPJ());
-            nova.juridica.dsInscricaoEstadual = SoDigitos(parte.dsInscricaoEstadual());
+            nova.juridica.dsInscricaoEstadual = inscricaoDaInclusao(parte);
             nova.juridica.nmRazao = cortaCaracteres(parte.nmRazao(), 100);
             nova.juridica.nmContato = parte.nmContato();
             nova.juridica.dsTelefContato = parte.dsTelefContato();
@@ -274,6 +293,7 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
     const QSqlDatabase db = conexao();
     const int codigo = pessoa.codigo();
     const TPessoaFisicaJuridica parte = pessoa.pessoaFisicaJuridica().value_or(TPessoaFisicaJuridica());
+    exigeLarguraInscricao(pessoa, parte.dsInscricaoEstadual());
 
     zv::db::Transacao t(db);
 

@@ -14,7 +14,8 @@ namespace {
 
 const QString SelectCentroCusto = QStringLiteral("SELECT cdTipo, dsCusto, dsStatus, dsExcluir, dsFlag, dsMemo FROM TpLancto ");
 
-// The entity's activity comes from dsFlag; the list filter tests dsAtivo (both are kept as stored).
+// The entity's activity comes from dsFlag; the list filter tests dsAtivo. The registry writes both
+// alike, so the searches' status box follows what the user set.
 TCentroCusto centroCustoDaLinha(const Consulta& q)
 {
     TCentroCusto c;
@@ -73,10 +74,11 @@ qint64 TDaoCentroCusto::insereCentroCusto(const QSqlDatabase& db, int grupo, con
 {
     const qint64 codigo = zv::db::proximaChave(db, QStringLiteral("TpLancto"), QStringLiteral("cdTipo"));
     zv::db::executa(db,
-                    QStringLiteral("INSERT INTO TpLancto (cdTipo, cdCusto, dsCusto, dsStatus, dsExcluir, dsMemo, dsAtivo) "
-                                   "VALUES (:codigo, :grupo, :descricao, :tipo, 'S', :memo, :ativo)"),
+                    // One active mark: dsFlag, which the searches and the entity read, follows dsAtivo.
+                    QStringLiteral("INSERT INTO TpLancto (cdTipo, cdCusto, dsCusto, dsStatus, dsExcluir, dsMemo, dsAtivo, dsFlag) "
+                                   "VALUES (:codigo, :grupo, :descricao, :tipo, 'S', :memo, :ativo, :flag)"),
                     {{"codigo", codigo}, {"grupo", grupo}, {"descricao", descricao}, {"tipo", tipo},
-                     {"memo", memo}, {"ativo", ativo}});
+                     {"memo", memo}, {"ativo", ativo}, {"flag", ativo}});
     return codigo;
 }
 
@@ -99,6 +101,9 @@ void TDaoCentroCusto::alteraCentroCusto(const QSqlDatabase& db, qint64 codigo, b
 {
     zv::db::gravaAlteracoes(db, QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), codigo}},
                             colunasCentroCusto(protegido, carregado), colunasCentroCusto(protegido, novo), registro);
+    // One active mark: dsFlag, which the searches and the entity read, follows dsAtivo.
+    if (!protegido)
+        zv::db::executa(db, QStringLiteral("UPDATE TpLancto SET dsFlag = dsAtivo WHERE cdTipo = :codigo"), {{"codigo", codigo}});
 }
 
 bool TDaoCentroCusto::apagaCentroCusto(const QSqlDatabase& db, const QVariant& codigo)

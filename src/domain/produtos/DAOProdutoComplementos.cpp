@@ -34,6 +34,9 @@ int TDAOProduto::RemoveSimilar(Transacao& t, int cdProduto, int cdSimilar)
 void TDAOProduto::RegistraVendaPerdida(Transacao& t, int cdProduto, double quantidade, const QDate& data,
                                        std::optional<int> cdPessoa)
 {
+    // A lost sale names a product that is there (another station may have deleted it meanwhile).
+    if (!zv::db::leLinhaTravada(t.db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), cdProduto}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o produto %1").arg(cdProduto));
     zv::db::executa(t.db(),
                     QStringLiteral("INSERT INTO VendasPerdidas (cdProduto, nrQtd, data, cdPessoa) "
                                    "VALUES (:CODIGO, :QUANTD, :DATA, :CDPESSOA)"),

@@ -523,9 +523,11 @@ void TDAOProduto::AlteraProduto(Transacao& t, const TDOMProduto& Produto, bool i
     escrita.colunas = colunasBase();
     if (!isImportacaoFilial)
         escrita.colunas += colunasDaLoja();
-    // An empty free-text description and a shelf life below 1 keep what is stored.
-    escrita.mantidasSeVazias = {QStringLiteral("dsEspecificacao"), QStringLiteral("nrDiasValidade")};
-    escrita.colunas += escrita.mantidasSeVazias;
+    // An empty free-text description and a shelf life below 1 keep what is stored; so does a unit
+    // the product was loaded without (a code the units registry has no row of, as an old database
+    // or a direct import holds): a whole-row save never erases it.
+    escrita.mantidasSeVazias = {QStringLiteral("dsEspecificacao"), QStringLiteral("nrDiasValidade"), QStringLiteral("dsUnidade")};
+    escrita.colunas += QStringList{QStringLiteral("dsEspecificacao"), QStringLiteral("nrDiasValidade")}; // dsUnidade is a base column
     AlteraLinha(t, linhaDe(Produto), Produto.cdProduto(), escrita);
 
     if (!isImportacaoFilial) {

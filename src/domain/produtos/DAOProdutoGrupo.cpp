@@ -16,5 +16,15 @@ bool TDAOProduto::GrupoTemProdutoSemPeso(const QSqlDatabase& db, qint64 cdGrupo)
 
 bool TDAOProduto::UnidadeEmUso(const QSqlDatabase& db, const QString& unidade)
 {
-    return zv::db::escalar(db, QStringLiteral("SELECT dsUnidade FROM Produto WHERE dsUnidade = :u LIMIT 1"), {{"u", unidade}}).isValid();
+    // Units that differ only in case are one unit (as the units registry takes them): a product
+    // holding "Kg" uses the unit "KG". The folded comparison narrows the rows; the case-blind one
+    // decides (accents still count).
+    const QString procurada = unidade.trimmed();
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT dsUnidade FROM Produto WHERE zv_fold(dsUnidade) = zv_fold(:u) "
+                                          "ORDER BY dsUnidade"));
+    q.param(QStringLiteral("u"), procurada).executa();
+    while (q.proxima())
+        if (q.valor(0).toString().trimmed().compare(procurada, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }

@@ -410,7 +410,9 @@ void TDAOProduto::AplicaPercentuaisCusto(Transacao& t, const QVariant& outrosImp
 {
     zv::db::executa(t.db(),
                     QStringLiteral("UPDATE Produto SET nrOutrosImpostos = :outros, nrCustoFixo = :custo "
-                                   "WHERE nrOutrosImpostos <> :outros2 OR nrCustoFixo <> :custo2"),
+                                   // A product never given a value (empty) takes the store's too.
+                                   "WHERE nrOutrosImpostos IS NULL OR nrCustoFixo IS NULL "
+                                   "OR nrOutrosImpostos <> :outros2 OR nrCustoFixo <> :custo2"),
                     {{"outros", outrosImpostos}, {"custo", custoFixo}, {"outros2", outrosImpostos}, {"custo2", custoFixo}});
 }
 

@@ -144,6 +144,8 @@ TEST_F(EntradaPagamento, PrazoECheques)
     EXPECT_EQ(ps[1].amortizado, moeda("50,00"));
     EXPECT_EQ(ps[1].pagamento, QDate(2026, 5, 16));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Recibo")).toInt(), 1);
+    // The cheques pay every installment: the receipt states them.
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Recibo"))), moeda("100,00"));
     cx = caixas();
     ASSERT_EQ(cx.size(), 1);
     EXPECT_EQ(cx[0].extenso, QStringLiteral("Ch a Prazo"));
@@ -205,10 +207,13 @@ TEST_F(EntradaPagamento, CategoriaDeCaixaEParcelasPorTipo)
         EXPECT_EQ(cx[1].valor, moeda("100,00"));
         EXPECT_EQ(parcelas().size(), (tipo == 0 || tipo == 1 || tipo == 3) ? 1 : 0);
     }
-    // The receipt of other entries also counts what was left for later.
+    // The receipt of other entries states what was paid: the 20,00 at sight, not the 80,00 left
+    // on credit.
     sql(QStringLiteral("DELETE FROM Recibo"));
+    sql(QStringLiteral("DELETE FROM IteRecibo"));
     TNEGEntrada::salvarFinanceiro(comPagamento(3, 4, 2, "20,00", "80,00"), 5, QStringLiteral("1"), QDate(2026, 3, 16), {});
-    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Recibo"))), moeda("100,00"));
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Recibo"))), moeda("20,00"));
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlPagamento FROM IteRecibo"))), moeda("20,00"));
 }
 
 // A receipt needs an installment to name; a non-numeric installment number is refused.

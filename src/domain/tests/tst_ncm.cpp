@@ -256,6 +256,14 @@ TEST_F(Ncm, AlteracaoGravaCadaCampoDeCadaFormaEGuardaADescricaoDaSituacao)
         EXPECT_EQ(lida->descPIS(), c.dsPis.mid(5));
     }
     EXPECT_EQ(coluna(1, "dsClassificacao").toString(), QStringLiteral("Refrigerantes")); // only its own row
+
+    // A classification another station deleted meanwhile: nothing stored, and the answer says so.
+    executa(outraEstacao(), QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = 5"));
+    TNcm n;
+    n.setcodigo(5);
+    n.setncm(QStringLiteral("33049991"));
+    n.setdescricao(QStringLiteral("Cosméticos"));
+    EXPECT_FALSE(TNegNcm::updateNcmAliquotaPisCofins(n));
 }
 
 class NcmOficial : public Ncm {

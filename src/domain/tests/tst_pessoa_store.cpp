@@ -294,6 +294,48 @@ TEST_F(PessoaStore, CadaChamadorGuardaAsLinhasDeSempre)
     }
 }
 
+// The save of a legal person keeps the letters of its state registration ("ISENTO") and drops its
+// mask's punctuation; one longer than its column is refused naming the field, nothing written.
+TEST_F(PessoaStore, InscricaoEstadualComoDadaOuRecusadaPeloNome)
+{
+    TPessoa p;
+    p.setnome(QStringLiteral("Sitio Boa Vista"));
+    p.settipoPessoa(tpCredor);
+    p.setisPessoaFisica(false);
+    p.setativo(true);
+    p.setCPF_CNPJ(QStringLiteral("11222333000181"));
+    TPessoaFisicaJuridica parte;
+    parte.setdsInscricaoEstadual(QStringLiteral("ISENTO"));
+    p.setpessoaFisicaJuridica(parte);
+    p.setendereco(TEndereco(0, QStringLiteral("Rua A"), QString(), QString(), QString(), QStringLiteral("Itu"), 3523909,
+                            QString(), 0, 0, QStringLiteral("SP")));
+    TDAOPessoa::SalvarPessoa(p);
+    ASSERT_GT(p.codigo(), 0);
+    const QString ie = QStringLiteral("SELECT dsInscricaoEstadual FROM P_Juridica WHERE cdPessoa = :c");
+    EXPECT_EQ(um(ie, {{"c", p.codigo()}}).toString(), QStringLiteral("ISENTO"));
+
+    // The change writes it as given (its mask too); past the column it is refused by name.
+    parte.setdsInscricaoEstadual(QStringLiteral("110.042.490.114"));
+    p.setpessoaFisicaJuridica(parte);
+    QString erro;
+    try {
+        TDAOPessoa::AlterarPessoa(p);
+    } catch (const std::exception& e) {
+        erro = zv::mensagemDe(e);
+    }
+    EXPECT_TRUE(erro.contains(QStringLiteral("\"Inscrição Estadual\""))) << erro.toStdString();
+    EXPECT_EQ(um(ie, {{"c", p.codigo()}}).toString(), QStringLiteral("ISENTO"));
+
+    // A new legal person keeps the letters of a rural producer's registration.
+    TPessoa outra = p;
+    outra.setcodigo(0);
+    outra.setCPF_CNPJ(QStringLiteral("11444777000161"));
+    parte.setdsInscricaoEstadual(QStringLiteral("P-0123456.7/890"));
+    outra.setpessoaFisicaJuridica(parte);
+    TDAOPessoa::SalvarPessoa(outra);
+    EXPECT_EQ(um(ie, {{"c", outra.codigo()}}).toString(), QStringLiteral("P01234567890"));
+}
+
 // The role delete names only role tables: any other name is refused before any SQL runs.
 TEST_F(PessoaStore, ApagaPapelSoDasTabelasDePapel)
 {

@@ -129,6 +129,12 @@ TEST_F(PrevendaVendas, UltimasVendasAoClienteMaisNovasPrimeiro)
     for (const TVendaDeProduto& v : TNEGPrevenda::getUltimasVendasDoProdutoAoCliente(5, 20, 10))
         todas << v.lancamento();
     EXPECT_EQ(todas, (QStringList{"D", "C", "B", "A", "E"}));
+    // A sale without an issue date comes last on both engines, never as the newest.
+    venda({"N", "E", 20, QDate()}, {5}, 7, 1);
+    todas.clear();
+    for (const TVendaDeProduto& v : TNEGPrevenda::getUltimasVendasDoProdutoAoCliente(5, 20, 10))
+        todas << v.lancamento();
+    EXPECT_EQ(todas, (QStringList{"D", "C", "B", "A", "E", "N"}));
     EXPECT_TRUE(TNEGPrevenda::getUltimasVendasDoProdutoAoCliente(5, 21, 0).isEmpty());
     EXPECT_TRUE(TNEGPrevenda::getUltimasVendasDoProdutoAoCliente(5, 22, 3).isEmpty());
 }

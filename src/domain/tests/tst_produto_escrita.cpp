@@ -260,6 +260,19 @@ TEST_F(ProdutoEscrita, AlteracaoSemEspecificacaoOuValidadeMantemOsGravados)
     }
 }
 
+// A product whose unit has no registry row (an old database, a direct import) keeps it through a
+// load and a whole-row save, as a re-marking of its price does.
+TEST_F(ProdutoEscrita, UnidadeSemCadastroSobreviveACargaEAGravacao)
+{
+    TDOMProduto p = completo(7);
+    TNEGProduto::inserirProduto(p, false);
+    sql(QStringLiteral("UPDATE Produto SET dsUnidade = 'CXA' WHERE cdProduto = 7"));
+    const std::optional<TDOMProduto> lido = TNEGProduto::buscarProduto(7, false);
+    ASSERT_TRUE(lido.has_value());
+    TNEGProduto::AlteraProduto(*lido, false);
+    EXPECT_EQ(linha(QStringLiteral("Produto"), QStringLiteral("dsUnidade"), 7), QStringLiteral("CXA"));
+}
+
 // A failing part rolls the whole product back: no row without its promotion row.
 TEST_F(ProdutoEscrita, FalhaDesfazOProdutoInteiro)
 {

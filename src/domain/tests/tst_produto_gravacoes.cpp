@@ -408,8 +408,9 @@ TEST_F(GravacoesProduto, EtiquetasArquivoEImpostos)
          [](Transacao& t) { TDAOProduto::ReescreveCst(t, QStringLiteral("60"), QStringLiteral("10"), QStringLiteral("00")); },
          {"Produto 1 dssituacaotributaria=010", "Produto 2 dssituacaotributaria=100"}},
         {"MVA zerado", [](Transacao& t) { TDAOProduto::ZeraMva(t); }, {"Produto 1 mvast=0", "Produto 3 mvast=0"}},
+        // Product 3 never had either value: it takes both.
         {"percentuais de custo", [](Transacao& t) { TDAOProduto::AplicaPercentuaisCusto(t, 1.0, 3.0); },
-         {"Produto 1 nrcustofixo=3"}},
+         {"Produto 1 nrcustofixo=3", "Produto 3 nrcustofixo=3", "Produto 3 nroutrosimpostos=1"}},
         {"excluído com a promoção e o lote", [](Transacao& t) { TDAOProduto::Exclui(t, 2); },
          {"-Produto 2", "-ItePromocao 2", "-IteLote 2|L9||-1|"}},
     };

@@ -144,6 +144,10 @@ void gravaUltimoNFCAlterado(const QSqlDatabase& db, const QString& serie, std::o
     zv::db::Transacao t(db);
     const zv::db::Colunas chave{{QStringLiteral("nrSerie"), serie}};
     if (!carregado && !zv::db::leLinhaTravada(db, QStringLiteral("SequencialNFC"), chave, {})) {
+        // A series without its counter yet (a new till's series): the counter starts here, at the
+        // number typed, instead of the typed number being dropped under a success message.
+        zv::db::executa(db, QStringLiteral("INSERT INTO SequencialNFC (nrSerie, nrNFC) VALUES (:serie, :nfc)"),
+                        {{"serie", serie}, {"nfc", novo}});
         t.confirma();
         return;
     }

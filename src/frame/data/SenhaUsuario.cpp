@@ -42,15 +42,25 @@ bool confere(const QString& digitada, const QString& armazenada)
 
 Usuario le(const QSqlDatabase& db, const QString& nome)
 {
+    // The folded comparison finds the candidates; the login named exactly wins, then the one that
+    // differs only in case ("JOSÉ" typed names "José", never "Jose"), then the first by name and code.
     zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, dsNome, dsSenha FROM Senha WHERE ") + FiltroNome
-                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END, zv_ordem(dsNome), cdPessoa LIMIT 1"));
+                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END, zv_ordem(dsNome), cdPessoa"));
     q.executa({{"nome", nome}, {"exato", nome}});
     Usuario u;
-    if (q.proxima()) {
+    int melhor = 3;
+    while (q.proxima()) {
+        const QString dsNome = q.valor(QStringLiteral("dsNome")).toString();
+        const int grau = dsNome == nome ? 0 : dsNome.compare(nome, Qt::CaseInsensitive) == 0 ? 1 : 2;
+        if (grau >= melhor)
+            continue;
+        melhor = grau;
         u.existe = true;
         u.cdPessoa = q.valor(QStringLiteral("cdPessoa")).toInt();
-        u.dsNome = q.valor(QStringLiteral("dsNome")).toString();
+        u.dsNome = dsNome;
         u.dsSenha = q.valor(QStringLiteral("dsSenha")).toString();
+        if (grau == 0)
+            break;
     }
     return u;
 }

@@ -209,6 +209,7 @@ void TFrmFrete::MontaParcelas()
         return;
     listaParcelas = frete::geraParcelas(EdtConhecimento->text().trimmed(), inteiro(EdtParcelas), inteiro(EdtVencto),
                                         dtEmissao->date(), m_valor);
+    m_emissaoDasParcelas = dtEmissao->date();
     ExibeParcelas();
 }
 
@@ -265,8 +266,10 @@ void TFrmFrete::BtnConfirmarClick()
     // leaving its field, or a confirmation before any generation).
     if ((m_modo == frete::ModoSubstituto || RgFinanceiro->currentIndex() == 0)) {
         const QString numero = EdtConhecimento->text().trimmed();
+        // An emission date changed after the generation moves the installments with it.
         const bool mudou = listaParcelas.size() != inteiro(EdtParcelas)
-                           || (!listaParcelas.isEmpty() && listaParcelas.first().documento() != numero + QStringLiteral("-A"));
+                           || (!listaParcelas.isEmpty() && listaParcelas.first().documento() != numero + QStringLiteral("-A"))
+                           || (!listaParcelas.isEmpty() && m_emissaoDasParcelas != dtEmissao->date());
         if (mudou)
             MontaParcelas();
     }

@@ -70,6 +70,7 @@ private:
     QList<frete::PessoaFrete> m_pessoas;
     QList<frete::CustoFrete> m_custos;
     QList<TParcela> listaParcelas;
+    QDate m_emissaoDasParcelas; // the emission date the installments were generated from
     std::optional<TFinanceiro> m_resultado;
 };
 

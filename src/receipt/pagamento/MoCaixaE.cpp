@@ -471,7 +471,7 @@ bool TFrmMovCaixaE::ConfereParcelas()
     DadosPlano d = dadosPlano();
     const Conferencia c = zv::recebimento::ConfereParcelas(d, valorDoCampo(EdtChequeP), valores, vFinanceiroImportado);
     if (c.primeira)
-        defineCelula(2, 1, TextoValor(*c.primeira));
+        defineCelula(2, 1 + c.linha, TextoValor(*c.primeira));
     return c.ok;
 }
 

@@ -73,14 +73,14 @@ PlanoParcelas MontaPlano(const DadosPlano& d)
             if (soma > m + r)
                 p.linhas.last().valor -= UmCentavoPlano;
             else if (esperado > soma)
-                p.linhas.first().valor += UmCentavoPlano;
+                p.linhas[entrada ? 1 : 0].valor += UmCentavoPlano; // never the down payment
         }
     }
     for (const LinhaParcela& l : p.linhas)
         valores.append(l.valor);
     const Conferencia c = ConfereParcelas(d, r, valores, false);
-    if (c.primeira && !p.linhas.isEmpty())
-        p.linhas.first().valor = *c.primeira;
+    if (c.primeira && c.linha < p.linhas.size())
+        p.linhas[c.linha].valor = *c.primeira;
     p.confirma = c.ok;
     return p;
 }
@@ -100,8 +100,10 @@ Conferencia ConfereParcelas(const DadosPlano& d, zv::Currency resto, const QList
     if (soma >= base - DoisCentavosPlano && soma <= base + DoisCentavosPlano)
         return c;
     const zv::Currency alvo = d.excluiBonificacao ? base - d.bonificados : base;
+    // The down payment is money already paid at sight: the first installment takes the difference.
+    c.linha = !SomaMeios(d).ehZero() && valores.size() > 1 ? 1 : 0;
     if (!valores.isEmpty())
-        c.primeira = valores.first() + (alvo - soma).arredondaFormatado(2);
+        c.primeira = valores.at(c.linha) + (alvo - soma).arredondaFormatado(2);
     return c;
 }
 

@@ -68,11 +68,14 @@ zv::Currency SomaMeios(const DadosPlano& d);
 // R, else the first gains 0,01 when they fall short), then the verdict of ConfereParcelas.
 PlanoParcelas MontaPlano(const DadosPlano& d);
 
-// The verdict on the grid's rows; `primeira` receives the first row's new amount when the rows
-// miss the base by more than 0,02 (the whole difference moves onto it).
+// The verdict on the grid's rows; `primeira` receives the first installment's new amount when the
+// rows miss the base by more than 0,02 (the whole difference moves onto it). `linha` is that
+// installment's index among the rows: the second row when the first is the down payment paid at
+// sight, which a correction never touches.
 struct Conferencia {
     bool ok = false;
     std::optional<zv::Currency> primeira;
+    int linha = 0;
 };
 Conferencia ConfereParcelas(const DadosPlano& d, zv::Currency resto, const QList<zv::Currency>& valores, bool importado);
 

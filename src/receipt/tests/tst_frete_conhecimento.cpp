@@ -126,6 +126,25 @@ TEST_F(Frete, ConhecimentoComParcelasEditadas)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto")).toInt(), 0);
 }
 
+// An emission date changed after the installments were generated moves them with it: none is
+// stored due before the bill was issued.
+TEST_F(Frete, EmissaoMudadaDepoisDasParcelasAsGeraDeNovo)
+{
+    TFrmFrete f(nullptr, frete::ModoConhecimento, QStringLiteral("100|10"), moeda("100,00"));
+    f.EdtConhecimento->setText(QStringLiteral("555"));
+    f.dtEmissao->setDate(QDate(2026, 3, 16));
+    f.EdtParcelas->setText(QStringLiteral("1"));
+    f.EdtParcelasExit();
+    ASSERT_EQ(f.SgParcelas->item(0, 3)->text(), QStringLiteral("15/04/2026"));
+    f.dtEmissao->setDate(QDate(2026, 4, 20));
+    mensagens().limpa();
+    f.BtnConfirmarClick();
+    ASSERT_TRUE(f.resultado() && f.resultado()->Conhecimento()) << mensagens().textos().join(u'|').toStdString();
+    const TFreteConhecimento& c = *f.resultado()->Conhecimento();
+    ASSERT_EQ(c.Parcelas().size(), 1);
+    EXPECT_EQ(c.Parcelas()[0].vencimento(), QDate(2026, 5, 20));
+}
+
 // The checks in the form's order; a refused confirmation answers nothing.
 TEST_F(Frete, RecusasDaConfirmacao)
 {

@@ -181,6 +181,31 @@ TEST_F(PagamentoEntradaTela, GradeEditadaAcertaAPrimeiraParcela)
     EXPECT_FALSE(TFrmMovCaixaE::ValidarData(QStringLiteral("  /  /    ")));
 }
 
+// With a down payment, a correction of the grid lands on the first installment, never on the
+// "-A" row of the money paid at sight; nor does the one-cent split of the installments.
+TEST_F(PagamentoEntradaTela, AcertoDaGradeNaoMexeNaEntradaAVista)
+{
+    notaValida();
+    TFrmMovCaixaE* f = abreFormulario("4");
+    f->EdtParcelas->setText(QStringLiteral("2"));
+    f->EdtParcelasExit();
+    f->EdtDinheiro->setText(QStringLiteral("400"));
+    f->EdtDinheiroExit();
+    ASSERT_EQ(linhas(f), (QStringList{"1 123-A 400,00 02/03/2026", "2 123-B 300,00 01/04/2026", "3 123-C 300,00 01/05/2026"}));
+    f->defineCelula(2, 3, QStringLiteral("350,00"));
+    EXPECT_TRUE(f->ConfereParcelas());
+    EXPECT_EQ(linhas(f), (QStringList{"1 123-A 400,00 02/03/2026", "2 123-B 250,00 01/04/2026", "3 123-C 350,00 01/05/2026"}));
+
+    f->EdtDinheiro->setText(QStringLiteral("940"));
+    f->EdtDinheiroExit();
+    f->EdtParcelas->setText(QStringLiteral("7"));
+    f->EdtParcelasExit();
+    const QStringList l = linhas(f);
+    ASSERT_EQ(l.size(), 8);
+    EXPECT_EQ(l.at(0), QStringLiteral("1 123-A 940,00 02/03/2026"));
+    EXPECT_TRUE(l.at(1).startsWith(QStringLiteral("2 123-B 8,58 "))) << l.at(1).toStdString();
+}
+
 // A receipt screen closed under an open payment form takes the form with it.
 TEST_F(PagamentoEntradaTela, FormularioSaiComATelaDaEntrada)
 {

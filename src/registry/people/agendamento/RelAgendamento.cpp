@@ -31,7 +31,8 @@ TFrmRelAgendamento::TFrmRelAgendamento(const ConsultaPreparada& consulta, const 
     cabecalho.texto(150, 12, 30, 5, QStringLiteral("Data da Baixa")).negrito().chamado(QStringLiteral("QRLblDataBaixa"));
     cabecalho.linha(0, 18, l, 18);
 
-    Grupo& vendedor = QRMdRel.grupo(QStringLiteral("Funcionario"));
+    // One group per seller by his code: two sellers of one name are two groups.
+    Grupo& vendedor = QRMdRel.grupo(QStringLiteral("cod_usuario"));
     Banda& cabGrupo = vendedor.cabecalho(7);
     cabGrupo.campo(0, 1, l, 5, QStringLiteral("Funcionario")).negrito().chamado(QStringLiteral("QRDBFuncionario"));
 

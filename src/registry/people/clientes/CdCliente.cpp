@@ -328,7 +328,8 @@ void TFrmCdCliente::BtnMdAlterarClick()
         return;
     m_cnpjAntes = zv::documento::caracteres(MskCgc->text());
     m_cpfAntes = zv::documento::caracteres(MskCpf->text());
-    if (valorAtual(QStringLiteral("Excluir")).toString() == QLatin1String("N")) {
+    // The protection as stored now: another station may have set it since the list was read.
+    if (zv::cadastros::clientes::protegido(valorAtual(QStringLiteral("Código")).toInt())) {
         zv::mensagens().avisa(QStringLiteral("Este cliente não pode ser alterado!"));
         BtnMdCancelarClick();
         return;

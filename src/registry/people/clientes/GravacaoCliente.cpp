@@ -286,6 +286,11 @@ TRespostaCliente altera(TDadosCliente& d)
     const TValoresSped depois = d.valoresSped();
     try {
         zv::db::Transacao t(db);
+        // A customer another station protected since the screen listed him is not rewritten.
+        if (const auto linha = zv::db::leLinhaTravada(db, QStringLiteral("Cliente"), {{QStringLiteral("cdPessoa"), d.cdPessoa}},
+                                                      {QStringLiteral("dsExcluir")});
+            linha && linha->value(QStringLiteral("dsExcluir")).toString() == QLatin1String("N"))
+            return resposta(TRespostaCliente::Tipo::Aviso, QStringLiteral("Este cliente não pode ser alterado!"));
         gravaCopia(db, d, copia(d), QStringLiteral("o cliente"), TDAOPessoa::carimboAlteracao(db));
         registraEvento(db, QStringLiteral("Alteração de Cliente"), d.cdPessoa);
         gravaHistoricoSped(db, d.cdPessoa, d.antes, depois, zv::db::Relogio::dataExecucao());

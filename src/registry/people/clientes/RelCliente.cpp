@@ -60,6 +60,11 @@ TFrmRelCliente::TFrmRelCliente(QWidget* parent)
     detalhe.calculado(225, 0, l - 225, 5, [this](const Registro& r) { return vendedor(r.valor(QStringLiteral("Código"))); })
         .chamado(QStringLiteral("QRExpr1"));
 
+    // Every value prints whole: a long name, company name, e-mail, city or seller wraps inside its
+    // column and the line grows (what stands under it moves down).
+    for (Elemento& e : detalhe.elementos)
+        detalhe.quebraEmpurrando(e);
+
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.linha(0, 1, l, 1);
     totalListados(resumo);

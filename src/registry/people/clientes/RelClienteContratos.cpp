@@ -63,6 +63,9 @@ TFrmRelClienteBramvista::TFrmRelClienteBramvista(QWidget* parent)
                    .inscricao;
            })
         .chamado(QStringLiteral("QRExpr2"));
+    // Every value prints whole: a long one wraps inside its column and the line grows.
+    for (Elemento& e : detalhe.elementos)
+        detalhe.quebraEmpurrando(e);
 
     Banda& rodape = QRMdRel.banda(TipoBanda::Resumo, 8);
     rodape.linha(0, 1, l, 1);

@@ -69,6 +69,47 @@ std::optional<int> regiaoLocal(int cdPessoa)
     return v.toInt();
 }
 
+// What the branch file never carries is kept as the local customer has it: the credit restriction
+// and its reason, the location, the card, the deferred discount and the other commercial terms of
+// the customer row, the recipient's indicator and the birth date.
+void mantemOsDadosLocais(TCliente& cliente, int cdPessoa)
+{
+    Consulta q(conexao(),
+               QStringLiteral("SELECT C.dsMotivo, C.dsRestricao, C.dsLocalizacao, C.nrCartao, C.vlDescPrazo, C.dsVista, "
+                              "C.dsInscricaoMunicipal, C.cdMatriz, C.dsFaturaUnica, "
+                              "C.naoEmiteBoleto, P.dsIndIEDest AS indPessoa, PF.dtNascimento "
+                              "FROM Cliente C JOIN Pessoa P ON P.cdPessoa = C.cdPessoa "
+                              "LEFT JOIN P_Fisica PF ON PF.cdPessoa = C.cdPessoa WHERE C.cdPessoa = :c"));
+    q.param(QStringLiteral("c"), cdPessoa);
+    q.executa();
+    if (!q.proxima())
+        return;
+    const auto sim = [&q](const char* campo) { return ::texto(q.valor(QString::fromLatin1(campo))) == QLatin1String("S"); };
+    const auto um = [&q](const char* campo) { return q.valor(QString::fromLatin1(campo)).toInt() == 1; };
+    // A text the file does bring (another program may fill it) is taken; an empty one keeps the local.
+    const auto texto = [&q](const QString& doArquivo, const char* campo) {
+        return doArquivo.isEmpty() ? ::texto(q.valor(QString::fromLatin1(campo))) : doArquivo;
+    };
+    cliente.setdsMotivo(texto(cliente.dsMotivo(), "dsMotivo"));
+    cliente.setrestricao(sim("dsRestricao"));
+    cliente.setlocalizacao(texto(cliente.localizacao(), "dsLocalizacao"));
+    cliente.setnrCartao(texto(cliente.nrCartao(), "nrCartao"));
+    cliente.setvlDescPrazo(q.valor(QStringLiteral("vlDescPrazo")).toDouble());
+    cliente.setsomenteAVista(sim("dsVista"));
+    cliente.setdsInscricaoMunicipal(texto(cliente.dsInscricaoMunicipal(), "dsInscricaoMunicipal"));
+    cliente.setcdMatriz(q.valor(QStringLiteral("cdMatriz")).toInt());
+    cliente.setfaturaUnica(um("dsFaturaUnica"));
+    cliente.setnaoEmiteBoleto(um("naoEmiteBoleto"));
+    static_cast<TPessoa&>(cliente).setdsIndIEDest(um("indPessoa"));
+    const QDateTime nascimento = zv::db::momentoDe(q.valor(QStringLiteral("dtNascimento")));
+    if (nascimento.isValid() && cliente.isPessoaFisica()) {
+        TPessoaFisicaJuridica parte = cliente.pessoaFisicaJuridica().value_or(TPessoaFisicaJuridica());
+        if (!parte.dtNascimento().isValid())
+            parte.setdtNascimento(nascimento);
+        cliente.setpessoaFisicaJuridica(parte);
+    }
+}
+
 TRegiao regiao(int cdRegiao)
 {
     TRegiao r;
@@ -213,6 +254,7 @@ QString importarCliente(TCliente cliente, ChaveCliente chave, const DestinoClien
         cliente.setregiao(regiao(regiaoLocal(local).value_or(destino.codigoRegiao())));
         cliente.setvendedor(std::nullopt);
         cliente.settelefones(existente->telefones());
+        mantemOsDadosLocais(cliente, local);
         try {
             TNEGPEssoa::AlterarPessoa(cliente);
         } catch (const std::exception& e) {

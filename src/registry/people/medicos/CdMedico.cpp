@@ -86,6 +86,9 @@ void TfrmCdMedico::HabilitaCampos(bool habilita)
     // The state list stays usable in both states (it only changes the city list).
     CbxEstado->setEnabled(true);
     CkbAtivosD->setEnabled(habilita);
+    // The role is given when the person is created: a change keeps it, so the choice is closed
+    // then instead of being offered and not stored.
+    rgTipo->setEnabled(habilita && Status != Alterar);
 }
 
 void TfrmCdMedico::NovoRegistro()

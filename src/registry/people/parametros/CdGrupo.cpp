@@ -250,7 +250,18 @@ void TFrmCdGrupo::HabilitaCampos(bool habilita)
     travaTexto(EdtFator, false);
 }
 
-bool TFrmCdGrupo::ValidaCampos() { return Status != Novo || TFrmMdCadastro::ValidaCampos(); }
+bool TFrmCdGrupo::ValidaCampos()
+{
+    if (Status == Novo)
+        return TFrmMdCadastro::ValidaCampos();
+    // A change keeps the name: it is what names the group in every list, print and filter.
+    if (EdtGrupo->text().trimmed().isEmpty()) {
+        zv::mensagens().avisa(MensagemCampoObrigatorio(EdtGrupo));
+        EdtGrupo->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
 
 QVariant TFrmCdGrupo::Salva()
 {

@@ -99,6 +99,15 @@ QList<TTelefoneContato> telefonesContato(int cdPessoa)
     return r;
 }
 
+bool clienteDaAgenda(int cdPessoa)
+{
+    return !zv::db::escalar(ConexaoAtual(),
+                            QStringLiteral("SELECT 1 FROM Cliente E INNER JOIN TpCliente W ON E.cdCodigo = W.cdCodigo "
+                                           "INNER JOIN Funcionario F ON F.cdPessoa = E.cdPessoa_1 WHERE E.cdPessoa = :c"),
+                            {{"c", cdPessoa}})
+                .isNull();
+}
+
 QList<TClienteContato> clientesContato()
 {
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa, P.dsAtivo, P.dtCadastro, C.cdPessoa_1, F.nmFuncionario "

@@ -54,6 +54,9 @@ struct TTelefoneContato {
 QList<TTelefoneContato> telefonesContato(int cdPessoa);
 
 // A customer the agenda offers (one with a customer row and a salesman), by name.
+// Whether the person is a customer the agenda lists: one with a customer type and a salesman.
+bool clienteDaAgenda(int cdPessoa);
+
 struct TClienteContato {
     QString nome;
     int codigo = 0;

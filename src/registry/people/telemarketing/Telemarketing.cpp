@@ -289,7 +289,10 @@ QDate TFrmTelemaketing::dataLigacao(bool* valida) const
 
 bool TFrmTelemaketing::ValidaCampos()
 {
-    if (CbxCliente->currentIndex() < 0 && EdtCodigo->text().trimmed().isEmpty()) {
+    // The contact is of a customer the agenda can list (with his type and salesman): a code typed
+    // for anyone else would be stored and never listed, changed nor deleted.
+    if ((CbxCliente->currentIndex() < 0 && EdtCodigo->text().trimmed().isEmpty())
+        || !zv::cadastros::clienteDaAgenda(codigoCliente())) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Você deve especificar o cliente!"));
         return false;
     }
@@ -359,7 +362,11 @@ void TFrmTelemaketing::BtnMdImprimirClick()
 {
     if (VerificaPermissao(QStringLiteral("28"), QStringLiteral("I")) == QLatin1String("N"))
         return;
-    TFrmRelTelemarketing rel(zv::cadastros::consultaTelemarketing(m_filtro), m_filtro.situacao, m_filtro.inicio, m_filtro.fim);
+    // The print lists what its title says: the filters only, without the contact the data page
+    // keeps after a save.
+    zv::cadastros::TFiltroTelemarketing filtro = m_filtro;
+    filtro.mantido = {};
+    TFrmRelTelemarketing rel(zv::cadastros::consultaTelemarketing(filtro), filtro.situacao, filtro.inicio, filtro.fim);
     rel.Preview();
 }
 

@@ -270,6 +270,22 @@ TEST_F(Agendamentos, SemDireitoAbreImprimeEGrava)
     }
 }
 
+// Two sellers of one name print as two groups, each with its own bookings.
+TEST_F(Agendamentos, RelatorioVendedoresDeUmNomeEmGruposSeparados)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = 'Ana Vendedora' WHERE cdPessoa = 120"));
+    abreTela();
+    pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCdRelatorio);
+    m_tela->DtInicial->setDate(QDate(2026, 3, 1));
+    m_tela->DtFinal->setDate(QDate(2026, 4, 30));
+    auto modelo = previa([this] { clica("BtnMdImprimir"); }, QStringLiteral("agendamento_relatorio_homonimos.png"));
+    ASSERT_NE(modelo, nullptr);
+    EXPECT_EQ(modelo->textosDe(QStringLiteral("QRDBFuncionario")), (QStringList{"Ana Vendedora", "Ana Vendedora"}));
+    const QStringList textos = modelo->textos(0);
+    EXPECT_LT(textos.indexOf(QStringLiteral("Casa D'Ávila")), textos.lastIndexOf(QStringLiteral("Ana Vendedora")));
+    EXPECT_GT(textos.indexOf(QStringLiteral("Bar do Zé")), textos.lastIndexOf(QStringLiteral("Ana Vendedora")));
+}
+
 TEST_F(Agendamentos, RelatorioPorVendedorNoPeriodo)
 {
     abreTela();

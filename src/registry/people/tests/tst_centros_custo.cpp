@@ -170,6 +170,9 @@ TEST_F(CentrosCusto, IncluiComoExcluivelEAlteraComEvento)
     clica("BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
     EXPECT_EQ(linha(25), QStringLiteral("Comissões recebidas |2|C|S|Comissões de parceiros|N"));
+    // The searches' "Ativos"/"Inativos" and the centre's activity follow the box ticked here.
+    const QString marca = QStringLiteral("SELECT dsFlag FROM TpLancto WHERE cdTipo = :c");
+    EXPECT_EQ(um(marca, {{"c", 25}}).toString(), QStringLiteral("N"));
     EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
     EXPECT_TRUE(m_tela->EdtDescricao->isReadOnly());
     EXPECT_FALSE(m_tela->CbGrupoCusto->isEnabled());
@@ -191,6 +194,7 @@ TEST_F(CentrosCusto, IncluiComoExcluivelEAlteraComEvento)
     clica("BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
     EXPECT_EQ(linha(2), QStringLiteral("Aluguel da loja|2|C|S|Aluguel recebido|N"));
+    EXPECT_EQ(um(marca, {{"c", 2}}).toString(), QStringLiteral("N"));
     EXPECT_EQ(eventos(), (QStringList{QStringLiteral("Cadastro de Centro de Custo. Cod: 25||7|7"),
                                       QStringLiteral("Alteração de Centro de Custo. Cod: 2||7|7")}));
     foto(m_tela->janelaMdi(), QStringLiteral("centros-custo-dados.png"));

@@ -190,6 +190,44 @@ TEST_F(CadastroClientes, AlteracaoMantemOVendedorGravado)
     }
 }
 
+// A customer another station protected after this screen listed him: Alterar refuses him, and a
+// change already open is refused by its save; nothing of it is written.
+TEST_F(CadastroClientes, ClienteProtegidoPorOutraEstacaoNaoEAlterado)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    digitaEmpresa(QStringLiteral("Padaria Central"));
+    clica("BtnMdSalvar");
+    processa();
+    ASSERT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
+    const int cd = t->EdtCodigo->text().toInt();
+    const QString bairro = QStringLiteral("SELECT dsBairro FROM Endereco WHERE cdPessoa = :c");
+    const QString antes = um(bairro, {{"c", cd}}).toString();
+    for (const bool jaAlterando : {false, true}) {
+        SCOPED_TRACE(jaAlterando ? "protegido durante a alteração" : "protegido antes de Alterar");
+        zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Cliente SET dsExcluir = 'S' WHERE cdPessoa = :c"), {{"c", cd}});
+        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), cd));
+        mensagens().limpa();
+        if (!jaAlterando)
+            zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Cliente SET dsExcluir = 'N' WHERE cdPessoa = :c"), {{"c", cd}});
+        clica("BtnMdAlterar");
+        processa();
+        if (jaAlterando) {
+            ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+            zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Cliente SET dsExcluir = 'N' WHERE cdPessoa = :c"), {{"c", cd}});
+            t->EdtBairro->clear();
+            digita(t->EdtBairro, QStringLiteral("Jardim"));
+            clica("BtnMdSalvar");
+            processa();
+        }
+        EXPECT_EQ(mensagens().textos(), (QStringList{"Este cliente não pode ser alterado!"}));
+        EXPECT_EQ(um(bairro, {{"c", cd}}).toString(), antes);
+        if (t->Status != TFrmMdCadastro::Padrao)
+            clica("BtnMdCancelar");
+        processa();
+    }
+}
+
 // A refused save or a failed change leaves the screen editing with what was typed.
 TEST_F(CadastroClientes, RecusaEFalhaMantemODigitado)
 {

@@ -1,5 +1,6 @@
 #include "TesteClientes.h"
 #include "people/clientes/RelCliente.h"
+#include "SobreposicaoTextos.h"
 
 #include "frame/forms/GrupoOpcoes.h"
 
@@ -128,6 +129,27 @@ TEST(RelatorioClientesSubtitulo, RepeteOsFiltrosDaLista)
 
 // The print asks for the print right first; outside the list page a store without contracts
 // prints nothing.
+// The longest values print whole: a name filling its column in capitals, a long company name,
+// e-mail, city and seller wrap inside their columns, nothing cut or laid over another text.
+TEST_F(RelatorioClientes, ValoresLongosImpressosInteiros)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = :n, dsEmail = :e WHERE cdPessoa = 2"),
+        {{"n", QStringLiteral("WWWMMM COMÉRCIO ATACADISTA DE TINTAS LTD")},
+         {"e", QStringLiteral("financeiro.contasapagar@supermercadosboavista.com.br")}});
+    sql(QStringLiteral("UPDATE P_Juridica SET nmRazao = :r WHERE cdPessoa = 2"),
+        {{"r", QStringLiteral("AVILA COMERCIO ATACADISTA DE TINTAS E VERNIZES DO INTERIOR PAULISTA LTDA")}});
+    sql(QStringLiteral("UPDATE Endereco SET dsCidade = 'SAO JOSE DO RIO PARDO DAS MONTANHAS' WHERE cdPessoa = 2"));
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = 'BETO VENDEDOR DE ATACADO DO INTERIOR' WHERE cdPessoa = 120"));
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    filtra(t, CampoFiltroCliente::Nome, QStringLiteral("%"));
+    auto modelo = previa([&] { clica("BtnMdImprimir"); }, QStringLiteral("clientes_relatorio_longos.png"));
+    ASSERT_NE(modelo, nullptr);
+    EXPECT_EQ(zv::teste::textosCortados(*modelo), QStringList());
+    for (int p = 0; p < modelo->quantidadePaginas(); ++p)
+        EXPECT_EQ(zv::teste::textosSobrepostos(*modelo, p), QStringList()) << p;
+}
+
 TEST_F(RelatorioClientes, DireitoDeImprimirEPaginaDeDados)
 {
     TFrmCdCliente* t = abreClientes(QStringLiteral("VNAE"));

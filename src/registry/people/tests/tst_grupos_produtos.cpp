@@ -235,6 +235,24 @@ TEST_F(GruposProdutos, AlteracaoDasComissoes)
     EXPECT_EQ(eventos(), QStringList{QStringLiteral("Alteração de grupo|1|7")});
 }
 
+// A change cannot erase the group's name: the save names the field and stores nothing.
+TEST_F(GruposProdutos, AlteracaoNaoApagaONome)
+{
+    TFrmCdGrupo* t = abreGrupos();
+    ASSERT_NE(t, nullptr);
+    mostraGrupo(t, 1);
+    const QString nome = um(QStringLiteral("SELECT nmGrupo FROM Grupo WHERE cdGrupo = 1")).toString();
+    botao(t, "BtnMdAlterar");
+    t->EdtGrupo->clear();
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar");
+    ASSERT_EQ(mensagens().textos().size(), 1);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_EQ(um(QStringLiteral("SELECT nmGrupo FROM Grupo WHERE cdGrupo = 1")).toString(), nome);
+}
+
 TEST_F(GruposProdutos, ExclusaoLevaOsSubgruposMasNaoComProdutos)
 {
     TFrmCdGrupo* t = abreGrupos();

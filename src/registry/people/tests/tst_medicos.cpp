@@ -154,7 +154,10 @@ TEST_F(Medicos, MostraEAlteraSemMudarPapelNemNascimento)
     t->EdtNome->setText(QStringLiteral("  Dr. João A. Álvares  "));
     sai(t->EdtNome);
     EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Dr. João A. Álvares"));
+    // The role stays as created: its choice is closed while changing.
+    EXPECT_FALSE(t->rgTipo->isEnabled());
     paciente();
+    EXPECT_EQ(t->rgTipo->ItemIndex(), 0);
     t->MskNascimento->clear();
     t->EdtEmail->setText(QStringLiteral("joao@clinica.com"));
     clicaEm(t, "BtnMdSalvar");

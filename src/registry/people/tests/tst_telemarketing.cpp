@@ -388,6 +388,51 @@ TEST_F(Telemarketing, ContatoGravadoForaDoPeriodoContinuaNaTela)
     EXPECT_EQ(chaves(), (QStringList{"3", "4"}));
 }
 
+// A contact is saved only for a customer the agenda lists: a supplier's code or a customer
+// without a type is refused and nothing stored.
+TEST_F(Telemarketing, ContatoSoDeClienteQueAAgendaLista)
+{
+    abreTela();
+    dados();
+    const int antes = int(gravados().size());
+    for (const char* codigo : {"5", "4"}) {
+        SCOPED_TRACE(codigo);
+        clica("BtnMdNovo");
+        digita(m_tela->EdtCodigo, QString::fromLatin1(codigo));
+        mensagens().limpa();
+        clica("BtnMdSalvar");
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você deve especificar o cliente!")});
+        EXPECT_EQ(int(gravados().size()), antes);
+        clica("BtnMdCancelar");
+    }
+    clica("BtnMdNovo");
+    digita(m_tela->EdtCodigo, QStringLiteral("2"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
+    EXPECT_EQ(int(gravados().size()), antes + 1);
+}
+
+// The print lists what its title says: a contact just saved for another day is kept on the
+// screen's list but not printed.
+TEST_F(Telemarketing, ImpressaoSoComOsFiltros)
+{
+    abreTela();
+    const QStringList listados = chaves();
+    dados();
+    clica("BtnMdNovo");
+    m_tela->CbxCliente->setCurrentIndex(m_tela->CbxCliente->findText(QStringLiteral("Bar do Zé")));
+    processa();
+    m_tela->DtLigarDia->setDate(QDate(2026, 3, 18));
+    clica("BtnMdSalvar");
+    ASSERT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
+    ASSERT_EQ(chaves().size(), listados.size() + 1) << "kept on the screen's list";
+    const auto modelo = previa([this] { clica("BtnMdImprimir"); }, QStringLiteral("telemarketing_relatorio_filtros.png"));
+    ASSERT_NE(modelo, nullptr);
+    EXPECT_EQ(modelo->textosDe(QStringLiteral("QRDBCodigo")).size(), listados.size());
+    EXPECT_FALSE(modelo->textosDe(QStringLiteral("QRDBLigarDia")).contains(QStringLiteral("18/03/2026")));
+}
+
 TEST_F(Telemarketing, ExcluirUmaLigacaoDeixaAsOutrasDoCliente)
 {
     abreTela();

@@ -233,6 +233,26 @@ TEST_F(TrocaClientes, ImportaClienteExistenteMantendoRegiaoVendedorETelefones)
         << "the file's nickname";
 }
 
+// What the file never carries stays as the local customer has it: a customer blocked for a returned
+// cheque stays blocked, with his reason, location, card and birth date.
+TEST_F(TrocaClientes, ImportaClienteExistenteMantemRestricaoEDadosQueOArquivoNaoTraz)
+{
+    semeia();
+    sql(QStringLiteral("UPDATE Cliente SET dsRestricao = 'S', dsMotivo = 'CHEQUE DEVOLVIDO', dsLocalizacao = 'FUNDOS', "
+                       "nrCartao = '7788', dsVista = 'S', vlDescPrazo = 2.5 WHERE cdPessoa = 101"));
+    sql(QStringLiteral("UPDATE P_Fisica SET dtNascimento = :d WHERE cdPessoa = 101"), {{"d", QDate(1980, 5, 4)}});
+    TCliente arquivo = doArquivo(555, QStringLiteral("ANA SILVA"), QStringLiteral("12345678901"));
+    const QString log = importarCliente(arquivo, ChaveCliente::CPF_CNPJ, DestinoClientesImportados(), 7);
+    EXPECT_EQ(log, QStringLiteral("Cliente 101 - ANA SILVA alterado com sucesso."));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsRestricao || '|' || dsMotivo || '|' || dsLocalizacao || '|' || nrCartao || '|' "
+                                "|| dsVista FROM Cliente WHERE cdPessoa = 101"))
+                  .toString(),
+              QStringLiteral("S|CHEQUE DEVOLVIDO|FUNDOS|7788|S"));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlDescPrazo FROM Cliente WHERE cdPessoa = 101")).toDouble(), 2.5);
+    EXPECT_EQ(zv::db::momentoDe(um(QStringLiteral("SELECT dtNascimento FROM P_Fisica WHERE cdPessoa = 101"))).date(),
+              QDate(1980, 5, 4));
+}
+
 // A customer without a local match is inserted under a new code with the region and salesman of
 // the settings (1 and 3 when not set), by the logged-in user, with its nickname and legal name.
 TEST_F(TrocaClientes, ImportaClienteNovoComRegiaoEVendedorConfigurados)

@@ -162,6 +162,24 @@ TEST_F(Unidades, ExclusaoSemPerguntaSoDeUnidadeSemProduto)
     EXPECT_EQ(t->edtUnidade->text(), QStringLiteral("CX")) << "the first row shown";
 }
 
+// A product holding the unit in another case uses it: the unit can be neither deleted nor renamed.
+TEST_F(Unidades, UnidadeEmUsoEmOutraCaixaNaoEExcluidaNemRenomeada)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsUnidade) VALUES (11, 'Farinha', 'Kg')"));
+    TFrmCdUnidade* t = abreUnidades();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("KG")));
+    botao(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não é possivel excluir essa unidade pois ela está vinculada a um ou mais produtos!"));
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("KG")));
+    botao(t, "BtnMdAlterar");
+    t->edtUnidade->setText(QStringLiteral("KGS"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(),
+              QStringLiteral("Não é possível alterar a sigla desta unidade pois ela está vinculada a um ou mais produtos!"));
+    EXPECT_EQ(unidades(), QStringLiteral("CX CAIXA 1 67; KG QUILOGRAMA 0 25; UN UNIDADE 0 67"));
+}
+
 } // namespace
 
 // Another station changed the unit's rule while this one changes its description: both stay; both

@@ -4,6 +4,8 @@
 
 #include "frame/util/FuncoesNumero.h"
 
+#include <utility>
+
 namespace zv::cadprodutos {
 
 namespace {
@@ -141,9 +143,9 @@ void CalculoMargem::CalculaPrecoPelaMargem()
     // The line's cost labels start again from its discounted purchase price.
     for (C c : {C::LblPCompDesc, C::EdtIpi, C::LblIcms, C::LblIcmsFrete, C::LblIpi, C::LblAquisicao, C::LblCustoFinal,
                 C::LblIcmsC02, C::LblOutrosImpostos, C::LblCustoFixo, C::LblMarkup, C::LblIcmsSub, C::LblMargem})
-        m_entrada.defineTexto(c, QStringLiteral("0"));
+        paraALinha(c, QStringLiteral("0"));
     const double compra = numero(m_entrada.texto(C::EdtPCompra));
-    m_entrada.defineTexto(C::LblPCompDesc, f3(compra - compra * numero(m_entrada.texto(C::EdtDesc_Item)) / 100));
+    paraALinha(C::LblPCompDesc, f3(compra - compra * numero(m_entrada.texto(C::EdtDesc_Item)) / 100));
 
     // The calculator's own discounted price, as the line had it when the calculator opened.
     const double d = numero(LblPCompDesc);
@@ -180,12 +182,16 @@ void CalculoMargem::CalculaPrecoPelaMargem()
 
     const QString ipi = m_entrada.texto(C::EdtAliquotaIpi);
     if (!ipi.trimmed().isEmpty() && numero(ipi) > 0)
-        m_entrada.defineTexto(C::EdtIpi, f2(d * numero(m_entrada.texto(C::EdtQtd)) * numero(ipi) / 100));
+        paraALinha(C::EdtIpi, f2(d * numero(m_entrada.texto(C::EdtQtd)) * numero(ipi) / 100));
 }
+
+void CalculoMargem::paraALinha(CampoEntrada campo, const QString& texto) { m_paraALinha.append({campo, texto}); }
 
 void CalculoMargem::confirma()
 {
     CalculaMargemPeloPreco();
+    for (const auto& [campo, texto] : std::exchange(m_paraALinha, {}))
+        m_entrada.defineTexto(campo, texto);
     m_entrada.defineTexto(CampoEntrada::EdtMargem, f2(numero(EdtMargem)));
     m_entrada.defineTexto(CampoEntrada::EdtPVenda, EdtPreco);
     m_entrada.selecionaMargem();

@@ -1,6 +1,8 @@
 #pragma once
 #include "products/calculadoras/EntradaCalculo.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace zv::cadprodutos {
@@ -46,10 +48,16 @@ public:
     // The margin left: with a price above zero, the line's costs are worked again from its purchase
     // price and the suggested price found in fifteen passes (the taxes of the sale depend on it).
     void CalculaPrecoPelaMargem();
-    // Confirm: the price typed last wins; the line gets the margin and the sale price.
+    // Confirm: the price typed last wins; the line gets the margin and the sale price, after what
+    // the margin steps worked out for the line's own labels. Until then the line is untouched, so
+    // a cancel leaves it as it was.
     void confirma();
 
 private:
+    // A text for the receipt line, written only by confirma().
+    void paraALinha(CampoEntrada campo, const QString& texto);
+    QList<QPair<CampoEntrada, QString>> m_paraALinha;
+
     QString debitoIcms(double preco) const;
     void aquisicao(double d);
     QString markup(double preco) const;

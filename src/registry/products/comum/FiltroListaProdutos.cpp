@@ -22,8 +22,8 @@
 // limit and lists again, only while the loaded rows filled the limit and the count says more
 // match: a list that is complete is never read again for growing. The count runs on a thread of
 // its own (TContagemProdutos); until it answers the label shows "Listados--> N+" (N the loaded
-// rows). The count stops past LimiteContagemCadastroProdutos products, so a broad filter costs
-// no more than a narrow one: past the cap the label keeps that form with N the cap.
+// rows), then the whole count. A capped count (past LimiteContagemCadastroProdutos) serves the
+// callers that only need to know whether more match.
 namespace zv::cadprodutos {
 
 namespace {

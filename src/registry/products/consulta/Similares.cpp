@@ -350,8 +350,11 @@ void TFrmCdSimilar::listaSimilares(int produto)
     ListBox2->clear();
     for (const ProdutoDaLista& p : CandidatosSimilares(db(), produto))
         ListBox1->addItem(linhaDoProduto(p, 5));
-    for (const ProdutoDaLista& p : SimilaresDoProduto(db(), produto))
+    m_listados.clear();
+    for (const ProdutoDaLista& p : SimilaresDoProduto(db(), produto)) {
         ListBox2->addItem(linhaDoProduto(p, 6));
+        m_listados << p.cdProduto;
+    }
     m_carregados = SimilaresGravados(db(), produto);
 }
 
@@ -390,8 +393,17 @@ void TFrmCdSimilar::Adiciona(bool duploClique)
     QListWidgetItem* candidato = ListBox1->currentItem();
     if (!editando() || !candidato || (!duploClique && !candidato->isSelected()))
         return;
-    // The same check whether by "Add" or by a double click: a code already listed is refused.
+    // The same check whether by "Add" or by a double click: a code already listed is refused, and
+    // so is the product itself (typed in the product field, it is listed as any other).
     const qint64 codigo = codigoDoItem(candidato);
+    if (codigo == m_produto) {
+        {
+            const zv::SemEnterParaTab semEnter;
+            zv::mensagens().informa(QStringLiteral("Um produto não pode ser similar dele mesmo!"));
+        }
+        EdtCodigo->setFocus();
+        return;
+    }
     for (int i = 0; i < ListBox2->count(); ++i) {
         if (codigoDoItem(ListBox2->item(i)) == codigo) {
             {
@@ -447,6 +459,15 @@ void TFrmCdSimilar::Remover()
     const int similar = int(codigoDoItem(item));
     if (similar <= 0)
         return;
+    // A similar added in this session and not saved yet is only taken back out of the list: the
+    // store has no pair of it, and the other unsaved additions stay.
+    if (!m_listados.contains(similar)) {
+        ListBox1->addItem(ListBox2->takeItem(ListBox2->row(item)));
+        ListBox2->clearSelection();
+        BtnRemover->setEnabled(false);
+        zv::mensagens().informa(QStringLiteral("Produto removido da lista de similar!"));
+        return;
+    }
     const int produto = m_produto;
     bool removido = false;
     try {

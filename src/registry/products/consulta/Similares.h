@@ -68,6 +68,7 @@ private:
 
     int m_produto = 0; // the product being edited (after "&Montar")
     QList<int> m_carregados; // its stored pairs when the lists were loaded: a save writes only the user's changes
+    QList<int> m_listados;   // the similars listed then, of either direction: what a removal deletes
     bool m_porReferencia = false;
     int m_casasPreco = 2;
 };

@@ -1,4 +1,5 @@
 #include "products/inventario/ConsultaRelInventario.h"
+#include "platform/core/Currency.h"
 
 #include "platform/db/Consulta.h"
 
@@ -59,6 +60,14 @@ zv::rel::Calculo vezes(const char* a, const char* b)
 {
     return [a, b](const zv::rel::Registro& r) {
         return QVariant(r.valor(QString::fromLatin1(a)).toDouble() * r.valor(QString::fromLatin1(b)).toDouble());
+    };
+}
+
+zv::rel::Calculo vezesEmCentavos(const char* a, const char* b)
+{
+    return [a, b](const zv::rel::Registro& r) {
+        const double v = r.valor(QString::fromLatin1(a)).toDouble() * r.valor(QString::fromLatin1(b)).toDouble();
+        return QVariant(zv::Currency::arredondaCasas(v, 2).paraDouble());
     };
 }
 

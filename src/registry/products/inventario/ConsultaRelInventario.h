@@ -37,5 +37,8 @@ ConsultaInventario inventarioLista(const OpcoesImpressao& opcoes, bool agregaIpi
 
 // A report field computed per row: column `a` times column `b`.
 zv::rel::Calculo vezes(const char* a, const char* b);
+// The same product to cents, halves away from zero, as a printed line shows it: a total of such
+// lines is the sum of what they print.
+zv::rel::Calculo vezesEmCentavos(const char* a, const char* b);
 
 } // namespace zv::cadprodutos

@@ -78,7 +78,7 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
             QRLblCusto = &t.chamado(QStringLiteral("QRLblCusto"));
     }
     titulos.texto(177, 1, l - 177, 5, QStringLiteral("Total")).negrito().tamanhoFonte(7).aDireita();
-    det.calculado(177, 0, l - 177, 4.5, zv::cadprodutos::vezes("nrQtdContab", "Custo_Aquisicao"))
+    det.calculado(177, 0, l - 177, 4.5, zv::cadprodutos::vezesEmCentavos("nrQtdContab", "Custo_Aquisicao"))
         .comMascara(numero)
         .aDireita()
         .tamanhoFonte(7)
@@ -105,7 +105,7 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
         .negrito()
         .chamado(QStringLiteral("QRExprQuantidade"));
     resumo.total(166, 3, l - 166, 5, Agregado::Soma,
-                 zv::cadprodutos::vezes("nrQtdContab", "Custo_Aquisicao"))
+                 zv::cadprodutos::vezesEmCentavos("nrQtdContab", "Custo_Aquisicao"))
         .comMascara(numero)
         .aDireita()
         .negrito()

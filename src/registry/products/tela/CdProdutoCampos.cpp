@@ -229,6 +229,17 @@ void TFrmCdProduto::Listarentradasdoproduto1Click()
 // The labels of the product on the form, through the label writers the pricing library adds.
 void TFrmCdProduto::ImprimirEtiquetas1Click()
 {
+    // On the list page the labels are of the row chosen there: the data pages are brought to it
+    // first (a row change on the list does not reload them).
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta && Status == Padrao) {
+        const QString codigo = valorAtual(QStringLiteral("Código")).toString().trimmed();
+        if (codigo.isEmpty()) {
+            zv::mensagens().avisa(QStringLiteral("Nenhum produto selecionado."));
+            return;
+        }
+        if (codigo != EdtCodProd->text().trimmed())
+            CarregarCampos();
+    }
     zv::cadprodutos::EtiquetaProduto e;
     e.cdProduto = EdtCodProd->text().trimmed();
     e.nmProduto = EdtDescricao->text();

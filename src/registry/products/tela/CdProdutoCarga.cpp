@@ -417,6 +417,16 @@ void TFrmCdProduto::dadosTributarios()
         // A product without a known tax code is taken as goods.
         Label13->setText(!a || a->dsFlag == QLatin1String("C") ? LegendaMercadoria : LegendaServico);
     }
+    // The deduction and the classification's PIS/COFINS are worked out on every load: a product
+    // without a classification, or a service, never keeps the figures of the product shown before
+    // it (the PIS/COFINS rates drive the credit and the costs).
+    Edit9->setText(QStringLiteral("0,00"));
+    Edit11->setText(QStringLiteral("0,00"));
+    for (QLineEdit* e : {Edit8, Edit10, edtCest})
+        e->clear();
+    vauxi_Credito_PIS_COFINS = 0;
+    vDesc_Federal = zv::cadprodutos::DeducaoFederal(m_config.tpEmpresa, CbxST->currentText(), m_config.aliqIcmsSimples,
+                                                    false, 0);
     const QString classificacao = edtcdclass->text().trimmed();
     if (classificacao.isEmpty())
         return;

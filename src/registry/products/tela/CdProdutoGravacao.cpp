@@ -272,6 +272,8 @@ void TFrmCdProduto::GravaProdutoNovo()
         }
         for (QLineEdit* e : {EdtCodFabrica, EdtcEAN, EdtReferencia, EdtNotaFiscal})
             e->clear();
+        // The additional codes are barcodes of the product saved: the similar one starts without them.
+        LimpaCodigosAdicionais();
         EdtCodProd->setText(QString::number(zv::cadprodutos::codigoSeguinte(principal)));
         EdtDescricao->setFocus();
         return;

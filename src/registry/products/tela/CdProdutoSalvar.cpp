@@ -122,6 +122,15 @@ bool TFrmCdProduto::verificaSalvarComum()
                                                 EdtcdSubGrupo->parentWidget()}))
         return false;
 
+    // The scale label's days of validity: a whole number of days, 0 or more (empty is none).
+    if (!zv::cadprodutos::diasDeValidadeValidos(edtDiasValidade->text())) {
+        zv::mensagens().avisa(QStringLiteral("\"%1\" não é um número de dias válido no campo \"Dias de validade\". "
+                                             "Digite um número inteiro de dias, 0 ou mais.")
+                                  .arg(edtDiasValidade->text().trimmed()));
+        mostraPaginaSalvar(TbSheetMdEspecificacao, edtDiasValidade, true);
+        return false;
+    }
+
     // The tax codes: the rate code always, the ICMS situation for goods.
     if (CbxTributacao->currentText().isEmpty() || (CbxST->currentText().isEmpty() && mercadoria)) {
         QWidget* vazio = CbxTributacao->currentText().isEmpty() ? static_cast<QWidget*>(CbxTributacao) : CbxST;

@@ -200,10 +200,7 @@ void TListaCadastroProdutos::fimListagem()
             connect(m_estado->contagem.get(), &TContagemProdutos::contado, this, [this](quint64 pedido, int total) {
                 if (pedido != m_estado->pedido)
                     return;
-                if (total > LimiteContagemCadastroProdutos)
-                    m_estado->maisQue = LimiteContagemCadastroProdutos; // the list grows page by page still
-                else
-                    m_total = total;
+                m_total = total; // the list grows page by page still while more match
                 mostraTotal();
                 // The user may already wait at the end of the loaded rows.
                 QScrollBar* barra = m_tela->DBGrid1->verticalScrollBar();
@@ -215,7 +212,9 @@ void TListaCadastroProdutos::fimListagem()
         }
         const FiltroListaProdutos f = *m_estado->listado;
         m_estado->pedido = m_estado->contagem->pede(
-            [f](const QSqlDatabase& db) { return contaListaCadastroProdutos(db, f, LimiteContagemCadastroProdutos); });
+            // The whole match: the count runs on its own thread and connection, so a broad filter
+            // never keeps the user waiting, and the label gives the number itself.
+            [f](const QSqlDatabase& db) { return contaListaCadastroProdutos(db, f); });
     }
     mostraTotal();
     if (linhas > 0)

@@ -255,6 +255,16 @@ double numeroTela(const QString& texto)
     return v;
 }
 
+bool diasDeValidadeValidos(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return true;
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok && n >= 0 && !t.startsWith(QLatin1Char('+'));
+}
+
 int inteiroOuZero(const QString& texto)
 {
     bool ok = false;

@@ -125,6 +125,8 @@ struct OpcoesGravacao {
 double numeroTela(const QString& texto);
 // A whole number typed, or 0 (nrDiasValidade).
 int inteiroOuZero(const QString& texto);
+// Whether a typed days-of-validity text is a whole number of days, 0 or more (empty is none).
+bool diasDeValidadeValidos(const QString& texto);
 // The group code: the first 4 characters of the text as a number (0 when not a number).
 int grupoDe(const QString& texto);
 // Combo indexes (-1: no selection → null):

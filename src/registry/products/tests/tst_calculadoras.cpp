@@ -269,13 +269,19 @@ TEST(CalculoMargem, PrecoPelaMargemRefazOsCustosDaLinhaEConvergeArredondandoCada
     EXPECT_EQ(m.LblMarkup, QStringLiteral("37,50"));
     EXPECT_EQ(m.EdtPreco, QStringLiteral("452,048"));
 
-    // The line's cost labels start again; its discounted price and IPI are worked from the purchase.
+    // Nothing reaches the line before the confirmation (a cancel leaves it as it was).
+    EXPECT_EQ(linha.texto(C::LblAquisicao), QStringLiteral("1,000"));
+    EXPECT_EQ(linha.texto(C::EdtIpi), QStringLiteral("99,00"));
+    EXPECT_EQ(linha.texto(C::EdtPVenda), QStringLiteral("150,000"));
+    // On confirmation the line's cost labels start again; its discounted price and IPI are worked
+    // from the purchase.
+    m.confirma();
     for (C c : {C::LblIcms, C::LblIcmsFrete, C::LblIpi, C::LblAquisicao, C::LblCustoFinal, C::LblIcmsC02,
                 C::LblOutrosImpostos, C::LblCustoFixo, C::LblMarkup, C::LblIcmsSub, C::LblMargem})
         EXPECT_EQ(linha.texto(c), QStringLiteral("0")) << int(c);
     EXPECT_EQ(linha.texto(C::LblPCompDesc), QStringLiteral("100,000"));
     EXPECT_EQ(linha.texto(C::EdtIpi), QStringLiteral("20,00"));  // 100 x 4 units x 5 %
-    EXPECT_EQ(linha.texto(C::EdtPVenda), QStringLiteral("150,000"));  // written only on confirm
+    EXPECT_EQ(linha.texto(C::EdtPVenda), QStringLiteral("452,048"));
 }
 
 TEST(CalculoMargem, PrecoPelaMargemCasosDeBorda)
@@ -309,6 +315,7 @@ TEST(CalculoMargem, PrecoPelaMargemCasosDeBorda)
         EXPECT_EQ(m.LblAquisicao, QStringLiteral("10,000"));
         EXPECT_EQ(m.EdtPreco, QStringLiteral("12,500"));
         EXPECT_EQ(m.LblMarkup, QStringLiteral("20,00"));
+        m.confirma();
         EXPECT_EQ(linha.texto(C::EdtIpi), QStringLiteral("0"));
     }
     // Car parts from the store's state: no credit, and the debit of every pass is the purchase
@@ -389,14 +396,19 @@ TEST(CalculadoraMargem, OPrecoDigitadoPorUltimoVenceAMargem)
 
 TEST(CalculadoraMargem, CancelarOuEscNaoDevolvemNadaEFocamAMargem)
 {
-    for (const bool esc : {false, true}) {
+    for (const int caso : {0, 1, 2, 3}) {
+        const bool esc = caso % 2 == 1;
         LinhaEntrada linha = linhaDeMargem();
         const auto antes = linha.campos;
         TFrmCalculaMargem d(linha, config("S"));
         mostra(d);
-        // A margin typed and not left yet.
+        // A margin typed and not left yet, or left (its price worked out) before leaving.
         d.EdtMargem->clear();
         zv::teste::digita(d.EdtMargem, QStringLiteral("40"));
+        if (caso >= 2) {
+            zv::teste::tecla(d.EdtMargem, Qt::Key_Tab);
+            ASSERT_NE(d.EdtPreco->text(), QStringLiteral("15,000"));
+        }
         if (esc)
             zv::teste::tecla(d.EdtMargem, Qt::Key_Escape);
         else

@@ -373,6 +373,30 @@ TEST_F(CdProduto, DeducaoECreditoNaCarga)
     EXPECT_DOUBLE_EQ(t->vDesc_Federal, 9.25);
 }
 
+// A product without a fiscal classification shows the same costs and margin whichever product was
+// shown before it: the deduction of the NCM without PIS/COFINS shown before is not carried over.
+TEST_F(CdProduto, ProdutoSemNcmNaoHerdaADeducaoDoAnterior)
+{
+    catalogo();
+    EstadoLogin().tpEmpresa = QStringLiteral("R");
+    produto({125, QStringLiteral("PORCA SEM NCM"),
+             aVenda({{QStringLiteral("cdClassificacaoFiscal"), QVariant()},
+                     {QStringLiteral("vlCompra"), 5.0},
+                     {QStringLiteral("nrOutrosImpostos"), 10.0}})});
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    listaPorCodigo(t, QStringLiteral("12"));
+    const auto custos = [&](int anterior) {
+        mostra(t, anterior);
+        mostra(t, 125);
+        return QStringList{t->LblOutrosImpostos->text(), t->LblCustoFinal->text(), t->EdtMargem->text()};
+    };
+    const QStringList depoisDoDoze = custos(12);
+    EXPECT_EQ(custos(120), depoisDoDoze);
+    EXPECT_DOUBLE_EQ(t->vDesc_Federal, 0);
+    EXPECT_DOUBLE_EQ(t->vauxi_Credito_PIS_COFINS, 0);
+}
+
 // The margins and markups are worked back from the prices over the final cost, each step on the
 // rounded text of the previous one. The acquisition cost comes from the cost composition: here the
 // purchase price, with no tax on the sale.

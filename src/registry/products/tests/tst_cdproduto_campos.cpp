@@ -725,6 +725,29 @@ TEST_F(CdProdutoCampos, EtiquetasEntregamOProdutoAosGanchos)
     EXPECT_DOUBLE_EQ(e.preco, 4.5);
 }
 
+// On the list page the labels are of the row the user chose, not of the product last shown on the
+// data pages.
+TEST_F(CdProdutoCampos, EtiquetasNaListaSaoDaLinhaEscolhida)
+{
+    catalogo();
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    lista(t, QStringLiteral("1"));
+    mostra(t, 12);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+    processa();
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 13));
+    processa();
+    QList<zv::cadprodutos::EtiquetaProduto> recebidos;
+    const int chave = zv::cadprodutos::ganchosEtiquetas().registra(
+        [&](QWidget*, const zv::cadprodutos::EtiquetaProduto& e) { recebidos << e; });
+    t->ImprimirEtiquetas1->trigger();
+    zv::cadprodutos::ganchosEtiquetas().remove(chave);
+    ASSERT_EQ(recebidos.size(), 1);
+    EXPECT_EQ(recebidos.first().cdProduto, QStringLiteral("13"));
+    EXPECT_EQ(recebidos.first().nmProduto, QStringLiteral("ARRUELA"));
+}
+
 // F1 runs the registry's help and then the screen's own context.
 TEST_F(CdProdutoCampos, AjudaDaTela)
 {

@@ -241,6 +241,10 @@ TEST_F(CdProdutoGravacao, SimCadastraOutroSemelhante)
     EXPECT_TEXTO(linha(QStringLiteral("cdProduto, dsProdutoNota, cdFabricante, dsReferencia, vlPreco"), QStringLiteral("Produto"),
                     QStringLiteral("nmProduto = 'MARTELO DE UNHA' ORDER BY cdProduto")),
               QStringLiteral("121|MARTELO UNHA 27MM|7890000000017|MT-27|12.5/122|MARTELO UNHA 30MM|||12.5"));
+    // The additional barcodes are the first product's only: a scan of one finds one product.
+    EXPECT_TEXTO(linha(QStringLiteral("cdProduto, cdAdicional"), QStringLiteral("CodAdicional"),
+                       QStringLiteral("cdProduto IN (121, 122) ORDER BY cdProduto, cdAdicional")),
+                 QStringLiteral("121|111/121|222"));
 }
 
 // A failure inside the transaction of a new product leaves nothing of it and cancels; a failure

@@ -4,6 +4,7 @@
 #include "products/tela/ListaCadastroProdutos.h"
 #include "products/tela/RegistroProduto.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -286,6 +287,33 @@ TEST_F(CdProdutoSalvar, MvaVaziaViraZero)
     salva(t);
     EXPECT_EQ(t->EdtMVAST->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t->EdtMVASTRET->text(), QStringLiteral("0,00"));
+}
+
+// The scale label's days of validity: a text that is no whole number of days, 0 or more, stops the
+// save naming the field, with the stored days kept; a whole number is saved.
+TEST_F(CdProdutoSalvar, DiasDeValidadeInvalidosNaoSalvam)
+{
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    sql(QStringLiteral("UPDATE Produto SET nrDiasValidade = 30 WHERE cdProduto = 12"));
+    for (const char* digitado : {"1,5", "12*", "-30"}) {
+        SCOPED_TRACE(digitado);
+        altera(t, 12, TFrmCdProduto::Especificacao);
+        t->edtDiasValidade->setText(QString::fromLatin1(digitado));
+        salva(t);
+        EXPECT_EQ(mensagens().textos(),
+                  QStringList{QStringLiteral("\"%1\" não é um número de dias válido no campo \"Dias de validade\". "
+                                             "Digite um número inteiro de dias, 0 ou mais.")
+                                  .arg(QString::fromLatin1(digitado))});
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        EXPECT_EQ(QApplication::focusWidget(), t->edtDiasValidade);
+        EXPECT_EQ(um(QStringLiteral("SELECT nrDiasValidade FROM Produto WHERE cdProduto = 12")).toInt(), 30);
+        cancelaAlteracao(t);
+    }
+    altera(t, 12, TFrmCdProduto::Especificacao);
+    t->edtDiasValidade->setText(QStringLiteral("45"));
+    salva(t);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrDiasValidade FROM Produto WHERE cdProduto = 12")).toInt(), 45);
 }
 
 // Checks that only concern some products let the others through to the write: the rate with an

@@ -154,6 +154,35 @@ TEST_F(CdProdutoTributos, ServicoEVoltaAMercadoriaNoSimples)
                   QStringLiteral("Não tributada pelo Simples Nacional"));
 }
 
+// After a service and back, what the user types keeps when he picks another goods code: the
+// values kept for the service are put back once, on leaving the service.
+TEST_F(CdProdutoTributos, OutroCodigoDeMercadoriaDepoisDoServicoMantemODigitado)
+{
+    catalogo();
+    aliquotasDeCusto();
+    sql(QStringLiteral("UPDATE Produto SET vlCompra = 1, vlPreco = 10, vlPrecoNovo = 10, vlAtacado = 9, vlAtacadoNovo = 9, "
+                       "dsProdutoNota = 'PARAFUSO 3MM' WHERE cdProduto = 12"));
+    TFrmCdProduto* t = alterando();
+    ASSERT_NE(t, nullptr);
+    escolheExato(t->CbxTributacao, QStringLiteral("S1"));
+    escolheExato(t->CbxTributacao, QStringLiteral("T3"));
+    ASSERT_EQ(t->CbxST->currentText(), QStringLiteral("000"));
+    escolheExato(t->CbxST, QStringLiteral("060"));
+    t->EdtPeso->setText(QStringLiteral("2,500"));
+    t->EdtEmbalagem->setText(QStringLiteral("CX 200"));
+    escolheExato(t->CbxTributacao, QStringLiteral("Z0"));
+    EXPECT_EQ(t->CbxST->currentText(), QStringLiteral("060"));
+    EXPECT_EQ(t->EdtPeso->text(), QStringLiteral("2,500"));
+    EXPECT_EQ(t->EdtEmbalagem->text(), QStringLiteral("CX 200"));
+    mensagens().responde({true, true, true});
+    clica(t->BtnMdSalvar);
+    processa();
+    EXPECT_EQ(um(QStringLiteral("SELECT dsSituacaoTributaria || '|' || dsEmbalagem FROM Produto WHERE cdProduto = 12")).toString(),
+              QStringLiteral("060|CX 200"))
+        << mensagens().textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrPeso FROM Produto WHERE cdProduto = 12")).toDouble(), 2.5);
+}
+
 // A new product keeps nothing when it becomes a service: back to goods, the ten fields show the
 // cleared values and the service's situation stays (no situation was kept).
 TEST_F(CdProdutoTributos, NovoProdutoServicoEVolta)

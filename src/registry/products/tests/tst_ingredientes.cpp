@@ -282,6 +282,26 @@ TEST_F(Ingredientes, GravaNasDuasVisoes)
     EXPECT_EQ(gravados(13), QStringList{"CATUPIRY"}) << "another product's links stay";
 }
 
+// A group whose name holds "|" keeps its code (what follows the last "|"): its row shows the
+// whole name and its ingredients are linked.
+TEST_F(Ingredientes, GrupoComBarraNoNomeLigaSeusIngredientes)
+{
+    sql(QStringLiteral("INSERT INTO GrupoIngrediente (cdCodigo, nmNome, qtdMaxItemSelecionado) VALUES (4, 'MOLHOS | CALDAS', 1)"));
+    sql(QStringLiteral("INSERT INTO Ingrediente (dsIngrediente, cdCodigo) VALUES ('CALDA DOCE', 4)"));
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    visao(t, 0);
+    LimpaGrid(t->SgIngredienteProduto);
+    const int i = t->cbxGrupoIngrediente->findText(QStringLiteral("CALDAS"), Qt::MatchContains);
+    ASSERT_GE(i, 0);
+    t->cbxGrupoIngrediente->setCurrentIndex(i);
+    clica(t->btnAddGrupoIngrediente);
+    EXPECT_EQ(linhas(t), QStringList{QStringLiteral("4 MOLHOS | CALDAS")});
+    clica(t->BtnSalvarIngredientes);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Ingredientes salvos com sucesso!"));
+    EXPECT_EQ(gravados(12), QStringList{QStringLiteral("CALDA DOCE")});
+}
+
 // Storing is all or nothing: a code the registry lacks fails the storing and the product keeps
 // the links it had.
 TEST_F(Ingredientes, GravacaoInteiraOuNada)

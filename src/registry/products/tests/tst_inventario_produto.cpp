@@ -165,6 +165,22 @@ TEST_F(Inventario, PrimeiraPerguntaAgregaSoFreteEIpiArredondado)
     }
 }
 
+// The book's value total is the sum of its printed "Total" lines: three quantities of 0,125 at 1,00
+// print 0,13 each and a total of 0,39.
+TEST_F(Inventario, TotalDoValorESomaDasLinhasImpressas)
+{
+    sql(QStringLiteral("UPDATE Produto SET dsAtivo = 'N' WHERE cdProduto IN (1, 2)"));
+    for (int c : {5, 6, 7})
+        produto({c, QStringLiteral("PREGO %1").arg(c),
+                 aVenda({{QStringLiteral("vlCompra"), 1.0}, {QStringLiteral("nrFrete"), 0.0}, {QStringLiteral("nrIPI"), 0.0},
+                         {QStringLiteral("nrQtdContab"), 0.125}, {QStringLiteral("nrQtdReal"), 0.125}})});
+    OpcoesImpressao o = inventario(true);
+    o.somenteAtivos = true;
+    auto m = imprime(o, {false, false});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotal")), lista({"0,13", "0,13", "0,13"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprValor")), lista({"0,39"}));
+}
+
 TEST_F(Inventario, ColunaDeCustoPelaSegundaPergunta)
 {
     struct Caso {

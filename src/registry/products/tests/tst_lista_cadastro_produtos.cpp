@@ -484,9 +484,9 @@ TEST_F(ListaCadastro, ListaCresceAoRolarENaoRelistaQuandoNadaFalta)
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 200);
 }
 
-// The screen's count stops past its cap: above it the label keeps the "N+" form and the list still
-// grows page by page; at or below it the count is exact. Capped or not, a product missing a required
-// row is never counted, whatever path the mode's count takes.
+// The capped count stops past its cap; the screen's label always gives the whole count, also past
+// the cap, and the list still grows page by page. Capped or not, a product missing a required row
+// is never counted, whatever path the mode's count takes.
 TEST_F(ListaCadastro, ContagemParaAlemDoLimiteEContaSoOsListados)
 {
     const int limite = LimiteContagemCadastroProdutos;
@@ -515,8 +515,8 @@ TEST_F(ListaCadastro, ContagemParaAlemDoLimiteEContaSoOsListados)
     m_tela->CmbConsulta->setCurrentIndex(0);
     m_tela->lista->AtualizaQryConsulta();
     processa();
-    EXPECT_EQ(contagem(), QStringLiteral("Listados--> %1+").arg(limite));
-    EXPECT_FALSE(m_tela->lista->total().has_value());
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> %1").arg(limite + 150));
+    EXPECT_EQ(m_tela->lista->total(), std::optional<int>(limite + 150));
     m_tela->resize(1000, 420);
     processa();
     foto(m_tela, QStringLiteral("lista_produtos_contagem_limite.png"));
@@ -524,7 +524,7 @@ TEST_F(ListaCadastro, ContagemParaAlemDoLimiteEContaSoOsListados)
     barra->setValue(barra->maximum());
     processa();
     EXPECT_EQ(m_tela->ADOQryConsulta->rowCount(), 2 * LinhasPaginaCadastroProdutos);
-    EXPECT_EQ(m_tela->lista->LblListados->text(), QStringLiteral("Listados--> %1+").arg(limite));
+    EXPECT_EQ(m_tela->lista->LblListados->text(), QStringLiteral("Listados--> %1").arg(limite + 150));
 
     // 151 products lose a required row: the rest, under the cap, are counted exactly.
     sql(QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto BETWEEN 10000 AND 10049"));

@@ -327,6 +327,36 @@ TEST_F(Similares, RemoveNosDoisSentidos)
     EXPECT_EQ(t->ListBox2->count(), 0);
 }
 
+// A similar added and removed before saving is only taken back out of the list (no word of another
+// station), and the other unsaved additions stay; the product itself is never its own similar.
+TEST_F(Similares, RemoverNaoSalvoEOProprioProduto)
+{
+    TFrmCdSimilar* t = abre();
+    ASSERT_NE(t, nullptr);
+    monta(t, 1);
+    seleciona(t->ListBox1, 5);
+    clica(t->BtnAdd);
+    digita(t->EdtCodigo, QStringLiteral("4"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    ASSERT_EQ(codigosDaLista(t->ListBox2), (QStringList{"3", "5", "2", "4"}));
+    seleciona(t->ListBox2, 5);
+    mensagens().limpa();
+    clica(t->BtnRemover);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produto removido da lista de similar!")});
+    EXPECT_EQ(codigosDaLista(t->ListBox2), (QStringList{"3", "2", "4"}));
+    EXPECT_TRUE(t->editando());
+
+    digita(t->EdtCodigo, QStringLiteral("1"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    ASSERT_EQ(codigosDaLista(t->ListBox1), QStringList{QStringLiteral("1")});
+    mensagens().limpa();
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Um produto não pode ser similar dele mesmo!")});
+    clica(t->BtnSalvar);
+    EXPECT_EQ(pares(), (QStringList{"1-2", "1-3", "1-4", "3-1"}));
+}
+
 // Another station paired or unpaired products after "&Montar": the save adds only the user's new
 // pairs and keeps the other station's; removing a pair the other station already removed says so.
 TEST_F(Similares, ParesDeOutraEstacaoFicam)

@@ -122,6 +122,30 @@ TEST_F(TipoClienteProduto, EscolhaSubstituiOsVinculosDoProduto)
     EXPECT_TRUE(codigos(t->tiposClienteProduto).isEmpty());
 }
 
+// Esc in the dialog, after changing its boxes, leaves as "Cancelar" does: every link stays.
+TEST_F(TipoClienteProduto, EscNoDialogoMantemOsVinculos)
+{
+    sql(QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) VALUES (12, 1), (12, 2)"));
+    TFrmCdProduto* t = mostrando(12);
+    ASSERT_NE(t, nullptr);
+    bool aberto = false;
+    QTimer::singleShot(0, [&aberto] {
+        auto* d = qobject_cast<TFormSeleciona*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        aberto = true;
+        d->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
+        tecla(d->CheckListBox1, Qt::Key_Escape);
+    });
+    mensagens().limpa();
+    clica(t->SpdBProdutoTipCli);
+    processa();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(tiposDe(12), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(codigos(t->tiposClienteProduto), (QList<int>{1, 2}));
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(u'|').toStdString();
+}
+
 // The links change the product: without the change right of tag 19 nothing opens and nothing is written.
 TEST_F(TipoClienteProduto, SemDireitoDeAlterarNaoVincula)
 {

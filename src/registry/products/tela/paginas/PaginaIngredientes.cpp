@@ -281,7 +281,10 @@ void PaginaIngredientes::EdtCdIngredienteKeyPress(QChar tecla)
 void PaginaIngredientes::btnAddGrupoIngredienteClick()
 {
     const QString item = tela.cbxGrupoIngrediente->currentText();
-    const QString codigo = PegaCampo(item, QStringLiteral("|"), 2).trimmed();
+    // "name | code": the code is what follows the last "|", so a name holding "|" keeps it whole.
+    const qsizetype barra = item.lastIndexOf(QLatin1Char('|'));
+    const QString codigo = barra < 0 ? QString() : item.mid(barra + 1).trimmed();
+    const QString nome = barra < 0 ? item.trimmed() : item.left(barra).trimmed();
     // No group chosen reads as an empty code, which the list's empty row already "has".
     if (temCodigo(tela.SgIngredienteProduto, codigo)) {
         zv::mensagens().informa(QStringLiteral("Já existe esse grupo de ingredientes para este produto!"));
@@ -290,7 +293,7 @@ void PaginaIngredientes::btnAddGrupoIngredienteClick()
     }
     const int linha = linhaParaNovoItem(tela.SgIngredienteProduto);
     DefineCelulaGrid(tela.SgIngredienteProduto, 0, linha, codigo);
-    DefineCelulaGrid(tela.SgIngredienteProduto, 1, linha, PegaCampo(item, QStringLiteral("|"), 1).trimmed());
+    DefineCelulaGrid(tela.SgIngredienteProduto, 1, linha, nome);
     tela.cbxGrupoIngrediente->setFocus();
 }
 

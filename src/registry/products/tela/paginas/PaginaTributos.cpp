@@ -441,9 +441,10 @@ void PaginaTributos::AlternaProdutoServico()
     // Goods shown after a service get their fields back (browsing keeps them read-only).
     for (QLineEdit* e : mercadoria)
         e->setEnabled(true);
-    // A new product puts back what it kept only when it was a service a moment ago: a copy of a
-    // similar product keeps the unit, packaging and quantities it copied.
-    if (tela.valores_temp[0].isEmpty() && !(novo && eraServico))
+    // What was kept is put back only when the product was a service a moment ago: a later goods
+    // code keeps what the user typed since, and a copy of a similar product keeps the unit,
+    // packaging and quantities it copied.
+    if (!eraServico || (tela.valores_temp[0].isEmpty() && !novo))
         return;
     if (escolheItem(tela.CbxST, tela.valores_temp[0]))
         CbxSTChange();
