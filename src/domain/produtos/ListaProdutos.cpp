@@ -104,8 +104,10 @@ QString consultaTrigramas(const QString& padrao)
 QString trigramasDaBusca(const QSqlDatabase& db, const QString& padrao)
 {
     const QString consulta = consultaTrigramas(padrao);
+    // The table's columns from the connection's schema (cheaper, at every key, than reading the
+    // schema table; a table another station made since is looked for at the next connection).
     if (consulta.isEmpty() || zv::db::motor(db) != zv::db::Motor::SQLite
-        || !zv::db::existeTabela(db, QStringLiteral("ProdutoTrigramas")))
+        || zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('ProdutoTrigramas')")).toInt() == 0)
         return {};
     // Counted on the index alone (phrase positions), without reading a description.
     zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT rowid FROM ProdutoTrigramas "
