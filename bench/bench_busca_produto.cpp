@@ -4,7 +4,11 @@
 // times what the user waits for at each key: the list's first screen (CarregaListaProdutos, the
 // same call the dialog makes). Apart, it times the count the dialog then runs on its worker thread
 // (ContaProdutosVORN, only for the keys whose first screen is full: with fewer rows the screen is
-// the count), on a second connection prepared as the counting thread's. Prints the median and the 95th percentile of both per mode.
+// the count), on a second connection prepared as the counting thread's. Prints the median and the 95th percentile of both per mode,
+// and the plans the engine picks (EXPLAIN on PostgreSQL, EXPLAIN QUERY PLAN on SQLite) for the
+// registry's list by group and the dialog's "Cod Adicional" and "Descrição Contendo".
+// Bounds at 200 000 products, p95 per key: the registry's list 50 ms on both engines; the dialog's
+// first screen 5 ms on SQLite and 10 ms on PostgreSQL.
 //
 //   zv_bench_busca_produto "<connection string>" [produtos=200000] [reusar]
 //
@@ -24,8 +28,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <algorithm>
+#include <tuple>
 #include <cstdio>
 
 using namespace zv::db;
@@ -204,6 +212,45 @@ struct Modo {
     QStringList palavras;
 };
 
+// The plan the engine picks for a prepared statement with its values: EXPLAIN QUERY PLAN on SQLite
+// with the values bound; EXPLAIN on PostgreSQL, whose driver prepares through the SQL PREPARE that
+// takes no EXPLAIN: there this program's own values are written into the text as literals (the
+// server plans a statement of bound values for each run's values alike).
+void imprimePlano(const QSqlDatabase& db, const zv::db::Consulta& q, const QString& titulo)
+{
+    const bool pg = motor(db) == Motor::PostgreSQL;
+    QString sql = q.sql();
+    auto valores = q.nomeados();
+    if (pg) {
+        // Longer names first, so that ":cdA1" is not taken for ":cdA1" of ":cdA10".
+        std::sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        for (const auto& [nome, valor] : valores) {
+            QString literal;
+            const int tipo = valor.typeId();
+            if (tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Double)
+                literal = valor.toString();
+            else
+                literal = QLatin1Char('\'') + valor.toString().replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+            const QString marca = nome.startsWith(QLatin1Char(':')) ? nome : QLatin1Char(':') + nome;
+            sql.replace(QRegularExpression(QRegularExpression::escape(marca) + QStringLiteral("\\b")), literal);
+        }
+        QSqlQuery plano(db);
+        if (!plano.exec(QStringLiteral("EXPLAIN ") + sql))
+            throw zv::Erro(QStringLiteral("EXPLAIN recusado"), plano.lastError().text());
+        escreve(QStringLiteral("Plano: %1\n").arg(titulo));
+        while (plano.next())
+            escreve(QStringLiteral("    %1\n").arg(plano.value(0).toString()));
+        return;
+    }
+    Consulta plano(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    for (const auto& [nome, valor] : valores)
+        plano.param(nome, valor);
+    plano.executa();
+    escreve(QStringLiteral("Plano: %1\n").arg(titulo));
+    while (plano.proxima())
+        escreve(QStringLiteral("    %1\n").arg(plano.valor(3).toString()));
+}
+
 double percentil(std::vector<double> v, double p)
 {
     std::sort(v.begin(), v.end());
@@ -243,6 +290,14 @@ void cadastro(const QSqlDatabase& db, const QSqlDatabase& contagem, const QStrin
             modelo.fetchMore();
         return modelo.rowCount();
     };
+    {
+        FiltroListaProdutos f;
+        f.modo = 2;
+        f.texto = QStringLiteral("grupo 1");
+        Consulta q(db);
+        preparaListaCadastroProdutos(q, db, f, LinhasPaginaCadastroProdutos);
+        imprimePlano(db, q, QStringLiteral("cadastro de produtos por Grupo, \"grupo 1\""));
+    }
     escreve(QStringLiteral("\nCadastro de produtos, %1: ms por tecla: primeira página de %2 linhas; página seguinte "
                            "(a lista com %3 linhas); contagem em segundo plano\n")
                 .arg(motorNome).arg(LinhasPaginaCadastroProdutos).arg(2 * LinhasPaginaCadastroProdutos));
@@ -310,6 +365,18 @@ int main(int argc, char** argv)
             {7, "Referência Interna", {"i000123", "i12"}},
             {8, "Prateleira", {"c12-p", "c3"}},
         };
+        // The plans of the modes whose bound is tightest, for a text that matches many and one few.
+        for (const auto& [opcao, nome, texto] : {std::tuple{4, "Cod Adicional", "7899"}, std::tuple{4, "Cod Adicional", "78000123"},
+                                                 std::tuple{5, "Descrição Contendo", "integral"},
+                                                 std::tuple{5, "Descrição Contendo", "xyzw"}}) {
+            ParametrosListaProdutos par;
+            par.OPCAO = opcao;
+            par.DSATIVO = QStringLiteral("S");
+            par.PESQUISA = QString::fromUtf8(texto);
+            Consulta q(db);
+            PreparaListaProdutos(q, db, par, LinhasPrimeiraTelaProdutos);
+            imprimePlano(db, q, QStringLiteral("pesquisa de produtos, %1, \"%2\"").arg(QString::fromUtf8(nome), par.PESQUISA));
+        }
         QSqlQueryModel modelo;
         escreve(QStringLiteral("%1, %2 produtos; ms por tecla: primeira tela de %3 linhas (o que a tecla espera) "
                                "e, à parte, a contagem em segundo plano\n")

@@ -136,6 +136,9 @@ CREATE INDEX ix_Produto_cdGrupo ON Produto (cdGrupo, cdSubGrupo);
 CREATE INDEX ix_Produto_cdPessoa ON Produto (cdPessoa);
 CREATE INDEX ix_Produto_cdPessoa_1 ON Produto (cdPessoa_1);
 CREATE INDEX ix_Produto_codPedidoOnline ON Produto (codPedidoOnline);
+-- The product search's walks in code order (the additional codes' search) read the status and item
+-- type they filter by from here, not from the products' wide rows.
+CREATE INDEX ix_Produto_cdProduto_situacao ON Produto (cdProduto, dsAtivo, dsTIPO_ITEM);
 
 -- The promotion slot of a product: exactly one row per product, written with the product.
 -- Retail: dsPromocao "S" while the promotion runs (the sale takes vlPreco and vlAtacado of this

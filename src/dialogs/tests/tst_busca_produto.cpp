@@ -322,6 +322,65 @@ TEST_F(ListaProdutos, DescricaoContendoIgualAoLikeEmQualquerTexto)
     }
 }
 
+// "Cod Adicional" lists the products one of whose codes begins with the text, in code order, the
+// same rows whether many codes share that beginning (the first screen then walks the products) or
+// few do (their codes are gathered first).
+TEST_F(ListaProdutos, CodAdicionalIgualComMuitosOuPoucosCodigos)
+{
+    // 2 200 products 2001…4200, every third inactive, each with three codes "78" + its number (+ "1",
+    // + "2") and every fifth with a fourth, "79" + its number: more codes begin with "7" and "78"
+    // than the first screen gathers.
+    sql(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2200) "
+                       "INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsTIPO_ITEM, nrQtdreal) "
+                       "SELECT 2000 + i, 'PRODUTO ' || CAST(i AS VARCHAR(10)), CASE WHEN i % 3 = 0 THEN 'N' ELSE 'S' END, "
+                       "'00', 1 FROM n"));
+    for (const char* fim : {"", "1", "2"})
+        sql(QStringLiteral("INSERT INTO CodAdicional (cdAdicional, cdProduto) "
+                           "SELECT '78' || CAST(cdProduto AS VARCHAR(10)) || '%1', cdProduto FROM Produto WHERE cdProduto > 2000")
+                .arg(QLatin1String(fim)));
+    sql(QStringLiteral("INSERT INTO CodAdicional (cdAdicional, cdProduto) "
+                       "SELECT '79' || CAST(cdProduto AS VARCHAR(10)), cdProduto FROM Produto WHERE cdProduto > 2000 "
+                       "AND cdProduto % 5 = 0"));
+    const auto referencia = [&](const QString& texto, int limite) {
+        QString consulta = QStringLiteral("SELECT cdProduto FROM Produto P WHERE dsAtivo = 'S' AND EXISTS (SELECT 1 FROM "
+                                          "CodAdicional A WHERE A.cdProduto = P.cdProduto AND A.cdAdicional LIKE :p) "
+                                          "ORDER BY cdProduto");
+        if (limite > 0)
+            consulta += QStringLiteral(" LIMIT %1").arg(limite);
+        zv::db::Consulta q(db(), consulta);
+        q.executa({{"p", texto + QStringLiteral("%")}});
+        QList<int> r;
+        while (q.proxima())
+            r << q.valor(0).toInt();
+        return r;
+    };
+    for (const char* t : {"7", "78", "79", "7899999", "7821", "782100", "9"}) {
+        const QString texto = QString::fromLatin1(t);
+        ParametrosListaProdutos p;
+        p.OPCAO = 4;
+        p.DSATIVO = QStringLiteral("S");
+        p.PESQUISA = texto;
+        for (int limite : {0, 200}) {
+            SCOPED_TRACE(QStringLiteral("\"%1\", limite %2").arg(texto).arg(limite).toStdString());
+            QList<int> r;
+            auto q = ListaProdutosVORN(db(), p, limite);
+            while (q->proxima())
+                r << q->valor(QStringLiteral("Código")).toInt();
+            EXPECT_EQ(r, referencia(texto, limite));
+        }
+        EXPECT_EQ(ContaProdutosVORN(db(), p), referencia(texto, 0).size()) << t;
+    }
+    // The first screen of a beginning that many codes share walks the products.
+    ParametrosListaProdutos p;
+    p.OPCAO = 4;
+    p.DSATIVO = QStringLiteral("S");
+    p.PESQUISA = QStringLiteral("78");
+    zv::db::Consulta q(db());
+    PreparaListaProdutos(q, db(), p, 200);
+    EXPECT_TRUE(q.sql().contains(QLatin1String("EXISTS (SELECT 1 FROM CodAdicional A WHERE A.cdProduto = P.cdProduto")))
+        << q.sql().toStdString();
+}
+
 TEST(RegrasBuscaProduto, CodigoDeBarrasDaLojaVaiCortadoEm7)
 {
     struct Caso { int opcao; const char* texto; const char* enviado; };

@@ -74,8 +74,9 @@ struct FiltroLista {
 // "Descrição Contendo" on SQLite reads its candidates from the trigram table when the pattern
 // holds a run of three characters or more between its wildcards, and the text is rare enough:
 // past this many candidates the description index, walked in the list's order, meets the first
-// screen's matches sooner than the candidates would be gathered and sorted.
-constexpr int TetoCandidatosTrigramas = 3000;
+// screen's matches sooner than the candidates would be gathered and sorted (a candidate costs
+// about as much as ten entries of the walk), and the count itself stops sooner.
+constexpr int TetoCandidatosTrigramas = 1000;
 
 // The full-text query of a LIKE pattern: each run of three characters or more between its
 // wildcards as a quoted phrase (a phrase of trigrams is a substring), all of them required;
@@ -103,14 +104,30 @@ QString consultaTrigramas(const QString& padrao)
 QString trigramasDaBusca(const QSqlDatabase& db, const QString& padrao)
 {
     const QString consulta = consultaTrigramas(padrao);
+    // The table's columns from the connection's schema (cheaper, at every key, than reading the
+    // schema table; a table another station made since is looked for at the next connection).
     if (consulta.isEmpty() || zv::db::motor(db) != zv::db::Motor::SQLite
-        || !zv::db::existeTabela(db, QStringLiteral("ProdutoTrigramas")))
+        || zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('ProdutoTrigramas')")).toInt() == 0)
         return {};
     // Counted on the index alone (phrase positions), without reading a description.
     zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT rowid FROM ProdutoTrigramas "
                                           "WHERE ProdutoTrigramas MATCH :consulta LIMIT :teto)"));
     q.executa({{"consulta", consulta}, {"teto", TetoCandidatosTrigramas}});
     return q.proxima() && q.valor(0).toInt() < TetoCandidatosTrigramas ? consulta : QString();
+}
+
+// Whether at least MuitosCodigosAdicionais additional codes begin with the pattern (counted on the
+// prefix index, stopping there). Walking the products costs about a screen's rows times products
+// per match, gathering the codes about the matches: even near the square root of a screen times a
+// large catalogue.
+constexpr int MuitosCodigosAdicionais = 6000;
+
+bool codigosAdicionaisDensos(const QSqlDatabase& db, const QString& prefixo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional A WHERE A.cdAdicional LIKE :p "
+                                          "LIMIT :n) X"));
+    q.executa({{"p", prefixo}, {"n", MuitosCodigosAdicionais}});
+    return q.proxima() && q.valor(0).toInt() >= MuitosCodigosAdicionais;
 }
 
 std::optional<int> numero(const QString& texto)
@@ -120,7 +137,8 @@ std::optional<int> numero(const QString& texto)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
+// `lista`: the filter of a list's first rows in its order (the count takes every match, in no order).
+FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, bool lista = false)
 {
     FiltroLista f;
     QStringList c;
@@ -191,7 +209,15 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
     case 4:
         f.ordem = QStringLiteral("P.cdProduto");
         if (!texto.isEmpty()) {
-            c << QStringLiteral("P.cdProduto IN (SELECT A.cdProduto FROM CodAdicional A WHERE A.cdAdicional LIKE :adicional)");
+            // A beginning that many codes share (the first digits): the products are walked in code
+            // order and each one's codes looked up, so the first screen reads about its rows times
+            // products per match instead of gathering every matching code first; one that few
+            // codes have: those codes first, along their prefix index.
+            if (lista && codigosAdicionaisDensos(db, prefixo))
+                c << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional A WHERE A.cdProduto = P.cdProduto "
+                                    "AND A.cdAdicional LIKE :adicional)");
+            else
+                c << QStringLiteral("P.cdProduto IN (SELECT A.cdProduto FROM CodAdicional A WHERE A.cdAdicional LIKE :adicional)");
             f.valores << qMakePair(QStringLiteral("adicional"), QVariant(prefixo));
         }
         break;
@@ -236,7 +262,7 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
 void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
                           int limite)
 {
-    const FiltroLista f = filtro(db, parametros);
+    const FiltroLista f = filtro(db, parametros, limite > 0);
     QString sql;
     if (limite > 0) {
         // The first rows' codes first, from the mode's index alone (it holds every column the

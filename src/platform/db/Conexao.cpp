@@ -109,6 +109,9 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         // Foreign keys hold as on PostgreSQL (SQLite leaves them off on every new connection).
         q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        // A page cache of 32 MB instead of SQLite's 2 MB: a search walking a large catalogue's
+        // index again at the next key finds its pages here instead of reading each from the file.
+        q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
         return;
     }
     executa(db, QStringLiteral("SET client_min_messages TO WARNING"));

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace zv::rel {
@@ -41,18 +42,23 @@ QFont fonteReal(const QFont& pedida)
     return r;
 }
 
+// What a figure's line holds (MedidorTexto): its characters' index in the advances kept, or -1.
+constexpr char Figuras[] = "0123456789.,-/: ";
+
+// Each ASCII character's index in Figuras, or -1.
+constexpr std::array<signed char, 128> IndicesFiguras = [] {
+    std::array<signed char, 128> t{};
+    for (auto& v : t)
+        v = -1;
+    for (int i = 0; i < 16; ++i)
+        t[size_t(Figuras[i])] = static_cast<signed char>(i);
+    return t;
+}();
+
+QChar figura(int i) { return QLatin1Char(Figuras[i]); }
+
 // The metrics of the fonts measured lately (a layout uses a few; shrunk texts add sizes).
-const QFontMetricsF& metricas(const QFont& fonte)
-{
-    static QHash<QFont, std::shared_ptr<QFontMetricsF>> cache;
-    const QFont f = fonteReal(fonte);
-    auto it = cache.constFind(f);
-    if (it != cache.cend())
-        return **it;
-    if (cache.size() > 64)
-        cache.clear();
-    return **cache.insert(f, std::make_shared<QFontMetricsF>(f, &dispositivo()));
-}
+const QFontMetricsF& metricas(const QFont& fonte) { return medidorTexto(fonte, &dispositivo()).metricas(); }
 
 bool temDigito(const QString& s)
 {
@@ -64,6 +70,9 @@ struct Extensao {
     double esquerda, direita;
     bool cortado; // a text wider than its box
     double largura; // texts: drawn width
+    // Whether `largura` is the text's width itself, or a bound of it (a line of figures not laid
+    // out): then the text's place on the page lies within esquerda and direita.
+    bool exata = true;
 };
 
 double esquerdaDesenhada(const ItemPagina& it, double largura)
@@ -88,12 +97,93 @@ bool ajustavel(const ItemPagina& it)
 
 } // namespace
 
+MedidorTexto::MedidorTexto(const QFont& fonte, const QPaintDevice* dispositivo) : m_fm(fonte, const_cast<QPaintDevice*>(dispositivo)) {}
+
+double MedidorTexto::largura(const QString& linha)
+{
+    const auto achada = m_larguras.constFind(linha);
+    if (achada != m_larguras.cend())
+        return *achada;
+    if (m_larguras.size() >= 8192)
+        m_larguras.clear();
+    return *m_larguras.insert(linha, m_fm.horizontalAdvance(linha));
+}
+
+// Whether no pair of the figures' characters is laid out wider than the two apart (no kerning
+// pushes them apart): then a line of them is at most the sum of its characters' advances.
+bool MedidorTexto::somaSegura()
+{
+    if (m_segura >= 0)
+        return m_segura == 1;
+    for (int i = 0; i < 16; ++i)
+        m_avancos[i] = m_fm.horizontalAdvance(figura(i));
+    m_segura = 1;
+    for (int i = 0; i < 16 && m_segura; ++i)
+        for (int j = 0; j < 16; ++j)
+            if (m_fm.horizontalAdvance(QString(figura(i)) + figura(j)) > m_avancos[i] + m_avancos[j] + 1e-6) {
+                m_segura = 0;
+                break;
+            }
+    return m_segura == 1;
+}
+
+double MedidorTexto::limiteFiguras(const QString& linha)
+{
+    if (m_segura == 0 || (m_segura < 0 && !somaSegura()))
+        return -1;
+    double soma = 0;
+    const QChar* c = linha.constData();
+    for (const QChar* fim = c + linha.size(); c != fim; ++c) {
+        const char16_t u = c->unicode();
+        if (u >= 128 || IndicesFiguras[u] < 0)
+            return -1;
+        soma += m_avancos[IndicesFiguras[u]];
+    }
+    // A pixel more: a device may round the glyphs' places along the line rather than each advance.
+    return soma + 1;
+}
+
+double MedidorTexto::limite(const QString& linha, bool* exata)
+{
+    const double figuras = limiteFiguras(linha);
+    if (exata)
+        *exata = figuras < 0;
+    return figuras < 0 ? largura(linha) : figuras;
+}
+
+MedidorTexto& medidorTexto(const QFont& fonte, const QPaintDevice* dispositivo)
+{
+    struct Guardado {
+        QFont fonte;
+        int dpiX, dpiY;
+        std::unique_ptr<MedidorTexto> medidor;
+    };
+    thread_local std::vector<Guardado> guardados;
+    thread_local size_t ultimo = 0;
+    const int dpiX = dispositivo->logicalDpiX(), dpiY = dispositivo->logicalDpiY();
+    const auto mesmo = [&](const Guardado& g) { return g.dpiX == dpiX && g.dpiY == dpiY && g.fonte == fonte; };
+    if (ultimo < guardados.size() && mesmo(guardados[ultimo]))
+        return *guardados[ultimo].medidor;
+    for (size_t i = 0; i < guardados.size(); ++i)
+        if (mesmo(guardados[i])) {
+            ultimo = i;
+            return *guardados[i].medidor;
+        }
+    if (guardados.size() >= 64)
+        guardados.clear();
+    guardados.push_back({fonte, dpiX, dpiY, std::make_unique<MedidorTexto>(fonteReal(fonte), dispositivo)});
+    ultimo = guardados.size() - 1;
+    return *guardados.back().medidor;
+}
+
 double larguraTexto(const QFont& fonte, const QString& texto)
 {
-    const QFontMetricsF& fm = metricas(fonte);
+    MedidorTexto& m = medidorTexto(fonte, &dispositivo());
+    if (!texto.contains(QLatin1Char('\n')))
+        return m.largura(texto) / PxPorMm;
     double w = 0;
     for (const QString& linha : texto.split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(linha));
+        w = std::max(w, m.largura(linha));
     return w / PxPorMm;
 }
 
@@ -171,10 +261,39 @@ std::pair<double, double> extensaoDesenhada(const ItemPagina& it)
 
 namespace {
 
+// A single-line text's width (mm), or for a line of figures a bound of it (`exata` false).
+double limiteTexto(const QFont& fonte, const QString& texto, bool* exata)
+{
+    const double figuras = medidorTexto(fonte, &dispositivo()).limiteFiguras(texto);
+    *exata = figuras < 0;
+    return figuras < 0 ? larguraTexto(fonte, texto) : figuras / PxPorMm;
+}
+
+// The text's place from its width itself, where it was placed by a bound.
+void exata(Extensao& a)
+{
+    if (a.exata)
+        return;
+    a.exata = true;
+    const ItemPagina& it = *a.item;
+    a.largura = larguraTexto(it.fonte, it.texto);
+    const double w = std::min(a.largura, it.ret.width());
+    a.esquerda = esquerdaDesenhada(it, w);
+    a.direita = a.esquerda + w;
+}
+
+void exatas(std::vector<Extensao>& ext)
+{
+    for (Extensao& a : ext)
+        exata(a);
+}
+
 // A text wider than its box takes the free room beside it on the side its alignment grows to (up to
 // Separacao from what the band has there on its lines, or the margins), then a smaller font.
 void encaixa(Extensao& a, std::vector<Extensao>& ext, double esquerda, double direita)
 {
+    // The free room is what the others take as drawn.
+    exatas(ext);
     ItemPagina& it = *a.item;
     double livreEsq = std::min(esquerda, it.ret.left());
     double livreDir = std::max(direita, it.ret.right());
@@ -251,11 +370,17 @@ void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double
                 continue;
             ++textos;
             if (ajustavel(*it)) {
-                const double medida = larguraTexto(it->fonte, it->texto);
+                // Most texts fit their boxes with room to spare: a bound of a figure's width tells.
+                bool medidaExata = true;
+                double medida = limiteTexto(it->fonte, it->texto, &medidaExata);
+                if (!medidaExata && medida > it->ret.width() + Tolerancia) {
+                    medida = larguraTexto(it->fonte, it->texto);
+                    medidaExata = true;
+                }
                 const bool cortado = medida > it->ret.width() + Tolerancia;
                 const double w = std::min(medida, it->ret.width());
                 const double e = cortado ? it->ret.left() : esquerdaDesenhada(*it, w);
-                ext.push_back({it, e, cortado ? it->ret.right() : e + w, cortado, medida});
+                ext.push_back({it, e, cortado ? it->ret.right() : e + w, cortado, medida, medidaExata});
             } else {
                 // A wrapped text may take any line of its box: the box is its.
                 ext.push_back({it, it->ret.left(), it->ret.right(), false, it->ret.width()});
@@ -279,6 +404,18 @@ void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double
                 Extensao* b = &ext[j];
                 if (!mesmasLinhas(*a->item, *b->item))
                     continue;
+                if (!a->exata || !b->exata) {
+                    // Places from bounds hold the places drawn: Separacao apart there, they are
+                    // apart as drawn. Otherwise the pair is looked at as drawn.
+                    const Extensao* x = a;
+                    const Extensao* y = b;
+                    if (x->esquerda + x->direita > y->esquerda + y->direita)
+                        std::swap(x, y);
+                    if (y->esquerda > x->esquerda && y->direita > x->direita && y->esquerda - x->direita >= Separacao - 1e-6)
+                        continue;
+                    exata(*a);
+                    exata(*b);
+                }
                 if (a->esquerda + a->direita > b->esquerda + b->direita)
                     std::swap(a, b);
                 // One over the other (a title across a line of figures) is no pair of neighbours.

@@ -2,15 +2,49 @@
 #include "platform/report/Modelo.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <utility>
 #include <vector>
 
+class QPaintDevice;
+
 namespace zv::rel {
 
 // How texts fit their boxes. Widths are measured as the painter draws them (the font at its true
 // point size), in mm, on a 720 dpi device: fine enough that the paper and the PDF draw the same.
+
+// How wide the lines of texts are in one font on one device, in the device's pixels: each text is
+// laid out once (widths are kept per text), and a line of figures alone (digits, points, commas,
+// dashes, slashes, colons and blanks: numbers, money, dates, codes) can be bounded without laying
+// it out, by its characters' advances, where the font is checked to draw no pair of them wider
+// than the two apart.
+class MedidorTexto {
+public:
+    MedidorTexto(const QFont& fonte, const QPaintDevice* dispositivo);
+    const QFontMetricsF& metricas() const { return m_fm; }
+    // The width of a line (a text without line feeds), as the painter lays it out.
+    double largura(const QString& linha);
+    // A width the line's is not above; `exata` tells whether it is the line's width itself.
+    double limite(const QString& linha, bool* exata = nullptr);
+    // For a line of figures alone, a width the line's is not above; -1 for any other text (one
+    // with letters, or several lines).
+    double limiteFiguras(const QString& linha);
+
+private:
+    bool somaSegura();
+
+    QFontMetricsF m_fm;
+    QHash<QString, double> m_larguras;
+    int m_segura = -1; // -1 not yet checked
+    double m_avancos[16] = {};
+};
+
+// The measurer of a font (as asked: the report font at its size, FonteRelatorio.h, is what it
+// measures) on a device of that resolution, kept for the thread: a report uses a few fonts.
+MedidorTexto& medidorTexto(const QFont& fonte, const QPaintDevice* dispositivo);
 
 // The width of the text's widest line.
 double larguraTexto(const QFont& fonte, const QString& texto);

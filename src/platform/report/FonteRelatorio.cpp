@@ -65,9 +65,13 @@ QFont fonteRelatorio(double pontos, bool negrito)
 
 QFont fonteImpressa(const QFont& pedida)
 {
+    // Most texts already ask for the report font alone (every element starts in it): kept as it is.
+    if (pedida.families().size() <= 1 && pedida.styleHint() != QFont::Monospace && pedida.styleHint() != QFont::TypeWriter) {
+        const QString familia = pedida.family();
+        if (familia == familias().proporcional || familia == familias().fixa)
+            return pedida;
+    }
     const QString& familia = fixa(pedida) ? familias().fixa : familias().proporcional;
-    if (pedida.family() == familia && pedida.families().isEmpty())
-        return pedida;
     QFont r = pedida;
     r.setFamilies({});
     r.setFamily(familia);

@@ -3,8 +3,11 @@
 #include "platform/core/Currency.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace zv::rel {
 
@@ -140,34 +143,109 @@ void digitos(const QVariant& valor, double numero, int casas, QString* inteiro, 
     *fracao = p < 0 ? QString() : s.mid(p + 1);
 }
 
-QString aplicaNumero(const QVariant& valor, double numero, const QString& mascara)
+// A mask as read once: its kind, its sections and, for a number mask, each section's format; its
+// spreadsheet format; for a date mask, whether it prints the time of day.
+struct MascaraLida {
+    TipoMascara tipo = TipoMascara::Nenhuma;
+    QStringList partes;
+    std::vector<FormatoNumero> formatos;
+    QString planilha;
+    bool usaHora = false;
+};
+
+TipoMascara leTipoMascara(const QString& mascara)
 {
+    if (mascara.isEmpty())
+        return TipoMascara::Nenhuma;
     const QStringList partes = secoes(mascara);
-    FormatoNumero f = leFormato(partes.at(0));
+    const QString s = semLiterais(mascara);
+    const bool marcadores = s.contains(QLatin1Char('0')) || s.contains(QLatin1Char('9')) || s.contains(QLatin1Char('#'));
+    if (marcadores) {
+        const QString primeira = semLiterais(partes.at(0));
+        if (primeira.contains(QLatin1Char('9')) || primeira.contains(QLatin1Char('/')) || primeira.contains(QLatin1Char('('))
+            || primeira.indexOf(QLatin1Char('-'), 1) > 0)
+            return TipoMascara::Edicao;
+        if (partes.size() == 3 && (partes.at(1) == QLatin1String("0") || partes.at(1) == QLatin1String("1")))
+            return TipoMascara::Edicao;
+        return TipoMascara::Numero;
+    }
+    for (QChar c : s) {
+        if (QStringLiteral("dmyhnsDMYHNS").contains(c))
+            return TipoMascara::Data;
+    }
+    return TipoMascara::Nenhuma;
+}
+
+QString lePlanilha(const QString& mascara, TipoMascara tipo)
+{
+    if (tipo != TipoMascara::Numero && tipo != TipoMascara::Data)
+        return {};
+    // Quoted literals in double quotes; minutes as "mm" (the spreadsheet reads "mm" after hours as minutes).
+    QString r;
+    varre(mascara, [&](QChar c, bool citado, bool aspa) {
+        if (aspa)
+            r += QLatin1Char('"');
+        else if (!citado && tipo == TipoMascara::Data && c.toLower() == QLatin1Char('n'))
+            r += QLatin1Char('m');
+        else
+            r += c;
+    });
+    return r;
+}
+
+// The masks a report prints with are few and printed over and over: each is read once per thread.
+std::shared_ptr<const MascaraLida> lida(const QString& mascara)
+{
+    thread_local QHash<QString, std::shared_ptr<const MascaraLida>> lidas;
+    const auto achada = lidas.constFind(mascara);
+    if (achada != lidas.cend())
+        return *achada;
+    auto m = std::make_shared<MascaraLida>();
+    m->tipo = leTipoMascara(mascara);
+    m->partes = secoes(mascara);
+    if (m->tipo == TipoMascara::Numero)
+        for (const QString& parte : m->partes)
+            m->formatos.push_back(leFormato(parte));
+    m->planilha = lePlanilha(mascara, m->tipo);
+    // Only hours, minutes, seconds and milliseconds read the time of day.
+    varre(mascara, [&](QChar c, bool citado, bool) {
+        if (!citado && QStringLiteral("hnszHNSZ").contains(c))
+            m->usaHora = true;
+    });
+    if (lidas.size() >= 512)
+        lidas.clear();
+    lidas.insert(mascara, m);
+    return m;
+}
+
+QString aplicaNumero(const QVariant& valor, double numero, const MascaraLida& mascara)
+{
+    const QStringList& partes = mascara.partes;
+    const FormatoNumero* f = &mascara.formatos.at(0);
     QString inteiro, fracao;
-    digitos(valor, numero, f.maxDecimais, &inteiro, &fracao);
+    digitos(valor, numero, f->maxDecimais, &inteiro, &fracao);
     const bool zero = QString(inteiro + fracao).count(QLatin1Char('0')) == inteiro.size() + fracao.size();
     bool sinal = !zero && numero < 0;
     if (zero && partes.size() >= 3 && !partes.at(2).isEmpty()) {
-        f = leFormato(partes.at(2));
-        digitos(valor, numero, f.maxDecimais, &inteiro, &fracao);
+        f = &mascara.formatos.at(2);
+        digitos(valor, numero, f->maxDecimais, &inteiro, &fracao);
     } else if (sinal && partes.size() >= 2 && !partes.at(1).isEmpty()) {
-        f = leFormato(partes.at(1));
-        digitos(valor, numero, f.maxDecimais, &inteiro, &fracao);
+        f = &mascara.formatos.at(1);
+        digitos(valor, numero, f->maxDecimais, &inteiro, &fracao);
         sinal = false; // the negative section writes its own sign
     }
-    while (fracao.size() > f.minDecimais && fracao.endsWith(QLatin1Char('0')))
+    while (fracao.size() > f->minDecimais && fracao.endsWith(QLatin1Char('0')))
         fracao.chop(1);
-    if (inteiro == QLatin1String("0") && f.minInteiro == 0)
+    if (inteiro == QLatin1String("0") && f->minInteiro == 0)
         inteiro.clear();
-    while (inteiro.size() < f.minInteiro)
+    while (inteiro.size() < f->minInteiro)
         inteiro.prepend(QLatin1Char('0'));
-    if (f.milhar)
+    if (f->milhar)
         inteiro = agrupa(inteiro);
-    QString r = f.prefixo + inteiro;
+    QString r = f->prefixo + inteiro;
     if (!fracao.isEmpty())
         r += QLatin1Char(',') + fracao;
-    r += f.sufixo;
+    r += f->sufixo;
     return sinal ? QLatin1Char('-') + r : r;
 }
 
@@ -180,10 +258,8 @@ const char* const Dias[] = {"segunda-feira", "terça-feira", "quarta-feira", "qu
 
 QString doisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-QString aplicaData(const QDateTime& m, const QString& mascara)
+QString aplicaData(const QDate& d, const QTime& t, const QString& mascara)
 {
-    const QDate d = m.date();
-    const QTime t = m.time();
     QString r;
     bool depoisDeHora = false; // "m" right after an hour token means minutes
     const int n = mascara.size();
@@ -318,25 +394,7 @@ QString semMascara(const QVariant& v)
 
 TipoMascara tipoMascara(const QString& mascara)
 {
-    if (mascara.isEmpty())
-        return TipoMascara::Nenhuma;
-    const QStringList partes = secoes(mascara);
-    const QString s = semLiterais(mascara);
-    const bool marcadores = s.contains(QLatin1Char('0')) || s.contains(QLatin1Char('9')) || s.contains(QLatin1Char('#'));
-    if (marcadores) {
-        const QString primeira = semLiterais(partes.at(0));
-        if (primeira.contains(QLatin1Char('9')) || primeira.contains(QLatin1Char('/')) || primeira.contains(QLatin1Char('('))
-            || primeira.indexOf(QLatin1Char('-'), 1) > 0)
-            return TipoMascara::Edicao;
-        if (partes.size() == 3 && (partes.at(1) == QLatin1String("0") || partes.at(1) == QLatin1String("1")))
-            return TipoMascara::Edicao;
-        return TipoMascara::Numero;
-    }
-    for (QChar c : s) {
-        if (QStringLiteral("dmyhnsDMYHNS").contains(c))
-            return TipoMascara::Data;
-    }
-    return TipoMascara::Nenhuma;
+    return mascara.isEmpty() ? TipoMascara::Nenhuma : lida(mascara)->tipo;
 }
 
 bool comoNumero(const QVariant& v, double* numero)
@@ -398,14 +456,22 @@ QString formata(const QVariant& valor, const QString& mascara)
 {
     if (valor.isNull() || !valor.isValid())
         return {};
-    switch (tipoMascara(mascara)) {
+    if (mascara.isEmpty())
+        return semMascara(valor);
+    const auto m = lida(mascara);
+    switch (m->tipo) {
     case TipoMascara::Numero: {
         double n = 0;
-        return comoNumero(valor, &n) ? aplicaNumero(valor, n, mascara) : valor.toString();
+        return comoNumero(valor, &n) ? aplicaNumero(valor, n, *m) : valor.toString();
     }
     case TipoMascara::Data: {
-        const QDateTime m = comoMomento(valor);
-        return m.isValid() ? aplicaData(m, mascara) : valor.toString();
+        // A date under a mask without the time of day needs not the moment its day starts at.
+        if (valor.typeId() == QMetaType::QDate && !m->usaHora) {
+            const QDate d = valor.toDate();
+            return d.isValid() ? aplicaData(d, QTime(0, 0), mascara) : valor.toString();
+        }
+        const QDateTime momento = comoMomento(valor);
+        return momento.isValid() ? aplicaData(momento.date(), momento.time(), mascara) : valor.toString();
     }
     case TipoMascara::Edicao:
         return aplicaEdicao(semMascara(valor), mascara);
@@ -429,9 +495,10 @@ std::optional<zv::Currency> valorImpresso(const QVariant& valor, int casas)
 
 int casasMascara(const QString& mascara)
 {
-    if (tipoMascara(mascara) != TipoMascara::Numero)
+    if (mascara.isEmpty())
         return -1;
-    return leFormato(secoes(mascara).at(0)).maxDecimais;
+    const auto m = lida(mascara);
+    return m->tipo == TipoMascara::Numero ? m->formatos.at(0).maxDecimais : -1;
 }
 
 bool numeroImpresso(const QString& texto, qint64* milionesimos)
@@ -475,20 +542,7 @@ bool numeroImpresso(const QString& texto, qint64* milionesimos)
 
 QString formatoPlanilha(const QString& mascara)
 {
-    const TipoMascara tipo = tipoMascara(mascara);
-    if (tipo != TipoMascara::Numero && tipo != TipoMascara::Data)
-        return {};
-    // Quoted literals in double quotes; minutes as "mm" (the spreadsheet reads "mm" after hours as minutes).
-    QString r;
-    varre(mascara, [&](QChar c, bool citado, bool aspa) {
-        if (aspa)
-            r += QLatin1Char('"');
-        else if (!citado && tipo == TipoMascara::Data && c.toLower() == QLatin1Char('n'))
-            r += QLatin1Char('m');
-        else
-            r += c;
-    });
-    return r;
+    return mascara.isEmpty() ? QString() : lida(mascara)->planilha;
 }
 
 } // namespace zv::rel

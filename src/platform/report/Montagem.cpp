@@ -150,7 +150,9 @@ struct Preparado {
     double desce = 0;    // mm it moves down, below wrapped texts that push (Banda::quebraEmpurrando)
 };
 
-Celula celula(const Preparado& p)
+// `inicios`: the moments days start at, kept through one layout (a date's needs the workstation's
+// time zone, dearer than the rest of the cell).
+Celula celula(const Preparado& p, QHash<QDate, QDateTime>& inicios)
 {
     Celula c;
     c.texto = p.texto;
@@ -170,7 +172,16 @@ Celula celula(const Preparado& p)
     }
     const bool tipoData = id == QMetaType::QDate || id == QMetaType::QDateTime;
     if (tipo == TipoMascara::Data || (tipo == TipoMascara::Nenhuma && tipoData)) {
-        const QDateTime m = comoMomento(p.valor);
+        QDateTime m;
+        if (id == QMetaType::QDate) {
+            const QDate d = p.valor.toDate();
+            auto inicio = inicios.find(d);
+            if (inicio == inicios.end())
+                inicio = inicios.insert(d, comoMomento(p.valor));
+            m = *inicio;
+        } else {
+            m = comoMomento(p.valor);
+        }
         if (m.isValid()) {
             c.valor = m;
             c.formato = tipo == TipoMascara::Data ? formatoPlanilha(p.e->mascara)
@@ -494,7 +505,7 @@ private:
                 if (linhaTabela) {
                     const int col = m_colunaTabela.value(&e, -1);
                     if (col >= 0)
-                        (*linhaTabela)[col] = celula(p);
+                        (*linhaTabela)[col] = celula(p, m_inicios);
                 }
                 break;
             case ItemPagina::Tipo::Imagem:
@@ -623,6 +634,7 @@ private:
     QHash<const Elemento*, int> m_indiceTotal;
     QHash<const Elemento*, std::vector<int>> m_somasDoDetalhe; // the totals of each detail element
     QHash<const Elemento*, int> m_colunaTabela;
+    QHash<QDate, QDateTime> m_inicios; // the spreadsheet's dates: when each day starts
     std::vector<Pendente> m_pendentes;
     QDateTime m_momento;
     Registro m_atual;

@@ -6,12 +6,12 @@
 #include "platform/report/FonteRelatorio.h"
 
 #include <QFile>
-#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <memory>
 
 namespace zv::rel {
@@ -28,18 +28,25 @@ QFont fonteNoDispositivo(const QFont& f, double k, const QPaintDevice* d)
 {
     QFont r = fonteImpressa(f);
     const double pontos = f.pointSizeF() > 0 ? f.pointSizeF() : 8;
-    r.setPointSizeF(pontos * k * 25.4 / d->logicalDpiY());
+    const double tamanho = pontos * k * 25.4 / d->logicalDpiY();
+    // Where the device's points are the layout's (a PDF), the font is the text's own.
+    if (tamanho != r.pointSizeF())
+        r.setPointSizeF(tamanho);
     return r;
 }
 
 // A text the layout fitted in its box: on this device it is at most a few percent wider (glyph
 // sizes rounded to its pixels). A text wider than that was left cut by the layout.
-bool cabeNaCaixa(const QFontMetricsF& fm, const QString& texto, double largura)
+bool cabeNaCaixa(MedidorTexto& m, const QString& texto, double largura)
 {
-    double w = 0;
-    for (const QString& linha : texto.split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(linha));
-    return w <= largura * 1.06;
+    const double teto = largura * 1.06;
+    const double figuras = m.limiteFiguras(texto);
+    if (figuras >= 0 && figuras <= teto)
+        return true;
+    if (!texto.contains(QLatin1Char('\n')))
+        return m.largura(texto) <= teto;
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    return std::all_of(linhas.begin(), linhas.end(), [&](const QString& linha) { return m.limite(linha) <= teto || m.largura(linha) <= teto; });
 }
 
 void exigePaginas(const ModeloPaginas& m)
@@ -68,7 +75,8 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     QFont atual;
     bool temFonte = false;
-    std::unique_ptr<QFontMetricsF> medidas;
+    // The device's measurer of the font in use (kept across pages: one per font and resolution).
+    MedidorTexto* medidas = nullptr;
     for (const ItemPagina& it : pagina.itens) {
         const QRectF r = emPixels(it.ret, k, origem);
         switch (it.tipo) {
@@ -79,7 +87,7 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
                 atual = it.fonte;
                 temFonte = true;
                 p.setFont(fonteNoDispositivo(it.fonte, k, p.device()));
-                medidas = std::make_unique<QFontMetricsF>(p.font(), p.device());
+                medidas = &medidorTexto(p.font(), p.device());
             }
             p.setPen(it.cor);
             int flags = int(it.alinhamento);

@@ -3,12 +3,15 @@
 // prints is the sum of the lines it totals as they are printed.
 #include "TesteBanco.h"
 #include "platform/report/Ajuste.h"
+#include "platform/report/FonteRelatorio.h"
 #include "platform/report/Pintor.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Verificacao.h"
 
 #include <QImage>
+#include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
 
 using namespace zv::rel;
@@ -285,4 +288,49 @@ TEST_F(RelatorioAjuste, TotalQueNaoFechaComAsLinhas)
     const QStringList p = problemas(*m);
     ASSERT_EQ(p.size(), 1);
     EXPECT_TRUE(p[0].contains(QStringLiteral("total: 60,00 impresso, soma das linhas 42,00"))) << p[0].toStdString();
+}
+
+// The layout and the PDF skip laying out a line of figures whose characters' advances already fit
+// its box: that sum must never be below the width the line is drawn at, in any report font and
+// size, on the layout's device and on a PDF's.
+TEST_F(RelatorioAjuste, LinhaDeAlgarismosNuncaMaisLargaQueSeuLimite)
+{
+    QImage tela(1, 1, QImage::Format_RGB32);
+    tela.setDotsPerMeterX(qRound(720 / 0.0254));
+    tela.setDotsPerMeterY(qRound(720 / 0.0254));
+    QTemporaryDir pasta;
+    QPdfWriter pdf(pasta.filePath(QStringLiteral("medida.pdf")));
+    pdf.setResolution(600);
+    const QString figuras = QStringLiteral("0123456789.,-/: ");
+    std::vector<QString> linhas = {QStringLiteral("11.111.111,11"), QStringLiteral("1/1/1111"), QStringLiteral(" - "),
+                                   QStringLiteral("7"), QStringLiteral("10:00:00"), QStringLiteral("-1.234,5")};
+    quint32 semente = 7;
+    for (int i = 0; i < 300; ++i) {
+        QString s;
+        const int n = 1 + int(semente % 30);
+        for (int k = 0; k < n; ++k) {
+            semente = semente * 1103515245u + 12345u;
+            s += figuras.at(int((semente >> 16) % 16));
+        }
+        linhas.push_back(s);
+    }
+    for (const QPaintDevice* dispositivo : {static_cast<const QPaintDevice*>(&tela), static_cast<const QPaintDevice*>(&pdf)})
+        for (const QFont& base : {fonteRelatorio(8), fonteRelatorio(8, true), QFont(familiaRelatorioFixa())})
+            for (double pontos : {4.0, 6.5, 8.0, 11.3, 20.0}) {
+                QFont fonte = base;
+                fonte.setPointSizeF(pontos);
+                fonte.setItalic(pontos > 10);
+                MedidorTexto& m = medidorTexto(fonte, dispositivo);
+                for (const QString& linha : linhas) {
+                    bool exata = true;
+                    const double limite = m.limite(linha, &exata);
+                    EXPECT_GE(limite, m.largura(linha)) << linha.toStdString() << " " << pontos << " pt";
+                    EXPECT_EQ(exata, m.limiteFiguras(linha) < 0);
+                }
+                // Letters are measured, never bounded.
+                bool exata = false;
+                EXPECT_EQ(m.limite(QStringLiteral("R$ 1,00"), &exata), m.largura(QStringLiteral("R$ 1,00")));
+                EXPECT_TRUE(exata);
+                EXPECT_LT(m.limiteFiguras(QStringLiteral("12\n34")), 0);
+            }
 }

@@ -362,11 +362,19 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
                                                zv::db::Busca::PadraoComecaCom);
         c.ordem = QStringLiteral("zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsNomeBusca");
         c.juncoes = true;
+        // The pairs give their order's keys as columns: the outer order then names what the
+        // subquery is sorted by, so PostgreSQL knows the pairs' products come pair after pair and
+        // sorts each pair's alone, stopping at the page (an order by zv_ordem of the pairs' names
+        // hides that, and it sorted every product of the matching groups, whatever it estimated).
+        // Each name's key is taken once, in the sorted groups and the sorted subgroups, not once per
+        // pair.
         c.caminho = QStringLiteral(
-            "(SELECT G.cdGrupo, G.nmGrupo, W.cdSubGrupo, W.nmSubGrupo FROM Grupo G CROSS JOIN SubGrupo W "
-            "WHERE +G.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE %1) "
-            "ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(W.nmSubGrupo), W.cdSubGrupo) GW CROSS JOIN Produto P").arg(grupo.sql);
-        c.ordemCaminho = QStringLiteral("zv_ordem(GW.nmGrupo), GW.cdGrupo, zv_ordem(GW.nmSubGrupo), GW.cdSubGrupo, P.dsNomeBusca");
+            "(SELECT G.ordemGrupo, G.cdGrupo, W.ordemSubGrupo, W.cdSubGrupo "
+            "FROM (SELECT zv_ordem(GO.nmGrupo) AS ordemGrupo, GO.cdGrupo FROM Grupo GO "
+            "WHERE +GO.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE %1) ORDER BY 1, 2) G "
+            "CROSS JOIN (SELECT zv_ordem(WO.nmSubGrupo) AS ordemSubGrupo, WO.cdSubGrupo FROM SubGrupo WO ORDER BY 1, 2) W "
+            "ORDER BY 1, 2, 3, 4) GW CROSS JOIN Produto P").arg(grupo.sql);
+        c.ordemCaminho = QStringLiteral("GW.ordemGrupo, GW.cdGrupo, GW.ordemSubGrupo, GW.cdSubGrupo, P.dsNomeBusca");
         c.ondeCaminho = c.onde;
         c.ondeCaminho << QStringLiteral("P.cdGrupo = GW.cdGrupo") << QStringLiteral("P.cdSubGrupo = GW.cdSubGrupo")
                       << ExistenciaPessoaPromocao;
