@@ -22,9 +22,11 @@ struct ColunaNumero {
 class DelegadoNumero : public QStyledItemDelegate {
 public:
     using Ligacao = std::function<std::optional<ColunaNumero>(int coluna)>;
-    explicit DelegadoNumero(QObject* pai, Ligacao ligacao = {})
+    // `soLigadas`: the columns not tied to the store keep the grid's own editor.
+    explicit DelegadoNumero(QObject* pai, Ligacao ligacao = {}, bool soLigadas = false)
         : QStyledItemDelegate(pai)
         , m_ligacao(std::move(ligacao))
+        , m_soLigadas(soLigadas)
     {
     }
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
@@ -32,6 +34,7 @@ public:
 
 private:
     Ligacao m_ligacao;
+    bool m_soLigadas;
 };
 
 } // namespace zv::compras
