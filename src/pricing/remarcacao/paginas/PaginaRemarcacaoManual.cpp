@@ -238,7 +238,16 @@ void PaginaRemarcacaoManual::liga()
     }));
     // Each key released while "P. Alterado" is typed recomputes the row's new margin.
     tela.SgDados->setItemDelegateForColumn(CAlterado, new DelegatePrecoDigitado(tela.SgDados, [this](int l, const QString& texto) {
-        zv::guardado(&tela, [this, l, texto] { RecalculaMargem(l, zv::leNumeroTexto(texto.trimmed()).value_or(0)); })();
+        // A text that is not (yet) a price leaves the margin as it is; the cell's own check refuses it.
+        zv::guardado(&tela, [this, l, texto] {
+            double preco = 0;
+            try {
+                preco = zv::numeroDigitado(texto, {});
+            } catch (const zv::Erro&) {
+                return;
+            }
+            RecalculaMargem(l, preco);
+        })();
     }));
     connect(tela.SgDados, &QTableWidget::cellChanged, this, [this](int l, int c) {
         if (c == CAlterado)
