@@ -11,7 +11,8 @@ the fault this script finds, in production sources under src/ (the tests/ folder
      from a QString or QVariant parameter (leNumeroTexto, leMoedaTexto and every wrapper of them
      the sources declare), called in place or kept in a variable first;
   2. a helper that answers 0 when the conversion of a text into a number with decimals failed
-     (`toDouble(&ok)` followed by `ok ? v : 0` or `if (!ok) return 0;`); whole numbers are codes,
+     (`leDecimal(t, v) ? v : 0`, or `toDouble(&ok)` followed by `ok ? v : 0` or
+     `if (!ok) return 0;`); whole numbers are codes,
      read by the rules of their code boxes, and are left out; so is a number column read back from
      the engine, marked "(valor do banco)" in a comment of the lines above it.
 
@@ -26,6 +27,9 @@ import sys
 EXTENSOES = {".cpp", ".h"}
 TIPOS = r"(?:double|float|(?:zv::)?Currency|QDate|QTime)"
 DECLARA = re.compile(r"std::optional<\s*" + TIPOS + r"\s*>\s+(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*\(([^()]*)\)")
+# A reader answering whether the text was a number (the value through an out parameter), its
+# failure taken as 0 in the same expression.
+LEITOR_BOOL = re.compile(r"\bleDecimal\s*\([^;]*\?\s*[\w.]+\s*:\s*0(?:\.0)?\b")
 FALHA_ZERO = [
     re.compile(r"\bok\s*\?\s*[\w.\->()]+\s*:\s*0(?:\.0)?\b"),
     re.compile(r"\bif\s*\(\s*!\s*ok\s*\)\s*return\s+0(?:\.0)?\s*;"),
@@ -124,6 +128,8 @@ def achados(raiz):
             v = re.search(r"\b" + re.escape(m.group(1)) + r"\s*\.\s*value_or\s*\(", resto)
             if v:
                 saida.append(f"{rel}:{linha(m.end() + v.start())}: {m.group(1)}.value_or on {m.group(2)}(...): a text that is no number/date becomes a value")
+        for m in LEITOR_BOOL.finditer(texto):
+            saida.append(f"{rel}:{linha(m.start())}: a failed reading of a number answers 0")
         cru = f.read_text(encoding="utf-8", errors="replace").split("\n")
         for r in FALHA_ZERO:
             for m in r.finditer(texto):
