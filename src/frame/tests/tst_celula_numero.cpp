@@ -1,13 +1,13 @@
-// A grid's number cell takes what its editor's box takes: the number in the box's format, or, for a
+// A grid's number cell (the base editor, zv::DelegadoNumero) takes what its editor's box takes: the number in the box's format, or, for a
 // text the box refuses, a refusal naming the column with the cell keeping what it had.
 #include "frame/forms/CampoNumero.h"
+#include "frame/forms/DelegadoNumero.h"
 #include "frame/session/EstadoLogin.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -17,24 +17,6 @@ using namespace zv::teste;
 namespace {
 
 QString u(const char* texto) { return QString::fromUtf8(texto); }
-
-// The editor of an amount column bound to Recibo.vlValor, as the screens' number delegates make it.
-class DelegadoValor : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
-    {
-        QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, indice);
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            ligaNumeroAColuna(e, TipoNumero::Valor, u("Recibo"), u("vlValor"));
-        return w;
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override
-    {
-        if (!numeroParaCelula(editor, modelo, indice))
-            QStyledItemDelegate::setModelData(editor, modelo, indice);
-    }
-};
 
 class CelulaNumero : public TesteTela {};
 
@@ -47,7 +29,10 @@ TEST_F(CelulaNumero, CelulaRecebeONumeroOuRecusaSemEscrever)
     auto* v = new QVBoxLayout(&tela);
     auto* grade = new QTableWidget(1, 1, &tela);
     grade->setHorizontalHeaderLabels({u("Valor")});
-    grade->setItemDelegate(new DelegadoValor(grade));
+    // The amount column bound to Recibo.vlValor, as the screens' number grids bind theirs.
+    grade->setItemDelegate(new zv::DelegadoNumero(grade, [](int) -> std::optional<zv::ColunaNumero> {
+        return zv::ColunaNumero{TipoNumero::Valor, u("Recibo"), u("vlValor")};
+    }));
     grade->setItem(0, 0, new QTableWidgetItem(u("5,00")));
     v->addWidget(grade);
     tela.show();

@@ -16,7 +16,7 @@
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "frame/session/CasasDecimais.h"
-#include "purchasing/cotacao/DelegadoNumero.h"
+#include "frame/forms/DelegadoNumero.h"
 
 #include <QApplication>
 #include <QCheckBox>

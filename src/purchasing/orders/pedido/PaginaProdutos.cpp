@@ -1,7 +1,7 @@
 // The page "&Produtos" of the purchase-order screen: the item entry and the item grid.
 #include "purchasing/orders/pedido/PaginaProdutos.h"
 
-#include "purchasing/cotacao/DelegadoNumero.h"
+#include "frame/forms/DelegadoNumero.h"
 #include "purchasing/orders/pedido/TelaPedido.h"
 
 #include "domain/loja/DAOLojaConsultas.h"

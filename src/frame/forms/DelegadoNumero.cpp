@@ -1,4 +1,4 @@
-#include "purchasing/cotacao/DelegadoNumero.h"
+#include "frame/forms/DelegadoNumero.h"
 
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-namespace zv::compras {
+namespace zv {
 
 QWidget* DelegadoNumero::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
 {
@@ -32,4 +32,4 @@ void DelegadoNumero::setModelData(QWidget* editor, QAbstractItemModel* modelo, c
         QStyledItemDelegate::setModelData(editor, modelo, indice);
 }
 
-} // namespace zv::compras
+} // namespace zv
