@@ -351,6 +351,7 @@ bool EdicaoCaixas::saiPorClique(QWidget* caixa, QEvent* evento)
     // The box's exit runs here, watched: what it shows decides whether the click that moved the
     // focus acts (its press comes next, in the same delivery).
     const QPointer<QWidget> clicado = QApplication::focusWidget();
+    const QPointer<QWidget> vivo = caixa; // the exit may close the screen
     QFocusEvent copia(QEvent::FocusOut, static_cast<QFocusEvent*>(evento)->reason());
     vigia();
     m_copia = &copia;
@@ -360,7 +361,7 @@ bool EdicaoCaixas::saiPorClique(QWidget* caixa, QEvent* evento)
     }
     m_copia = nullptr;
     const bool recusada = recusou();
-    anotaSaida(caixaDe(caixa), recusada);
+    anotaSaida(vivo ? caixaDe(vivo) : nullptr, recusada);
     if (recusada && clicado) {
         m_cliqueRecusado = clicado;
         // A focus moved with no press after it is let go.
@@ -371,12 +372,14 @@ bool EdicaoCaixas::saiPorClique(QWidget* caixa, QEvent* evento)
 
 bool EdicaoCaixas::saiVigiada(QWidget* caixa, QEvent* evento)
 {
+    const QPointer<QWidget> vivo = caixa; // the exit may close the screen
     QFocusEvent copia(QEvent::FocusOut, static_cast<QFocusEvent*>(evento)->reason());
     vigia();
     m_copia = &copia;
     QCoreApplication::sendEvent(caixa, &copia);
     m_copia = nullptr;
-    anotaSaida(caixaDe(caixa), recusou());
+    const bool recusada = recusou();
+    anotaSaida(vivo ? caixaDe(vivo) : nullptr, recusada);
     return true;
 }
 
