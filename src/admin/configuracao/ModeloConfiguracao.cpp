@@ -26,10 +26,11 @@ double numeroDoCampo(const QString& texto)
 
 QString duasCasas(const QString& t) { return cfg::formataDecimal(numeroDoCampo(t)); }
 QString duasCasasOuZero(const QString& t) { return duasCasas(t.trimmed().isEmpty() ? QStringLiteral("0") : t); }
+// A negative number becomes zero; a text that is no number is refused as duasCasas refuses it.
 QString positivoOuZero(const QString& t)
 {
-    double v = 0;
-    return cfg::formataDecimal(cfg::leDecimal(t, v) && v > 0 ? v : 0.0);
+    const double v = numeroDoCampo(t.trimmed().isEmpty() ? QStringLiteral("0") : t);
+    return cfg::formataDecimal(v > 0 ? v : 0.0);
 }
 std::function<QString(const QString&)> padraoSeVazio(const QString& padrao)
 {

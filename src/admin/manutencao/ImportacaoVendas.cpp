@@ -2,6 +2,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/core/NumeroArquivo.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -46,14 +47,12 @@ int inteiro(const QString& linha, int de, int ate)
     return n;
 }
 
+// Decimal numbers with the point and no thousands separator ("1.25"): "1,250" or "10,50" fail the
+// pre-sale, never read as 1 250 or as another number.
 double decimal(const QString& linha, int de, int ate)
 {
-    const QString t = campo(linha, de, ate).trimmed();
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok)
-        throw zv::Erro(QStringLiteral("Número inválido nas posições %1 a %2: \"%3\".").arg(de).arg(ate).arg(t));
-    return v;
+    return zv::numeroDeArquivo(campo(linha, de, ate), QStringLiteral(" nas posições %1 a %2").arg(de).arg(ate),
+                               zv::FormatoNumero{u'.', false, -1, false});
 }
 
 QDate data(const QString& linha, int de, int ate)

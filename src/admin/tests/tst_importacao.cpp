@@ -1,4 +1,5 @@
 #include "TesteManutencao.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "admin/manutencao/Importacao.h"
@@ -249,4 +250,35 @@ TEST_F(ImportacaoTela, ArquivoAusenteEChaveQueNaoEInteiro)
     EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Erro: "))) << mensagens().ultimo().toStdString();
     EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("00A124")));
     EXPECT_EQ(coluna(QStringLiteral("SELECT nrOrcamento FROM OrcamentoR")), QStringList{"123"});
+}
+
+// Quantities and values travel with the decimal point: "1,250" (a comma and three digits) fails its
+// pre-sale, never stored as 1 250 units; "10,50", "1e3" or "12,5O" likewise; "1.250" is 1,25.
+TEST_F(ImportacaoTela, DecimalComVirgulaFalhaAPreVenda)
+{
+    const struct {
+        const char* qtd;
+        const char* valor;
+        bool grava;
+    } casos[] = {{"1,250", "2.50", false}, {"1.250", "10,50", false}, {"1e3", "1", false}, {"12,5O", "1", false},
+                 {"1.250", "2.50", true}};
+    TFrmImportacao* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.qtd) + " / " + c.valor);
+        sql(QStringLiteral("DELETE FROM iteOrcamentoR"));
+        sql(QStringLiteral("DELETE FROM OrcamentoR"));
+        importa(f, arquivo({cabecalho(QStringLiteral("000123"), QStringLiteral("5"), QStringLiteral("10/03/2026"), QStringLiteral("777"),
+                                      QStringLiteral("2.50"), QStringLiteral("0")),
+                            itemVenda(QStringLiteral("000123"), QStringLiteral("11"), QString::fromLatin1(c.qtd),
+                                      QString::fromLatin1(c.valor), QStringLiteral("777"))}));
+        if (c.grava) {
+            EXPECT_EQ(mensagens().textos(), QStringList{Ok});
+            EXPECT_DOUBLE_EQ(zv::db::escalar(db(), QStringLiteral("SELECT nrQtd FROM iteOrcamentoR")).toDouble(), 1.25);
+        } else {
+            EXPECT_EQ(mensagens().textos(), (QStringList{Falhou, Erro}));
+            EXPECT_EQ(conta(QStringLiteral("iteOrcamentoR")), 0);
+            EXPECT_EQ(conta(QStringLiteral("OrcamentoR")), 0);
+        }
+    }
 }

@@ -54,7 +54,6 @@ TEST(ModeloConfiguracao, CampoDeixadoGanhaOFormatoDaSuaRegra)
         {"EdtCustoFixo", "", "0,00"},
         {"EdtOutrosImpostos", "  ", "0,00"},
         {"edtAliquotaIcmsSimples", "-3", "0,00"},
-        {"EdtVersao", "x", "0,00"},
         {"EdtQtdCopiaCartao", "3", "1"},
         {"EdtQtdCopiaCartao", "2", "2"},
         {"EdtCarencia", "7", "007"},
@@ -80,12 +79,16 @@ TEST(ModeloConfiguracao, CampoDeixadoGanhaOFormatoDaSuaRegra)
             << k.controle << " '" << k.digitado << "'";
     EXPECT_FALSE(normalizaAoSair(QStringLiteral("EdtNomeSemRegra")));
     EXPECT_TRUE(normalizaAoSair(QStringLiteral("EdtNumNota_SD1")));
-    // A money field refuses a text that is no number, naming it.
-    try {
-        normalizado(QStringLiteral("EdtJuros"), QStringLiteral("dez"));
-        ADD_FAILURE() << "no error";
-    } catch (const zv::Erro& e) {
-        EXPECT_EQ(e.mensagem(), QStringLiteral("'dez' não é um valor numérico válido."));
+    // A money field, or one where a negative becomes zero, refuses a text that is no number,
+    // naming it: never rewritten as 0,00.
+    for (const char* controle : {"EdtJuros", "EdtVersao", "edtAliquotaIcmsSimples"}) {
+        SCOPED_TRACE(controle);
+        try {
+            normalizado(QString::fromLatin1(controle), QStringLiteral("dez"));
+            ADD_FAILURE() << "no error";
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("'dez' não é um valor numérico válido."));
+        }
     }
 }
 

@@ -305,7 +305,7 @@ TDadosCredito TFrmCdDevolucao::dadosDaTela() const
     c.cdPessoa = EdtCdCliente->text().toInt();
     c.pessoa = PegaCampo(CbxNome->currentText(), QStringLiteral("|"), 1).trimmed();
     c.valor = valorDoCampo(EdtValor);
-    c.saldo = zv::leMoedaTexto(edtSaldo->text()).value_or(zv::Currency());
+    c.saldo = valorDoCampo(edtSaldo);
     c.observacoes = mmObs->toPlainText();
     return c;
 }

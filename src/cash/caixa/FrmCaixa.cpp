@@ -1,4 +1,6 @@
 #include "cash/caixa/FrmCaixa.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "cash/caixa/LancamentosCaixa.h"
 #include "dialogs/busca/BuscaObjeto.h"
@@ -617,9 +619,13 @@ void TFrmCaixa::mostraTotais(const zv::caixa::TotaisCaixa& t)
 
 void TFrmCaixa::pintaSaldo(QLineEdit* saldo)
 {
-    QString texto = saldo->text();
-    texto.remove(QLatin1Char('.'));
-    const double valor = zv::leNumeroTexto(texto).value_or(0.0);
+    // The balance as the screen wrote it; a text that is no number keeps the box's colour.
+    double valor = 0;
+    try {
+        valor = zv::numeroDigitado(saldo->text(), {});
+    } catch (const zv::Erro&) {
+        return;
+    }
     QPalette p = saldo->palette();
     p.setColor(QPalette::Text, valor < 0 ? QColor(Qt::red) : QColor(0, 128, 0));
     saldo->setPalette(p);

@@ -1,4 +1,6 @@
 #include "cash/cheques/ListaCheques.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "platform/db/Consulta.h"
 #include "platform/db/FiltroTexto.h"
@@ -173,10 +175,13 @@ void montaListaCheques(zv::db::Consulta& consulta, const FiltroListaCheques& f)
         sql += QStringLiteral(" AND ") + filtro.sql;
         valores.insert(filtro.parametro, filtro.valor);
     } else if (campo == FiltroValor) {
-        // An amount typed with the decimal comma, an empty text as 0; a text that is not an
-        // amount lists nothing.
-        const std::optional<zv::Currency> valor = texto.isEmpty() ? std::optional<zv::Currency>(zv::Currency())
-                                                                   : zv::leMoedaTexto(texto);
+        // An amount read as every amount box reads it ("1.250" is 1.250,00), an empty text as 0;
+        // a text that is not an amount lists nothing (the print refuses it naming the field).
+        std::optional<zv::Currency> valor;
+        try {
+            valor = zv::moedaDigitada(texto, QStringLiteral("Valor do Cheque"));
+        } catch (const zv::Erro&) {
+        }
         if (valor) {
             sql += QStringLiteral(" AND C.vlCheque = :valor");
             valores.insert(QStringLiteral("valor"), valor->paraVariant());

@@ -1,4 +1,5 @@
 #include "cash/cofre/PaginaFechamento.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "cash/resumos/ResumoCaixa.h"
 #include "platform/db/CopiaRegistro.h"
@@ -44,7 +45,8 @@ QLineEdit* campoValor(QWidget* pai, const char* nome, bool leitura = true)
 
 QString textoValor(zv::Currency v) { return v.formata(2); }
 
-zv::Currency lidoValor(const QLineEdit* e) { return zv::leMoedaTexto(e->text()).value_or(zv::Currency()); }
+// A typed amount; one that is no amount is refused naming its box, never read as 0.
+zv::Currency lidoValor(const QLineEdit* e) { return zv::moedaDigitada(e->text(), NomeCampo(e)); }
 
 // One group ("Lançamentos no ECF" or "Lançamentos na Zivavideze"): rows of cash and cheques.
 QGroupBox* grupoFechamento(QWidget* pai, const char* nome, const QString& titulo, const QString& movimento,

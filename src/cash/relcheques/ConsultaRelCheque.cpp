@@ -1,4 +1,5 @@
 #include "cash/relcheques/ConsultaRelCheque.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
@@ -88,9 +89,10 @@ zv::rel::Dados leRelCheques(const QSqlDatabase& db, const FiltroRelCheques& f)
             sql += QStringLiteral(" AND C.cdPessoa = :codigo");
             p.insert(QStringLiteral("codigo"), ok ? QVariant(codigo) : QVariant(QMetaType(QMetaType::LongLong)));
         } else if (f.campo == CampoValor) {
-            const std::optional<Currency> valor = leMoedaTexto(texto);
+            // Read as every amount box reads it ("1.250" is 1.250,00); "1O,00" is refused naming the field.
+            const Currency valor = zv::moedaDigitada(texto, QStringLiteral("Valor do Cheque"));
             sql += QStringLiteral(" AND C.vlCheque = :valor");
-            p.insert(QStringLiteral("valor"), valor ? valor->paraVariant() : QVariant(QMetaType(QMetaType::QString)));
+            p.insert(QStringLiteral("valor"), valor.paraVariant());
         }
     }
     sql += QStringLiteral(" AND ") + QLatin1String(campo.data) + QStringLiteral(" BETWEEN :de AND :ate");

@@ -1,4 +1,5 @@
 #include "cash/relcheques/ImprimeRelCheques.h"
+#include "platform/core/Erro.h"
 
 #include "cash/relcheques/RelCheque.h"
 #include "cash/relcheques/RelCheque2.h"
@@ -20,6 +21,14 @@ QString situacaoImpressa(const PedidoListaCheques& p)
 
 void imprimeListaCheques(const PedidoListaCheques& p, QWidget* pai)
 {
+    zv::rel::Dados dados;
+    try {
+        dados = leRelCheques(TTelaMdi::db(), p.filtro);
+    } catch (const zv::Erro& e) {
+        // A filter amount that is no amount: said before any question, and nothing printed.
+        zv::mensagens().avisa(e.mensagem());
+        return;
+    }
     TFrmRelCheque rel;
     rel.imprimeObservacao(zv::mensagens().pergunta(QStringLiteral("Deseja imprimir o campo observação dos cheques?")));
     if (p.filtro.emitidos)
@@ -28,7 +37,6 @@ void imprimeListaCheques(const PedidoListaCheques& p, QWidget* pai)
         !zv::mensagens().pergunta(QStringLiteral("Selecione SIM para impirimir o Nome de Fantasia e NÃO para impressão da Razao Social?"));
     rel.QRLblLan->texto = p.textoTipo;
     rel.QRLblSit->texto = situacaoImpressa(p);
-    const zv::rel::Dados dados = leRelCheques(TTelaMdi::db(), p.filtro);
     // The printed list filters by the typed text where the screen's list does not: a total asked
     // for is the sum of the printed cheques, never the screen's over other rows.
     if (p.totalMostrado) {

@@ -1,4 +1,6 @@
 #include "cash/resumos/ResumoCaixa.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
@@ -10,9 +12,14 @@ bool podeSalvarResumo(const QString& cdOperador, const QString& dinheiroRecebido
 {
     if (cdOperador.trimmed().isEmpty())
         return false;
-    const zv::Currency d = zv::leMoedaTexto(dinheiroRecebido).value_or(zv::Currency());
-    const zv::Currency c = zv::leMoedaTexto(chequeRecebido).value_or(zv::Currency());
-    return d + c > zv::Currency();
+    // A received amount that is no amount cannot be saved (its box refuses it, naming it).
+    try {
+        const zv::Currency d = zv::moedaDigitada(dinheiroRecebido, QStringLiteral("Dinheiro recebido"));
+        const zv::Currency c = zv::moedaDigitada(chequeRecebido, QStringLiteral("Cheque recebido"));
+        return d + c > zv::Currency();
+    } catch (const zv::Erro&) {
+        return false;
+    }
 }
 
 void TDAOResumoCaixa::salva(const QSqlDatabase& db, const ResumoDia& r)

@@ -3,6 +3,7 @@
 #include "SementesBanco.h"
 #include "TesteBanco.h"
 #include "cash/relcheques/ConsultaRelCheque.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 
 using namespace zv::caixa;
@@ -102,9 +103,8 @@ TEST_F(RelChequeConsulta, FiltrosDoCampoComTextoVazioOuComSinaisNaoFalhamEFiltra
         {12, QStringLiteral("1000"), {QStringLiteral("100003")}},
         {15, QStringLiteral("250,5"), {QStringLiteral("000002")}},
         {15, QStringLiteral("100"), {QStringLiteral("000001"), QStringLiteral("100003")}},
-        // An amount that cannot be read matches nothing; an empty one is 0 (below).
+        // An empty amount is 0 (below).
         {15, {}, {}},
-        {15, QStringLiteral("abc"), {}},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(numeros(periodo(c.campo, c.texto)), c.esperado) << c.campo << " '" << c.texto.toStdString() << "'";
@@ -201,6 +201,27 @@ TEST(RelChequeCpf, CpfECnpjFormatadosOutrosComoGuardados)
     EXPECT_EQ(formataCpfCnpjCheque(QStringLiteral("1234567800019")), QStringLiteral("1234567800019"));
     // An alphanumeric CNPJ keeps its letters in its places.
     EXPECT_EQ(formataCpfCnpjCheque(QStringLiteral("12ABC34501DE35")), QStringLiteral("12.ABC.345/01DE-35"));
+}
+
+// "Valor do Cheque" reads the typed amount as every amount box does: "1.250" finds the cheque of
+// 1.250,00 (never 1,25); a text that is no amount is refused naming the field, never an empty print.
+TEST_F(RelChequeConsulta, ValorDoChequeLidoComoNasCaixas)
+{
+    const QDate d(2026, 3, 10);
+    cheque({1, 1, 341, "A", "C", "1250,00", d, QStringLiteral("000001")});
+    cheque({2, 1, 341, "A", "C", "1,25", d, QStringLiteral("000002")});
+    EXPECT_EQ(numeros(periodo(15, QStringLiteral("1.250"))), QStringList{QStringLiteral("000001")});
+    EXPECT_EQ(numeros(periodo(15, QStringLiteral("1.250,00"))), QStringList{QStringLiteral("000001")});
+    EXPECT_EQ(numeros(periodo(15, QStringLiteral("1,25"))), QStringList{QStringLiteral("000002")});
+    for (const char* texto : {"1O,00", "abc", "R$ 9,90", "1e3"}) {
+        SCOPED_TRACE(texto);
+        try {
+            numeros(periodo(15, QString::fromLatin1(texto)));
+            ADD_FAILURE() << "aceito";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("no campo \"Valor do Cheque\""))) << e.mensagem().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "dialogs/busca/FrmBuscaProduto.h"
 #include "platform/db/CopiaRegistro.h"
+#include <QRegularExpression>
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "domain/produtos/ContagemProdutos.h"
 #include "dialogs/busca/FrmConsultaEspecificacao2.h"
@@ -297,16 +300,18 @@ QString TFormBuscaProduto::textoPreco(const QVariant& valor, int casas)
 
 std::optional<double> TFormBuscaProduto::quantidadeVendaPerdida(const QString& resposta)
 {
-    QString q = SoNumerosVirgula(resposta.left(14)).left(14);
-    if (q.isEmpty())
+    // The number the answer starts with, read by the one reader of typed numbers; text after it
+    // is dropped ("2.5abc" is 2,5) as long as it holds no more digits: "1O,00" or "2 caixas de 12"
+    // are no number, never the digits run together (1 or 212).
+    static const QRegularExpression forma(QStringLiteral("^\\s*([0-9.,]+)(\\D*)$"));
+    const QRegularExpressionMatch m = forma.match(resposta.left(14));
+    if (!m.hasMatch())
         return std::nullopt;
-    q = PontoParaVirgula(q).left(14);
-    // The comma is the decimal separator; a text with more than one is no number.
-    bool ok = false;
-    const double n = QString(q).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || q.count(QLatin1Char(',')) > 1)
+    try {
+        return zv::numeroDigitado(m.captured(1), {});
+    } catch (const zv::Erro&) {
         return std::nullopt;
-    return n;
+    }
 }
 
 void TFormBuscaProduto::defineEntradaQuantidade(std::function<std::optional<QString>(QWidget*)> entrada)

@@ -421,6 +421,10 @@ TEST(RegrasBuscaProduto, QuantidadeDaVendaPerdida)
         {"", std::nullopt},
         {"1.2.3", std::nullopt},  // no number
         {"123456789012345678", 12345678901234.0}, // cut to 14
+        {"1O,00", std::nullopt},          // a letter O for a zero: no number, never 1
+        {"2 caixas de 12", std::nullopt}, // two numbers, never 212
+        {"1,2,3", std::nullopt},
+        {"1.250", 1250.0},                // thousands, as every box reads them
     };
     for (const Caso& c : casos)
         EXPECT_EQ(TFormBuscaProduto::quantidadeVendaPerdida(QString::fromLatin1(c.resposta)), c.quantidade) << c.resposta;
@@ -767,6 +771,22 @@ TEST_F(DialogoBuscaProduto, SimilaresComF8AteOTextoMudar)
     tecla(m_form->EdtConsulta, Qt::Key_F8);
     EXPECT_TRUE(m_form->ultimosParametros().PESQUISA.isEmpty());
     EXPECT_TRUE(listados().isEmpty());
+}
+
+// F10 with an answer that is not one number ("1O,00", "2 caixas de 12") tells "Quantidade inválida!"
+// and records no lost sale.
+TEST_F(DialogoBuscaProduto, VendaPerdidaComQuantidadeMalformadaNaoGrava)
+{
+    abre();
+    digita(m_form->EdtConsulta, QStringLiteral("biscoito"));
+    for (const char* resposta : {"1O,00", "2 caixas de 12"}) {
+        SCOPED_TRACE(resposta);
+        mensagens().limpa();
+        TFormBuscaProduto::defineEntradaQuantidade([resposta](QWidget*) -> std::optional<QString> { return QString::fromUtf8(resposta); });
+        tecla(m_form->EdtConsulta, Qt::Key_F10);
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Quantidade inválida!")});
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM VendasPerdidas")).toInt(), 0);
+    }
 }
 
 TEST_F(DialogoBuscaProduto, VendaPerdidaGravaDataQuantidadeECodigoTipados)

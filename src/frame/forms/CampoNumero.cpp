@@ -8,6 +8,7 @@
 #include "platform/db/LarguraColuna.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -209,4 +210,23 @@ QLineEdit* campoNumeroDaColuna(QWidget* pai, const char* nome, TipoNumero tipo, 
     e->setAlignment(Qt::AlignRight);
     ligaNumeroAColuna(e, tipo, tabela, coluna, casas);
     return e;
+}
+
+bool numeroParaCelula(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice)
+{
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e)
+        return false;
+    const bool ligado = casasDoCampo(e) >= 0;
+    if (!ligado && !e->findChild<QObject*>(QStringLiteral("zvSaidaNumero"), Qt::FindDirectChildrenOnly))
+        return false;
+    if (e->accessibleName().isEmpty() && modelo)
+        e->setAccessibleName(modelo->headerData(indice.column(), Qt::Horizontal).toString());
+    try {
+        const double v = numeroDoCampo(e);
+        modelo->setData(indice, ligado ? textoDoCampo(e, v) : e->text().trimmed(), Qt::EditRole);
+    } catch (const zv::Erro& erro) {
+        zv::mensagens().avisa(erro.mensagem());
+    }
+    return true;
 }

@@ -3,7 +3,9 @@
 
 #include <QString>
 
+class QAbstractItemModel;
 class QLineEdit;
+class QModelIndex;
 class QWidget;
 
 // A box that takes or shows a number stored in a column: an amount, a price, a quantity or a rate.
@@ -48,3 +50,10 @@ zv::Currency valorDoCampo(const QLineEdit* campo);
 QString textoDoCampo(const QLineEdit* campo, double valor);
 void mostraNumero(QLineEdit* campo, double valor);
 void mostraValor(QLineEdit* campo, zv::Currency valor);
+
+// A grid cell's editor closing on a number cell: the editor bound to a column (or given the exit
+// check) has its text read by the one reader of typed numbers; the number goes to the cell in the
+// box's display format (an unbound box's text as typed), and a malformed text is refused naming the
+// field (the column's title) with the cell keeping what it had: never written, never read as 0.
+// False for an editor that is neither (the delegate writes it as usual).
+bool numeroParaCelula(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice);

@@ -500,7 +500,7 @@ void TFrmMdCadastro::BtnMdSalvarClick()
     BtnMdImprimir->setEnabled(false);
     // A number box of the data page holding a text that is no number is refused naming it before
     // anything is checked or written: never read as 0 by the save.
-    if (!editando() || !ConfereValoresDe(TBSheetMdCadastroDados) || !ValidaCampos())
+    if (!ConfereAntesDeSalvar())
         return;
     QVariant chave;
     try {
@@ -522,6 +522,11 @@ void TFrmMdCadastro::BtnMdSalvarClick()
     // The page keeps showing what was saved, also when the list's filter leaves it out.
     QScopedValueRollback<bool> salvo(m_salvoAMostrar, true);
     AtualizaConsulta(chave);
+}
+
+bool TFrmMdCadastro::ConfereAntesDeSalvar()
+{
+    return editando() && ConfereValoresDe(TBSheetMdCadastroDados) && ValidaCampos();
 }
 
 void TFrmMdCadastro::BtnMdExcluirClick()

@@ -157,6 +157,10 @@ protected:
     virtual void NovoRegistro() {}
     // Checks the data page before saving; the base runs the required-field check on it.
     virtual bool ValidaCampos();
+    // The checks every save runs first, in order: still editing, every number box of the data page
+    // holding a number (a refusal names the box, on its page), then ValidaCampos. A screen whose
+    // save does its own writes runs this first and stops where it answers false.
+    bool ConfereAntesDeSalvar();
     // Inserts (Status [Novo]) or updates the record, with its own transaction, event and message.
     // Answers the saved record's key (the value of the list column `campoChave()`), or a null
     // value when it did not save (after telling the user why). An exception is logged and shown.

@@ -120,6 +120,8 @@ double TDAOLoja::getVersaoBanco() { return lerReal("nrVersaoBanco"); }
 double TDAOLoja::getConfiguracaoDescontoMaximoPermitido()
 {
     // A number column: the settings screen converts what it shows ("12,50") before saving.
+    // (valor do banco) The engine's own number, never a typed text: a locale text, which only
+    // SQLite can hold in the column, is not interpreted.
     bool ok = false;
     const double v = coluna("dsPorcDesconto").toDouble(&ok);
     return ok ? v : 0.0;

@@ -1,4 +1,5 @@
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/NumeroDigitado.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 #include "TextoTeste.h"
@@ -213,14 +214,22 @@ TEST_F(CampoFiltrado, ValorComPontoDeMilharDigitadoEColado)
         {Filtro::SoNumero, "1.234,56", "1.234,56"}, {Filtro::Valor, "1.234,56", "1.234,56"},
         {Filtro::SoNumero, "1.234.567,8", "1.234.567,8"}, {Filtro::Valor, "1.234.567,8", "1.234.567,8"},
         {Filtro::SoNumero, "7.25", "7,25"}, {Filtro::Valor, "19.9", "19,9"},
+        // Thousands points and no decimals: every point after a group of three stays a point
+        // (never "12.345,678", a thousandth of the figure).
+        {Filtro::SoNumero, "12.345.678", "12.345.678"}, {Filtro::Valor, "12.345.678", "12.345.678"},
+        {Filtro::SoNumero, "1.234.567.890", "1.234.567.890"}, {Filtro::Valor, "1.234.567.890,12", "1.234.567.890,12"},
     };
     for (const Caso& c : digitados) {
         campo->clear();
         AplicaFiltro(campo, c.filtro);
         digita(campo, u(c.digitado));
         EXPECT_EQ(campo->text(), u(c.fica)) << c.digitado;
-        EXPECT_EQ(zv::leNumeroTexto(campo->text()), zv::leNumeroTexto(u(c.fica)));
+        EXPECT_EQ(zv::numeroDigitado(campo->text(), {}), zv::numeroDigitado(u(c.fica), {})) << c.digitado;
     }
+    campo->clear();
+    AplicaFiltro(campo, Filtro::SoNumero);
+    digita(campo, u("12.345.678"));
+    EXPECT_DOUBLE_EQ(zv::numeroDigitado(campo->text(), {}), 12345678.0);
     EXPECT_DOUBLE_EQ(*zv::leNumeroTexto(u("1.234,56")), 1234.56);
 
     const Caso colados[] = {

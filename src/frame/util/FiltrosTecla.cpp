@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 
 namespace {
@@ -202,6 +204,10 @@ private:
             return false;
         const QChar original = c;
         milharAoDigitar(c);
+        // A point after digits already grouped by thousands points is one more of them
+        // ("12.345" then "." for "12.345.678"): the comma comes only where the user types it.
+        if (pontoDeMilhar(c))
+            return false;
         aplica(m_filtro, c, m_campo->text());
         if (c.isNull())
             return true;
@@ -225,6 +231,13 @@ private:
         const QString milhar = MilharDigitado(texto);
         if (milhar != texto)
             m_campo->setText(milhar);
+    }
+
+    bool pontoDeMilhar(QChar c) const
+    {
+        static const QRegularExpression agrupado(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
+        return (m_filtro == Filtro::SoNumero || m_filtro == Filtro::Valor) && c == u'.' && !m_campo->hasSelectedText()
+               && m_campo->cursorPosition() == m_campo->text().size() && agrupado.match(m_campo->text()).hasMatch();
     }
 
     // Composed characters go through the filter one by one.
@@ -481,15 +494,52 @@ bool ConfereValorCampo(QLineEdit* campo)
     return false;
 }
 
+namespace {
+
+// Whether the box is shown on its screen: hidden only as a page of a stacked or tabbed set that is
+// not in front (the user brings it forward), not hidden by the screen itself.
+bool mostradoNaTela(const QWidget* campo, const QWidget* raiz)
+{
+    for (const QWidget* w = campo; w && w != raiz->window(); w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            return false;
+        if (w == raiz)
+            break;
+    }
+    return true;
+}
+
+// Brings forward every page that holds the box, so that its refusal is seen and it takes the focus.
+void mostraPaginasDe(QWidget* campo)
+{
+    for (QWidget* w = campo; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget())) {
+            if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
+                abas->setCurrentWidget(w);
+            else
+                pilha->setCurrentWidget(w);
+        }
+}
+
+} // namespace
+
 bool ConfereValoresDe(const QWidget* raiz)
 {
     for (QLineEdit* campo : raiz->findChildren<QLineEdit*>()) {
-        if (!campo->isVisibleTo(raiz->window()) || !campo->isEnabled() || campo->isReadOnly())
+        if (!mostradoNaTela(campo, raiz) || !campo->isEnabled() || campo->isReadOnly())
             continue;
         const bool declarado = campo->property("zvNumeroCasas").isValid()
                                || campo->findChild<QObject*>(QStringLiteral("zvSaidaNumero"), Qt::FindDirectChildrenOnly);
-        if (declarado && !ConfereValorCampo(campo))
+        if (!declarado)
+            continue;
+        try {
+            zv::numeroDigitado(campo->text().trimmed(), NomeCampo(campo), RegraDoCampo(campo));
+        } catch (const zv::Erro&) {
+            // A box on a page not in front is refused there, in sight.
+            mostraPaginasDe(campo);
+            ConfereValorCampo(campo);
             return false;
+        }
     }
     return true;
 }

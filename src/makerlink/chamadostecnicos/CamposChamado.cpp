@@ -1,4 +1,5 @@
 #include "makerlink/chamadostecnicos/CamposChamado.h"
+#include "platform/core/Erro.h"
 
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
@@ -64,6 +65,24 @@ std::optional<QDate> leData(const QString& texto)
     if (!d.isValid())
         return std::nullopt;
     return d;
+}
+
+QTime horaDoCampo(const QString& texto, const QString& campo)
+{
+    if (mascaraVazia(texto))
+        return QTime(0, 0);
+    if (const std::optional<QTime> h = leHora(texto))
+        return *h;
+    throw zv::Erro(QStringLiteral("Hora inválida no campo \"%1\": \"%2\".").arg(campo, texto.trimmed()));
+}
+
+QDate dataDoCampo(const QString& texto, const QString& campo)
+{
+    if (mascaraVazia(texto))
+        return {};
+    if (const std::optional<QDate> d = leData(texto))
+        return *d;
+    throw zv::Erro(QStringLiteral("Data inválida no campo \"%1\": \"%2\".").arg(campo, texto.trimmed()));
 }
 
 void enche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, int>>& linhas)
@@ -154,7 +173,7 @@ TLinhaChamado leChamadoDaTela(const CamposDadosChamado& c)
     TLinhaChamado l;
     l.cdChamado = c.numero->text().toInt();
     l.dtData = c.data->date();
-    l.hrmarcada = TDAOChamado::textoHora(leHora(c.horaMarcada->text()).value_or(QTime(0, 0)));
+    l.hrmarcada = TDAOChamado::textoHora(horaDoCampo(c.horaMarcada->text(), QStringLiteral("Hora marcada")));
     l.dsTipo = letraTipo(c.tipo->currentText());
     l.dsStatus = letraStatus(c.status->currentText());
     l.cdPessoa = c.cliente->currentIndex() >= 0 ? c.cliente->currentData().toInt() : 0;
@@ -162,10 +181,10 @@ TLinhaChamado leChamadoDaTela(const CamposDadosChamado& c)
     l.dsContato = c.contato->text();
     l.dsCausa = c.causa->toPlainText();
     l.solucao = c.solucao->toPlainText();
-    l.dtChegada = leData(c.dataChegada->text()).value_or(QDate());
-    l.dtSaida = leData(c.dataSaida->text()).value_or(QDate());
-    l.hrChegada = leHora(c.horaChegada->text()).value_or(QTime(0, 0));
-    l.hrSaida = leHora(c.horaSaida->text()).value_or(QTime(0, 0));
+    l.dtChegada = dataDoCampo(c.dataChegada->text(), QStringLiteral("Data de chegada"));
+    l.dtSaida = dataDoCampo(c.dataSaida->text(), QStringLiteral("Data de saída"));
+    l.hrChegada = horaDoCampo(c.horaChegada->text(), QStringLiteral("Hora de chegada"));
+    l.hrSaida = horaDoCampo(c.horaSaida->text(), QStringLiteral("Hora de saída"));
     return l;
 }
 
@@ -175,7 +194,9 @@ void mostraChamadoNaTela(const CamposDadosChamado& c, const TLinhaChamado& l)
     const auto data = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
     c.numero->setText(QString::number(l.cdChamado));
     c.data->setDate(l.dtData);
-    c.horaMarcada->setText(hora(leHora(l.hrmarcada).value_or(QTime(0, 0))));
+    // The stored time as the program wrote it; a blank one shows midnight.
+    const std::optional<QTime> marcada = leHora(l.hrmarcada);
+    c.horaMarcada->setText(hora(marcada ? *marcada : QTime(0, 0)));
     if (const QString s = legendaStatus(l.dsStatus); !s.isEmpty())
         c.status->setCurrentText(s);
     c.tecnico->setCurrentIndex(c.tecnico->findData(l.cdPessoa_1));

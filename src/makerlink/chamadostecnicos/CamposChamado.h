@@ -31,6 +31,11 @@ bool mascaraVazia(const QString& texto);
 std::optional<QTime> leHora(const QString& texto);
 // A "dd/MM/yyyy" date; none when it does not read.
 std::optional<QDate> leData(const QString& texto);
+// A box's time or date as a save stores it: an empty mask is 00:00:00 (no date); anything else that
+// does not read ("25:00:00", "31/02/2024") is refused naming the field (zv::Erro), never stored as
+// midnight or as no date.
+QTime horaDoCampo(const QString& texto, const QString& campo);
+QDate dataDoCampo(const QString& texto, const QString& campo);
 // Fills a name list (the code as each entry's data) and, when given, its code list in the same
 // order; nothing chosen.
 void enche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, int>>& linhas);

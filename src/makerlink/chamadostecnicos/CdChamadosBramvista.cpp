@@ -425,7 +425,7 @@ TLinhaChamado TFrmCdChamadosBramvista::chamadoDaTela() const
 {
     TLinhaChamado c = leChamadoDaTela(camposDados());
     // The closing time as the edit shows it, "00:00:00" when left blank.
-    c.hrEncerramento = leHora(EdtHoraEncerramento->text()).value_or(QTime(0, 0)).toString(QStringLiteral("hh:mm:ss"));
+    c.hrEncerramento = horaDoCampo(EdtHoraEncerramento->text(), QStringLiteral("Hora de encerramento")).toString(QStringLiteral("hh:mm:ss"));
     // No material is entered here: a save keeps the stored ones.
     c.itens = m_itens;
     return c;

@@ -1,4 +1,6 @@
 #include "payables/baixadata/Baixa_Data.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/PecasTela.h"
@@ -319,7 +321,7 @@ void TFrmPagar_Data::BtnConfirmarClick()
 {
     const bool controle = EstadoLogin().ControleBancario;
     ConferenciaBaixaData c;
-    c.valorSelecionado = zv::leMoedaTexto(EdtBaixa->text()).value_or(zv::Currency());
+    c.valorSelecionado = zv::moedaDigitada(EdtBaixa->text(), NomeCampo(EdtBaixa));
     c.forma = formaPagamento();
     c.controleBancario = controle;
     c.textoConta = CbConta->currentText();

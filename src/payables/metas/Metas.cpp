@@ -1,4 +1,5 @@
 #include "payables/metas/Metas.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -527,7 +528,7 @@ void TFrmMetas::preencheCampos()
     LblValor->setText(zv::Currency::deVariant(r.value(QStringLiteral("vlVenda"))).formata(3));
     pegaVendasAtual();
 
-    const zv::Currency vendas = zv::Currency::paraQuatroCasas(zv::leNumeroTexto(LblValorMomento->text()).value_or(0));
+    const zv::Currency vendas = zv::Currency::paraQuatroCasas(zv::numeroDigitado(LblValorMomento->text(), QStringLiteral("Valor no momento")));
     LblObs->setText(vendas >= valorDigitado() ? QStringLiteral(" META ATINGIDA!...") : QStringLiteral(" Meta não atingida até o momento! ..."));
     LblObs->show();
     m_copia = {colunasDaLinhaMeta(r), colunasMeta(metaDaTela())};

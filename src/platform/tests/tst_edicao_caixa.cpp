@@ -108,15 +108,65 @@ TEST_F(EdicaoCaixa, OPassoVeOQueASaidaDaCaixaAssentou)
             EXPECT_EQ(t.saidas, 1) << "the box's exit runs once";
             EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(d.mensagem));
             EXPECT_EQ(QApplication::focusWidget(), t.codigo) << "the focus stays in the box";
-            EXPECT_EQ(zv::caixaEmDigitacao(), nullptr) << "settled";
-            // The same step again: the box is settled, nothing more runs its exit.
+            const bool recusada = d.vistos.isEmpty();
+            // Settled; a refused text stays unsettled while the box holds it.
+            EXPECT_EQ(zv::caixaEmDigitacao(), recusada ? t.codigo : nullptr);
+            // The same step again: a settled box runs nothing more; a box still holding the text its
+            // exit refused is settled again, refused again, and the step still does not run.
             p.passo(t);
-            EXPECT_EQ(t.saidas, 1);
-            EXPECT_EQ(t.vistos.size(), d.vistos.size() + 1);
+            EXPECT_EQ(t.saidas, recusada ? 2 : 1);
+            EXPECT_EQ(t.vistos.size(), recusada ? 0 : d.vistos.size() + 1);
             // Leaving the box is its exit as always.
             clicaComMouse(t.outra);
-            EXPECT_EQ(t.saidas, 2);
+            EXPECT_EQ(t.saidas, recusada ? 3 : 2);
         }
+}
+
+// A box whose exit refused its text and kept the focus (left by Tab, or settled for a step) stays
+// refused: a shortcut key, a click on a control that takes no focus, again and again, each settles
+// it once more and none runs while the text is the refused one; a new text is settled as usual.
+TEST_F(EdicaoCaixa, TextoRecusadoSegueRecusadoAteSerMudado)
+{
+    const struct {
+        const char* nome;
+        std::function<void(TelaComCodigo&)> antes; // how the first refusal comes
+    } inicios[] = {
+        {"Tab", [](TelaComCodigo& t) { tecla(t.codigo, Qt::Key_Tab); }},
+        {"F5", [](TelaComCodigo&) { tecla(QApplication::focusWidget(), Qt::Key_F5); }},
+    };
+    for (const auto& i : inicios) {
+        SCOPED_TRACE(i.nome);
+        mensagens().limpa();
+        TelaComCodigo t;
+        // The exit that refuses keeps the focus in the box, as the number and code boxes do.
+        zv::aoSairDoCampo(t.codigo, [&t] {
+            const QString c = t.codigo->text().trimmed();
+            if (c == QLatin1String("1") || c == QLatin1String("2"))
+                return;
+            t.codigo->setFocus(Qt::OtherFocusReason);
+        });
+        t.show();
+        QApplication::setActiveWindow(&t);
+        t.codigo->setFocus();
+        t.codigo->selectAll();
+        digita(t.codigo, QStringLiteral("9"));
+        i.antes(t);
+        processa();
+        ASSERT_EQ(QApplication::focusWidget(), t.codigo);
+        const int saidas = t.saidas;
+        for (int vez = 1; vez <= 3; ++vez) {
+            tecla(QApplication::focusWidget(), Qt::Key_F5);
+            clicaComMouse(t.semFoco);
+        }
+        EXPECT_TRUE(t.vistos.isEmpty()) << t.vistos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.saidas, saidas + 6) << "every step settles the refused box again";
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Código não encontrado!"));
+        // Typed right, the box is settled and the step runs.
+        t.codigo->selectAll();
+        digita(t.codigo, QStringLiteral("2"));
+        tecla(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_EQ(t.vistos, QStringList{QStringLiteral("2 DOIS")});
+    }
 }
 
 // A box not typed in (filled by its screen), or typed back to what it held, is not settled again;

@@ -227,7 +227,22 @@ EdicaoCaixas::~EdicaoCaixas() = default;
 
 bool EdicaoCaixas::digitada() const
 {
-    return m_caixa && m_digitou && textoDe(m_caixa) != m_texto;
+    if (!m_caixa)
+        return false;
+    // A text its exit refused is never settled, however often a step asks.
+    if (m_caixa == m_recusada && textoDe(m_caixa) == m_textoRecusado)
+        return true;
+    return m_digitou && textoDe(m_caixa) != m_texto;
+}
+
+void EdicaoCaixas::anotaSaida(QWidget* caixa, bool recusada)
+{
+    if (recusada && caixa && caixaDe(QApplication::focusWidget()) == caixa) {
+        m_recusada = caixa;
+        m_textoRecusado = textoDe(caixa);
+    } else if (caixa == m_recusada) {
+        m_recusada = nullptr;
+    }
 }
 
 QWidget* EdicaoCaixas::emDigitacao() const
@@ -268,6 +283,7 @@ bool EdicaoCaixas::assenta()
     if (foco && !QApplication::focusWidget() && foco->isVisible() && foco->isEnabled())
         foco->setFocus(Qt::OtherFocusReason);
     const bool recusada = recusou();
+    anotaSaida(caixa, recusada);
     if (caixa && caixaDe(QApplication::focusWidget()) == caixa)
         acompanha(caixa);
     return !recusada;
@@ -335,6 +351,7 @@ bool EdicaoCaixas::saiPorClique(QWidget* caixa, QEvent* evento)
     // The box's exit runs here, watched: what it shows decides whether the click that moved the
     // focus acts (its press comes next, in the same delivery).
     const QPointer<QWidget> clicado = QApplication::focusWidget();
+    const QPointer<QWidget> vivo = caixa; // the exit may close the screen
     QFocusEvent copia(QEvent::FocusOut, static_cast<QFocusEvent*>(evento)->reason());
     vigia();
     m_copia = &copia;
@@ -343,11 +360,26 @@ bool EdicaoCaixas::saiPorClique(QWidget* caixa, QEvent* evento)
         QCoreApplication::sendEvent(caixa, &copia);
     }
     m_copia = nullptr;
-    if (recusou() && clicado) {
+    const bool recusada = recusou();
+    anotaSaida(vivo ? caixaDe(vivo) : nullptr, recusada);
+    if (recusada && clicado) {
         m_cliqueRecusado = clicado;
         // A focus moved with no press after it is let go.
         QMetaObject::invokeMethod(this, [this] { m_cliqueRecusado = nullptr; }, Qt::QueuedConnection);
     }
+    return true;
+}
+
+bool EdicaoCaixas::saiVigiada(QWidget* caixa, QEvent* evento)
+{
+    const QPointer<QWidget> vivo = caixa; // the exit may close the screen
+    QFocusEvent copia(QEvent::FocusOut, static_cast<QFocusEvent*>(evento)->reason());
+    vigia();
+    m_copia = &copia;
+    QCoreApplication::sendEvent(caixa, &copia);
+    m_copia = nullptr;
+    const bool recusada = recusou();
+    anotaSaida(vivo ? caixaDe(vivo) : nullptr, recusada);
     return true;
 }
 
@@ -372,10 +404,13 @@ bool EdicaoCaixas::eventFilter(QObject* alvo, QEvent* evento)
             break;
         // Left for the control clicked: the exit is delivered here (the original event goes no
         // further), so what it shows is known before the click's press.
-        const bool porClique = razao == Qt::MouseFocusReason && digitada() && !m_vigia;
+        const bool digitadaAgora = digitada() && !m_vigia;
+        const bool porClique = razao == Qt::MouseFocusReason && digitadaAgora;
         acompanha(nullptr);
         if (porClique)
             return saiPorClique(w, evento);
+        if (digitadaAgora)
+            return saiVigiada(w, evento);
         break;
     }
     case QEvent::KeyPress: {

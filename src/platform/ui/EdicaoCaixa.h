@@ -72,6 +72,12 @@ private:
     bool digitada() const;
     bool antesDoPasso(QObject* alvo, QEvent* evento);
     bool saiPorClique(QWidget* caixa, QEvent* evento);
+    // Delivers the exit of a box left by Tab, Enter or another move, watched: a refusal that keeps
+    // the focus in the box leaves it refused.
+    bool saiVigiada(QWidget* caixa, QEvent* evento);
+    // After an exit ran watched: the box stays refused (its text unsettled, every later step
+    // settling it again) while it keeps the focus and the text its exit refused.
+    void anotaSaida(QWidget* caixa, bool recusada);
     // What the exit of a box shows while it runs: a message, a question or a dialog is a refusal.
     void vigia();
     bool recusou();
@@ -83,6 +89,8 @@ private:
     QEvent* m_copia = nullptr;            // the exit delivered by saiPorClique
     QPointer<QObject> m_controle;         // the control of the step the box is settled for
     QPointer<QWidget> m_cliqueRecusado;   // the control whose click a refusing exit stops
+    QPointer<QWidget> m_recusada;         // the box whose exit refused its text
+    QString m_textoRecusado;              // that text
 };
 
 } // namespace zv

@@ -6,6 +6,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/core/Erro.h"
+#include "platform/core/NumeroArquivo.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Identificacao.h"
 #include "platform/db/Transacao.h"
@@ -41,14 +42,11 @@ QStringView aparado(QStringView t)
 
 QString semBrancosImportados(QString t) { return t.remove(QLatin1Char(' ')); }
 
+// A number field of the file: the decimal comma and no thousands points ("1234,5"); an empty field
+// is 0. "1.234", "12,5O" or "1e3" refuse the line naming the field, never read as another number.
 double numeroDaLinha(const QString& texto, const char* nome)
 {
-    if (texto.isEmpty())
-        return 0;
-    const std::optional<double> v = leNumeroTexto(texto);
-    if (!v)
-        throw zv::Erro(QStringLiteral("'%1' não é um número válido (%2).").arg(texto, QString::fromUtf8(nome)));
-    return *v;
+    return zv::numeroDeArquivo(texto, QString::fromUtf8(nome), zv::FormatoNumero{u',', false, -1, true});
 }
 
 // "0,00" exactly stands for one cent: a price of zero is not stored.

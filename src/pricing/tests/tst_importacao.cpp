@@ -247,6 +247,15 @@ TEST_F(Importacao, LinhaRecusadaNomeiaCampoELinha)
         // A line without a name (as every line of a file of another layout) blanks no name.
         {ModoAtualizacao::CodigoBarras, {{1, "5"}, {3, "1,00"}, {7, "7891000000010"}}, "não tem o nome do produto (campo 2)"},
         {ModoAtualizacao::Descricao, {{1, "5"}, {3, "7,49"}}, "não tem o nome do produto (campo 2)"},
+        // The file writes numbers with the decimal comma and no points: "1.234" is refused, never
+        // a price of 1,234; a letter O for a zero or an exponent likewise.
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {3, "1.234"}, {7, "7891000000010"}},
+         "\"1.234\" não é um número válido no campo \"Preço de varejo\" do arquivo"},
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {5, "1.000"}, {7, "7891000000010"}},
+         "\"1.000\" não é um número válido no campo \"Estoque máximo\" do arquivo"},
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {8, "12,5O"}, {7, "7891000000010"}},
+         "\"12,5O\" não é um número válido no campo \"Preço de compra\" do arquivo"},
+        {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {41, "1e3"}}, "\"1e3\" não é um número válido"},
     };
     for (const Caso& c : casos) {
         const QString m = falha({linha({{1, "7"}, {2, "PRIMEIRA"}, {7, "7891000000099"}, {16, "R99"}}), linha(c.campos)}, c.modo);

@@ -17,7 +17,7 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "purchasing/concorrencia/ConsultaCotacaoConcorrente.h"
 #include "purchasing/concorrencia/FormCampoCotPreco.h"
-#include "purchasing/cotacao/DelegadoNumero.h"
+#include "frame/forms/DelegadoNumero.h"
 #include "platform/ui/FiltroTeclado.h"
 
 #include <QComboBox>
@@ -126,10 +126,10 @@ void TFormPrecoConcorrente::montaTela()
     GridProdutos->verticalHeader()->setVisible(false);
     // The competitors' price columns take a price as the survey keeps it: a malformed one is refused
     // naming its column, never saved as 0.
-    GridProdutos->setItemDelegate(new zv::compras::DelegadoNumero(GridProdutos, [](int coluna) -> std::optional<zv::compras::ColunaNumero> {
+    GridProdutos->setItemDelegate(new zv::DelegadoNumero(GridProdutos, [](int coluna) -> std::optional<zv::ColunaNumero> {
         if (coluna < pPrimeiroPreco)
             return std::nullopt;
-        return zv::compras::ColunaNumero{TipoNumero::Preco, QStringLiteral("ItePrecoConcorrente"), QStringLiteral("vlPreco")};
+        return zv::ColunaNumero{TipoNumero::Preco, QStringLiteral("ItePrecoConcorrente"), QStringLiteral("vlPreco")};
     }));
     esq->addWidget(GridProdutos, 1);
     raiz->addLayout(esq, 1);

@@ -1,4 +1,5 @@
 #include "purchasing/cotacao/MoCotacao.h"
+#include "frame/util/FiltrosTecla.h"
 #include "platform/db/CopiaRegistro.h"
 #include "purchasing/cotacao/paginas/PaginaColeta.h"
 #include "purchasing/cotacao/paginas/PaginaResultado.h"
@@ -289,6 +290,9 @@ void TFrmCotacao::CarregaCotacao()
 
 bool TFrmCotacao::grava()
 {
+    // A box holding a text that is no number stops the save, named.
+    if (!ConfereValoresDe(this))
+        return false;
     if (CelulaGrid(StringGrid1, cCodigo, 1).isEmpty()) {
         mensagens().avisa(QStringLiteral("Não existe nenhum item nesta cotação!"));
         CbxFornecedor->setFocus();
@@ -412,7 +416,14 @@ void TFrmCotacao::btnImportarClick()
     if (arquivo.isEmpty())
         return;
     TCotacao c = cotacao();
-    const TImportacaoPrecos r = importaPrecos(arquivo, c, k);
+    TImportacaoPrecos r;
+    try {
+        r = importaPrecos(arquivo, c, k);
+    } catch (const zv::Erro& e) {
+        // A price the sheet holds that is no number refuses the sheet: nothing is taken from it.
+        mensagens().avisa(e.mensagem());
+        return;
+    }
     mostraPrecos(c);
     if (!r.desconhecidos.isEmpty()) {
         QStringList codigos;

@@ -4,6 +4,7 @@
 #include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/core/NumeroArquivo.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Funcoes.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
@@ -82,13 +83,28 @@ QList<const TProdutoCotacao*> porDescricao(const TCotacao& c)
     return r;
 }
 
-// A cell's number: numbers as they are, texts as typed on the screens ("12,50" or "12.5"); an
-// empty or unreadable cell is none.
-std::optional<double> numeroCelula(const QVariant& v)
+// The code of a line: a number cell, or a text of digits; none for a line without a product code
+// (titles, blank lines).
+std::optional<double> codigoCelula(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Double)
         return v.toDouble();
-    return zv::leNumeroTexto(v.toString().trimmed());
+    bool ok = false;
+    const int n = v.toString().trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+// A price or rate cell the supplier filled: a number cell as it is, a text as prices are written
+// here ("12,50", "1.234,50"); a blank cell is no offer (0). Anything else ("12,5O", "R$ 9,90")
+// refuses the sheet naming the field, the line and the column: never read as 0.
+double numeroCelula(const QVariant& v, const QString& campo, int linha, int coluna)
+{
+    if (v.typeId() == QMetaType::Double)
+        return v.toDouble();
+    return zv::numeroDeArquivo(v.toString(), zv::localNoArquivo(campo, linha, coluna),
+                               zv::FormatoNumero{u',', true, -1, true});
 }
 
 } // namespace
@@ -188,7 +204,7 @@ TImportacaoPrecos importaPrecos(const QString& arquivo, TCotacao& c, int fornece
         linha.insert(c.produtos[i].cdProduto, i);
     TImportacaoPrecos r;
     for (int l = PrimeiraLinha; l <= leitor.ultimaLinha(); ++l) {
-        const std::optional<double> codigo = numeroCelula(leitor.valor(l, 1));
+        const std::optional<double> codigo = codigoCelula(leitor.valor(l, 1));
         if (!codigo)
             continue;
         const auto i = linha.constFind(static_cast<int>(*codigo));
@@ -199,8 +215,8 @@ TImportacaoPrecos importaPrecos(const QString& arquivo, TCotacao& c, int fornece
         TProdutoCotacao& p = c.produtos[*i];
         while (p.precos.size() < c.fornecedores.size())
             p.precos << TPrecoCotacao{};
-        p.precos[fornecedor].vlPreco = numeroCelula(leitor.valor(l, 6)).value_or(0);
-        p.precos[fornecedor].nrIPI = numeroCelula(leitor.valor(l, 5)).value_or(0);
+        p.precos[fornecedor].vlPreco = numeroCelula(leitor.valor(l, 6), QStringLiteral("Preço"), l, 6);
+        p.precos[fornecedor].nrIPI = numeroCelula(leitor.valor(l, 5), QStringLiteral("IPI"), l, 5);
         ++r.atualizados;
     }
     return r;

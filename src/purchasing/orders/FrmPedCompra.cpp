@@ -10,6 +10,7 @@
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/CodigoOperador.h"
 #include "frame/session/EstadoLogin.h"
+#include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -301,6 +302,9 @@ void TFrmPedCompra::EdtLanctoExit()
 
 bool TFrmPedCompra::grava()
 {
+    // A box or cell holding a text that is no number stops the save, named, on its page.
+    if (!ConfereValoresDe(this))
+        return false;
     if (EdtLancto->text().trimmed().isEmpty()) {
         mensagens().avisa(QStringLiteral("Digite o número de um pedido de compra ou selecione a opção \"Incluir Novo\"."));
         return false;

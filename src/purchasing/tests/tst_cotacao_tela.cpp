@@ -643,4 +643,93 @@ TEST_F(TelaCotacao, PesquisaDeConcorrentesSalvaDeNovoTomaAData)
     EXPECT_EQ(conta(QStringLiteral("SELECT cdUsuario FROM PrecoConcorrente")), 3);
 }
 
+// A returned sheet whose price cell holds a text that is no price ("12,5O", "R$ 9,90", "1e3") is
+// refused naming the field, its line and its column, and no price of the sheet is taken: never
+// read as 0,00, which would rank the other suppliers first. A typed "1.234,50" is that price.
+TEST_F(TelaCotacao, PlanilhaComPrecoQueNaoENumeroRecusada)
+{
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    fornecedor(t, QStringLiteral("ALFA"));
+    for (int c : {1, 3})
+        produto(t, c, QStringLiteral("1"));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("volta.xlsx"));
+    t->m_pedeTexto = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("A")); };
+    t->m_escolheArquivo = [&] { return arquivo; };
+    for (const char* preco : {"12,5O", "R$ 9,90", "1e3", "1,2,3"}) {
+        SCOPED_TRACE(preco);
+        {
+            zv::planilha::EscritorXlsx x(arquivo);
+            x.escreve(5, 1, 1);
+            x.escreve(5, 6, 7.5);
+            x.escreve(6, 1, 3);
+            x.escreve(6, 6, QString::fromUtf8(preco));
+            x.fecha();
+        }
+        mensagens().limpa();
+        t->btnImportarClick();
+        ASSERT_EQ(mensagens().textos().size(), 1);
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("\"%1\" não é um número válido no campo \"Preço\" da linha 6, coluna 6 "
+                                                       "do arquivo. O arquivo deve trazer os números como 1.234,56.")
+                                            .arg(QString::fromUtf8(preco)));
+        const TCotacao c = t->cotacao();
+        for (const TProdutoCotacao& p : c.produtos)
+            EXPECT_DOUBLE_EQ(p.preco(0).vlPreco, 0) << p.cdProduto;
+    }
+    {
+        zv::planilha::EscritorXlsx x(arquivo);
+        x.escreve(5, 1, 3);
+        x.escreve(5, 6, QStringLiteral("1.234,50"));
+        x.fecha();
+    }
+    mensagens().limpa();
+    t->btnImportarClick();
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(t->cotacao().produtos[1].preco(0).vlPreco, 1234.5);
+}
+
+// "1O" in the quantity box keeps the 1 typed (the box takes numbers only), a text its exit refuses
+// stops "Con&firmar"; a supplier's ICMS cell refuses "1,2,3" and keeps its rate: never 0 with
+// "Lançamento OK!".
+TEST_F(TelaCotacao, QuantidadeEIcmsSoNumeros)
+{
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    fornecedor(t, QStringLiteral("ALFA"));
+    t->EdtQtd->clear();
+    zv::teste::digita(t->EdtQtd, QStringLiteral("1O"));
+    EXPECT_EQ(t->EdtQtd->text(), QStringLiteral("1"));
+    produto(t, 1, QStringLiteral("2"));
+
+    t->StringGrid2->setFocus();
+    t->StringGrid2->setCurrentCell(0, 3 /* ICMS */);
+    zv::teste::digita(t->StringGrid2, QStringLiteral("7"));
+    zv::teste::tecla(QApplication::focusWidget(), Qt::Key_Return);
+    zv::teste::processa();
+    ASSERT_EQ(t->cotacao().fornecedores.size(), 1);
+    EXPECT_DOUBLE_EQ(t->cotacao().fornecedores[0].nrICMS, 7);
+    mensagens().limpa();
+    t->StringGrid2->setFocus();
+    t->StringGrid2->setCurrentCell(0, 3);
+    zv::teste::digita(t->StringGrid2, QStringLiteral("1"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("1,2,3"));
+    zv::teste::tecla(editor, Qt::Key_Return);
+    zv::teste::processa();
+    EXPECT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_DOUBLE_EQ(t->cotacao().fornecedores[0].nrICMS, 7);
+
+    // The quantity box holding a refused text stops the confirmation: nothing saved.
+    t->EdtQtd->setFocus();
+    zv::teste::digita(t->EdtQtd, QStringLiteral("1"));
+    t->EdtQtd->setText(QStringLiteral("1,2,3"));
+    mensagens().limpa();
+    zv::teste::clicaComMouse(t->BtnConfirmar);
+    zv::teste::processa();
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Lançamento OK!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 0);
+}
+
 } // namespace

@@ -1013,3 +1013,69 @@ TEST_F(TelaPedidoCompra, TransportadoraInativaSoNoPedidoQueATem)
     EXPECT_EQ(t->CbxTransp->count(), 1);
     EXPECT_EQ(t->CbxNome->findText(QStringLiteral("OMEGA | 44")), -1);
 }
+
+// A discount "1,2,3" is refused naming "Desconto %" and the order is not saved, whether Alt+F or a
+// click on "Con&firmar" comes after it, once or twice: the stored discount stays as it was (it used
+// to be stored as 0,00 with the order saved).
+TEST_F(TelaPedidoCompra, DescontoMalformadoNaoSalvaOPedido)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    carregaPedido5(t);
+    zv::db::executa(db(), QStringLiteral("UPDATE PedidoCompra SET nrDesconto = 5 WHERE nrLancto = 5"));
+    t->EdtLanctoExit();
+    const std::function<void()> maneiras[] = {
+        [] { zv::teste::tecla(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); },
+        [t] { zv::teste::clicaComMouse(t->BtnConfirmar); },
+        [t] { zv::teste::clicaComMouse(t->BtnConfirmar); zv::teste::processa(); zv::teste::clicaComMouse(t->BtnConfirmar); },
+        [t] { zv::teste::clica(t->BtnConfirmar); },
+    };
+    int n = 0;
+    for (const auto& confirma : maneiras) {
+        SCOPED_TRACE(n++);
+        t->PageControl->setCurrentIndex(0);
+        zv::teste::processa();
+        t->EdtDesc->setFocus();
+        t->EdtDesc->selectAll();
+        zv::teste::digita(t->EdtDesc, QStringLiteral("1"));
+        t->EdtDesc->setText(QStringLiteral("1,2,3"));
+        mensagens().limpa();
+        mensagens().responde({false, false, false});
+        confirma();
+        zv::teste::processa();
+        ASSERT_FALSE(mensagens().textos().isEmpty());
+        EXPECT_TRUE(mensagens().textos().first().contains(QStringLiteral("\"Desconto %\"")))
+            << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("imprimir")));
+        EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT nrDesconto FROM PedidoCompra WHERE nrLancto = 5")).toDouble(), 5.0);
+    }
+}
+
+// The quantity cells of the item grid take numbers: "1O" typed in "Qtd_Cheg" keeps the 1 typed
+// (never 0), and a text its editor refuses ("1,2,3") is never written, so the arrival stays.
+TEST_F(TelaPedidoCompra, QuantidadeDaGradeSoNumero)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    carregaPedido5(t);
+    t->PageControl->setCurrentIndex(1);
+    zv::teste::processa();
+    t->SgDados->setFocus();
+    t->SgDados->setCurrentCell(0, 5 /* Qtd_Cheg */);
+    zv::teste::digita(t->SgDados, QStringLiteral("1O"));
+    zv::teste::tecla(QApplication::focusWidget(), Qt::Key_Return);
+    zv::teste::processa();
+    EXPECT_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 1);
+
+    mensagens().limpa();
+    t->SgDados->setFocus();
+    t->SgDados->setCurrentCell(0, 5 /* Qtd_Cheg */);
+    zv::teste::digita(t->SgDados, QStringLiteral("2"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("1,2,3"));
+    zv::teste::tecla(editor, Qt::Key_Return);
+    zv::teste::processa();
+    EXPECT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 1);
+}

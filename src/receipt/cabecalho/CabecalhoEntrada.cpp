@@ -1,4 +1,5 @@
 #include "receipt/cabecalho/CabecalhoEntrada.h"
+#include "receipt/entrada/CamposEntrada.h"
 #include "platform/core/Currency.h"
 
 #include <QStringList>
@@ -7,7 +8,7 @@ namespace zv::recebimento {
 
 namespace {
 
-double numeroCelula(const QString& texto) { return zv::leNumeroTexto(texto).value_or(0); }
+double numeroCelula(const QString& texto) { return numeroDe(texto); }
 
 RatiarConhecimentoFrete& rateio()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing the receipt screen's numbers (decimal comma, as typed).
 #include "frame/forms/FuncoesGrade.h"
+#include "platform/core/Erro.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
 
@@ -13,8 +14,16 @@
 
 namespace zv::recebimento {
 
-// A typed number (comma or point as the decimal separator); 0 when not a number.
-inline double numeroDe(const QString& texto) { return zv::leNumeroTexto(texto).value_or(0); }
+// A number as the receipt's boxes, cells and captions hold it (comma or point as the decimal
+// separator); blank is 0, and a text that is not a number is refused (zv::Erro), never read as 0.
+inline double numeroDe(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return 0;
+    if (const std::optional<double> v = zv::leNumeroTexto(texto))
+        return *v;
+    throw zv::Erro(QStringLiteral("\"%1\" não é um valor válido.").arg(texto.trimmed()));
+}
 // A box's number read by the one reader of typed numbers, with every decimal the screen wrote in
 // it; a malformed text is refused (zv::Erro naming the field), never read as 0. A blank box is 0.
 inline double numeroDe(const QLineEdit* e)

@@ -1,4 +1,5 @@
 #include "receipt/importacao/LeituraNotaXML.h"
+#include "platform/core/NumeroArquivo.h"
 
 #include "domain/entrada/NEGEntrada.h"
 #include "domain/produtos/NEGProduto.h"
@@ -260,7 +261,10 @@ NotaXML leNotaXML(const NoXml& raiz, const ConfiguracaoLeitura& cfg)
     c.vOutro = num(le(tot, "vOutro"));
     c.vIPI = num(le(tot, "vIPI"));
     c.vNF = num(le(tot, "vNF"));
-    n.vIcmsDesonerado = zv::leMoedaTexto(num(le(tot, "vICMSDeson"))).value_or(zv::Currency());
+    // Absent, the exempted ICMS is none; present, it is an amount or the note is refused.
+    const QString desonerado = num(le(tot, "vICMSDeson"));
+    n.vIcmsDesonerado = desonerado.isEmpty() ? zv::Currency() : zv::moedaDeArquivo(desonerado, QStringLiteral("vICMSDeson"),
+                                                                                zv::FormatoNumero{u',', false, -1, false});
 
     c.modFrete = le(&busca(inf, "transp"), "modFrete");
 

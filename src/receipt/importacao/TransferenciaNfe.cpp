@@ -56,7 +56,13 @@ QString FormataValor(const QString& texto)
     return r;
 }
 
-double valorNum(const QString& texto) { return zv::leNumeroTexto(FormataValor(texto)).value_or(0); }
+double valorNum(const QString& texto)
+{
+    const std::optional<double> v = zv::leNumeroTexto(FormataValor(texto));
+    if (!v)
+        throw zv::Erro(QStringLiteral("Valor inválido: \"%1\".").arg(texto.trimmed()));
+    return *v;
+}
 
 double valorEstrito(const QString& texto, const QString& campo)
 {

@@ -19,7 +19,7 @@ QString numeroNotaEntrada(const QString& numero);
 // FormataValor: an empty text gives "0"; otherwise every point and every comma but the last is
 // removed ("1.234,56" → "1234,56").
 QString FormataValor(const QString& texto);
-// The number of FormataValor(texto), 0 when it does not read.
+// The number of FormataValor(texto) (blank is 0); a text that does not read throws zv::Erro.
 double valorNum(const QString& texto);
 // The same, but a text that does not read throws zv::Erro naming the field.
 double valorEstrito(const QString& texto, const QString& campo);

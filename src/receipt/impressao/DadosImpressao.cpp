@@ -1,4 +1,5 @@
 #include "receipt/impressao/DadosImpressao.h"
+#include "receipt/entrada/CamposEntrada.h"
 
 #include "domain/documentos/OrdemItem.h"
 #include "frame/forms/TelaMdi.h"
@@ -10,8 +11,8 @@ QString DescontoRodape(const QString& desconto, const QString& totalProdutos, bo
 {
     if (!emValor)
         return desconto.trimmed().isEmpty() ? QStringLiteral("0,00") : desconto;
-    const double d = zv::leNumeroTexto(desconto).value_or(0);
-    const double p = zv::leNumeroTexto(totalProdutos).value_or(0);
+    const double d = numeroDe(desconto);
+    const double p = numeroDe(totalProdutos);
     return zv::formataNumero(p == 0 ? 0 : d / p * 100, 2, false);
 }
 

@@ -177,13 +177,17 @@ std::optional<RecusaItem> ConfereItem(const ConfirmacaoItem& c)
     if (!c.temPessoa)
         return RecusaItem{QStringLiteral("Selecione um destinatário / remetente!"), FocoItem::CbxNome};
     // A text that is no number counts as none: the item is refused as one without it.
-    if (numeroDaCaixa(c.qtd).value_or(0) <= 0)
+    const auto acimaDeZero = [](const QString& t) {
+        const std::optional<double> v = numeroDaCaixa(t);
+        return v && *v > 0;
+    };
+    if (!acimaDeZero(c.qtd))
         return RecusaItem{QStringLiteral("Digite um valor maior que 0 (zero) para a quantidade!"),
                           c.importacaoXML ? FocoItem::Grade : FocoItem::EdtQtdNota};
-    if (numeroDaCaixa(c.pCompra).value_or(0) <= 0 && c.tipo != 2)
+    if (!acimaDeZero(c.pCompra) && c.tipo != 2)
         return RecusaItem{QStringLiteral("Digite um valor maior que 0 (zero) para o preço de compra!"),
                           c.importacaoXML ? FocoItem::Grade : FocoItem::EdtPrecoEmbalagem};
-    if ((c.pVendaA == QLatin1String(" ") || numeroDaCaixa(c.pVendaA).value_or(0) <= 0) && c.tipo != 2)
+    if ((c.pVendaA == QLatin1String(" ") || !acimaDeZero(c.pVendaA)) && c.tipo != 2)
         return RecusaItem{QStringLiteral("Digite um valor válido para o preço de venda de atacado!"), FocoItem::EdtPVenda_A};
     return std::nullopt;
 }

@@ -46,6 +46,12 @@ public:
         }
         return w;
     }
+    // An amount cell keeps its number: a text its box refuses is never written to the cell.
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override
+    {
+        if (!numeroParaCelula(editor, modelo, indice))
+            QStyledItemDelegate::setModelData(editor, modelo, indice);
+    }
 
 protected:
     // The fixed column looks like one.

@@ -72,7 +72,7 @@ void TItemEntradaTela::liga()
                                                       t.EdtRedBCST})
         w->installEventFilter(this);
     connect(t.EdtBCST, &QLineEdit::textEdited, this, zv::guardado(this, [this] {
-                if (zv::leNumeroTexto(t.EdtBCST->text()).value_or(0) < 0)
+                if (const std::optional<double> v = zv::leNumeroTexto(t.EdtBCST->text()); v && *v < 0)
                     t.EdtBCST->setText(QStringLiteral("0,00"));
             }));
     connect(t.EdtAliquotaIcms, &QLineEdit::textChanged, this, zv::guardado(this, [this] { EdtAliquotaIcmsChange(); }));

@@ -8,12 +8,16 @@
 
 namespace zv::recebimento::painel {
 
+// A number of the panel's boxes and captions. Without `ok` a blank text is 0 and any other text
+// that is not a number is refused (zv::Erro); with it, `ok` tells the caller whether it was one.
 inline double num(const QString& texto, bool* ok = nullptr)
 {
     const std::optional<double> v = zv::leNumeroTexto(texto);
-    if (ok)
+    if (ok) {
         *ok = v.has_value();
-    return v.value_or(0);
+        return v ? *v : 0;
+    }
+    return numeroDe(texto);
 }
 
 // A box's number; its malformed text is refused naming the field (zv::recebimento::numeroDe).

@@ -9,6 +9,7 @@
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -76,6 +77,31 @@ protected:
 };
 
 } // namespace
+
+// An installment amount the cell's box refuses ("1.250", typed as 1,250 by the key filter: three
+// decimals in an amount) is never written to the cell, by Enter or by Tab, and leaving the grid
+// then rebalances nothing: the plan stays as it was.
+TEST_F(PagamentoEntradaTela, ValorRecusadoNaGradeNaoChegaAParcela)
+{
+    notaValida();
+    TFrmMovCaixaE* f = abreFormulario("4");
+    f->EdtParcelas->setText(QStringLiteral("2"));
+    f->EdtParcelasExit();
+    const QStringList antes = linhas(f);
+    ASSERT_EQ(antes, (QStringList{"1 123-A 500,00 01/04/2026", "2 123-B 500,00 01/05/2026"}));
+    for (int sai : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Tab)}) {
+        SCOPED_TRACE(sai);
+        mensagens().limpa();
+        zv::teste::digitaNaCelula(f->SgParcelas, f->SgParcelas->model()->index(1, 2), QStringLiteral("1.250"));
+        zv::teste::tecla(QApplication::focusWidget(), sai);
+        zv::teste::processa();
+        EXPECT_FALSE(mensagens().textos().isEmpty()) << "a recusa não foi mostrada";
+        EXPECT_EQ(linhas(f), antes);
+        f->EdtDinheiro->setFocus(Qt::TabFocusReason);
+        zv::teste::processa();
+        EXPECT_EQ(linhas(f), antes);
+    }
+}
 
 // "&Pagamento" after its checks: the receipt screen waits, the form shows the supplier and one
 // installment of the total 30 days after the emission; three installments and a down payment

@@ -118,6 +118,10 @@ TEST(XmlPagamentos, SemFaturasFalhaInteiro)
         {"nada", nfe(QString(), QString()), "Fatura(s) não encontrada(s) no xml."},
         {"data inválida", nfe(detPag("01", "10.00"), dup("1", "2026-02-30", "5.00")), "Data de vencimento inválida no xml: 2026-02-30"},
         {"sem NF-e", QByteArray("<outro><infNFe/></outro>"), "O arquivo selecionado não contém uma NF-e (elemento infNFe)."},
+        // An amount the NF-e cannot hold is refused, never read as another amount.
+        {"expoente", nfe(detPag("01", "1e3"), QString()), "Valor inválido no xml (vPag): 1e3"},
+        {"vírgula", nfe(detPag("01", "10.00"), dup("1", "2026-04-15", "1,250")), "Valor inválido no xml (vDup): 1,250"},
+        {"letra", nfe(detPag("01", "12.5O"), QString()), "Valor inválido no xml (vPag): 12.5O"},
     };
     for (const auto& c : casos) {
         try {

@@ -1,4 +1,5 @@
 #include "receipt/xml/PagamentosXML.h"
+#include "platform/core/NumeroArquivo.h"
 
 #include "platform/core/Erro.h"
 
@@ -8,13 +9,16 @@ namespace {
 
 const QString Letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWYXZ");
 
-// An amount of the file (decimal point) as money; an unreadable one is an error.
+// An amount of the file as the NF-e writes it (decimal point, no thousands, no exponent) as
+// money; any other text ("1e3", "1,250", "12.5O") is an error naming the field.
 zv::Currency valorXml(const QString& texto, const QString& campo)
 {
-    bool ok = false;
-    const double v = texto.trimmed().toDouble(&ok);
-    if (!ok)
+    double v = 0;
+    try {
+        v = zv::numeroDeArquivo(texto, campo, zv::FormatoNumero{u'.', false, -1, false});
+    } catch (const zv::Erro&) {
         throw zv::Erro(QStringLiteral("Valor inválido no xml (") + campo + QStringLiteral("): ") + texto);
+    }
     return zv::Currency::arredondaCasas(v, 2, campo);
 }
 

@@ -1,4 +1,5 @@
 #include "receivables/baixa/ReceberParcial.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -377,7 +378,8 @@ zv::Currency TFrmReceberParcial::valor(const QLineEdit* e) const
 
 zv::Currency TFrmReceberParcial::valor(const QLabel* l) const
 {
-    return zv::leMoedaTexto(l->text()).value_or(zv::Currency());
+    // The screen's own figures; one that is no amount is refused, never read as 0.
+    return zv::moedaDigitada(l->text(), NomeCampo(l));
 }
 
 void TFrmReceberParcial::formataCampo(QLineEdit* e)

@@ -1,4 +1,5 @@
 #include "receivables/cartao/RecebimentoCartao.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "domain/cartao/DAOAdmCartao.h"
 #include "domain/cartao/DAOCartao.h"
@@ -162,7 +163,7 @@ void TFrmRecebimentoCartao::CbxTipoChange()
 void TFrmRecebimentoCartao::PreencheStGrid()
 {
     const int n = CbxParcelas->currentText().toInt();
-    const Currency valor = zv::leMoedaTexto(lblValor->text()).value_or(Currency());
+    const Currency valor = zv::moedaDigitada(lblValor->text(), QStringLiteral("Valor"));
     const QList<LinhaParcelaCartao> linhas = montaParcelasCartao(vLancamento, valor, n, zv::db::Relogio::dataExecucao(),
                                                                  edtParcelas->text().toInt());
     SgParcelas->setRowCount(int(linhas.size()));

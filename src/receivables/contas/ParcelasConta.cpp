@@ -157,6 +157,9 @@ RecusaGrade verificaLinhas(const QList<LinhaParcela>& linhas)
             return {QStringLiteral("A parcela deverá possuir um valor maior que 0(zero)!"), i, cValor};
         if (doc.size() > 10)
             return {QStringLiteral("O documento possui mais de 10 (dez)  caracteres!"), i, cDocumento};
+        // A due date that is no date ("31/02/2024") is refused, never stored as none.
+        if (!dataCelula(celulaDaLinha(l, cVencimento)).isValid())
+            return {QStringLiteral("Data inválida!"), i, cVencimento};
         const zv::Currency quitado =
             (valorCelula(celulaDaLinha(l, cAmortizado)) + valorCelula(celulaDaLinha(l, cDesconto))).arredondaFormatado(3);
         const zv::Currency devido = (valorCelula(celulaDaLinha(l, cValor)) + valorCelula(celulaDaLinha(l, cAcrescimo))).arredondaFormatado(3);

@@ -1,4 +1,5 @@
 #include "receivables/reformulacao/Reformula_Pedido.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "domain/loja/FuncoesLoja.h"
 #include "frame/forms/CampoColuna.h"
@@ -61,12 +62,8 @@ QString numeroTextoRef(double v, int casas)
     return QString::number(v, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-double numeroDeRef(const QString& texto)
-{
-    bool ok = false;
-    const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? v : 0;
-}
+// A grid cell's number as the grid shows it (blank is 0); a text that is no number is refused.
+double numeroDeRef(const QString& texto) { return zv::numeroDigitado(texto, {}); }
 
 QString textoCelulaRef(const QTableWidget* g, int linha, int coluna)
 {

@@ -89,8 +89,9 @@ TEST(ParcelasConta, ReconstrucaoForaDaEdicaoSoMudaValores)
 TEST(ParcelasConta, VerificacoesDaGrade)
 {
     auto linha = [](const char* doc, const char* valor, const char* amort = "0,00", const char* acr = "0,00",
-                    const char* desc = "0,00") {
+                    const char* desc = "0,00", const char* vencimento = "10/04/2026") {
         LinhaParcela l(kColunasParcela);
+        l[cVencimento] = u(vencimento);
         l[cDocumento] = u(doc);
         l[cValor] = u(valor);
         l[cAmortizado] = u(amort);
@@ -109,6 +110,9 @@ TEST(ParcelasConta, VerificacoesDaGrade)
         {{linha("12345678901", "1,00")}, "O documento possui mais de 10 (dez)  caracteres!", 0, cDocumento},
         {{linha("A", "10,00", "9,00", "0,00", "2,00")}, "Valor divergente na parcela verifique!", 0, cDocumento},
         {{linha("A", "10,00"), linha("B", "1,00"), linha("A", "2,00")}, "A parcela possui dois documentos iguais!", 2, cDocumento},
+        // A due date that does not exist, or none, stops the save on its cell.
+        {{linha("A", "10,00"), linha("B", "10,00", "0,00", "0,00", "0,00", "31/02/2024")}, "Data inválida!", 1, cVencimento},
+        {{linha("A", "10,00", "0,00", "0,00", "0,00", "  /  /    ")}, "Data inválida!", 0, cVencimento},
         {{linha("A", "10,00", "8,00", "0,00", "2,00")}, "", -1, -1},
     };
     for (const Caso& k : casos) {

@@ -6,6 +6,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/altera/AlteraCredorDevedor.h"
+#include "receivables/contas/ParcelasConta.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/FiltroTeclado.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -1266,5 +1268,44 @@ TEST_F(TelaReceber, NomeDigitadoSobreOClienteDaLista)
         Q_EMIT t->RadioGroup1->clicado(0);
         processa();
         EXPECT_EQ(listados(), c.cliente ? QList<int>{c.cliente} : QList<int>{});
+    }
+}
+
+// A due date that does not exist, typed over an instalment's "Vencimento", is refused and nothing is
+// saved, whether the save comes by Alt+S, by the mouse or by both twice: no "Alteração Ok!", the
+// instalment keeps its stored due date.
+TEST_F(TelaReceber, VencimentoInexistenteNaoESalvo)
+{
+    documento(u("D1"), 10, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    abre();
+    mostraDocumento(u("D1"));
+    const struct {
+        const char* nome;
+        std::function<void()> salva;
+    } maneiras[] = {
+        {"Alt+S", [] { tecla(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); processa(); }},
+        {"Salvar com o mouse", [this] { clicaComMouse(w<QPushButton>("BtnMdSalvar")); processa(); }},
+        {"Alt+S duas vezes", [] {
+             for (int i = 0; i < 2; ++i) {
+                 tecla(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+                 processa();
+             }
+         }},
+    };
+    for (const auto& m : maneiras) {
+        SCOPED_TRACE(m.nome);
+        clica(w<QPushButton>("BtnMdAlterar"));
+        processa();
+        escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+        mensagens().limpa();
+        auto* g = w<QTableWidget>("SgContas");
+        digitaNaCelula(g, g->model()->index(1, cVencimento), u("31022024"));
+        m.salva();
+        EXPECT_TRUE(mensagens().contem(u("Data inválida!"))) << mensagens().textos().join(u(" / ")).toStdString();
+        EXPECT_FALSE(mensagens().contem(u("Alteração Ok!"))) << mensagens().textos().join(u(" / ")).toStdString();
+        EXPECT_EQ(zv::db::momentoDe(um(u("SELECT dtVencimento FROM Parcela WHERE dsLancamento = 'D1' AND nrParcelas = 2"))).date(),
+                  QDate(2024, 4, 10));
+        clica(w<QPushButton>("BtnMdCancelar"));
+        processa();
     }
 }

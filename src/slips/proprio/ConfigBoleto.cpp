@@ -1,4 +1,5 @@
 #include "slips/proprio/ConfigBoleto.h"
+#include "platform/core/DataDigitada.h"
 
 #include "dialogs/busca/BuscaObjeto.h"
 #include "domain/pessoas/NEGCliente.h"
@@ -507,6 +508,13 @@ std::optional<QDate> TfrmConfigBoleto::leData(QLineEdit* c) const
     if (!d.isValid())
         return std::nullopt;
     return d;
+}
+
+QDate TfrmConfigBoleto::dataDoCampo(QLineEdit* c, const QDate& vazio) const
+{
+    if (zv::dataEmBranco(c->text()))
+        return vazio;
+    return zv::dataDigitada(c->text(), NomeCampo(c));
 }
 
 #include "moc_ConfigBoleto.cpp"

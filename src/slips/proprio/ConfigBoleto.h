@@ -124,6 +124,9 @@ private:
     void limpaCliente();
     void mostraChaves(const zv::boletos::BoletoEmitido& b);
     std::optional<QDate> leData(QLineEdit* campo) const;
+    // The box's date: `vazio` for a blank box; a text that is no date ("31/02/2024") is refused
+    // naming the box (zv::Erro), never replaced by another date.
+    QDate dataDoCampo(QLineEdit* campo, const QDate& vazio) const;
     zv::boletos::FolhaBoleto folha(const zv::boletos::BoletoEmitido& b, bool carne) const;
 
     std::optional<zv::boletos::ContaBoleto> m_conta;

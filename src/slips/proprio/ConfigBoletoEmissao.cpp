@@ -43,8 +43,8 @@ FolhaBoleto TfrmConfigBoleto::folha(const BoletoEmitido& b, bool carne) const
     f.carne = carne;
     f.sacado = {CbnmCliente->currentText(), edtEndereco->text(), edtBairro->text(), edtCidade->text(), edtUF->text(),
                 edtCep->text(), zv::documento::caracteres(mskCgc->text())};
-    f.dtDocumento = leData(DtDocumento).value_or(QDate::currentDate());
-    f.dtProcessamento = leData(DtProcessamento).value_or(QDate::currentDate());
+    f.dtDocumento = dataDoCampo(DtDocumento, QDate::currentDate());
+    f.dtProcessamento = dataDoCampo(DtProcessamento, QDate::currentDate());
     f.numDocumento = edtNumDoc->text().trimmed();
     const auto& calc = calculoPadrao();
     f.codigoBanco = calc.codigoBancoImpresso(b.conta);
@@ -87,7 +87,7 @@ void TfrmConfigBoleto::btnImprimirClick()
         pedido.cdPessoa = m_cdCliente;
         pedido.avulso = ckAvulso->isChecked();
         pedido.numDocumento = edtNumDoc->text();
-        pedido.dtProcessamento = leData(DtProcessamento).value_or(QDate());
+        pedido.dtProcessamento = dataDoCampo(DtProcessamento, QDate());
         if (pedido.avulso) {
             if (!ConfereValorCampo(edtValor))
                 return;

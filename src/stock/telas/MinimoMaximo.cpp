@@ -1,4 +1,5 @@
 #include "stock/telas/MinimoMaximo.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/db/CopiaRegistro.h"
 
 #include "frame/forms/CampoNumero.h"
@@ -331,8 +332,17 @@ void TFrmMinimoMaximo::BtnSalvarClick()
     for (int r = 1; r < LinhasGrid(SgDados); ++r) {
         if (CelulaGrid(SgDados, 0, r).isEmpty())
             continue;
-        MinMaxProduto l{CelulaGrid(origem, 0, r).toInt(), zv::leNumeroTexto(CelulaGrid(origem, 4, r)).value_or(0),
-                        zv::leNumeroTexto(CelulaGrid(origem, 5, r)).value_or(0), std::nullopt, CelulaGrid(origem, 2, r)};
+        // The minimum and maximum as the grid shows them; a cell that is no number refuses the save,
+        // naming the product, and nothing is written.
+        double minimo = 0, maximo = 0;
+        try {
+            minimo = zv::numeroDigitado(CelulaGrid(origem, 4, r), QStringLiteral("Mínimo"));
+            maximo = zv::numeroDigitado(CelulaGrid(origem, 5, r), QStringLiteral("Máximo"));
+        } catch (const zv::Erro& e) {
+            zv::mensagens().avisa(QStringLiteral("%1\nProduto: %2").arg(e.mensagem(), CelulaGrid(origem, 2, r)));
+            return;
+        }
+        MinMaxProduto l{CelulaGrid(origem, 0, r).toInt(), minimo, maximo, std::nullopt, CelulaGrid(origem, 2, r)};
         const auto lido = lidos.constFind(l.cdProduto);
         if (lido != lidos.constEnd())
             l.lidos = std::pair{lido->nrQtdMinima, lido->nrQtdMaxima};

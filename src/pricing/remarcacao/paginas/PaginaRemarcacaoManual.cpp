@@ -76,11 +76,16 @@ private:
 };
 
 QString dois(double v) { return zv::formataNumero(v, 2, false); }
+// A cell's number as the grid shows it; an empty cell is 0 and a text that is no number is
+// refused (zv::Erro), never read as 0.
 double numeroCelula(const QTableWidget* g, int l, int c)
 {
-    double v = 0;
     const QTableWidgetItem* i = g->item(l, c);
-    return i && zv::configuracao::leDecimal(i->text(), v) ? v : 0;
+    double v = 0;
+    if (i && !zv::configuracao::leDecimal(i->text(), v))
+        throw zv::Erro(QStringLiteral("\"%1\" não é um valor válido na coluna \"%2\".")
+                           .arg(i->text().trimmed(), g->horizontalHeaderItem(c) ? g->horizontalHeaderItem(c)->text() : QString()));
+    return v;
 }
 
 const QStringList TiposItem = {
@@ -238,7 +243,16 @@ void PaginaRemarcacaoManual::liga()
     }));
     // Each key released while "P. Alterado" is typed recomputes the row's new margin.
     tela.SgDados->setItemDelegateForColumn(CAlterado, new DelegatePrecoDigitado(tela.SgDados, [this](int l, const QString& texto) {
-        zv::guardado(&tela, [this, l, texto] { RecalculaMargem(l, zv::leNumeroTexto(texto.trimmed()).value_or(0)); })();
+        // A text that is not (yet) a price leaves the margin as it is; the cell's own check refuses it.
+        zv::guardado(&tela, [this, l, texto] {
+            double preco = 0;
+            try {
+                preco = zv::numeroDigitado(texto, {});
+            } catch (const zv::Erro&) {
+                return;
+            }
+            RecalculaMargem(l, preco);
+        })();
     }));
     connect(tela.SgDados, &QTableWidget::cellChanged, this, [this](int l, int c) {
         if (c == CAlterado)

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/util/FuncoesNumero.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -17,7 +18,9 @@ struct ApoioCotacao {
     enum ColunaFornecedor { fLetra, fCodigo, fNome, fIcms };
 
     static QString dois(double v) { return zv::formataNumero(v, 2, false); }
-    static double numero(const QString& texto) { return zv::leNumeroTexto(texto.trimmed()).value_or(0); }
+    // A number of a box or a cell, by the one reader of typed numbers (blank is 0): a text that is
+    // not a number is refused (zv::Erro), never read as 0.
+    static double numero(const QString& texto) { return zv::numeroDigitado(texto, {}); }
     static QString seisDigitos(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 
     static QLineEdit* campo(QWidget* pai, const char* nome)

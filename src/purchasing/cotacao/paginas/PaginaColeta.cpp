@@ -16,7 +16,7 @@
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "frame/session/CasasDecimais.h"
-#include "purchasing/cotacao/DelegadoNumero.h"
+#include "frame/forms/DelegadoNumero.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +44,12 @@ void PaginaColeta::monta()
     for (int k = 0; k < zv::cotacao::MaxFornecedores; ++k)
         DefineCelulaGrid(tela.StringGrid2, fLetra, k + 1, zv::cotacao::Letras.mid(k, 1));
     tela.StringGrid2->setMaximumHeight(140);
+    // The supplier's ICMS rate is a number: "1O" is refused naming the column, never stored as 0.
+    tela.StringGrid2->setItemDelegate(new DelegadoNumero(tela.StringGrid2, [](int coluna) -> std::optional<ColunaNumero> {
+        if (coluna == fIcms)
+            return ColunaNumero{TipoNumero::Taxa, QStringLiteral("PrecoCotacao"), QStringLiteral("nrICMS")};
+        return std::nullopt;
+    }, true));
     tela.CbxFornecedor = new QComboBox(this);
     tela.CbxFornecedor->setObjectName(QStringLiteral("CbxFornecedor"));
     tela.CbxFornecedor->setEditable(true);
@@ -68,6 +74,8 @@ void PaginaColeta::monta()
     tela.EdtEstoque->setMaximumWidth(80);
     tela.EdtQtd = campo(this, "EdtQtd");
     tela.EdtQtd->setText(QStringLiteral("0,00"));
+    tela.EdtQtd->setAccessibleName(QStringLiteral("Quantd"));
+    ligaNumeroAColuna(tela.EdtQtd, TipoNumero::Quantidade, QStringLiteral("IteCotacao"), QStringLiteral("nrQtd"));
     tela.EdtQtd->setMaximumWidth(80);
     tela.EdtQtd->setToolTip(QStringLiteral("Quantidade para cotação (opcional, pode deixar com o valor zerado 0,00)"));
     tela.BitBtn2 = BotaoTela(this, "BitBtn2", QStringLiteral("A&dd"));
@@ -302,6 +310,8 @@ void PaginaColeta::BitBtn2Click()
     EdtQtdExit();
     adicionaProduto(codigo.toInt(), tela.EdtReferencia->text(), tela.CbxProduto->currentText(), numero(tela.EdtQtd->text()));
     tela.EdtQtd->setText(QStringLiteral("0,00"));
+    tela.EdtQtd->setAccessibleName(QStringLiteral("Quantd"));
+    ligaNumeroAColuna(tela.EdtQtd, TipoNumero::Quantidade, QStringLiteral("IteCotacao"), QStringLiteral("nrQtd"));
     tela.BtnAdd->setFocus();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "frame/session/CasasDecimais.h"
+#include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -28,9 +30,10 @@ struct ApoioPedido {
         return e;
     }
 
-    // A number typed in a field: comma or point as decimal separator; text that is not a number reads 0.
-    static double texto(const QString& t) { return zv::leNumeroTexto(t.trimmed()).value_or(0); }
-    static double numero(const QLineEdit* e) { return texto(e->text()); }
+    // A number typed in a box or a cell, read by the one reader of typed numbers (blank is 0): a
+    // text that is not a number is refused (zv::Erro naming the box), never read as 0.
+    static double texto(const QString& t) { return zv::numeroDigitado(t, {}); }
+    static double numero(const QLineEdit* e) { return zv::numeroDigitado(e->text(), NomeCampo(e), RegraDoCampo(e)); }
 
     // The text of a cell (row 0 is the first data row); empty when the cell has none.
     static QString celula(const QTableWidget* g, int linha, int coluna)

@@ -1,5 +1,7 @@
 // The page "Fornecedor" of the purchase-order screen.
 #include "purchasing/orders/pedido/PaginaFornecedor.h"
+
+#include "frame/forms/SaidaNumero.h"
 #include "frame/forms/CampoColuna.h"
 #include "purchasing/orders/pedido/TelaPedido.h"
 
@@ -49,6 +51,9 @@ void PaginaFornecedor::monta()
     limitaAColuna(t.EdtFormaPGTO, QStringLiteral("PedidoCompra"), QStringLiteral("dsFormaPgto"));
     t.EdtDesc = campo(pgF, "EdtDesc", 6);
     AplicaFiltro(t.EdtDesc, ::Filtro::Taxa);
+    // "1,2,3" is refused on leaving the box, and stops the confirmation: never stored as 0.
+    confereNumeroNaSaida(t.EdtDesc);
+    t.EdtDesc->setAccessibleName(QStringLiteral("Desconto %"));
     t.EdtDesc->setText(QStringLiteral("0,00"));
     t.RgFrete = new TGrupoOpcoes(QStringLiteral("RgFrete"), QStringLiteral("Tipo de Frete"), {QStringLiteral("Fo&b"), QStringLiteral("C&if")}, pgF);
     t.RgFrete->setItemIndex(0);

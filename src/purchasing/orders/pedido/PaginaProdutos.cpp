@@ -1,5 +1,7 @@
 // The page "&Produtos" of the purchase-order screen: the item entry and the item grid.
 #include "purchasing/orders/pedido/PaginaProdutos.h"
+
+#include "frame/forms/DelegadoNumero.h"
 #include "purchasing/orders/pedido/TelaPedido.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
@@ -90,6 +92,14 @@ void PaginaProdutos::monta()
     t.SgDados->setRowCount(0);
     // Only the ordered and arrived quantities are typed in the grid; a double click deletes a row.
     t.SgDados->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // The quantity cells take numbers: "1O" is refused naming the column, never written as 0.
+    t.SgDados->setItemDelegate(new DelegadoNumero(t.SgDados, [](int coluna) -> std::optional<ColunaNumero> {
+        if (coluna == cQtdPed)
+            return ColunaNumero{TipoNumero::Quantidade, QStringLiteral("ItePedComp"), QStringLiteral("nrQtd")};
+        if (coluna == cQtdCheg)
+            return ColunaNumero{TipoNumero::Quantidade, QStringLiteral("ItePedComp"), QStringLiteral("nrQtdChegada")};
+        return std::nullopt;
+    }));
     vp->addWidget(t.SgDados, 2);
     auto* rod = new QHBoxLayout;
     t.LblRecebidos = new QLabel(QStringLiteral("Recebidos: 0"), pgP);

@@ -1,19 +1,30 @@
 #pragma once
 #include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include <QString>
 
 namespace zv::cadprodutos {
 
 // A number as the product screen's edits and captions show it ("1.234,56", "2,5"; a typed point
-// is read as the decimal point when no comma is present). `ok` tells whether the text was one;
-// a text that is not a number reads 0.
+// is read as the decimal point when no comma is present). Without `ok` a blank text is 0 and any
+// other text that is not a number is refused (zv::Erro); with it, `ok` tells the caller, who
+// decides, whether the text was a number (a blank one is not).
 inline double numero(const QString& texto, bool* ok = nullptr)
 {
-    const std::optional<double> v = zv::leNumeroTexto(texto);
-    if (ok)
-        *ok = v.has_value();
-    return v.value_or(0);
+    if (!ok)
+        return zv::numeroDigitado(texto, {});
+    *ok = false;
+    if (texto.trimmed().isEmpty())
+        return 0;
+    try {
+        *ok = true;
+        return zv::numeroDigitado(texto, {});
+    } catch (const zv::Erro&) {
+        *ok = false;
+    }
+    return 0;
 }
 
 // Display texts of the screen's values, decimal comma, halves away from zero: a number with two,

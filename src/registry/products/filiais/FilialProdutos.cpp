@@ -671,9 +671,18 @@ void TfrmFilialProdutos::btnAJustarTodosPrecosClick()
 {
     if (!ConfereValorCampo(edtFatorPreco))
         return;
+    const double percentual = numeroDoCampo(edtFatorPreco);
+    // A percentage that would make the prices zero or negative is refused before anything is asked.
+    try {
+        produtosfilial::exigePercentualDeReajuste(percentual);
+    } catch (const zv::Erro& e) {
+        zv::mensagens().avisa(e.mensagem());
+        edtFatorPreco->setFocus();
+        edtFatorPreco->selectAll();
+        return;
+    }
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja ajustar os preços dos produtos selecionados?")))
         return;
-    const double percentual = numeroDoCampo(edtFatorPreco);
     const int filial = filialEscolhida().value_or(0);
     for (int linha = 0; linha < adoProdutoDestino->rowCount(); ++linha) {
         try {

@@ -1,4 +1,5 @@
 #include "products/filiais/ProdutosFilial.h"
+#include "platform/core/LimiteNumero.h"
 
 #include "domain/produtos/DAOProduto.h"
 #include "platform/core/Currency.h"
@@ -60,9 +61,19 @@ void AlterarPrecoProdutoIndividual(const QSqlDatabase& db, int cdProduto, int cd
     });
 }
 
+void exigePercentualDeReajuste(double percentual)
+{
+    zv::exigeNumero(percentual, CampoPercentual);
+    if (percentual <= -100)
+        throw zv::Erro(QStringLiteral("O valor de \"%1\" deve ser maior que -100 (%2): os preços ficariam zerados ou "
+                                      "negativos.")
+                           .arg(CampoPercentual, zv::textoNumero(percentual)));
+}
+
 void AlterarPrecoTodosProdutos(const QSqlDatabase& db, int cdProduto, int cdFilial, double percentual)
 {
     exigeFilial(cdFilial);
+    exigePercentualDeReajuste(percentual);
     // The stored prices are multiplied in the database, kept to the column's four decimals.
     const double fator = percentual / 100 + 1;
     grava(db, [&](zv::db::Transacao& t) { TDAOProduto::ReajustaPrecoNaFilial(t, cdFilial, cdProduto, fator); });

@@ -22,7 +22,11 @@ struct PrecosCarregados {
 // when the product left the branch or another station changed that price since the load.
 void AlterarPrecoProdutoIndividual(const QSqlDatabase& db, int cdProduto, int cdFilial, const PrecosCarregados& carregados,
                                    double vlPreco, double vlAtacado, const QString& registro);
-// The branch's prices of the product changed by a percentage, kept to four decimals.
+// The percentage box of the adjustment, as the refusals name it.
+inline const QString CampoPercentual = QStringLiteral("Alterar os preços dos produtos listados em %");
+// A percentage of -100 or below (every price zero or negative) is refused naming the box (zv::Erro).
+void exigePercentualDeReajuste(double percentual);
+// The branch's prices of the product changed by a percentage (above -100), kept to four decimals.
 void AlterarPrecoTodosProdutos(const QSqlDatabase& db, int cdProduto, int cdFilial, double percentual);
 
 } // namespace zv::cadprodutos::produtosfilial

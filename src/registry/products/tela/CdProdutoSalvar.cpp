@@ -93,10 +93,9 @@ bool TFrmCdProduto::obrigatoriosPreenchidos(QWidget* pagina, std::initializer_li
 
 void TFrmCdProduto::BtnMdSalvarClick()
 {
-    TFrmMdCadastro::BtnMdSalvarClick();
-    if (Status != Novo && Status != Alterar)
-        return;
-    if (!verificaSalvarComum())
+    BtnMdImprimir->setEnabled(false);
+    // A box holding a text that is no number stops the save here, named: nothing is read as 0.
+    if (!ConfereAntesDeSalvar() || !verificaSalvarComum())
         return;
     if (Status == Novo) {
         if (!verificaSalvarNovo())
@@ -174,6 +173,11 @@ bool TFrmCdProduto::verificaSalvarComum()
         }
     }
 
+    // An FCI code started and not finished is refused as on leaving its box, never stored cut.
+    if (!pgTributos->edtCdControleFCIExit()) {
+        mostraPaginaSalvar(TabSheetInfoTributaria, edtCdControleFCI);
+        return false;
+    }
     // Imported goods (origin 3, 5 or 8) carry the FCI number.
     const QChar origem = situacao.isEmpty() ? QChar() : situacao.at(0);
     QString fci = edtCdControleFCI->text();

@@ -1,5 +1,7 @@
 #include "products/tela/RegistroProduto.h"
 
+#include "platform/core/NumeroDigitado.h"
+
 #include "platform/db/Consulta.h"
 #include "platform/db/LinhaXml.h"
 #include "platform/db/Transacao.h"
@@ -249,10 +251,10 @@ bool colunaDeBusca(const QString& nome)
 
 double numeroTela(const QString& texto)
 {
-    double v = 0;
-    if (!zv::configuracao::leDecimal(texto, v) || !std::isfinite(v))
+    // "NAN" is what the screen's own figures show for a division by zero.
+    if (texto.trimmed().compare(QLatin1String("NAN"), Qt::CaseInsensitive) == 0)
         return 0;
-    return v;
+    return zv::numeroDigitado(texto, {});
 }
 
 bool diasDeValidadeValidos(const QString& texto)

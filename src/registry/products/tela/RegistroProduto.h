@@ -121,7 +121,8 @@ struct OpcoesGravacao {
 };
 
 // --- Per-field rules of the screen's controls ---
-// A number as the screen shows it ("1.234,56", "1,5", "1.5"); "NAN", empty or any other text is 0.
+// A number as the screen shows it ("1.234,56", "1,5", "1.5"); "NAN" (the screen's division by zero)
+// and an empty text are 0; any other text is refused (zv::Erro), never read as 0.
 double numeroTela(const QString& texto);
 // A whole number typed, or 0 (nrDiasValidade).
 int inteiroOuZero(const QString& texto);

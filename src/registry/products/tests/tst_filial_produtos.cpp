@@ -385,6 +385,19 @@ TEST_F(FilialProdutos, PrecosDaFilial)
     t->edtFatorPreco->setText(QStringLiteral("-5"));
     clica(t->btnAJustarTodosPrecos);
     EXPECT_EQ(daFilial(301).first(), QStringLiteral("12 20.9000 15.6750"));
+
+    // -150 for -15, or -100: prices of zero or below are refused naming the box, nothing asked or written.
+    for (const char* percentual : {"-150", "-100"}) {
+        SCOPED_TRACE(percentual);
+        t->edtFatorPreco->setText(QString::fromLatin1(percentual));
+        mensagens().limpa();
+        clica(t->btnAJustarTodosPrecos);
+        ASSERT_EQ(mensagens().textos().size(), 1) << mensagens().textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(mensagens().ultimo().startsWith(
+            QStringLiteral("O valor de \"Alterar os preços dos produtos listados em %\" deve ser maior que -100")))
+            << mensagens().ultimo().toStdString();
+        EXPECT_EQ(daFilial(301).first(), QStringLiteral("12 20.9000 15.6750"));
+    }
 }
 
 // A price or the percentage typed malformed as a person types it (keys, then Tab) is refused naming

@@ -93,9 +93,12 @@ TEST(RegrasCampoProduto, TextosEIndicesDosControlesViramValoresDaLinha)
     const struct {
         const char* texto;
         double numero;
-    } numeros[] = {{"1.234,56", 1234.56}, {"1,5", 1.5}, {"1.5", 1.5}, {" 7 ", 7}, {"NAN", 0}, {"", 0}, {"abc", 0}, {"-2,5", -2.5}};
+    } numeros[] = {{"1.234,56", 1234.56}, {"1,5", 1.5}, {"1.5", 1.5}, {" 7 ", 7}, {"NAN", 0}, {"", 0}, {"-2,5", -2.5}};
     for (const auto& c : numeros)
         EXPECT_DOUBLE_EQ(numeroTela(QString::fromLatin1(c.texto)), c.numero) << c.texto;
+    // A text that is no number is refused, never read as 0.
+    for (const char* malformado : {"abc", "2,,5", "1,2,3", "12,5O"})
+        EXPECT_THROW(numeroTela(QString::fromLatin1(malformado)), zv::Erro) << malformado;
 
     EXPECT_EQ(grupoDe(QStringLiteral("123456")), 1234); // only the first four characters
     EXPECT_EQ(grupoDe(QStringLiteral("12")), 12);

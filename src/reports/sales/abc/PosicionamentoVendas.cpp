@@ -1,4 +1,5 @@
 #include "reports/sales/abc/PosicionamentoVendas.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "frame/util/FuncoesNumero.h"
 #include "platform/db/Consulta.h"
@@ -96,12 +97,8 @@ QString cabecalhoTop12(const QString& opcao, const QList<PeriodoTop12>& periodos
 
 double numeroDaGrade(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : 0;
+    // The grid shows "1.234,56"; blank is 0 and a text that is no number is refused, never 0.
+    return zv::numeroDigitado(texto, {});
 }
 
 namespace {

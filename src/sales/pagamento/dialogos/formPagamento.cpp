@@ -1,4 +1,5 @@
 #include "sales/pagamento/dialogos/formPagamento.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "domain/comum/Dominio.h"
 #include "frame/forms/CampoColuna.h"
@@ -761,7 +762,7 @@ void TfrmPagamento::finalizacaoRapidaClick()
                        zv::Mensagens::Tipo::Informacao);
         return;
     }
-    const zv::Currency total = valorDigitado(lblTotal->text()).value_or(zv::Currency());
+    const zv::Currency total = zv::moedaDigitada(lblTotal->text(), QStringLiteral("Total"));
     pagamentoAtual()->addPagamentoEmDinheiro(total, total);
     atualizaRotulos();
     tratarBotoes();
@@ -772,7 +773,7 @@ void TfrmPagamento::finalizacaoRapidaClick()
 void TfrmPagamento::btnTrocoClick()
 {
     mmTroco->clear();
-    const zv::Currency troco = valorDigitado(lblTrocoDinheiro->text()).value_or(zv::Currency());
+    const zv::Currency troco = zv::moedaDigitada(lblTrocoDinheiro->text(), QStringLiteral("Troco"));
     if (troco.ehZero()) {
         avisoPagamento(QStringLiteral("Troco igual a zero."), zv::Mensagens::Tipo::Informacao);
         return;
@@ -849,8 +850,13 @@ void TfrmPagamento::atualizarParcelas()
 {
     int linha = 1;
     for (auto& p : pagamentoAtual()->crediario.parcelas) {
-        p.dataVencimento = dataDigitada(CelulaGrid(sgCrediario, 2, linha)).value_or(p.dataVencimento);
-        p.valor = valorDigitado(CelulaGrid(sgCrediario, 1, linha)).value_or(p.valor);
+        // A cell the user is still correcting keeps the instalment's last good value: the
+        // confirmation checks the grid's own texts (validarVencimentos, validarValoresParcelas) and
+        // refuses the one that is no date or amount, so it is never stored.
+        if (const std::optional<QDate> d = dataDigitada(CelulaGrid(sgCrediario, 2, linha)))
+            p.dataVencimento = *d;
+        if (const std::optional<zv::Currency> v = valorDigitado(CelulaGrid(sgCrediario, 1, linha)))
+            p.valor = *v;
         p.observacao = CelulaGrid(sgCrediario, 3, linha);
         ++linha;
     }

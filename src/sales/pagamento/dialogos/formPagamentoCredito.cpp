@@ -1,4 +1,5 @@
 #include "sales/pagamento/dialogos/formPagamentoCredito.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include "frame/session/EstadoLogin.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -161,7 +162,8 @@ void TfrmPagamentoCredito::creditoSeletivo(zv::Currency valor, int cdCliente)
     }
     if (soma.ehZero())
         return;
-    pagamentoAtual()->addPagamentoEmCredito(valorDigitado(edtValor->text()).value_or(zv::Currency()));
+    // The box shows the sum of the credits just launched, as the screen wrote it.
+    pagamentoAtual()->addPagamentoEmCredito(zv::moedaDigitada(edtValor->text(), QStringLiteral("Valor")));
     // The credits of this entry replace those of an earlier one (the save spends exactly these).
     pagamentoAtual()->credito.listaDeCredito = creditos;
     accept();

@@ -3,6 +3,7 @@
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/forms/SaidaNumero.h"
 #include "frame/util/FiltrosTecla.h"
 
 #include <QCheckBox>
@@ -56,6 +57,8 @@ QLineEdit* PaginaProduto::valor(const char* nome)
     e->setAlignment(Qt::AlignRight);
     e->setMinimumWidth(80);
     AplicaFiltro(e, Filtro::SoNumero);
+    // A text that is no number is refused on leaving the box and stops the save, wherever its page is.
+    confereNumeroNaSaida(e);
     return e;
 }
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace zv::compras {
+namespace zv {
 
 // The column of the store a grid column's numbers go to.
 struct ColunaNumero {
@@ -15,16 +15,19 @@ struct ColunaNumero {
     QString coluna;
 };
 
-// The editor of a grid's number cells. A grid column the screen ties to a column of the store gets
-// the editor bound to it (its length, its decimals, a malformed number refused naming the field and
-// never written to the cell); the other columns take the number keys (digits, comma, minus,
-// asterisk and backspace; a typed point becomes a comma).
+// The editor of a grid's number cells, the base of every grid that takes numbers. A grid column the
+// screen ties to a column of the store gets the editor bound to it (its length, its decimals, a
+// malformed number refused naming the field and never written to the cell: numeroParaCelula); the
+// other columns take the number keys (digits, comma, minus, asterisk and backspace; a typed point
+// becomes a comma), or keep the grid's own editor with `soLigadas`.
 class DelegadoNumero : public QStyledItemDelegate {
 public:
     using Ligacao = std::function<std::optional<ColunaNumero>(int coluna)>;
-    explicit DelegadoNumero(QObject* pai, Ligacao ligacao = {})
+    // `soLigadas`: the columns not tied to the store keep the grid's own editor.
+    explicit DelegadoNumero(QObject* pai, Ligacao ligacao = {}, bool soLigadas = false)
         : QStyledItemDelegate(pai)
         , m_ligacao(std::move(ligacao))
+        , m_soLigadas(soLigadas)
     {
     }
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
@@ -32,6 +35,7 @@ public:
 
 private:
     Ligacao m_ligacao;
+    bool m_soLigadas;
 };
 
-} // namespace zv::compras
+} // namespace zv

@@ -1,4 +1,4 @@
-#include "purchasing/cotacao/DelegadoNumero.h"
+#include "frame/forms/DelegadoNumero.h"
 
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-namespace zv::compras {
+namespace zv {
 
 QWidget* DelegadoNumero::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
 {
@@ -19,7 +19,7 @@ QWidget* DelegadoNumero::createEditor(QWidget* pai, const QStyleOptionViewItem& 
         // The grid's title names the field in a refusal.
         e->setAccessibleName(indice.model()->headerData(indice.column(), Qt::Horizontal).toString());
         ligaNumeroAColuna(e, c->tipo, c->tabela, c->coluna);
-    } else {
+    } else if (!m_soLigadas) {
         AplicaFiltro(e, Filtro::SoNumero);
     }
     return w;
@@ -27,17 +27,9 @@ QWidget* DelegadoNumero::createEditor(QWidget* pai, const QStyleOptionViewItem& 
 
 void DelegadoNumero::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const
 {
-    auto* e = qobject_cast<QLineEdit*>(editor);
-    if (e && casasDoCampo(e) >= 0) {
-        // A bound cell keeps its number: a malformed text is refused, never written.
-        try {
-            modelo->setData(indice, textoDoCampo(e, numeroDoCampo(e)), Qt::EditRole);
-        } catch (const zv::Erro& erro) {
-            zv::mensagens().avisa(erro.mensagem());
-        }
-        return;
-    }
-    QStyledItemDelegate::setModelData(editor, modelo, indice);
+    // A number cell keeps its number: a malformed text is refused, never written.
+    if (!numeroParaCelula(editor, modelo, indice))
+        QStyledItemDelegate::setModelData(editor, modelo, indice);
 }
 
-} // namespace zv::compras
+} // namespace zv
