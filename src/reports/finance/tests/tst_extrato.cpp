@@ -108,10 +108,12 @@ TEST_F(ExtratoTeste, LinhasDoFornecedor)
 #include "reports/finance/extratos/ExtCliente.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "PreviaRelatorio.h"
+#include "Tela.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -173,6 +175,28 @@ TEST_F(ExtratoTeste, DocumentosDoReciboEmOrdem)
         vistos << l.documento;
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("V7"), QStringLiteral("V7"), QStringLiteral("L5/1"), QStringLiteral("L5/2"), QStringLiteral("L7/1"),
                                    QStringLiteral("L7/2"), QStringLiteral("L7/3")}));
+}
+
+// A code not loaded typed over the chosen person's and "Imprimir" clicked, again and again (or
+// Alt+I): the warning only, the focus back in the code list, never a statement of that code under
+// the chosen person's name.
+TEST_F(ExtratoTeste, CodigoRecusadoNaoImprimeNaSegundaVez)
+{
+    auto* t = abre<TFrmExtratoCli>("MiExCliente", 44, "0");
+    ASSERT_NE(t, nullptr);
+    QApplication::setActiveWindow(t->window());
+    t->CBCliente->setCurrentIndex(0);
+    t->CBCodigoCli->setCurrentIndex(0);
+    t->CBCodigoCli->setFocus();
+    zv::teste::processa();
+    t->CBCodigoCli->lineEdit()->selectAll();
+    zv::teste::digita(t->CBCodigoCli, QStringLiteral("777"));
+    for (int vez = 1; vez <= 3; ++vez) {
+        mensagens().limpa();
+        EXPECT_EQ(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, QString()), nullptr) << vez;
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Código não Cadastrado!")) << vez;
+        EXPECT_EQ(t->CBCodigoCli->currentText(), QStringLiteral("777")) << vez;
+    }
 }
 
 // A code typed into the code list and left: a loaded code chooses its person in the name list; a

@@ -1,5 +1,6 @@
 // The screens of the entries and outgoing summaries, opened from their menu items.
 #include "PreviaRelatorio.h"
+#include "Tela.h"
 #include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "frame/forms/FiltroRelatorio.h"
@@ -164,6 +165,37 @@ TEST_F(ResumosTelas, EntradasPareiaCodigoENomeEImprimeOsLotes)
         textos << m->textos(p);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")).value(0), QStringLiteral("Entrada Todas"));
     EXPECT_GE(textos.count(QStringLiteral("AGUA")), 2); // one line per batch
+}
+
+// A code the look-up refused stays refused: "Imprimir" clicked once, twice or by Alt+I shows the
+// warning only, never a preview of nothing under the supplier still shown in the name list.
+TEST_F(ResumosTelas, EntradasCodigoRecusadoNaoImprime)
+{
+    lancamento("C1", 100, "C", QDate(2024, 3, 5), 10, 2);
+    auto* t = abre<TFrmEntrada>("miEntrada", 41, "0");
+    ASSERT_NE(t, nullptr);
+    QApplication::setActiveWindow(t->window());
+    t->RDGSelecao->setCurrentIndex(4);
+    t->RDGSelecaoClick();
+    t->CBCliente->setCurrentIndex(0);
+    t->CBClienteChange();
+    t->CBnmProduto->setCurrentIndex(0);
+    t->CBnmProdutoChange();
+    t->CBCodigoCli->setFocus();
+    zv::teste::processa();
+    t->CBCodigoCli->lineEdit()->selectAll();
+    zv::teste::digita(t->CBCodigoCli, QStringLiteral("999"));
+    for (int vez = 1; vez <= 3; ++vez) {
+        mensagens().limpa();
+        const auto passo = [&] {
+            if (vez == 3)
+                zv::teste::tecla(t->CBCodigoCli, Qt::Key_I, Qt::AltModifier);
+            else
+                zv::teste::clicaComMouse(t->BitBtn1);
+        };
+        EXPECT_EQ(zv::teste::previa(passo, QString()), nullptr) << vez;
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Código não Cadastrado!")) << vez;
+    }
 }
 
 // The salesperson list of the entries report takes the selling and cashier posts in any case.
