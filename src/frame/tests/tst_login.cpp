@@ -1,3 +1,7 @@
+#include "platform/ui/FiltroTeclado.h"
+#include <QScopeGuard>
+#include <QKeyEvent>
+#include <QWindow>
 #include "frame/session/CatalogoPermissoes.h"
 #include "frame/util/Cifra.h"
 #include "frame/data/LogEventos.h"
@@ -257,6 +261,43 @@ TEST_F(LoginTeste, TresSenhasErradasFechamOPrograma)
     EXPECT_TRUE(log.contains(QStringLiteral("usuário não cadastrado")));
     for (const char* s : {"1111", "1112", "1357", "2222", "3333"})
         EXPECT_FALSE(log.contains(QLatin1String(s))) << s;
+}
+
+// The login by keys alone, as the keyboard sends them to the window: the user's name, Enter (the
+// keypad's), the password, Enter.
+TEST_F(LoginTeste, NomeEnterSenhaEnterEntra)
+{
+    zv::FiltroTeclado::instala();
+    const auto semEnter = qScopeGuard([] { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); });
+    usuario(QStringLiteral("ADM"), SenhaUsuario::geraHash(QStringLiteral("senha")), 1);
+    permissao(QStringLiteral("ADM"), 11, QStringLiteral("NAEI"));
+    TFrmPedeSenha* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    QApplication::setActiveWindow(tela);
+    tela->editUsuario()->setFocus();
+    zv::teste::processa();
+    const auto teclado = [&](int k, Qt::KeyboardModifiers mod, const QString& texto) {
+        // To the window, which hands them to the focused control or to a list that popped up.
+        QWindow* janela = QApplication::focusWindow() ? QApplication::focusWindow() : tela->windowHandle();
+        QKeyEvent aperta(QEvent::KeyPress, k, mod, texto);
+        QApplication::sendEvent(janela, &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, k, mod, texto);
+        QApplication::sendEvent(janela, &solta);
+        zv::teste::processa();
+    };
+    const auto escreve = [&](const QString& t) {
+        for (QChar c : t)
+            teclado(c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    };
+    escreve(QStringLiteral("ADM"));
+    teclado(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+    ASSERT_EQ(QApplication::focusWidget(), tela->EditSenha());
+    escreve(QStringLiteral("senha"));
+    EXPECT_EQ(tela->editUsuario()->currentText(), QStringLiteral("ADM"));
+    teclado(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(loginFechado());
+    EXPECT_EQ(EstadoLogin().cdUsuario, QStringLiteral("1"));
+    EXPECT_TRUE(mensagens().textos().filter(QStringLiteral("Negado")).isEmpty());
 }
 
 // A returning user whose password is still the legacy six-character form types his eight: he is

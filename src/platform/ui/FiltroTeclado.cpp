@@ -2,8 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace zv {
@@ -38,15 +41,31 @@ bool FiltroTeclado::eventFilter(QObject* alvo, QEvent* evento)
         // Act once per key press: when it reaches the focused control, not while it propagates.
         if (ehEnter(tecla) && foco && alvo == foco) {
             QPointer<QWidget> destino = foco;
+            // Enter on a focused button presses it, as Space does (a dialog's buttons and a
+            // default button take Enter themselves); the Enter goes no further, so no other
+            // button of the window answers it too.
+            QAbstractButton* botao = qobject_cast<QToolButton*>(foco);
+            if (auto* b = qobject_cast<QPushButton*>(foco); b && !b->autoDefault() && !b->isDefault())
+                botao = b;
             const quint64 enter = ++m_enters;
             // The Tab follows the Enter: posted now, delivered after the Enter was handled.
             QMetaObject::invokeMethod(this, [this, destino, enter] {
                 QWidget* atual = QApplication::focusWidget();
                 if (destino && atual == destino && enter != m_descartado) {
+                    // A date box takes Tab for its next part (day, month, year): its window's
+                    // next field is asked of its parent.
+                    QWidget* receptor = atual;
+                    if (qobject_cast<QDateTimeEdit*>(atual) && atual->parentWidget())
+                        receptor = atual->parentWidget();
                     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                    QApplication::sendEvent(atual, &tab);
+                    QApplication::sendEvent(receptor, &tab);
                 }
             }, Qt::QueuedConnection);
+            if (botao) {
+                if (!tecla->isAutoRepeat() && botao->isEnabled())
+                    botao->click();
+                return true;
+            }
         }
         return false;
     }
