@@ -1,6 +1,14 @@
 #include "platform/ui/FiltroTeclado.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTextEdit>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
@@ -8,6 +16,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace zv {
 
@@ -33,8 +43,50 @@ void FiltroTeclado::instala()
     }
 }
 
+namespace {
+
+// Whether a shortcut of the screen the box is on (an action or a shortcut of the box's screen or of
+// a widget around the box on it) answers the key: the screen offered it, so the box yields it.
+bool atalhoDaTela(QWidget* caixa, const QKeyEvent* k)
+{
+    const QKeySequence tecla(k->keyCombination());
+    const auto responde = [&](const QKeySequence& atalho) { return !atalho.isEmpty() && atalho.matches(tecla) == QKeySequence::ExactMatch; };
+    for (QWidget* w = caixa->parentWidget(); w; w = w->parentWidget()) {
+        for (QAction* a : w->actions())
+            if (a->isEnabled() && a->shortcutContext() != Qt::WidgetShortcut
+                && std::any_of(a->shortcuts().cbegin(), a->shortcuts().cend(), responde))
+                return true;
+        for (QShortcut* s : w->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+            if (s->isEnabled() && s->context() != Qt::WidgetShortcut
+                && std::any_of(s->keys().cbegin(), s->keys().cend(), responde))
+                return true;
+        // The screen ends at its window or at the main window's child window.
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            break;
+    }
+    return false;
+}
+
+bool ehCaixaDeTexto(QObject* o)
+{
+    return qobject_cast<QLineEdit*>(o) || qobject_cast<QAbstractSpinBox*>(o) || qobject_cast<QPlainTextEdit*>(o)
+           || qobject_cast<QTextEdit*>(o) || (qobject_cast<QComboBox*>(o) && static_cast<QComboBox*>(o)->isEditable());
+}
+
+} // namespace
+
 bool FiltroTeclado::eventFilter(QObject* alvo, QEvent* evento)
 {
+    // A text box claims editing keys (Ctrl+A selects all): where the screen gave that key to one of
+    // its own steps, the box yields it and the step runs wherever the focus is.
+    if (evento->type() == QEvent::ShortcutOverride && ehCaixaDeTexto(alvo)) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->modifiers() != Qt::NoModifier && atalhoDaTela(static_cast<QWidget*>(alvo), tecla)) {
+            evento->ignore();
+            return true;
+        }
+        return false;
+    }
     if (evento->type() == QEvent::KeyPress && m_modo == Modo::Completo) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         QWidget* foco = QApplication::focusWidget();

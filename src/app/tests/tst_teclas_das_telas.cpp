@@ -1,0 +1,170 @@
+// Every screen of the program, built as its menu item builds it and shown page by page: no two of
+// its controls shown together answer one Alt letter (the second would never be reached), and no
+// shortcut the screen offers is kept by a box that has the focus (Ctrl+A taken as "select all").
+#include "frame/shell/RegistroTelas.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Esquema.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "TestePrincipal.h"
+#include "TodasAsTelas.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QScopeGuard>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+int teclaMnemonico(const QString& texto)
+{
+    const QKeySequence s = QKeySequence::mnemonic(texto);
+    return s.isEmpty() ? 0 : int(s[0].key());
+}
+
+QString nomeDe(const QObject* o) { return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName(); }
+
+// The Alt letters answered by more than one control shown at this moment, one line each.
+QStringList letrasRepetidas(QWidget* tela)
+{
+    QMap<int, QStringList> donos;
+    for (QWidget* c : tela->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(tela))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b))) {
+            if (const int t = teclaMnemonico(b->text()))
+                donos[t] << nomeDe(b) + QStringLiteral(" \"") + b->text() + QLatin1Char('"');
+        }
+    }
+    QStringList erros;
+    for (auto i = donos.cbegin(); i != donos.cend(); ++i)
+        if (i.value().size() > 1)
+            erros << QStringLiteral("Alt+%1: %2").arg(QKeySequence(i.key()).toString(), i.value().join(QStringLiteral(", ")));
+    if (!erros.isEmpty()) {
+        // The letters taken by any control shown, for choosing a free one.
+        QString usadas;
+        for (QWidget* c : tela->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(tela))
+                continue;
+            QString texto;
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                texto = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy())
+                texto = l->text();
+            else if (auto* abas = qobject_cast<QTabBar*>(c))
+                for (int i = 0; i < abas->count(); ++i)
+                    usadas += QKeySequence(teclaMnemonico(abas->tabText(i))).toString();
+            if (const int t = teclaMnemonico(texto); t && !usadas.contains(QKeySequence(t).toString()))
+                usadas += QKeySequence(t).toString();
+        }
+        erros << QStringLiteral("(letras em uso: %1)").arg(usadas);
+    }
+    return erros;
+}
+
+bool caixaDeTexto(QWidget* w)
+{
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPlainTextEdit*>(w)
+           || qobject_cast<QTextEdit*>(w) || (qobject_cast<QComboBox*>(w) && static_cast<QComboBox*>(w)->isEditable());
+}
+
+// The screen's shortcuts that a box shown on it keeps for itself, one line each.
+QStringList atalhosPresos(QWidget* tela)
+{
+    QList<QKeySequence> atalhos;
+    const auto junta = [&](QWidget* w) {
+        for (QAction* a : w->actions())
+            if (a->shortcutContext() != Qt::WidgetShortcut)
+                atalhos += a->shortcuts();
+        for (QShortcut* s : w->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+            if (s->context() != Qt::WidgetShortcut)
+                atalhos += s->keys();
+    };
+    junta(tela);
+    QStringList erros;
+    for (QWidget* caixa : tela->findChildren<QWidget*>()) {
+        if (!caixaDeTexto(caixa) || !caixa->isVisibleTo(tela) || qobject_cast<QLineEdit*>(caixa->parentWidget()))
+            continue;
+        if (qobject_cast<QLineEdit*>(caixa) && (qobject_cast<QComboBox*>(caixa->parentWidget()) || qobject_cast<QAbstractSpinBox*>(caixa->parentWidget())))
+            continue; // the box is its list or number box
+        QList<QKeySequence> daCaixa = atalhos;
+        for (QWidget* w = caixa->parentWidget(); w && w != tela; w = w->parentWidget())
+            for (QAction* a : w->actions())
+                if (a->shortcutContext() != Qt::WidgetShortcut)
+                    daCaixa += a->shortcuts();
+        for (const QKeySequence& atalho : daCaixa) {
+            if (atalho.isEmpty() || atalho.count() != 1 || atalho[0].keyboardModifiers() == Qt::NoModifier)
+                continue;
+            QKeyEvent e(QEvent::ShortcutOverride, atalho[0].key(), atalho[0].keyboardModifiers());
+            e.ignore();
+            QApplication::sendEvent(caixa, &e);
+            if (e.isAccepted())
+                erros << QStringLiteral("%1 fica com %2").arg(nomeDe(caixa), atalho.toString());
+        }
+    }
+    return erros;
+}
+
+class TeclasDasTelas : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        registraTodasAsTelas();
+        zv::db::aplicaEsquema(db());
+    }
+};
+
+TEST_F(TeclasDasTelas, NenhumaLetraDeAltRepetidaNemAtalhoPresoNumaCaixa)
+{
+    zv::FiltroTeclado::instala(); // the program's keyboard hook
+    const auto semEnter = qScopeGuard([] { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); });
+    const QStringList telas = TelasRegistradas();
+    ASSERT_FALSE(telas.isEmpty());
+    for (const QString& item : telas) {
+        SCOPED_TRACE(item.toStdString());
+        QWidget* tela = nullptr;
+        try {
+            tela = CriaTela(item, p);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << zv::mensagemDe(e).toStdString();
+        }
+        if (!tela)
+            continue;
+        QStringList erros = letrasRepetidas(tela) + atalhosPresos(tela);
+        // Each page of the screen's page controls, as the user brings it forward.
+        for (QTabWidget* paginas : tela->findChildren<QTabWidget*>()) {
+            if (!paginas->isVisibleTo(tela))
+                continue;
+            const int atual = paginas->currentIndex();
+            for (int i = 0; i < paginas->count(); ++i) {
+                if (i == atual || !paginas->isTabEnabled(i) || !paginas->isTabVisible(i))
+                    continue;
+                try {
+                    paginas->setCurrentIndex(i);
+                } catch (const std::exception&) {
+                    continue;
+                }
+                erros += letrasRepetidas(tela) + atalhosPresos(tela);
+            }
+        }
+        erros.removeDuplicates();
+        EXPECT_EQ(erros.join(QLatin1Char('\n')).toStdString(), "");
+        delete tela;
+        zv::teste::processa();
+    }
+}
+
+} // namespace
