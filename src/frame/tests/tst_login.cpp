@@ -350,6 +350,20 @@ TEST_F(LoginTeste, CodigoLongoDoUsuarioInteiro)
     EXPECT_EQ(EstadoLogin().codigoUsuario(), 1234567);
 }
 
+// A blank typed after the name (the upper-case box keeps it) is no other user: MARIA is in with her
+// rights.
+TEST_F(LoginTeste, BrancoDepoisDoNomeEntraComoOUsuario)
+{
+    usuario(QStringLiteral("MARIA"), SenhaUsuario::geraHash(QStringLiteral("1357")), 5);
+    permissao(QStringLiteral("MARIA"), 11, QStringLiteral("NAEI"));
+    TFrmPedeSenha* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    entra(tela, QStringLiteral("MARIA "), QStringLiteral("1357"));
+    ASSERT_TRUE(loginFechado()) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(EstadoLogin().cdUsuario, QStringLiteral("5"));
+    EXPECT_FALSE(EstadoLogin().Permissoes[0][0].isEmpty());
+}
+
 TEST_F(LoginTeste, VetorGuardaAs900PrimeirasLinhasEExigeAlgumDireito)
 {
     usuario(QStringLiteral("ANA"), SenhaUsuario::geraHash(QStringLiteral("2580")), 3);
@@ -456,6 +470,24 @@ TEST_F(LoginTeste, AvisosEEfeitosDoLogin)
     EXPECT_EQ(EstadoLogin().FlagMatrizFilial, QStringLiteral("MATRIZ"));
     EXPECT_EQ(EstadoLogin().FlagEtiqueta, QStringLiteral("ZEBRA"));
     EXPECT_EQ(zv::db::nomeBanco(m_dm->abreConexaoWEB()), zv::db::nomeBanco(db()));
+}
+
+// A company flag longer than the configuration holds: its first 50 characters reach the
+// configuration, the file's key is emptied and the run knows the flag.
+TEST_F(LoginTeste, FlagLongoDaEmpresaGuardaOs50Primeiros)
+{
+    const QString flag = QString(55, QLatin1Char('F')) + QStringLiteral("12345");
+    zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))).grava(QStringLiteral("CLIENTE"), QStringLiteral("flag"), flag);
+    usuario(QStringLiteral("CAIO"), SenhaUsuario::geraHash(QStringLiteral("8642")), 4);
+    permissao(QStringLiteral("CAIO"), 32, QStringLiteral("A"));
+    TFrmPedeSenha* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    entra(tela, QStringLiteral("CAIO"), QStringLiteral("8642"));
+    ASSERT_TRUE(loginFechado());
+    EXPECT_EQ(um(QStringLiteral("SELECT campo_19 FROM Configuracao")).toString(), flag.left(50));
+    EXPECT_EQ(zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))).le(QStringLiteral("CLIENTE"), QStringLiteral("flag")),
+              QString());
+    EXPECT_EQ(EstadoLogin().flagEmpresa, flag.left(50));
 }
 
 TEST(EstadoDoLogin, CopiaCortaEConverteAConfiguracao)
