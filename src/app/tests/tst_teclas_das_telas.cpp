@@ -1,6 +1,7 @@
 // Every screen of the program, built as its menu item builds it and shown page by page: no two of
 // its controls shown together answer one Alt letter (the second would never be reached), and no
 // shortcut the screen offers is kept by a box that has the focus (Ctrl+A taken as "select all").
+#include "frame/forms/MdCadastro.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Esquema.h"
@@ -165,6 +166,53 @@ TEST_F(TeclasDasTelas, NenhumaLetraDeAltRepetidaNemAtalhoPresoNumaCaixa)
         delete tela;
         zv::teste::processa();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every registry screen of the menu, in the middle of a new record: going to its list page asks
+// about the record, and Cancelar keeps the record on its page.
+TEST_F(TeclasDasTelas, AbaDaListaDuranteAEdicaoPerguntaEmTodoCadastro)
+{
+    int cadastros = 0;
+    for (const QString& item : TelasRegistradas()) {
+        SCOPED_TRACE(item.toStdString());
+        QWidget* tela = nullptr;
+        try {
+            tela = CriaTela(item, p);
+        } catch (const std::exception&) {
+        }
+        auto* cadastro = qobject_cast<TFrmMdCadastro*>(tela);
+        if (!cadastro || cadastro->PgCtrolMdCadastro->indexOf(cadastro->TBSheetMdCadastroConsulta) < 0
+            || cadastro->PgCtrolMdCadastro->indexOf(cadastro->TBSheetMdCadastroDados) < 0) {
+            delete tela;
+            continue;
+        }
+        ++cadastros;
+        try {
+            cadastro->PgCtrolMdCadastro->setCurrentWidget(cadastro->TBSheetMdCadastroDados);
+            if (cadastro->PgCtrolMdCadastro->currentWidget() != cadastro->TBSheetMdCadastroDados) {
+                --cadastros; // a page its right keeps closed here
+                delete tela;
+                continue;
+            }
+            cadastro->Status = TFrmMdCadastro::Novo;
+            mensagens().limpa();
+            mensagens().responde({zv::Mensagens::Botao::Cancelar});
+            cadastro->PgCtrolMdCadastro->setCurrentWidget(cadastro->TBSheetMdCadastroConsulta);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << zv::mensagemDe(e).toStdString();
+        }
+        EXPECT_EQ(mensagens().textos().value(0).toStdString(), "Deseja salvar as alterações?");
+        EXPECT_EQ(cadastro->PgCtrolMdCadastro->currentWidget(), cadastro->TBSheetMdCadastroDados);
+        EXPECT_EQ(cadastro->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+        cadastro->Status = TFrmMdCadastro::Padrao;
+        delete tela;
+        zv::teste::processa();
+    }
+    EXPECT_GT(cadastros, 20);
 }
 
 } // namespace
