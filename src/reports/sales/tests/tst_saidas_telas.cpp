@@ -506,6 +506,17 @@ TEST_F(SaidasTelas, LucratividadeMensal)
     EXPECT_EQ(t->filtro().produto, 101);
     t->edtCdProduto->clear();
     EXPECT_TRUE(t->edtnmProduto->text().isEmpty());
+    // Backspace over a searched code takes the code and its name away whole: never "1 | LIMPEZA"
+    // charting group 1.
+    t->buscaGrupo = [] { return std::optional(std::pair{12, QStringLiteral("HIGIENE")}); };
+    digita(t->edtCdGrupo, QStringLiteral("*"));
+    ASSERT_EQ(t->edtCdGrupo->text(), QStringLiteral("12"));
+    t->edtCdGrupo->end(false);
+    QKeyEvent apaga(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(t->edtCdGrupo, &apaga);
+    EXPECT_TRUE(t->edtCdGrupo->text().isEmpty());
+    EXPECT_TRUE(t->edtnmGrupo->text().isEmpty());
+    EXPECT_LT(t->filtro().grupo, 1) << "no group";
 
     t->SpdBtnPesquisarClick();
     EXPECT_TRUE(t->SpdBtnPesquisar->isEnabled());
