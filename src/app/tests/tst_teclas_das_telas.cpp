@@ -205,8 +205,12 @@ TEST_F(TeclasDasTelas, AbaDaListaDuranteAEdicaoPerguntaEmTodoCadastro)
         } catch (const std::exception& e) {
             ADD_FAILURE() << zv::mensagemDe(e).toStdString();
         }
-        EXPECT_EQ(mensagens().textos().value(0).toStdString(), "Deseja salvar as alterações?");
-        EXPECT_EQ(cadastro->PgCtrolMdCadastro->currentWidget(), cadastro->TBSheetMdCadastroDados);
+        // The record stays being typed, whether the screen asked (and Cancelar kept its page) or
+        // keeps the edit while its list is looked at.
+        if (!cadastro->listaMantemAEdicao()) {
+            EXPECT_EQ(mensagens().textos().value(0).toStdString(), "Deseja salvar as alterações?");
+            EXPECT_EQ(cadastro->PgCtrolMdCadastro->currentWidget(), cadastro->TBSheetMdCadastroDados);
+        }
         EXPECT_EQ(cadastro->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
         cadastro->Status = TFrmMdCadastro::Padrao;
         delete tela;

@@ -897,7 +897,7 @@ bool TFrmMdCadastro::deixaOEditadoPelaLista()
     QWidget* anterior = m_pagina;
     QWidget* pagina = PgCtrolMdCadastro->currentWidget();
     m_pagina = pagina;
-    if (pagina != TBSheetMdCadastroConsulta || !editando() || !anterior || anterior == pagina)
+    if (pagina != TBSheetMdCadastroConsulta || !editando() || !anterior || anterior == pagina || listaMantemAEdicao())
         return true;
     // The record stays in sight while the user answers.
     voltaAPagina(anterior);

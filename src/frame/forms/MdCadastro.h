@@ -114,6 +114,9 @@ public:
     void BtnMdUltimoClick();
     void BtnMdSairClick();
     virtual void PgCtrolMdCadastroChange();
+    // A screen whose list page leaves the record being typed as it is (the customer screen) keeps
+    // the edit there; any other asks about it first.
+    virtual bool listaMantemAEdicao() const { return false; }
     virtual void TBSheetMdCadastroConsultaEnter();
     virtual void TBSheetMdCadastroDadosEnter();
     virtual void TBSheetMdCdRelatorioEnter();
