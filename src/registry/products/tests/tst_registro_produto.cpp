@@ -97,7 +97,8 @@ TEST(RegrasCampoProduto, TextosEIndicesDosControlesViramValoresDaLinha)
     for (const auto& c : numeros)
         EXPECT_DOUBLE_EQ(numeroTela(QString::fromLatin1(c.texto)), c.numero) << c.texto;
 
-    EXPECT_EQ(grupoDe(QStringLiteral("123456")), 1234); // only the first four characters
+    EXPECT_EQ(grupoDe(QStringLiteral("10025")), 10025); // the whole code, never group 1002
+    EXPECT_EQ(grupoDe(QStringLiteral("123456")), 123456);
     EXPECT_EQ(grupoDe(QStringLiteral("12")), 12);
     EXPECT_EQ(grupoDe(QStringLiteral("")), 0);
     EXPECT_EQ(inteiroOuZero(QStringLiteral("3,5")), 0);
