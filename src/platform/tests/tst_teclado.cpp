@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -301,6 +302,29 @@ TEST_F(Teclado, EnterPassaAdianteEmTodoTipoDeCaixa)
             EXPECT_EQ(QApplication::focusWidget(), seguinte);
             EXPECT_EQ(c.valor(caixa), c.esperado);
         }
+    }
+
+    // A grid cell being edited: Enter keeps what was typed and moves to the next cell.
+    {
+        QWidget tela;
+        auto* v = new QVBoxLayout(&tela);
+        auto* grade = new QTableWidget(2, 2);
+        v->addWidget(grade);
+        tela.show();
+        QApplication::setActiveWindow(&tela);
+        grade->setFocus();
+        grade->setCurrentCell(0, 0);
+        processa();
+        grade->editItem(grade->item(0, 0) ? grade->item(0, 0) : (grade->setItem(0, 0, new QTableWidgetItem), grade->item(0, 0)));
+        processa();
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grade);
+        digita(editor, QStringLiteral("5"));
+        zv::teste::tecla(QApplication::focusWidget(), Qt::Key_Return);
+        processa();
+        EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("5"));
+        EXPECT_EQ(grade->currentColumn(), 1);
+        EXPECT_EQ(grade->currentRow(), 0);
     }
 
     // A button outside a dialog: Enter presses it once and the focus moves on.

@@ -100,9 +100,23 @@ bool FiltroTeclado::eventFilter(QObject* alvo, QEvent* evento)
             if (auto* b = qobject_cast<QPushButton*>(foco); b && !b->autoDefault() && !b->isDefault())
                 botao = b;
             const quint64 enter = ++m_enters;
+            // A grid cell's editor closes on Enter and hands the focus back to its grid: the Tab
+            // then goes to the grid, which moves to the next cell.
+            QPointer<QAbstractItemView> grade;
+            for (QWidget* w = foco->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+                if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+                    if (foco != v && v->viewport()->isAncestorOf(foco))
+                        grade = v;
+                    break;
+                }
             // The Tab follows the Enter: posted now, delivered after the Enter was handled.
-            QMetaObject::invokeMethod(this, [this, destino, enter] {
+            QMetaObject::invokeMethod(this, [this, destino, grade, enter] {
                 QWidget* atual = QApplication::focusWidget();
+                if (grade && atual == grade && enter != m_descartado) {
+                    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                    QApplication::sendEvent(grade, &tab);
+                    return;
+                }
                 if (destino && atual == destino && enter != m_descartado) {
                     // A date box takes Tab for its next part (day, month, year): its window's
                     // next field is asked of its parent.
