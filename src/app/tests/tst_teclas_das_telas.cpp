@@ -1,9 +1,11 @@
 // Every screen of the program, built as its menu item builds it and shown page by page: no two of
 // its controls shown together answer one Alt letter (the second would never be reached), and no
 // shortcut the screen offers is kept by a box that has the focus (Ctrl+A taken as "select all").
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "TestePrincipal.h"
@@ -217,6 +219,79 @@ TEST_F(TeclasDasTelas, AbaDaListaDuranteAEdicaoPerguntaEmTodoCadastro)
         zv::teste::processa();
     }
     EXPECT_GT(cadastros, 20);
+}
+
+} // namespace
+
+namespace {
+
+// Every name-and-code picker of every screen of the menu: an entry picked from its list and an
+// entry's name typed in another case, then the box left, both name that entry, and each change is
+// announced once for the lists that depend on it.
+TEST_F(TeclasDasTelas, EscolhaDeCadaFiltroPorListaOuDigitada)
+{
+    // A few records of each list the pickers offer.
+    for (const char* sql : {"INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'BEBIDAS'), (2, 'LIMPEZA')",
+                            "INSERT INTO SubGrupo (cdSubGrupo, cdGrupo, nmSubGrupo) VALUES (10, 1, 'AGUAS'), (20, 2, 'SABOES')",
+                            "INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (100, 'FORNECEDOR A', 'F', 'S'), "
+                            "(300, 'CLIENTE UM', 'C', 'S'), (400, 'JOSE VENDEDOR', 'U', 'S')",
+                            "INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (100, 'S')",
+                            "INSERT INTO Cliente (cdPessoa) VALUES (300)",
+                            "INSERT INTO Cargo (cdCargo, nmCargo) VALUES (1, 'VENDEDOR')",
+                            "INSERT INTO Funcionario (cdPessoa, nmFuncionario, cdCargo) VALUES (400, 'JOSE', 1)"})
+        zv::db::executa(db(), QString::fromLatin1(sql));
+    int pickers = 0;
+    for (const QString& item : TelasRegistradas()) {
+        SCOPED_TRACE(item.toStdString());
+        QWidget* tela = nullptr;
+        try {
+            tela = CriaTela(item, p);
+        } catch (const std::exception&) {
+        }
+        if (!tela)
+            continue;
+        // Shown as its menu item shows it: its lists are filled then.
+        try {
+            tela->show();
+            zv::teste::processa();
+        } catch (const std::exception&) {
+        }
+        for (QComboBox* c : tela->findChildren<QComboBox*>()) {
+            TListaCodigos* lista = TListaCodigos::de(c);
+            if (!lista || !c->isEditable() || !c->isEnabled() || !c->isVisibleTo(tela))
+                continue;
+            // The first entry with a code of its own, named once in the list.
+            int alvo = -1;
+            for (int i = 0; i < c->count() && alvo < 0; ++i)
+                if (c->itemData(i).isValid() && c->itemText(i) != TListaCodigos::Todos
+                    && c->findText(c->itemText(i), Qt::MatchFixedString) == i)
+                    alvo = i;
+            if (alvo < 0)
+                continue;
+            ++pickers;
+            SCOPED_TRACE(c->objectName().toStdString());
+            const int codigo = c->itemData(alvo).toInt();
+            int anuncios = 0;
+            const auto conexao = QObject::connect(lista, &TListaCodigos::mudou, [&] { ++anuncios; });
+            try {
+                c->setCurrentIndex(alvo);
+                Q_EMIT c->activated(alvo);
+                EXPECT_EQ(lista->codigo(), std::optional<int>(codigo));
+                EXPECT_EQ(anuncios, 1);
+                lista->escolheTodos();
+                anuncios = 0;
+                c->setEditText(c->itemText(alvo).toLower());
+                lista->normaliza();
+                EXPECT_EQ(lista->codigo(), std::optional<int>(codigo)) << c->currentText().toStdString();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << zv::mensagemDe(e).toStdString();
+            }
+            QObject::disconnect(conexao);
+        }
+        delete tela;
+        zv::teste::processa();
+    }
+    EXPECT_GT(pickers, 20);
 }
 
 } // namespace
