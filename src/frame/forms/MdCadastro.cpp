@@ -341,8 +341,13 @@ void TFrmMdCadastro::ligaSinais()
 
     m_pagina = PgCtrolMdCadastro->currentWidget();
     connect(PgCtrolMdCadastro, &QTabWidget::currentChanged, this, zv::guardado(this, [this] {
-        if (deixaOEditadoPelaLista())
-            PgCtrolMdCadastroChange();
+        // A page a screen's own page step turns to (a page its right keeps closed) is its step.
+        if (m_mudandoPagina && !m_voltandoPagina)
+            m_pagina = PgCtrolMdCadastro->currentWidget();
+        else if (!deixaOEditadoPelaLista())
+            return;
+        QScopedValueRollback<bool> mudando(m_mudandoPagina, true);
+        PgCtrolMdCadastroChange();
     }));
     connect(CmbConsulta, &QComboBox::activated, this, zv::guardado(this, [this] {
         CmbConsultaClick();

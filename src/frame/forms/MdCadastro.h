@@ -235,6 +235,7 @@ private:
     QPointer<QWidget> m_pagina;        // the page shown when the pages last changed
     QPointer<QWidget> m_focoNosDados;  // the last control of the data page that had the focus
     bool m_voltandoPagina = false;
+    bool m_mudandoPagina = false;      // a page step is running
 
     QString m_campoChave;
     QString m_tagPermissao;

@@ -734,6 +734,39 @@ TEST_F(Cadastro, AbaDaListaDuranteAEdicaoPerguntaSeSalva)
     }
 }
 
+namespace {
+// A screen whose page step sends the user to the list (a page his right keeps closed).
+class TFrmCdExemploRedireciona : public TFrmCdExemplo {
+protected:
+    void PgCtrolMdCadastroChange() override
+    {
+        if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio) {
+            PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+            return;
+        }
+        TFrmCdExemplo::PgCtrolMdCadastroChange();
+    }
+};
+} // namespace
+
+// A screen's own step that turns to the list is the screen's: no question, and the list then
+// works as the screen's rule says.
+TEST_F(Cadastro, PassoDaPropriaTelaParaAListaNaoPergunta)
+{
+    QPointer<TFrmCdExemploRedireciona> t = new TFrmCdExemploRedireciona;
+    t->mostra();
+    processa();
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    t->Status = TFrmMdCadastro::Novo;
+    mensagens().limpa();
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    processa();
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroConsulta);
+    EXPECT_EQ(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+    t->fecha();
+}
+
 // Tab to Salvar and Enter saves, as Space does; Enter on Cancelar cancels.
 TEST_F(Cadastro, EnterNoBotaoComFocoOPressiona)
 {
