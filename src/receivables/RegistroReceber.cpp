@@ -49,7 +49,7 @@ void registraTelas()
             r->pagina->BtnMdImprimirClick();
             return true;
         });
-    // "Juros / &Multa" of the receivables screen (registered once).
+    // "&Juros / Multa" of the receivables screen (registered once).
     if (!g_juros)
         g_juros = jurosReceber().registra(executaJurosReceber);
     if (!g_taxas)

@@ -187,6 +187,15 @@ TEST_F(CadastroSenhas, AdministradorCriaUsuarioQueSoAcessaClientes)
     EXPECT_FALSE(f->GbAlteraSenha->isVisible());
     f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
     EXPECT_EQ(f->CbxCodigo->currentText(), QStringLiteral("2"));
+    // The code list moved with the keyboard takes the name with it: code and name never disagree,
+    // and the login is stored for the employee shown.
+    f->CbxCodigo->setFocus();
+    tecla(f->CbxCodigo, f->CbxCodigo->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_NE(f->CbxCodigo->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(f->CbxFun->currentIndex(), f->CbxCodigo->currentIndex());
+    EXPECT_NE(f->CbxFun->currentText(), QStringLiteral("JOAO SILVA"));
+    f->CbxCodigo->setCurrentIndex(f->CbxCodigo->findText(QStringLiteral("2")));
+    EXPECT_EQ(f->CbxFun->currentText(), QStringLiteral("JOAO SILVA"));
     digita(f->EditUsuario, QStringLiteral("JO4AO"));
     EXPECT_EQ(f->EditUsuario->text(), QStringLiteral("JOAO")); // digits are dropped
     digita(f->EditSenha, QStringLiteral("1357-"));

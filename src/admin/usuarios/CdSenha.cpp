@@ -164,6 +164,12 @@ TFrmCdSenha::TFrmCdSenha(QWidget* parent)
     DBGrid1->installEventFilter(this);
 
     connect(CbxFun, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { CbxFunChange(); }));
+    // The code and the name are one choice: moving the code list moves the name with it, so the
+    // login is stored for the employee shown.
+    connect(CbxCodigo, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (CbxFun->currentIndex() != i)
+            CbxFun->setCurrentIndex(i);
+    });
     connect(EditSenha, &QLineEdit::textChanged, this, [this](const QString& t) { atualizaForca(t); });
     connect(EdtNova, &QLineEdit::textChanged, this, [this](const QString& t) { atualizaForca(t); });
     connect(BtnTotal, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnTotalClick(); }));

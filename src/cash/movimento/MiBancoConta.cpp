@@ -117,7 +117,7 @@ void TFrmMiBancoConta::montaLista()
         f.setBold(true);
         e->setFont(f);
     }
-    BtnExcel = new QPushButton(QStringLiteral("&E&xportar"), rodape);
+    BtnExcel = new QPushButton(QStringLiteral("Exportar"), rodape);
     BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
     BtnExcel->setToolTip(QStringLiteral("Exportar para arquivo formato excel."));
     auto* r = new QHBoxLayout(rodape);

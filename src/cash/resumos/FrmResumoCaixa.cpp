@@ -101,8 +101,14 @@ void TFrmResumoCaixa::PreencheCombo()
     for (const auto& o : m_operadores)
         CbxNome->addItem(o.first, o.second);
     CbxNome->addItem(ItemTodosResumo);
-    CbxNome->setCurrentIndex(-1);
-    CbxNome->setEditText(QString());
+    // The operator chosen stays chosen, name and code, while the new period lists him; otherwise
+    // neither the name nor the code is left: the print never filters by an operator it does not show.
+    const int escolhido = CbxCod->text().trimmed().isEmpty() ? -1 : CbxNome->findData(CbxCod->text().trimmed().toInt());
+    CbxNome->setCurrentIndex(escolhido);
+    if (escolhido < 0) {
+        CbxNome->setEditText(QString());
+        CbxCod->clear();
+    }
 }
 
 void TFrmResumoCaixa::CbxNomeChange()

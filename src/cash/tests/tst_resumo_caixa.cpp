@@ -554,10 +554,19 @@ TEST_F(ResumosCaixa, ResumoDeFechamento)
     EXPECT_EQ(impresso(*m, "QRExprDifDin"), u("-5,00"));
     EXPECT_EQ(impresso(*m, "QRExprVlDinCaixa"), u("1150,00"));
 
+    // An operator chosen, then the period changed: he stays chosen while the period lists him, and
+    // when it does not, neither his name nor his code is left to filter the print by.
+    t->CbxNome->setCurrentIndex(1);
+    ASSERT_EQ(t->CbxCod->text(), u("22"));
+    t->DtInicial->setDate(hoje.addDays(-1));
+    EXPECT_EQ(t->CbxNome->currentText(), u("OPERADOR B"));
+    EXPECT_EQ(t->CbxCod->text(), u("22"));
     t->DtInicial->setDate(hoje.addDays(1));
     t->DtFinal->setDate(hoje.addDays(1));
     EXPECT_EQ(t->CbxNome->count(), 1);
     EXPECT_EQ(t->Codigos_Selecionados, u("0"));
+    EXPECT_TRUE(t->CbxNome->currentText().isEmpty());
+    EXPECT_TRUE(t->CbxCod->text().isEmpty());
 }
 
 // The period line names the operator whose summaries print: a name typed that is no operator of the

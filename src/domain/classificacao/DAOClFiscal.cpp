@@ -25,6 +25,15 @@ void ligaClFiscal(zv::db::Consulta& q, const TLinhaClFiscal& d)
 
 } // namespace
 
+std::optional<QString> TDAOClFiscal::CestDoId(const QSqlDatabase& db, qint64 idCEST)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT CEST FROM TB_CEST WHERE idCEST = :id"));
+    q.executa({{"id", idCEST}});
+    if (!q.proxima())
+        return std::nullopt;
+    return q.valor(0).toString();
+}
+
 qint64 TDAOClFiscal::Insere(zv::db::Transacao& t, const TLinhaClFiscal& dados)
 {
     const QSqlDatabase& db = t.db();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "platform/db/CopiaRegistro.h"
 
 #include <QString>
@@ -43,6 +44,8 @@ public:
     // zv::db::RegistroEmUso, nothing deleted, while a product names it (its code, or its NCM when no
     // other classification of that NCM stays).
     static int Exclui(zv::db::Transacao& t, qint64 cdCodigo);
+    // The CEST code (TB_CEST.CEST) of a CEST row; none when no row has that id.
+    static std::optional<QString> CestDoId(const QSqlDatabase& db, qint64 idCEST);
     // The legal texts of PIS and COFINS of every classification.
     static void DescreveLeis(zv::db::Transacao& t, const QString& descricao);
     // PIS and COFINS rates (percent) and their sum, on every classification or only on the taxed ones.

@@ -85,17 +85,18 @@ ConsultaPreparada TDAOLojaConsultas::getQueryMargemTeoricaMargemReal(int codigoF
                                                             bool apenasProdAtivos, int codigoProduto,
                                                             int indiceDiferenca)
 {
-    // A product without a price has no real margin (instead of a division by zero).
+    // A product without a price has no real margin (instead of a division by zero). The colour and
+    // the bands go by the difference as printed, to two decimals: -5,00 is within the band.
     ConsultaPreparada c(QStringLiteral(
-        "SELECT COD, DESCRICAO, MARGEM_TEORICA, MARGEM_REAL, %1 AS DIFERENCA,\n"
+        "SELECT COD, DESCRICAO, MARGEM_TEORICA, MARGEM_REAL, D AS DIFERENCA,\n"
         "  CASE WHEN D < -5 THEN 'R' WHEN D > 5 THEN 'G' ELSE 'B' END AS COR\n"
         "FROM (SELECT M.COD, M.DESCRICAO, M.MARGEM_TEORICA, M.MARGEM_REAL,\n"
-        "    COALESCE(M.MARGEM_REAL, 0) - COALESCE(M.MARGEM_TEORICA, 0) AS D\n"
+        "    %1 AS D\n"
         "  FROM (SELECT cdProduto AS COD, nmProduto AS DESCRICAO, Margteorica AS MARGEM_TEORICA,\n"
         "      ((vlPreco - nrCustofinal_v) / NULLIF(vlPreco, 0)) * 100 AS MARGEM_REAL\n"
         "    FROM Produto\n"
         "    WHERE dsTipo_Item = '00'")
-                            .arg(arredonda(QStringLiteral("D"), 2)));
+                            .arg(arredonda(QStringLiteral("COALESCE(M.MARGEM_REAL, 0) - COALESCE(M.MARGEM_TEORICA, 0)"), 2)));
     if (apenasProdAtivos)
         c << QStringLiteral("    AND dsAtivo = 'S'");
     const FiltroProduto f;

@@ -107,12 +107,12 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, co
         "  WHERE %4\n"
         "  AND %5\n"
         "  AND (L.dsCancelado IS NULL OR L.dsCancelado <> 'S')\n"
+        "  AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')\n"
         "  AND %6\n"
         "  AND %7")
                             .arg(arredonda(QStringLiteral("(SUBTOTAL - TOTAL_DESCONTO) + VLFRETE + DESPESAS_AC"), 2),
-                                 arredonda(QStringLiteral("SUM(L.vlDesconto) * (I.vlUnitario * SUM(I.nrQtd) "
-                                                          "/ NULLIF(SUM(L.vlValor), 0))"),
-                                           2),
+                                 // Each document's discount over its own items, by value, then gathered.
+                                 arredonda(QStringLiteral("SUM(L.vlDesconto * (I.vlUnitario * I.nrQtd) / NULLIF(L.vlValor, 0))"), 2),
                                  SqlLoja::ItensDoLancamento, modelo, tipoLancamento, especie, emitente));
     // Entry dates for types 0 and 1, issue dates for the others.
     if (tipo < 2 || tipo > 4)
@@ -122,7 +122,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, co
     c << QStringLiteral(
         "  GROUP BY PR.cdProduto, PR.nmProduto, PR.cdClassificacaoFiscal, CF.cdClassificacao, PR.dsSituacaoTributaria,\n"
         "    I.dsCFOP, I.vlUnitario, I.nrAliquotaIcms) X\n"
-        "ORDER BY CDPRODUTO, DSCFOP, VLUNITARIO, NRALIQUOTAICMS");
+        "ORDER BY CDPRODUTO, COALESCE(DSCFOP, ''), VLUNITARIO, NRALIQUOTAICMS");
     return c;
 }
 

@@ -26,9 +26,11 @@ TDadosFornecedor dadosFornecedorDe(const zv::db::Consulta& q)
 
 QList<TCodigoNome> TDAOLojaConsultas::getClientes(bool apenasAtivos)
 {
+    // Blanks at the end of a text do not count, as in the server's padded comparison: a name of
+    // blanks is no name, a post "VENDEDOR " is the salespeople's.
     ConsultaPreparada c(QStringLiteral(
         "SELECT P.cdPessoa AS codigo, P.nmPessoa AS nome FROM Pessoa P "
-        "INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa WHERE P.nmPessoa <> ''"));
+        "INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa WHERE RTRIM(P.nmPessoa) <> ''"));
     if (apenasAtivos)
         c << QStringLiteral("AND P.dsAtivo = 'S'");
     c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
@@ -67,7 +69,7 @@ QList<TCodigoNome> TDAOLojaConsultas::getFuncionarios(bool apenasVendedores)
     ConsultaPreparada c(QStringLiteral(
         "SELECT F.cdPessoa, F.nmFuncionario FROM Funcionario F INNER JOIN Pessoa P ON F.cdPessoa = P.cdPessoa"));
     if (apenasVendedores)
-        c << QStringLiteral("INNER JOIN Cargo C ON C.cdCargo = F.cdCargo AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa')");
+        c << QStringLiteral("INNER JOIN Cargo C ON C.cdCargo = F.cdCargo AND zv_fold(RTRIM(C.nmCargo)) IN ('vendedor', 'caixa')");
     c << QStringLiteral("WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(F.nmFuncionario), F.cdPessoa");
     return codigosENomes(c, "cdPessoa", "nmFuncionario");
 }

@@ -237,6 +237,8 @@ void TDAOChamado::baixa(zv::db::Transacao& t, const TLinhaChamado& lido, const T
     TLinhaChamado c = mostrado;
     c.cdChamado = b.cdChamado;
     c.dsStatus = QStringLiteral("F");
+    // The requested service stays editable in the settle: what the screen shows is stored.
+    c.dsCausa = b.dsCausa;
     c.solucao = b.solucao;
     c.hrChegada = b.hrChegada;
     c.hrSaida = b.hrSaida;

@@ -61,6 +61,7 @@ struct TLinhaChamado {
 // both times, the closing time only when given, and the materials.
 struct TBaixaChamado {
     int cdChamado = 0;
+    QString dsCausa;           // the requested service, as the settle leaves it
     QString solucao;
     QDate dtChegada;           // invalid: the stored date is kept
     QTime hrChegada;

@@ -145,11 +145,13 @@ QStringList TNEGLojaPrevenda::getComprovantePrevenda(int numeroPrevenda, bool re
 
     const bool ocultaReferencia = detalhado && TNEGLoja::getdsOcultaReferenciaConfiguracao();
     const bool ramoA = !detalhado && TNEGLoja::getConfiguracaoRamoAtividade() == QLatin1String("A");
-    double bruto = 0, liquido = 0;
+    Currency bruto, liquido;
     for (const TItemPrevenda& i : p.itens) {
         const double q = i.quantidade();
-        bruto += i.precoBruto() * q;
-        liquido += i.precoVenda() * q;
+        const Currency linhaBruta = totalDaLinha(q, i.precoBruto());
+        const Currency linhaLiquida = totalDaLinha(q, i.precoVenda());
+        bruto += linhaBruta;
+        liquido += linhaLiquida;
         const QString C = CompletaDireita(QString::number(i.cdProduto()), 6);
         const QString T = CompletaDireita(i.descricao().left(detalhado ? 33 : 21), 21);
         const QString Q = aEsquerda(quantidade(q), 6);
@@ -159,13 +161,13 @@ QStringList TNEGLojaPrevenda::getComprovantePrevenda(int numeroPrevenda, bool re
             const QString U = CompletaDireita(i.unidade() ? i.unidade()->unidade() : QString(), 6);
             const QString VB = aEsquerda(milhar(i.precoBruto()), 5);
             const QString VL = aEsquerda(milhar(i.precoVenda()), 10);
-            const QString TL = aEsquerda(milhar(q * i.precoVenda()), 8);
+            const QString TL = aEsquerda(milhar(linhaLiquida.paraDouble()), 8);
             s << C + QLatin1Char(' ') + T;
             s << U + VB + QLatin1Char(' ') + VL + QStringLiteral(" x") + Q + QStringLiteral(" = ") + TL;
             s << (ocultaReferencia ? QStringLiteral("Prat.: ") + S : QStringLiteral("Ref.:") + R + QStringLiteral("Prat.:") + S)
                      + QStringLiteral("\r\n");
         } else {
-            const QString TB = CompletaDireita(milhar(q * i.precoBruto()), 7);
+            const QString TB = CompletaDireita(milhar(linhaBruta.paraDouble()), 7);
             s << C + QLatin1Char(' ') + T + QLatin1Char(' ') + Q + QLatin1Char(' ') + TB;
             if (ramoA)
                 s << QStringLiteral("Ref.: ") + R + QStringLiteral("  Prat.: ") + S + QStringLiteral("\r\n");
@@ -174,9 +176,10 @@ QStringList TNEGLojaPrevenda::getComprovantePrevenda(int numeroPrevenda, bool re
 
     s << regua;
     s << QStringLiteral("Qtd itens: ") + QString::number(p.itens.size());
-    s << QStringLiteral("SubTotal.: ") + milhar(bruto);
-    s << (bruto - liquido > 0 ? QStringLiteral("Desconto.: R$ ") + decimal(bruto - liquido) : QStringLiteral("Desconto.: R$ 0,00"));
-    s << QStringLiteral("TOTAL A PAGAR: ") + getTotalLiquido(p).formata(2);
+    s << QStringLiteral("SubTotal.: ") + milhar(bruto.paraDouble());
+    s << (bruto - liquido > Currency() ? QStringLiteral("Desconto.: R$ ") + decimal((bruto - liquido).paraDouble())
+                                       : QStringLiteral("Desconto.: R$ 0,00"));
+    s << QStringLiteral("TOTAL A PAGAR: ") + totalAPagar(liquido, p.descontoPercentual()).formata(2);
     s << linha(42);
 
     const QString pagamento = formaPagamentoDaLoja(codigoPagamento(p.codigoFormaPagamento())) + QLatin1Char(' ') + p.parcelasCartao();

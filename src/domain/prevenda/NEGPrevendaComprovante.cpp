@@ -94,11 +94,13 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
     const int corteDescricao = l.largo ? (detalhado ? 40 : 26) : (detalhado ? 33 : 21);
     const int larguraDescricao = l.largo ? 26 : 21;
     const int larguraPreco = l.largo ? 10 : 9;
-    double bruto = 0, liquido = 0;
+    zv::Currency bruto, liquido;
     for (const TItemPrevenda& i : p.itens) {
         const double q = i.quantidade();
-        bruto += q * i.precoBruto();
-        liquido += q * i.precoVenda();
+        const zv::Currency linhaBruta = totalDaLinha(q, i.precoBruto());
+        const zv::Currency linhaLiquida = totalDaLinha(q, i.precoVenda());
+        bruto += linhaBruta;
+        liquido += linhaLiquida;
         const QString codigo = CompletaDireita(QString::number(i.cdProduto()), 6);
         const QString descricao = CompletaDireita(i.descricao().left(corteDescricao), larguraDescricao);
         const QString quantidade = aEsquerda(zv::dominio::comprovante::quantidade(q), 6);
@@ -109,14 +111,14 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
             s << codigo + QLatin1Char(' ') + descricao;
             s << unidade + aEsquerda(milhar(i.precoBruto()), larguraPreco) + QLatin1Char(' ')
                      + aEsquerda(milhar(i.precoVenda()), larguraPreco) + QStringLiteral(" x") + quantidade
-                     + QStringLiteral(" = ") + aEsquerda(milhar(q * i.precoVenda()), 8);
+                     + QStringLiteral(" = ") + aEsquerda(milhar(linhaLiquida.paraDouble()), 8);
             s << (ocultaReferencia ? QStringLiteral("Prat.: ") + prateleira
                                    : QStringLiteral("Ref.: ") + referencia + (l.largo ? QStringLiteral(" Prat.: ")
                                                                                       : QStringLiteral("Prat.: "))
                                          + prateleira);
         } else {
             s << codigo + QLatin1Char(' ') + descricao + QLatin1Char(' ') + quantidade + QLatin1Char(' ')
-                     + CompletaDireita(milhar(q * i.precoBruto()), 7);
+                     + CompletaDireita(milhar(linhaBruta.paraDouble()), 7);
             if (ramoA)
                 s << (ocultaReferencia ? QStringLiteral("Prat.: ") + prateleira
                                        : (l.largo ? QStringLiteral("       Ref.:") : QStringLiteral("Ref.:")) + referencia
@@ -126,13 +128,13 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
 
     s << regua;
     s << QStringLiteral("Qtd itens: ") + QString::number(p.itens.size());
-    s << QStringLiteral("SubTotal.: ") + milhar(bruto);
-    if (bruto - liquido > 0)
-        s << QStringLiteral("Desconto.:  % ") + decimal((bruto - liquido) * 100 / bruto)
-          << QStringLiteral("Desconto.: R$ ") + decimal(bruto - liquido);
+    s << QStringLiteral("SubTotal.: ") + milhar(bruto.paraDouble());
+    if (bruto - liquido > zv::Currency())
+        s << QStringLiteral("Desconto.:  % ") + decimal((bruto - liquido).paraDouble() * 100 / bruto.paraDouble())
+          << QStringLiteral("Desconto.: R$ ") + decimal((bruto - liquido).paraDouble());
     else
         s << QStringLiteral("Desconto.: R$ 0,00");
-    s << QStringLiteral("TOTAL A PAGAR: ") + TNEGPrevenda::getTotalLiquido(p).formata(2);
+    s << QStringLiteral("TOTAL A PAGAR: ") + liquido.formata(2);
     s << regua;
 
     if (TNEGLoja::SelecionarFormaPagamentoPrevenda() && exibirFormaPagamento) {

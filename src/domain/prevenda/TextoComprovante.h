@@ -20,6 +20,14 @@ inline QString decimal(double valor) { return zv::formataNumero(valor, 2, false)
 // A quantity as "0.00", with every further decimal it has (12,375 kg prints whole, never 12,38).
 inline QString quantidade(double qtd) { return zv::formataNumero(qtd, std::max(2, zv::casas::decimaisDe(qtd)), false); }
 inline QString linha(int colunas, char c = '-') { return QString(colunas, QLatin1Char(c)); }
+// An item's total as its line prints it, to the cent: the slip's totals add these, so the lines of
+// the paper add up to the totals under them.
+inline zv::Currency totalDaLinha(double qtd, double preco) { return zv::Currency::arredondaCasas(qtd * preco, 2); }
+// What the slip's lines come to after the pre-sale's percentage discount, to the cent.
+inline zv::Currency totalAPagar(zv::Currency linhas, double descontoPercentual)
+{
+    return zv::Currency::arredondaCasas(linhas.paraDouble() * (100.0 - descontoPercentual) / 100.0, 2);
+}
 inline bool emBranco(const QString& texto) { return texto.trimmed().isEmpty(); }
 
 // The payment form code of a pre-sale as an integer; a code that is not one (empty included)

@@ -158,8 +158,10 @@ void TDAOProduto::AtualizaPromocoesDoDia(Transacao& t, const QDate& hoje)
                                    "AND dsPromocao = 'N'"),
                     {{"AMANHA", hoje.addDays(1)}, {"HOJE", hoje}});
     zv::db::executa(t.db(),
+                    // The wholesale promotion has its own flag and dates: while it runs, its price stays.
                     QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', dtInicio = NULL, dtFim = NULL, vlPreco = 0, "
-                                   "vlAtacado = 0 WHERE dtFim < :HOJE"),
+                                   "vlAtacado = CASE WHEN dsPromocaoAtacado = 'S' AND (dtFimAtacado IS NULL OR "
+                                   "dtFimAtacado >= :HOJE) THEN vlAtacado ELSE 0 END WHERE dtFim < :HOJE"),
                     {{"HOJE", hoje}});
 }
 

@@ -152,6 +152,22 @@ TEST_F(ComprovanteLoja, TotaisComESemDesconto)
     EXPECT_TRUE(s.contains(u("TOTAL A PAGAR: 2.475,00")));
 }
 
+// Weighed items whose totals have more than two decimals: the totals are the sum of the lines as
+// printed, in either layout (two lines of 0,5 × 9,99 print 5,00 each and total 10,00).
+TEST_F(ComprovanteLoja, TotaisSaoASomaDasLinhasImpressas)
+{
+    sql(u("UPDATE IteOrcamento SET nrQtd = 0.5, vlPreco = 9.99, vlDesconto = 9.99"));
+    orcamento("nrDesconto", 0.0);
+    for (int detalhado : {0, 1}) {
+        SCOPED_TRACE(detalhado);
+        configura("ImprimirComprovanteDetalhado", detalhado);
+        const QStringList s = slip();
+        EXPECT_TRUE(s.filter(u("5,00")).size() >= 2) << s.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(s.contains(u("SubTotal.: 10,00"))) << s.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(s.contains(u("TOTAL A PAGAR: 10,00")));
+    }
+}
+
 TEST_F(ComprovanteLoja, CarregaSoItensVivosPorPrateleiraENome)
 {
     insere("IteOrcamento", {{"nrOrcamento", 123}, {"cdIteLcto", 4}, {"cdProduto", 10}, {"nrQtd", 1.0}, {"vlPreco", 1.0},

@@ -152,6 +152,40 @@ TEST_F(ConsultasLoja, AtualizaPromocoes)
     EXPECT_EQ(estados, (std::vector<QString>{"N", "S", "N", "S", "S"}));
 }
 
+// The retail promotion ends while the wholesale one runs on: its wholesale price stays; a wholesale
+// promotion that is over (or none) loses it with the retail one.
+TEST_F(ConsultasLoja, FimDaPromocaoDoVarejoGuardaOAtacadoQueSegue)
+{
+    const QDate hoje(2026, 3, 16);
+    struct Item {
+        int produto;
+        QVariant fimAtacado;
+        const char* promocaoAtacado;
+        double atacado;
+    };
+    const Item itens[] = {
+        {1, hoje.addDays(10), "S", 8.8}, // wholesale runs on: kept
+        {2, hoje, "S", 8.8},             // wholesale ends today: kept
+        {3, hoje.addDays(-2), "S", 0},   // wholesale over too: cleared
+        {4, QVariant(), "N", 0},         // no wholesale promotion: cleared
+    };
+    for (const Item& i : itens)
+        sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, vlAtacado, dtInicio, dtFim, dsPromocao, "
+                           "dtInicioAtacado, dtFimAtacado, dsPromocaoAtacado) "
+                           "VALUES (:c, 9.9, 8.8, :i, :f, 'S', :ia, :fa, :pa)"),
+            {{"c", i.produto}, {"i", hoje.addDays(-10)}, {"f", hoje.addDays(-1)}, {"ia", hoje.addDays(-10)},
+             {"fa", i.fimAtacado.isValid() ? i.fimAtacado : QVariant(QMetaType(QMetaType::QDate))},
+             {"pa", QString::fromUtf8(i.promocaoAtacado)}});
+    AtualizaPromocoes(hoje);
+    for (const Item& i : itens) {
+        SCOPED_TRACE(i.produto);
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlAtacado FROM ItePromocao WHERE cdProduto = :c"), {{"c", i.produto}}).toDouble(),
+                         i.atacado);
+        EXPECT_EQ(um(QStringLiteral("SELECT dsPromocao FROM ItePromocao WHERE cdProduto = :c"), {{"c", i.produto}}).toString(),
+                  QStringLiteral("N"));
+    }
+}
+
 TEST_F(ConsultasLoja, AtualizaPromocoesComFalhaVaiParaOLog)
 {
     escondeTabela(QStringLiteral("ItePromocao"));

@@ -115,6 +115,24 @@ TEST_F(Analises, MargemTeoricaContraRealPorFaixa)
               (QList<int>{1}));
 }
 
+// A difference printed as -5,00 or 5,00 is within the band, whatever the binary noise of the
+// prices gives before the rounding: 7,00 over a cost of 4,90 at 35 %, 9,90 over 6,93 at 25 %.
+TEST_F(Analises, MargemNaBordaDaFaixaPeloValorImpresso)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET vlPreco = 7.0, nrCustofinal_v = 4.9, Margteorica = 35 WHERE cdProduto = 1"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET vlPreco = 9.9, nrCustofinal_v = 6.93, Margteorica = 25 WHERE cdProduto = 4"));
+    const auto m = porCodigo(linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(0, 0, 0, false, 0, 9).abre()), "COD");
+    EXPECT_DOUBLE_EQ(num(m[1], "DIFERENCA"), -5);
+    EXPECT_EQ(txt(m[1], "COR"), QStringLiteral("B"));
+    EXPECT_DOUBLE_EQ(num(m[4], "DIFERENCA"), 5);
+    EXPECT_EQ(txt(m[4], "COR"), QStringLiteral("B"));
+    const std::pair<int, QList<int>> faixas[] = {{0, {3}}, {1, {1, 4}}, {2, {2}}};
+    for (const auto& [faixa, esperados] : faixas)
+        EXPECT_EQ(codigosDasLinhas(linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(0, 0, 0, false, 0, faixa).abre()), "COD"),
+                  esperados)
+            << faixa;
+}
+
 TEST_F(Analises, EstoqueContraMinimoEMaximo)
 {
     const std::pair<int, QList<int>> opcoes[] = {{1, {1, 2, 5}}, {2, {4}}, {3, {}}, {0, {1, 2, 4, 5}}};

@@ -104,6 +104,26 @@ TEST_F(Fiscais, IcmsDetalhado)
     EXPECT_TRUE(foraDaJanela.isEmpty());
 }
 
+// One line gathering items of two receipts takes each receipt's own discount share (5,00 of NF1's
+// 10,00 and nothing of NF4's); a line without CFOP comes before the product's CFOP lines on both
+// engines; a cancelled item line counts nowhere.
+TEST_F(Fiscais, IcmsDetalhadoComItensDeDuasNotas)
+{
+    notaEntrada(QStringLiteral("NF4"), QStringLiteral("55"), QStringLiteral("P"), 10, 0, {{1, 2, 5, 10, 12, 0, 0}});
+    notaEntrada(QStringLiteral("NF5"), QStringLiteral("55"), QStringLiteral("P"), 25, 0, {{1, 1, 5, 5, 12, 0, 0}, {4, 1, 20, 20, 18, 0, 0}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET dsCFOP = '1102' WHERE dsLancamento = 'NF5' AND cdProduto = 1"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET dsCancelado = 'S' WHERE dsLancamento = 'NF5' AND cdProduto = 4"));
+    const auto r = icms(0, QStringLiteral("0"));
+    ASSERT_EQ(inteiros(r, "CDPRODUTO"), (QList<int>{1, 1, 3, 4}));
+    EXPECT_TRUE(txt(r[0], "DSCFOP").isEmpty());
+    EXPECT_DOUBLE_EQ(num(r[0], "QTD"), 12);
+    EXPECT_DOUBLE_EQ(num(r[0], "TOTAL_DESCONTO"), 5);
+    EXPECT_DOUBLE_EQ(num(r[0], "VALOR_TOTAL"), 58);
+    EXPECT_EQ(txt(r[1], "DSCFOP"), QStringLiteral("1102"));
+    EXPECT_DOUBLE_EQ(num(r[3], "QTD"), 2.5);
+    EXPECT_DOUBLE_EQ(num(r[3], "BC_ICMS"), 50);
+}
+
 TEST_F(Fiscais, ConferenciaDaNota)
 {
     const auto conferencia = [](const QString& numero, const QString& especie) {

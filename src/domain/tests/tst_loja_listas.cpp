@@ -53,10 +53,13 @@ TEST_F(Listas, ListasDeCadastros)
     EXPECT_EQ(nomesDaLista(vendedores), (L{"JOSE"}));
     EXPECT_EQ(vendedores[0].codigo, 400);
     // The salesperson's post is found in any case.
-    for (const char* cargo : {"Vendedor", "vendedor"}) {
+    for (const char* cargo : {"Vendedor", "vendedor", "VENDEDOR "}) {
         zv::db::executa(db(), QStringLiteral("UPDATE Cargo SET nmCargo = :n WHERE cdCargo = 1"), {{"n", QString::fromLatin1(cargo)}});
         EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getFuncionarios(true)), (L{"JOSE"})) << cargo;
     }
+    // A customer named only with blanks is no entry of the customer lists.
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = '   ' WHERE nmPessoa = 'EMPRESA DOIS'"));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getClientes(false)), (L{"CLIENTE UM", "SEM ENDERECO"}));
     EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getGrupos()), (L{"BEBIDAS", "LIMPEZA"}));
     EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getSubgrupos(-1)), (L{"AGUAS", "REFRIGERANTES", "SABOES"}));
     EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getSubgrupos(1)), (L{"AGUAS", "REFRIGERANTES"}));

@@ -175,7 +175,10 @@ void TADOMinhasConnections::ExceptionHandler(QObject* sender, const std::excepti
         return;
     // The user reads the Portuguese message; the engine's text goes to the error log only.
     RegistraErro(QStringLiteral("TADOMinhasConnections.ExceptionHandler"), zv::detalheDe(erro));
-    if (zv::mensagens().erroRepetir(QStringLiteral("Erro: ") + zv::mensagemDe(erro)) && DModulo) {
+    // A connection that still answers keeps its session: a new one would drop the temporary
+    // tables the open screens keep their typed work in (a receipt's batches).
+    if (zv::mensagens().erroRepetir(QStringLiteral("Erro: ") + zv::mensagemDe(erro)) && DModulo
+        && !DModulo->conexaoResponde()) {
         // Same connection string; when it fails, the reconnection message takes over.
         try {
             zv::db::reconecta(QString::fromLatin1(TDModulo::NomeConexao));

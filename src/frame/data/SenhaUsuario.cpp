@@ -16,7 +16,8 @@
 namespace SenhaUsuario {
 namespace {
 
-const QString FiltroNome = QStringLiteral("zv_fold(dsNome) = zv_fold(:nome)");
+// Blanks at the end of a name do not count, as on the database server the logins were made for.
+const QString FiltroNome = QStringLiteral("zv_fold(RTRIM(dsNome)) = zv_fold(RTRIM(:nome))");
 
 void gravaLog(const QSqlDatabase& db, const QString& evento, const QString& lancamento, int usuario, const QString& opcao)
 {

@@ -46,6 +46,25 @@ TListaCodigos::TListaCodigos(QComboBox* combo, Forma forma)
 {
     setObjectName(QStringLiteral("ListaCodigos"));
     m_combo->setInsertPolicy(QComboBox::NoInsert);
+    // A pick from the drop-down is settled at once; typing is settled when the box is left.
+    connect(m_combo, &QComboBox::activated, this, [this] { anunciaSeMudou(); });
+}
+
+QString TListaCodigos::escolhaAtual() const
+{
+    if (todos())
+        return QStringLiteral("*");
+    const std::optional<int> c = codigo();
+    return c ? QString::number(*c) : QString();
+}
+
+void TListaCodigos::anunciaSeMudou()
+{
+    const QString agora = escolhaAtual();
+    if (agora == m_anunciada)
+        return;
+    m_anunciada = agora;
+    Q_EMIT mudou();
 }
 
 TListaCodigos* TListaCodigos::monta(QWidget* pai, QGridLayout* g, int linha, const char* nomeRotulo, const QString& texto,
@@ -162,6 +181,7 @@ void TListaCodigos::sai()
         return;
     normaliza();
     Q_EMIT saiu();
+    anunciaSeMudou();
 }
 
 bool TListaCodigos::eventFilter(QObject* objeto, QEvent* evento)
@@ -214,6 +234,8 @@ void TListaCodigos::preenche(const Itens& itens, OfereceTodos todos)
         }
     }
     atualizaCodigo();
+    // The lists that depend on this one were filled for what it names now.
+    m_anunciada = escolhaAtual();
 }
 
 int TListaCodigos::indiceExato(const QString& texto) const

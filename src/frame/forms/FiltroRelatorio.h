@@ -117,6 +117,11 @@ public:
 Q_SIGNALS:
     // The user left the combo (after a text naming no entry was turned into "<<TODOS>>").
     void saiu();
+    // The entry the box names is another than when the list was filled or last announced: the
+    // user picked one from the drop-down or from the matches while typing, or typed, erased or
+    // cleared its text and left the box. Once per change, whichever way it was made: the lists that
+    // depend on the choice reload on it.
+    void mudou();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -132,6 +137,11 @@ private:
     // (zv::db::indiceIdentificado: of several, the smallest code); -1 for none.
     int indiceEscolhido() const;
     void atualizaCodigo();
+    // What the box names now ("*" for "<<TODOS>>", the code, or empty) and the announcement of a
+    // change of it.
+    QString escolhaAtual() const;
+    void anunciaSeMudou();
+    QString m_anunciada;
 
     QComboBox* m_combo;
     Forma m_forma;

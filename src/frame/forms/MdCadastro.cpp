@@ -339,7 +339,16 @@ void TFrmMdCadastro::ligaSinais()
     liga(BtnMdUltimo, &TFrmMdCadastro::BtnMdUltimoClick);
     liga(BtnMdSair, &TFrmMdCadastro::BtnMdSairClick);
 
-    connect(PgCtrolMdCadastro, &QTabWidget::currentChanged, this, zv::guardado(this, [this] { PgCtrolMdCadastroChange(); }));
+    m_pagina = PgCtrolMdCadastro->currentWidget();
+    connect(PgCtrolMdCadastro, &QTabWidget::currentChanged, this, zv::guardado(this, [this] {
+        // A page a screen's own page step turns to (a page its right keeps closed) is its step.
+        if (m_mudandoPagina && !m_voltandoPagina)
+            m_pagina = PgCtrolMdCadastro->currentWidget();
+        else if (!deixaOEditadoPelaLista())
+            return;
+        QScopedValueRollback<bool> mudando(m_mudandoPagina, true);
+        PgCtrolMdCadastroChange();
+    }));
     connect(CmbConsulta, &QComboBox::activated, this, zv::guardado(this, [this] {
         CmbConsultaClick();
         AtualizaConsulta();
@@ -891,8 +900,49 @@ void TFrmMdCadastro::TBSheetMdCdRelatorioEnter()
 bool TFrmMdCadastro::dentro(QWidget* w, QWidget* pagina) const { return w && (w == pagina || pagina->isAncestorOf(w)); }
 
 // A page is entered when the focus moves into it from outside.
+bool TFrmMdCadastro::deixaOEditadoPelaLista()
+{
+    if (m_voltandoPagina)
+        return false;
+    QWidget* anterior = m_pagina;
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    m_pagina = pagina;
+    if (pagina != TBSheetMdCadastroConsulta || !editando() || !anterior || anterior == pagina || listaMantemAEdicao())
+        return true;
+    // The record stays in sight while the user answers.
+    voltaAPagina(anterior);
+    const auto resposta = zv::mensagens().perguntaCancela(QStringLiteral("Deseja salvar as alterações?"));
+    if (resposta == zv::Mensagens::Botao::Sim)
+        BtnMdSalvarClick();
+    else if (resposta == zv::Mensagens::Botao::Nao)
+        BtnMdCancelarClick();
+    // Cancelar, or a save that was refused, leaves the record being edited on its page; the save or
+    // the cancel may have gone to the list itself.
+    if (editando() || PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta)
+        return false;
+    voltaAPagina(TBSheetMdCadastroConsulta);
+    return true;
+}
+
+void TFrmMdCadastro::voltaAPagina(QWidget* pagina)
+{
+    {
+        QScopedValueRollback<bool> voltando(m_voltandoPagina, true);
+        PgCtrolMdCadastro->setCurrentWidget(pagina);
+    }
+    m_pagina = pagina;
+    if (pagina != TBSheetMdCadastroDados || !editando())
+        return;
+    // The list page had the focus for a moment and turned the editing buttons off.
+    TrataBotoesPadrao(this, Status == Novo ? Novo : Status == Alterar ? Alterar : Baixa);
+    if (m_focoNosDados && m_focoNosDados->isEnabled() && m_focoNosDados->isVisible())
+        m_focoNosDados->setFocus(Qt::OtherFocusReason);
+}
+
 void TFrmMdCadastro::aoMudarFoco(QWidget* antigo, QWidget* novo)
 {
+    if (dentro(novo, TBSheetMdCadastroDados))
+        m_focoNosDados = novo;
     if (dentro(novo, TBSheetMdCadastroConsulta) && !dentro(antigo, TBSheetMdCadastroConsulta))
         TBSheetMdCadastroConsultaEnter();
     else if (dentro(novo, TBSheetMdCadastroDados) && !dentro(antigo, TBSheetMdCadastroDados))

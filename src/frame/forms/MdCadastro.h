@@ -114,6 +114,9 @@ public:
     void BtnMdUltimoClick();
     void BtnMdSairClick();
     virtual void PgCtrolMdCadastroChange();
+    // A screen whose list page leaves the record being typed as it is (the customer screen) keeps
+    // the edit there; any other asks about it first.
+    virtual bool listaMantemAEdicao() const { return false; }
     virtual void TBSheetMdCadastroConsultaEnter();
     virtual void TBSheetMdCadastroDadosEnter();
     virtual void TBSheetMdCdRelatorioEnter();
@@ -214,6 +217,10 @@ private:
     int linhaNoLugar();
     void aoMudarLinha();
     void aoMudarFoco(QWidget* antigo, QWidget* novo);
+    // The user went to the list page while a record is being edited: asks whether to save it (Sim
+    // saves, Não discards, Cancelar stays on the record). False when the record page stays.
+    bool deixaOEditadoPelaLista();
+    void voltaAPagina(QWidget* pagina);
     void recarregaCampos();
     // The current row read again by its key into the list; false when the statement no longer
     // answers it. Without a key column (or a list) nothing is read: true.
@@ -229,6 +236,10 @@ private:
     std::vector<ListaAuxiliar> m_listasAuxiliares;
     QPointer<QMdiSubWindow> m_janela;
     bool m_jaAtivada = false;
+    QPointer<QWidget> m_pagina;        // the page shown when the pages last changed
+    QPointer<QWidget> m_focoNosDados;  // the last control of the data page that had the focus
+    bool m_voltandoPagina = false;
+    bool m_mudandoPagina = false;      // a page step is running
 
     QString m_campoChave;
     QString m_tagPermissao;

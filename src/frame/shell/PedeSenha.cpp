@@ -301,7 +301,8 @@ void TFrmPedeSenha::ValidaLogin()
     if (!flagCliente.isEmpty()) {
         try {
             zv::db::Transacao tr(db);
-            zv::configuracao::gravaColuna(db, QLatin1String(zv::configuracao::nome::FlagEmpresa), flagCliente);
+            // The flag as the run uses it: its first 50 characters, all the column holds.
+            zv::configuracao::gravaColuna(db, QLatin1String(zv::configuracao::nome::FlagEmpresa), estado.flagEmpresa);
             tr.confirma();
             // Emptied only once the row holds it, so the flag is never lost.
             GravaIniQuillon(QStringLiteral("CLIENTE"), QStringLiteral("flag"), QString());

@@ -749,21 +749,17 @@ TFormPrincipal::Saida TFormPrincipal::ConfirmaSaida(bool backupHabilitado, const
 bool TFormPrincipal::FormCloseQuery()
 {
     const QAction* backup = findChild<QAction*>(QStringLiteral("MiBackup"));
-    switch (ConfirmaSaida(backup && backup->isEnabled(), [this] { abreBackup(); })) {
-    case Saida::Fica:
+    const Saida saida = ConfirmaSaida(backup && backup->isEnabled(), [this] { abreBackup(); });
+    if (saida == Saida::Fica)
         return false;
-    case Saida::SaiSemLimpeza:
-        return true;
-    case Saida::Sai:
-        break;
-    }
-    // Each screen closes as the user would close it: one being edited asks whether to save, and
-    // one that stays open keeps the program running.
+    // On every road out, each screen closes as the user would close it: one being edited asks
+    // whether to save, and one that stays open keeps the program running.
     m_mdi->closeAllSubWindows();
     for (QMdiSubWindow* j : m_mdi->subWindowList())
         if (j->isVisible())
             return false;
-    LimpezaSaida();
+    if (saida == Saida::Sai)
+        LimpezaSaida();
     return true;
 }
 

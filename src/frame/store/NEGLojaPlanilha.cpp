@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -19,7 +20,8 @@
 
 namespace {
 
-enum class TipoColuna { Decimal, Real, Inteiro, Data, Momento, Texto };
+// Indefinido: a computed SQLite column whose first row is empty; its first value decides.
+enum class TipoColuna { Decimal, Real, Inteiro, Data, Momento, Texto, Indefinido };
 
 void abreNoDesktop(const QString& arquivo)
 {
@@ -44,6 +46,8 @@ QString tipoDeclaradoSQLite(const QSqlQuery& q, int coluna)
     return tipo ? QString::fromLatin1(tipo).toUpper() : QString();
 }
 
+TipoColuna tipoDoValor(QMetaType tipo, int idDoMotor);
+
 // How a column is written: NUMERIC/DECIMAL columns as money ("0,00"), floating-point ones with three
 // decimals, integers as integers, the rest as text. PostgreSQL names numeric by its type id (1700);
 // SQLite by the declared type, or by the value for computed columns.
@@ -64,7 +68,16 @@ TipoColuna tipoDe(const QSqlQuery& q, const QSqlField& campo, int coluna)
             return TipoColuna::Momento;
         return TipoColuna::Texto;
     }
-    switch (campo.metaType().id()) {
+    // SQLite types a computed column by its first row's value: an empty one tells nothing yet.
+    if (q.driver() && q.driver()->dbmsType() == QSqlDriver::SQLite && !campo.metaType().isValid())
+        return TipoColuna::Indefinido;
+    return tipoDoValor(campo.metaType(), campo.typeID());
+}
+
+// How a value of this type is written (the engine's type id tells PostgreSQL's numeric apart).
+TipoColuna tipoDoValor(QMetaType tipo, int idDoMotor)
+{
+    switch (tipo.id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -74,7 +87,7 @@ TipoColuna tipoDe(const QSqlQuery& q, const QSqlField& campo, int coluna)
         return TipoColuna::Inteiro;
     case QMetaType::Double:
     case QMetaType::Float:
-        return campo.typeID() == 1700 ? TipoColuna::Decimal : TipoColuna::Real;
+        return idDoMotor == 1700 ? TipoColuna::Decimal : TipoColuna::Real;
     case QMetaType::QDate:
         return TipoColuna::Data;
     case QMetaType::QDateTime:
@@ -178,7 +191,11 @@ void TNEGLoja::ExportarQueryParaArquivo(QSqlQuery& Qry, const QString& arquivo, 
             for (int c = 0; c < registro.count(); ++c) {
                 const QVariant v = Qry.value(c);
                 const bool nulo = v.isNull();
+                if (tipos[c] == TipoColuna::Indefinido && !nulo)
+                    tipos[c] = tipoDoValor(v.metaType(), 0);
                 switch (tipos[c]) {
+                case TipoColuna::Indefinido: // empty so far
+                    break;
                 case TipoColuna::Decimal:
                     e.escreve(linha, c + 1, nulo ? QVariant() : QVariant(v.toDouble()), QStringLiteral("0.00"));
                     largura.mede(c + 1, QString::number(v.toDouble(), 'f', 2));

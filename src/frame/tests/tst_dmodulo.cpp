@@ -1,3 +1,6 @@
+#include <QKeyEvent>
+#include <QScopeGuard>
+#include "platform/ui/FiltroTeclado.h"
 #include "frame/forms/Aguarde.h"
 #include "frame/util/Cifra.h"
 #include "frame/data/DModulo.h"
@@ -163,6 +166,22 @@ TEST_F(Modulo, TratadorGlobalMostraOErroEReconectaComRepetir)
     EXPECT_TRUE(m_dm->conexaoResponde());
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
     zv::defineTratadorErros({});
+}
+
+// "Repetir" after an error on a healthy connection goes on in the same session: what a screen keeps
+// in its temporary tables (the receipt's typed batches) is still there afterwards.
+TEST_F(Modulo, RepetirComConexaoSaudavelGuardaASessao)
+{
+    zv::defineTratadorErros(&TADOMinhasConnections::ExceptionHandler);
+    zv::db::executa(m_dm->Conexao(), QStringLiteral("CREATE TEMP TABLE zv_rascunho (n INTEGER)"));
+    zv::db::executa(m_dm->Conexao(), QStringLiteral("INSERT INTO zv_rascunho (n) VALUES (7)"));
+    mensagens().responde({true});
+    QPushButton b;
+    QObject::connect(&b, &QPushButton::clicked, &b, zv::guardado(&b, [] { throw zv::Erro(QStringLiteral("falhou")); }));
+    b.click();
+    zv::defineTratadorErros({});
+    ASSERT_EQ(mensagens().ultimo(), QStringLiteral("Erro: falhou"));
+    EXPECT_EQ(zv::db::escalar(m_dm->Conexao(), QStringLiteral("SELECT n FROM zv_rascunho")).toInt(), 7);
 }
 
 // A message service that answers "Repetir" and lets the test act when a given text comes up.
@@ -449,6 +468,42 @@ TEST_F(Inicializacao, JanelaPrincipalSoDepoisDoLoginAceito)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!FrmPedeSenha || !FrmPedeSenha->isVisible());
     foto(FormPrincipal, QStringLiteral("inicio-principal.png"));
+}
+
+// The start-up's login by keys alone, as the keyboard hands them to the window in front: "ADM",
+// Enter, the password, Enter (either Enter key) lets the administrator in.
+TEST_F(Inicializacao, LoginPorTeclasNomeEnterSenhaEnter)
+{
+    zv::db::aplicaEsquema(db());
+    ASSERT_TRUE(SenhaUsuario::criaAdministrador(db(), QStringLiteral("2468")));
+    escreveConfSQL(stringConexao());
+    const int login = Inicio::etapas().abreLogin.registra([](TFormPrincipal* p) { AbreLogin(p); });
+    const bool iniciou = Inicio::inicia();
+    Inicio::etapas().abreLogin.remove(login);
+    const auto semEnter = qScopeGuard([] { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); });
+    ASSERT_TRUE(iniciou);
+    ASSERT_TRUE(FrmPedeSenha);
+    QApplication::setActiveWindow(FrmPedeSenha);
+    processa();
+    const auto teclado = [](int k, Qt::KeyboardModifiers mod, const QString& texto) {
+        QWindow* janela = QApplication::focusWindow() ? QApplication::focusWindow() : FrmPedeSenha->windowHandle();
+        QKeyEvent aperta(QEvent::KeyPress, k, mod, texto);
+        QApplication::sendEvent(janela, &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, k, mod, texto);
+        QApplication::sendEvent(janela, &solta);
+        processa();
+    };
+    ASSERT_EQ(QApplication::focusWidget(), FrmPedeSenha->editUsuario());
+    for (QChar c : QStringLiteral("ADM"))
+        teclado(c.unicode(), Qt::NoModifier, QString(c));
+    teclado(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+    ASSERT_EQ(QApplication::focusWidget(), FrmPedeSenha->EditSenha());
+    for (QChar c : QStringLiteral("2468"))
+        teclado(c.unicode(), Qt::NoModifier, QString(c));
+    EXPECT_EQ(FrmPedeSenha->editUsuario()->currentText(), QStringLiteral("ADM"));
+    teclado(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(EstadoLogin().nmUsuario, QStringLiteral("ADM"));
+    EXPECT_TRUE(FormPrincipal);
 }
 
 // The login window is on the screen before the database opens, empty; it reads the database (the

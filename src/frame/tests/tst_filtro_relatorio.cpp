@@ -356,3 +356,56 @@ TEST_F(ListasPadrao, MesmoNomePeloCodigo)
     for (const auto& c : casos)
         EXPECT_EQ(c.ler(db()), c.esperado) << c.lista;
 }
+
+// Every way of changing a picker's choice announces it once, as the lists that depend on it need:
+// a pick from the drop-down, a pick from the matches while typing, a name typed and the box left,
+// Backspace over the name, the text cleared; leaving again with the same choice, or the list filled
+// again by the screen, announces nothing.
+TEST_F(FiltroRelatorio, CadaEscolhaMudadaAnunciadaUmaVez)
+{
+    TListaCodigos* lista = TListaCodigos::criaEscolha(&tela, "cbxGrupo");
+    QComboBox* c = lista->combo();
+    static_cast<QVBoxLayout*>(tela.layout())->addWidget(c);
+    lista->preenche(Cores);
+    mostra();
+    QList<QString> anuncios;
+    QObject::connect(lista, &TListaCodigos::mudou, [&] {
+        anuncios << (lista->todos() ? QStringLiteral("*") : QString::number(lista->codigoOu(-1)));
+    });
+    const auto sai = [&] {
+        outro->setFocus();
+        processa();
+    };
+    struct Passo {
+        const char* nome;
+        std::function<void()> faz;
+        QList<QString> esperado;
+    };
+    const std::vector<Passo> passos = {
+        {"escolha na lista", [&] { c->setFocus(); processa(); c->setCurrentIndex(1); Q_EMIT c->activated(1); }, {QStringLiteral("3")}},
+        {"sai sem mudar", sai, {}},
+        {"nome digitado e Tab", [&] { digitaSobre(c, QStringLiteral("AZUL | 7")); c->completer()->popup()->hide(); sai(); },
+         {QStringLiteral("7")}},
+        {"sugestao escolhida", [&] {
+             digitaSobre(c, QStringLiteral("VER"));
+             QAbstractItemView* sugestoes = c->completer()->popup();
+             ASSERT_TRUE(sugestoes->isVisible());
+             tecla(sugestoes, Qt::Key_Down);
+             tecla(sugestoes, Qt::Key_Return);
+             sai();
+         }, {QStringLiteral("3")}},
+        {"Backspace", [&] { c->setFocus(); processa(); c->lineEdit()->end(false); tecla(c, Qt::Key_Backspace); sai(); },
+         {QStringLiteral("*")}},
+        {"nome de novo", [&] { digitaSobre(c, QStringLiteral("VERDE | 3")); c->completer()->popup()->hide(); sai(); },
+         {QStringLiteral("3")}},
+        {"texto apagado", [&] { c->setFocus(); processa(); c->lineEdit()->selectAll(); tecla(c, Qt::Key_Delete); sai(); },
+         {QStringLiteral("*")}},
+        {"lista preenchida de novo", [&] { lista->preenche(Cores); }, {}},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        anuncios.clear();
+        p.faz();
+        EXPECT_EQ(anuncios, p.esperado);
+    }
+}

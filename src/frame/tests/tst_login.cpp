@@ -1,3 +1,7 @@
+#include "platform/ui/FiltroTeclado.h"
+#include <QScopeGuard>
+#include <QKeyEvent>
+#include <QWindow>
 #include "frame/session/CatalogoPermissoes.h"
 #include "frame/util/Cifra.h"
 #include "frame/data/LogEventos.h"
@@ -259,6 +263,43 @@ TEST_F(LoginTeste, TresSenhasErradasFechamOPrograma)
         EXPECT_FALSE(log.contains(QLatin1String(s))) << s;
 }
 
+// The login by keys alone, as the keyboard sends them to the window: the user's name, Enter (the
+// keypad's), the password, Enter.
+TEST_F(LoginTeste, NomeEnterSenhaEnterEntra)
+{
+    zv::FiltroTeclado::instala();
+    const auto semEnter = qScopeGuard([] { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); });
+    usuario(QStringLiteral("ADM"), SenhaUsuario::geraHash(QStringLiteral("senha")), 1);
+    permissao(QStringLiteral("ADM"), 11, QStringLiteral("NAEI"));
+    TFrmPedeSenha* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    QApplication::setActiveWindow(tela);
+    tela->editUsuario()->setFocus();
+    zv::teste::processa();
+    const auto teclado = [&](int k, Qt::KeyboardModifiers mod, const QString& texto) {
+        // To the window, which hands them to the focused control or to a list that popped up.
+        QWindow* janela = QApplication::focusWindow() ? QApplication::focusWindow() : tela->windowHandle();
+        QKeyEvent aperta(QEvent::KeyPress, k, mod, texto);
+        QApplication::sendEvent(janela, &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, k, mod, texto);
+        QApplication::sendEvent(janela, &solta);
+        zv::teste::processa();
+    };
+    const auto escreve = [&](const QString& t) {
+        for (QChar c : t)
+            teclado(c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    };
+    escreve(QStringLiteral("ADM"));
+    teclado(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+    ASSERT_EQ(QApplication::focusWidget(), tela->EditSenha());
+    escreve(QStringLiteral("senha"));
+    EXPECT_EQ(tela->editUsuario()->currentText(), QStringLiteral("ADM"));
+    teclado(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(loginFechado());
+    EXPECT_EQ(EstadoLogin().cdUsuario, QStringLiteral("1"));
+    EXPECT_TRUE(mensagens().textos().filter(QStringLiteral("Negado")).isEmpty());
+}
+
 // A returning user whose password is still the legacy six-character form types his eight: he is
 // in, the stored value becomes a hash of what he typed, and the same typing lets him in again.
 TEST_F(LoginTeste, SenhaLegadaAceitaUmaVezERegravadaComoHash)
@@ -307,6 +348,20 @@ TEST_F(LoginTeste, CodigoLongoDoUsuarioInteiro)
     ASSERT_TRUE(loginFechado()) << mensagens().ultimo().toStdString();
     EXPECT_EQ(EstadoLogin().cdUsuario, QStringLiteral("1234567"));
     EXPECT_EQ(EstadoLogin().codigoUsuario(), 1234567);
+}
+
+// A blank typed after the name (the upper-case box keeps it) is no other user: MARIA is in with her
+// rights.
+TEST_F(LoginTeste, BrancoDepoisDoNomeEntraComoOUsuario)
+{
+    usuario(QStringLiteral("MARIA"), SenhaUsuario::geraHash(QStringLiteral("1357")), 5);
+    permissao(QStringLiteral("MARIA"), 11, QStringLiteral("NAEI"));
+    TFrmPedeSenha* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    entra(tela, QStringLiteral("MARIA "), QStringLiteral("1357"));
+    ASSERT_TRUE(loginFechado()) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(EstadoLogin().cdUsuario, QStringLiteral("5"));
+    EXPECT_FALSE(EstadoLogin().Permissoes[0][0].isEmpty());
 }
 
 TEST_F(LoginTeste, VetorGuardaAs900PrimeirasLinhasEExigeAlgumDireito)
@@ -415,6 +470,24 @@ TEST_F(LoginTeste, AvisosEEfeitosDoLogin)
     EXPECT_EQ(EstadoLogin().FlagMatrizFilial, QStringLiteral("MATRIZ"));
     EXPECT_EQ(EstadoLogin().FlagEtiqueta, QStringLiteral("ZEBRA"));
     EXPECT_EQ(zv::db::nomeBanco(m_dm->abreConexaoWEB()), zv::db::nomeBanco(db()));
+}
+
+// A company flag longer than the configuration holds: its first 50 characters reach the
+// configuration, the file's key is emptied and the run knows the flag.
+TEST_F(LoginTeste, FlagLongoDaEmpresaGuardaOs50Primeiros)
+{
+    const QString flag = QString(55, QLatin1Char('F')) + QStringLiteral("12345");
+    zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))).grava(QStringLiteral("CLIENTE"), QStringLiteral("flag"), flag);
+    usuario(QStringLiteral("CAIO"), SenhaUsuario::geraHash(QStringLiteral("8642")), 4);
+    permissao(QStringLiteral("CAIO"), 32, QStringLiteral("A"));
+    TFrmPedeSenha* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    entra(tela, QStringLiteral("CAIO"), QStringLiteral("8642"));
+    ASSERT_TRUE(loginFechado());
+    EXPECT_EQ(um(QStringLiteral("SELECT campo_19 FROM Configuracao")).toString(), flag.left(50));
+    EXPECT_EQ(zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))).le(QStringLiteral("CLIENTE"), QStringLiteral("flag")),
+              QString());
+    EXPECT_EQ(EstadoLogin().flagEmpresa, flag.left(50));
 }
 
 TEST(EstadoDoLogin, CopiaCortaEConverteAConfiguracao)

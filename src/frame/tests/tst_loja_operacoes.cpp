@@ -105,6 +105,25 @@ TEST_F(Operacoes, ExportacaoParaPlanilha)
     TNEGLoja::defineAbridorPlanilha({});
 }
 
+// A computed column whose first row is empty (a product without orders in a LEFT JOIN total) is
+// still a number column: the later rows are numbers, on both engines.
+TEST_F(Operacoes, ColunaCalculadaQueComecaVaziaSaiComoNumero)
+{
+    semeiaCadastros();
+    zv::db::Consulta q(db(), QStringLiteral("SELECT P.cdProduto, CASE WHEN P.cdProduto = 1 THEN NULL ELSE P.vlPreco * 1.5 END AS CALC, "
+                                            "CASE WHEN P.cdProduto = 1 THEN NULL ELSE P.cdProduto * 2 END AS DOBRO "
+                                            "FROM Produto P WHERE P.cdProduto IN (1, 4) ORDER BY P.cdProduto"));
+    q.executa();
+    const QString arquivo = QDir(pasta()).filePath(QStringLiteral("calculada.xlsx"));
+    TNEGLoja::ExportarQueryParaArquivo(q.query(), arquivo, false, QStringLiteral("Calculada"), false, QString());
+    zv::planilha::LeitorXlsx l(arquivo);
+    ASSERT_EQ(l.ultimaLinha(), 2);
+    EXPECT_TRUE(l.valor(1, 2).isNull());
+    EXPECT_EQ(l.valor(2, 2).typeId(), QMetaType::Double) << l.texto(2, 2).toStdString();
+    EXPECT_EQ(l.valor(2, 3).typeId(), QMetaType::Double) << l.texto(2, 3).toStdString();
+    EXPECT_DOUBLE_EQ(l.valor(2, 3).toDouble(), 8);
+}
+
 TEST(LojaTextos, CopyCampo)
 {
     const QString t = QStringLiteral("a; b ;c");

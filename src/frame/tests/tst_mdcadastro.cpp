@@ -32,6 +32,8 @@
 #include <QSet>
 #include <QSqlQueryModel>
 #include <QStyleOptionViewItem>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -681,6 +683,114 @@ TEST_F(Cadastro, FecharDuranteAEdicaoPerguntaSeSalva)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(t.isNull());
     }
+}
+
+// A click on the list tab while a record is being typed asks about it, as closing does: Cancelar
+// stays on the record with what was typed, Não discards it, Sim saves it; then the list.
+TEST_F(Cadastro, AbaDaListaDuranteAEdicaoPerguntaSeSalva)
+{
+    using B = zv::Mensagens::Botao;
+    struct Caso {
+        const char* nome;
+        B resposta;
+        bool naLista;
+        int pessoas;
+    };
+    const Caso casos[] = {
+        {"Cancelar fica no registro", B::Cancelar, false, 3},
+        {"Não descarta", B::Nao, true, 3},
+        {"Sim salva", B::Sim, true, 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        paginaDados();
+        clica(botao("BtnMdNovo"));
+        digita(m_tela->EdtNome, QStringLiteral("Beatriz Reis"));
+        digita(m_tela->EdtCidade, QStringLiteral("Toledo"));
+        mensagens().limpa();
+        mensagens().responde({c.resposta});
+        QTabBar* abas = m_tela->PgCtrolMdCadastro->tabBar();
+        const QPoint p = abas->tabRect(m_tela->PgCtrolMdCadastro->indexOf(m_tela->TBSheetMdCadastroConsulta)).center();
+        QMouseEvent aperta(QEvent::MouseButtonPress, p, abas->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(abas, &aperta);
+        QMouseEvent solta(QEvent::MouseButtonRelease, p, abas->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(abas, &solta);
+        processa();
+        ASSERT_FALSE(mensagens().registros().empty());
+        EXPECT_EQ(mensagens().registros().front().texto, QStringLiteral("Deseja salvar as alterações?"));
+        EXPECT_TRUE(mensagens().registros().front().comCancelar);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), c.pessoas);
+        EXPECT_EQ(m_tela->PgCtrolMdCadastro->currentWidget(),
+                  c.naLista ? m_tela->TBSheetMdCadastroConsulta : m_tela->TBSheetMdCadastroDados);
+        if (!c.naLista) {
+            EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+            EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Beatriz Reis"));
+            EXPECT_EQ(m_tela->EdtCidade->text(), QStringLiteral("Toledo"));
+            EXPECT_TRUE(botao("BtnMdSalvar")->isEnabled());
+            clica(botao("BtnMdCancelar"));
+        } else {
+            EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+        }
+    }
+}
+
+namespace {
+// A screen whose page step sends the user to the list (a page his right keeps closed).
+class TFrmCdExemploRedireciona : public TFrmCdExemplo {
+protected:
+    void PgCtrolMdCadastroChange() override
+    {
+        if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio) {
+            PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+            return;
+        }
+        TFrmCdExemplo::PgCtrolMdCadastroChange();
+    }
+};
+} // namespace
+
+// A screen's own step that turns to the list is the screen's: no question, and the list then
+// works as the screen's rule says.
+TEST_F(Cadastro, PassoDaPropriaTelaParaAListaNaoPergunta)
+{
+    QPointer<TFrmCdExemploRedireciona> t = new TFrmCdExemploRedireciona;
+    t->mostra();
+    processa();
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    t->Status = TFrmMdCadastro::Novo;
+    mensagens().limpa();
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    processa();
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroConsulta);
+    EXPECT_EQ(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+    t->fecha();
+}
+
+// Tab to Salvar and Enter saves, as Space does; Enter on Cancelar cancels.
+TEST_F(Cadastro, EnterNoBotaoComFocoOPressiona)
+{
+    zv::FiltroTeclado::instala();
+    const auto semEnter = qScopeGuard([] { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); });
+    paginaDados();
+    clica(botao("BtnMdNovo"));
+    digita(m_tela->EdtNome, QStringLiteral("Beatriz Reis"));
+    botao("BtnMdSalvar")->setFocus(Qt::TabFocusReason);
+    processa();
+    mensagens().limpa();
+    tecla(botao("BtnMdSalvar"), Qt::Key_Return);
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa WHERE nmPessoa = 'Beatriz Reis'")).toInt(), 1);
+
+    clica(botao("BtnMdAlterar"));
+    digita(m_tela->EdtCidade, QStringLiteral("Cascavel"));
+    botao("BtnMdCancelar")->setFocus(Qt::TabFocusReason);
+    processa();
+    tecla(botao("BtnMdCancelar"), Qt::Key_Enter, Qt::KeypadModifier);
+    processa();
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa WHERE dsCidade = 'Cascavel'")).toInt(), 0);
 }
 
 TEST_F(Cadastro, ListasAuxiliaresRecarregamQuandoAJanelaVoltaAFicarAtiva)

@@ -135,6 +135,29 @@ TEST_F(Saida, ConfirmacaoPadraoNaoEJanelaEmEdicaoPodeSegurarOPrograma)
     EXPECT_TRUE(t.isNull());
 }
 
+// In the evening a user without the backup right is told "Acesso Negado!" and the program may end,
+// but a screen in the middle of a record still asks first, and Cancelar keeps everything open.
+TEST_F(Saida, AcessoNegadoAindaPerguntaPelaTelaEmEdicao)
+{
+    using B = zv::Mensagens::Botao;
+    tela(QStringLiteral("MiBackup"));
+    hora(QTime(17, 30));
+    QPointer<TFrmMdCadastro> t = new TFrmMdCadastro;
+    t->mostra();
+    processa();
+    t->Status = TFrmMdCadastro::Novo;
+
+    mensagens().responde({B::Cancelar});
+    EXPECT_FALSE(p->close());
+    EXPECT_EQ(mensagens().textos(), (QStringList{Negado, QStringLiteral("Deseja salvar as alterações antes de fechar?")}));
+    ASSERT_FALSE(t.isNull());
+    EXPECT_TRUE(t->isVisible());
+
+    mensagens().limpa();
+    mensagens().responde({B::Nao});
+    EXPECT_TRUE(p->close());
+}
+
 TEST_F(Saida, TresTentativasFechamSemPerguntar)
 {
     tela(QStringLiteral("MiBackup"));

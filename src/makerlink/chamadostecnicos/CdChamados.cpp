@@ -123,8 +123,8 @@ void TFrmCdChamados::montaDados()
     CBTipoSaida = lista(d, "CBTipoSaida");
     CBTipoSaida->addItems({QStringLiteral("Consumo"), QStringLiteral("Venda")});
     CBTipoSaida->setCurrentIndex(-1);
-    BTnIncluir = BotaoTela(d, "BTnIncluir", QStringLiteral("&Incluir"));
-    BTnExcluir = BotaoTela(d, "BTnExcluir", QStringLiteral("&Excluir"));
+    BTnIncluir = BotaoTela(d, "BTnIncluir", QStringLiteral("Incl&uir"));
+    BTnExcluir = BotaoTela(d, "BTnExcluir", QStringLiteral("Excluir"));
     CheckBox1 = new QCheckBox(QStringLiteral("&Gera financeiro?"), d);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     EdtValorChamado = campoTexto(d, "EdtValorChamado");

@@ -197,6 +197,7 @@ Resultado ModeloChamado::salva(const TLinhaChamado& c, const QString& nmTecnico,
     case EstadoChamado::Baixa: {
         TBaixaChamado b;
         b.cdChamado = c.cdChamado;
+        b.dsCausa = c.dsCausa;
         b.solucao = c.solucao;
         b.dtChegada = c.dtChegada;
         b.hrChegada = c.hrChegada;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTextCursor>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -206,6 +207,29 @@ TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
 } // namespace
 
 namespace {
+
+// The settle stores the requested service as the technician left it on the screen.
+TEST_F(ChamadoTecTela, BaixaGuardaOServicoSolicitadoEditado)
+{
+    TFrmCdChamados* t = chamadoEmAlteracao();
+    ASSERT_NE(t, nullptr);
+    clica(t->BtnMdCancelar);
+    permite(823, QStringLiteral("B"));
+    clica(t->BtnBaixa);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Baixa) << mensagens().textos().join('|').toStdString();
+    t->MMcausa->moveCursor(QTextCursor::End);
+    digita(t->MMcausa, QStringLiteral(" e display apagado"));
+    t->MMSolucao->setPlainText(QStringLiteral("Fonte trocada"));
+    t->EdtDataChegada->setText(QStringLiteral("01/06/2026"));
+    t->EdtHoraChegada->setText(QStringLiteral("14:10:00"));
+    t->EdtDataSaida->setText(QStringLiteral("01/06/2026"));
+    t->EdtHoraSaida->setText(QStringLiteral("15:00:00"));
+    mensagens().limpa();
+    clica(t->BtnMdSalvar);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Baixa Ok!"))) << mensagens().textos().join('|').toStdString();
+    EXPECT_EQ(um("SELECT dsCausa FROM Chamado WHERE cdChamado = 1").toString(), QStringLiteral("Balança não liga e display apagado"));
+    EXPECT_EQ(um("SELECT dsStatus FROM Chamado WHERE cdChamado = 1").toString(), QStringLiteral("F"));
+}
 
 // A customer without a customer type leaves "Tipo de contrato" empty: the new call stops at the
 // required-field check and nothing is written.

@@ -53,7 +53,7 @@ TFrmPagar::TFrmPagar(QWidget* parent) : TFrmMdContas(parent)
     setObjectName(QStringLiteral("FrmPagar"));
     setWindowTitle(QStringLiteral("Contas a Pagar / Pagas"));
     montaDadosPagar();
-    BitBtn1 = new QPushButton(QStringLiteral("&Baixas2..."), this);
+    BitBtn1 = new QPushButton(QStringLiteral("Baixas&2..."), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Dá baixa em todos os documentos que tem o mesmo dia de vencimento de uma só vez"));
     BitBtn1->setEnabled(false);

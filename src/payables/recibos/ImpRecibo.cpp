@@ -282,7 +282,19 @@ void TfrmRecibo::emite()
         return;
     }
     EdtValorExit();
-    const EntradaPessoa pessoa = leEntradaPessoa(cliente);
+    EntradaPessoa pessoa = leEntradaPessoa(cliente);
+    // A registered customer's name typed whole (not picked) is that customer: the receipt is his,
+    // numbered and stored, and the box shows his entry.
+    if (!pessoa.temCodigo) {
+        identificaPessoa(db(), pessoa);
+        if (pessoa.temCodigo) {
+            for (int i = 0; i < CbxNome->count(); ++i)
+                if (leEntradaPessoa(CbxNome->itemText(i)).codigo == pessoa.codigo) {
+                    CbxNome->setCurrentIndex(i);
+                    break;
+                }
+        }
+    }
     // The receipt names the person it is stored for: a code finds its person or is refused.
     const QString nome = nomeDaEntrada(pessoa);
     if (nome.isEmpty()) {

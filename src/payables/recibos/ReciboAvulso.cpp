@@ -9,6 +9,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 #include "platform/db/Transacao.h"
 #include "receivables/recibos/ReciboBaixa.h"
 
@@ -44,6 +45,20 @@ EntradaPessoa leEntradaPessoa(const QString& texto)
         e.temCodigo = ok;
     }
     return e;
+}
+
+void identificaPessoa(const QSqlDatabase& db, EntradaPessoa& e)
+{
+    if (e.temCodigo || e.nome.isEmpty())
+        return;
+    const zv::db::TextoIdentifica nome(QStringLiteral("nmPessoa"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE ") + nome.condicao() + QStringLiteral(" ORDER BY ")
+                               + nome.ordem(QStringLiteral("cdPessoa")) + QStringLiteral(" LIMIT 1"));
+    nome.liga(q, e.nome).executa();
+    if (q.proxima()) {
+        e.codigo = q.valor(0).toInt();
+        e.temCodigo = true;
+    }
 }
 
 QString nomeDaEntrada(const EntradaPessoa& e)

@@ -28,6 +28,10 @@ struct EntradaPessoa {
     bool temCodigo = false;
 };
 EntradaPessoa leEntradaPessoa(const QString& texto);
+// A name typed without its code names the registered person of that name, as every look-up of a
+// stored name: the exact name first, else one alike but for case and accents, the smallest code of
+// several. The entry is left without a code when no person has the name.
+void identificaPessoa(const QSqlDatabase& db, EntradaPessoa& e);
 // The name the receipt prints for an entry: with a code, the person's own registered name (a name
 // edited beside a code does not print over that person's receipt), empty when no person has the
 // code; a typed name without a code as typed.

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -187,6 +189,25 @@ TEST_F(TelaRecibo, AssinanteEClienteDigitado)
     EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 123.456.789-01")});
     EXPECT_EQ(um(u("SELECT COUNT(*) FROM Recibo")).toInt(), 0);
     EXPECT_EQ(eventos().size(), 1);
+}
+
+// A registered customer's whole name typed (in any case), not picked from the matches, then Tab:
+// the receipt is his, numbered and stored, and the log names him.
+TEST_F(TelaRecibo, NomeDeClienteDigitadoEOCliente)
+{
+    TfrmRecibo* t = abre();
+    ASSERT_TRUE(t);
+    digitaSobre(t->CbxNome, u("cliente y"));
+    t->CbxNome->completer()->popup()->hide();
+    tecla(t->CbxNome, Qt::Key_Tab);
+    t->EdtValor->setText(u("10"));
+    t->EdtValorExit();
+    mensagens().responde({false});
+    const auto m = imprime(t, QString());
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->textosDe(u("QRLblNr")).join(QString()).isEmpty());
+    EXPECT_EQ(coluna(u("SELECT CAST(cdPessoa AS VARCHAR(5)) FROM Recibo")), QStringList{u("21")});
+    EXPECT_EQ(eventos().last(), u("Impressão de recibo, Cliente: CLIENTE Y | 21 Referente à ||25|7"));
 }
 
 // A name typed beside a person's code is not that person's name: the receipt stored for FORNECEDOR X

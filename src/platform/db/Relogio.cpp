@@ -47,7 +47,8 @@ QDateTime Relogio::agoraServidor(const QSqlDatabase& db)
     }
     if (ehSQLite(db))
         return QDateTime::currentDateTime();
-    const QVariant v = escalar(db, QStringLiteral("SELECT zv_agora()"));
+    // The clock at the call: within a transaction zv_agora() answers the moment it began.
+    const QVariant v = escalar(db, QStringLiteral("SELECT CAST(clock_timestamp() AS timestamp(3))"));
     return v.toDateTime();
 }
 

@@ -348,6 +348,14 @@ TEST_F(Banco, RelogioDoServidor)
     Relogio::libera();
     EXPECT_TRUE(Relogio::agoraServidor(db()).isValid());
     EXPECT_EQ(Relogio::horaServidor(db()).size(), 8);
+    // Inside a transaction open for a while the server's time is the time of the call, not the
+    // moment the transaction began (a log row written late in a long save).
+    if (!emPostgres())
+        return;
+    zv::db::Transacao t(db());
+    const QDateTime inicio = escalar(db(), QStringLiteral("SELECT CAST(localtimestamp(3) AS timestamp)")).toDateTime();
+    escalar(db(), QStringLiteral("SELECT CAST(pg_sleep(0.05) AS text)"));
+    EXPECT_GE(inicio.msecsTo(Relogio::agoraServidor(db())), 50);
 }
 
 // A value with ';', quotes or spaces at its ends (a password, a folder name) comes back whole and

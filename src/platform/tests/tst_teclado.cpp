@@ -7,6 +7,11 @@
 #include "platform/ui/Mensagens.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -18,6 +23,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -209,4 +215,139 @@ TEST_F(Teclado, DicaFicaOTempoDoPrograma)
     EXPECT_EQ(comum->toolTipDuration(), 500000);
     EXPECT_EQ(propria->toolTipDuration(), 2000);
     QToolTip::hideText();
+}
+
+// Enter moves on from every kind of box the screens use, with either Enter key, and the box still
+// takes what was typed; Enter on a focused button presses it as Space does, then moves on.
+TEST_F(Teclado, EnterPassaAdianteEmTodoTipoDeCaixa)
+{
+    zv::FiltroTeclado::instala();
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*()> cria;
+        QString digitado;
+        std::function<QString(QWidget*)> valor;
+        QString esperado;
+    };
+    const auto texto = [](QWidget* w) { return qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w)->currentText()
+                                                                          : qobject_cast<QLineEdit*>(w)->text(); };
+    const std::vector<Caso> casos = {
+        {"line edit", [] { return new QLineEdit; }, QStringLiteral("ABC"), texto, QStringLiteral("ABC")},
+        {"editable combo", [] {
+             auto* c = new QComboBox;
+             c->setEditable(true);
+             c->addItems({QStringLiteral("ADM"), QStringLiteral("MARIA")});
+             c->setCurrentIndex(-1);
+             return c;
+         }, QStringLiteral("MARIA"), texto, QStringLiteral("MARIA")},
+        {"editable combo with validator", [] {
+             auto* c = new QComboBox;
+             c->setEditable(true);
+             c->setInsertPolicy(QComboBox::NoInsert);
+             c->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Z ]*")), c));
+             c->addItems({QStringLiteral("ADM"), QStringLiteral("MARIA")});
+             c->setCurrentIndex(-1);
+             c->setEditText(QString());
+             return c;
+         }, QStringLiteral("ADM"), texto, QStringLiteral("ADM")},
+        {"editable combo with completer", [] {
+             auto* c = new QComboBox;
+             c->setEditable(true);
+             c->addItems({QStringLiteral("ADM"), QStringLiteral("MARIA")});
+             c->setCompleter(new QCompleter(QStringList{QStringLiteral("ADM"), QStringLiteral("MARIA")}, c));
+             c->setCurrentIndex(-1);
+             return c;
+         }, QStringLiteral("MA"), texto, QStringLiteral("MA")},
+        {"line edit with completer", [] {
+             auto* e = new QLineEdit;
+             e->setCompleter(new QCompleter(QStringList{QStringLiteral("ADM"), QStringLiteral("MARIA")}, e));
+             return e;
+         }, QStringLiteral("MA"), texto, QStringLiteral("MA")},
+        {"spin box", [] { return new QSpinBox; }, QStringLiteral("7"),
+         [](QWidget* w) { return QString::number(qobject_cast<QSpinBox*>(w)->value()); }, QStringLiteral("7")},
+        {"number box", [] { return new QDoubleSpinBox; }, QStringLiteral("3"),
+         [](QWidget* w) { return QString::number(qobject_cast<QDoubleSpinBox*>(w)->value()); }, QStringLiteral("3")},
+        {"date box", [] {
+             auto* d = new QDateEdit(QDate(2026, 3, 16));
+             d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+             return d;
+         }, QString(), [](QWidget* w) { return qobject_cast<QDateEdit*>(w)->date().toString(Qt::ISODate); },
+         QStringLiteral("2026-03-16")},
+    };
+    for (int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (tecla == Qt::Key_Enter ? " (keypad)" : ""));
+            QWidget tela;
+            auto* v = new QVBoxLayout(&tela);
+            QWidget* caixa = c.cria();
+            auto* seguinte = new QLineEdit;
+            v->addWidget(caixa);
+            v->addWidget(seguinte);
+            tela.show();
+            QApplication::setActiveWindow(&tela);
+            caixa->setFocus();
+            processa();
+            if (auto* numero = qobject_cast<QAbstractSpinBox*>(caixa))
+                numero->selectAll(); // as the focus coming by Tab leaves it
+            if (!c.digitado.isEmpty())
+                digita(caixa, c.digitado);
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            zv::teste::tecla(foco, tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            processa();
+            // A completer's list that came up takes the Enter and closes; the next one moves on.
+            if (QApplication::focusWidget() != seguinte && QApplication::focusWidget())
+                zv::teste::tecla(QApplication::focusWidget(), tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            processa();
+            EXPECT_EQ(QApplication::focusWidget(), seguinte);
+            EXPECT_EQ(c.valor(caixa), c.esperado);
+        }
+    }
+
+    // A grid cell being edited: Enter keeps what was typed and moves to the next cell.
+    {
+        QWidget tela;
+        auto* v = new QVBoxLayout(&tela);
+        auto* grade = new QTableWidget(2, 2);
+        v->addWidget(grade);
+        tela.show();
+        QApplication::setActiveWindow(&tela);
+        grade->setFocus();
+        grade->setCurrentCell(0, 0);
+        processa();
+        grade->editItem(grade->item(0, 0) ? grade->item(0, 0) : (grade->setItem(0, 0, new QTableWidgetItem), grade->item(0, 0)));
+        processa();
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grade);
+        digita(editor, QStringLiteral("5"));
+        zv::teste::tecla(QApplication::focusWidget(), Qt::Key_Return);
+        processa();
+        EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("5"));
+        EXPECT_EQ(grade->currentColumn(), 1);
+        EXPECT_EQ(grade->currentRow(), 0);
+    }
+
+    // A button outside a dialog: Enter presses it once and the focus moves on.
+    QWidget tela;
+    auto* v = new QVBoxLayout(&tela);
+    auto* salvar = new QPushButton(QStringLiteral("&Salvar"));
+    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"));
+    v->addWidget(salvar);
+    v->addWidget(cancelar);
+    int salvos = 0, cancelados = 0;
+    QObject::connect(salvar, &QPushButton::clicked, [&] { ++salvos; });
+    QObject::connect(cancelar, &QPushButton::clicked, [&] { ++cancelados; });
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    salvar->setFocus();
+    processa();
+    zv::teste::tecla(salvar, Qt::Key_Return);
+    processa();
+    EXPECT_EQ(salvos, 1);
+    EXPECT_EQ(cancelados, 0);
+    EXPECT_EQ(QApplication::focusWidget(), cancelar);
+    zv::teste::tecla(cancelar, Qt::Key_Enter, Qt::KeypadModifier);
+    processa();
+    EXPECT_EQ(salvos, 1);
+    EXPECT_EQ(cancelados, 1);
 }

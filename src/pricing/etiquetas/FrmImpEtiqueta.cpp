@@ -62,7 +62,7 @@ TFrmImpEtiqueta::TFrmImpEtiqueta(QWidget* parent)
     BtnGeraTexto->setToolTip(QStringLiteral("Gera o layout das etiquetas"));
     BtnClientes = botao("BtnClientes", QStringLiteral("&Clientes"));
     BtnClientes->setToolTip(QStringLiteral("Gera o layout das etiquetas"));
-    BtnTlp = botao("BtnTlp", QStringLiteral("&TLP 2844"));
+    BtnTlp = botao("BtnTlp", QStringLiteral("TLP 2&844"));
     BtnTlp->setToolTip(QStringLiteral("Gera o layout das etiquetas para a impressora Intermec Easy Coder C4"));
     BtnSalvaTexto = botao("BtnSalvaTexto", QStringLiteral("Sa&lva Texto"));
     BtnSalvaTexto->setToolTip(QStringLiteral("Salva o layout das etiquetas"));

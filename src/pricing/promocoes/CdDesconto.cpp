@@ -310,7 +310,7 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     li->addWidget(CbxExportarExcel);
     li->addStretch();
 
-    BtnMdLancar = new QPushButton(QStringLiteral("&Atualizar"), PnlMoBotoes);
+    BtnMdLancar = new QPushButton(QStringLiteral("At&ualizar"), PnlMoBotoes);
     BtnMdLancar->setObjectName(QStringLiteral("BtnMdLancar"));
     BtnMdLancar->setToolTip(QStringLiteral("Atualizar a lista de produtos"));
     BtnMdLancar->setEnabled(false);

@@ -120,7 +120,7 @@ void TFrmPedCompra::montaTela()
     BtnAprazo = BotaoTela(this, "BtnAprazo", QStringLiteral("&Excluir"));
     BtnCheque = BotaoTela(this, "BtnCheque", QStringLiteral("Baixa Total"));
     BtnCartao = BotaoTela(this, "BtnCartao", QStringLiteral("Baixa &Parcial"));
-    BtnMdImprimir = BotaoTela(this, "BtnMdImprimir", QStringLiteral("&Romaneio"));
+    BtnMdImprimir = BotaoTela(this, "BtnMdImprimir", QStringLiteral("R&omaneio"));
     SBF5 = BotaoTela(this, "SBF5", QStringLiteral("&Atualiza F5"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     for (QPushButton* b : {BtnConfirmar, BtnCancelar, BtnAprazo, BtnCheque, BtnCartao, BtnMdImprimir, SBF5, BtnSair})

@@ -1,4 +1,5 @@
 #include "purchasing/orders/ItensPedidosCompra.h"
+#include "platform/ui/Guarda.h"
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FiltroRelatorio.h"
@@ -246,6 +247,33 @@ void TFrmItensPedidosCompra::FornecedorChange()
     MontaConsultaItens();
 }
 
+void TFrmItensPedidosCompra::assentaFornecedor(bool porEnter)
+{
+    // A code of no supplier (0 or a text) stands for "<<TODOS>>".
+    TListaCodigos* fornecedores = TListaCodigos::de(CbxFornecedor);
+    const int codigo = EdtCdFornecedor->text().toInt();
+    bool achou = !EdtCdFornecedor->text().isEmpty();
+    if (achou && codigo == 0) {
+        // "<<TODOS>>" lists every supplier's items: no code is left to filter by.
+        fornecedores->escolheTodos();
+        EdtCdFornecedor->clear();
+    } else if (achou) {
+        achou = fornecedores->escolhe(codigo);
+    } else {
+        fornecedores->escolheTodos(); // an erased code filters by nobody
+        if (porEnter)
+            zv::mensagens().avisa(QStringLiteral("Fornecedor não encontrado"));
+    }
+    if (!achou && !EdtCdFornecedor->text().isEmpty()) {
+        // The name and the code never disagree: a code of nobody is refused and leaves no supplier.
+        fornecedores->escolheTodos();
+        EdtCdFornecedor->clear();
+        zv::mensagens().avisa(QStringLiteral("Fornecedor não encontrado"));
+    }
+    MontaComboProdutos(EdtCdFornecedor->text().isEmpty() ? QStringLiteral("-1") : EdtCdFornecedor->text());
+    MontaConsultaItens();
+}
+
 void TFrmItensPedidosCompra::MontaComboProdutos(const QString& codigoFornecedor)
 {
     const int fornecedor = codigoFornecedor.toInt();
@@ -370,8 +398,15 @@ bool TFrmItensPedidosCompra::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn && o == CbxFornecedor)
         EdtPedido->clear();
-    if (e->type() == QEvent::FocusOut && o == EdtCdFornecedor)
-        MontaComboProdutos(EdtCdFornecedor->text().isEmpty() ? QStringLiteral("-1") : EdtCdFornecedor->text());
+    if (e->type() == QEvent::FocusOut && o == EdtCdFornecedor) {
+        // A code typed and left (Tab, a click, a button) names its supplier as Enter does: the list,
+        // the grid and the print all go by the same supplier.
+        const int escolhido = TListaCodigos::de(CbxFornecedor)->codigoOu(0);
+        if (EdtCdFornecedor->text().trimmed() != (escolhido > 0 ? QString::number(escolhido) : QString()))
+            zv::protege(this, [this] { assentaFornecedor(false); });
+        else
+            MontaComboProdutos(EdtCdFornecedor->text().isEmpty() ? QStringLiteral("-1") : EdtCdFornecedor->text());
+    }
     if (e->type() != QEvent::KeyPress)
         return TTelaMdi::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
@@ -387,21 +422,8 @@ bool TFrmItensPedidosCompra::eventFilter(QObject* o, QEvent* e)
     if (!enter)
         return TTelaMdi::eventFilter(o, e);
     if (o == EdtCdFornecedor) {
-        // A code of no supplier (0 or a text) stands for "<<TODOS>>".
-        TListaCodigos* fornecedores = TListaCodigos::de(CbxFornecedor);
-        const int codigo = EdtCdFornecedor->text().toInt();
-        bool achou = !EdtCdFornecedor->text().isEmpty();
-        if (achou && codigo == 0) {
-            // "<<TODOS>>" lists every supplier's items: no code is left to filter by.
-            fornecedores->escolheTodos();
-            EdtCdFornecedor->clear();
-        }
-        else if (achou)
-            achou = fornecedores->escolhe(codigo);
-        if (!achou)
-            zv::mensagens().avisa(QStringLiteral("Fornecedor não encontrado"));
+        assentaFornecedor(true);
         EdtCdFornecedor->selectAll();
-        MontaConsultaItens();
         return true;
     }
     if (o == EdtCdProduto) {

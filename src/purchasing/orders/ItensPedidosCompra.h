@@ -53,6 +53,8 @@ public:
     void MontaComboProdutos(const QString& codigoFornecedor);
     void MostraPedidoAtual();
     void FornecedorChange();
+    // The supplier code typed names the supplier chosen (Enter, or the box left with another code).
+    void assentaFornecedor(bool porEnter);
     void ordenaPelaColuna(int coluna);
     void BtnImprimirClick();
     zv::compras::FiltroItens filtro() const;

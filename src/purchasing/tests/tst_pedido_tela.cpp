@@ -701,6 +701,30 @@ TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
         EXPECT_EQ(t->EdtCdFornecedor->text(), QString::number(cd));
         EXPECT_TRUE(t->linhaFiltros().endsWith(QStringLiteral(" do fornecedor: %1 - ZETA").arg(cd)));
     }
+    // Another supplier's code typed and left by Tab, then printed: his name heads his own rows.
+    QApplication::setActiveWindow(t->window());
+    zv::db::executa(db(), QStringLiteral("UPDATE PedidoCompra SET cdPessoa_1 = 41 WHERE nrLancto = 9"));
+    ASSERT_TRUE(fornecedores->escolhe(42));
+    t->FornecedorChange();
+    EXPECT_EQ(t->DbGrid->rowCount(), 0);
+    t->EdtCdFornecedor->setFocus();
+    t->EdtCdFornecedor->selectAll();
+    zv::teste::digita(t->EdtCdFornecedor, QStringLiteral("41"));
+    zv::teste::tecla(t->EdtCdFornecedor, Qt::Key_Tab);
+    EXPECT_EQ(fornecedores->codigo(), 41);
+    EXPECT_TRUE(t->linhaFiltros().endsWith(QStringLiteral(" do fornecedor: 41 - ZETA")));
+    EXPECT_EQ(t->DbGrid->rowCount(), 1);
+    // A code of nobody left by Tab: refused, no supplier kept under it.
+    t->EdtCdFornecedor->setFocus();
+    t->EdtCdFornecedor->selectAll();
+    zv::teste::digita(t->EdtCdFornecedor, QStringLiteral("77"));
+    mensagens().limpa();
+    zv::teste::tecla(t->EdtCdFornecedor, Qt::Key_Tab);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Fornecedor não encontrado")});
+    EXPECT_TRUE(fornecedores->todos());
+    EXPECT_TRUE(t->EdtCdFornecedor->text().isEmpty());
+    zv::db::executa(db(), QStringLiteral("UPDATE PedidoCompra SET cdPessoa_1 = 40 WHERE nrLancto = 9"));
+
     // The code 0 stands for "<<TODOS>>": every supplier's items are listed again.
     t->EdtCdFornecedor->setFocus();
     t->EdtCdFornecedor->selectAll();

@@ -685,7 +685,7 @@ void TfrmCodFornecedor::EdtPedidoCompraExit()
     if (numero.isEmpty())
         return;
     SemEnterComoTab semEnter;
-    if (localicarPedidoDeCompra(db(), numero)) {
+    if (localicarPedidoDeCompra(db(), numero, EdtcdFornecedor->text())) {
         if (m_entrada) {
             m_entrada->vNrPedidoCompra = numero.left(10);
             m_entrada->LblPedCompra->setText(QStringLiteral("Pedido de Compra: ") + numero);

@@ -37,13 +37,15 @@ QString descricaoProduto(const QSqlDatabase& db, const QString& cdProduto)
     return zv::db::escalar(db, QStringLiteral("SELECT nmProduto FROM Produto WHERE cdProduto = :CDPRODUTO"), {{"CDPRODUTO", codigo}}).toString();
 }
 
-bool localicarPedidoDeCompra(const QSqlDatabase& db, const QString& nrPedido)
+bool localicarPedidoDeCompra(const QSqlDatabase& db, const QString& nrPedido, const QString& cdFornecedor)
 {
     const QVariant numero = numeroOuNulo(nrPedido);
-    if (numero.isNull())
+    const QVariant fornecedor = numeroOuNulo(cdFornecedor);
+    if (numero.isNull() || fornecedor.isNull())
         return false;
-    zv::db::Consulta q(db, QStringLiteral("SELECT nrLancto FROM PedidoCompra WHERE nrLancto = :Lancto AND COALESCE(dsFlag, '') <> 'S'"));
-    q.executa({{"Lancto", numero}});
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrLancto FROM PedidoCompra WHERE nrLancto = :Lancto AND cdPessoa_1 = :Fornecedor "
+                                          "AND COALESCE(dsFlag, '') <> 'S'"));
+    q.executa({{"Lancto", numero}, {"Fornecedor", fornecedor}});
     return q.proxima();
 }
 

@@ -15,8 +15,9 @@ QVariant numeroOuNulo(const QString& texto);
 bool isProdutoCadastrado(const QSqlDatabase& db, const QString& cdProduto);
 // The product's description; empty when it does not exist.
 QString descricaoProduto(const QSqlDatabase& db, const QString& cdProduto);
-// localicarPedidoDeCompra: an open purchase order (dsFlag not "S") with that number.
-bool localicarPedidoDeCompra(const QSqlDatabase& db, const QString& nrPedido);
+// localicarPedidoDeCompra: an open purchase order (dsFlag not "S") with that number, of the
+// invoice's supplier (another supplier's order is no order of this receipt).
+bool localicarPedidoDeCompra(const QSqlDatabase& db, const QString& nrPedido, const QString& cdFornecedor);
 // The output taxations "code|rate%|reduction%" of the rates with dsFlag "C".
 QStringList tributacoesSaida(const QSqlDatabase& db);
 // ProcuraNCM: the classification code of the NCM; empty when there is none.

@@ -242,11 +242,12 @@ TEST_F(CodFornecedorVinculo, SaidaDoCodigo)
     }
 }
 
-// The purchase order: an open one is attached to the receipt screen; one already closed ("S") or
-// unknown is refused and leaves nothing attached.
+// The purchase order: an open one of the invoice's supplier is attached to the receipt screen; one
+// already closed ("S"), unknown or another supplier's is refused and leaves nothing attached.
 TEST_F(CodFornecedorVinculo, PedidoDeCompra)
 {
-    sql(QStringLiteral("INSERT INTO PedidoCompra (nrLancto, dsFlag, cdPessoa) VALUES (50, 'N', 10), (51, 'S', 10)"));
+    sql(QStringLiteral("INSERT INTO PedidoCompra (nrLancto, dsFlag, cdPessoa, cdPessoa_1) VALUES (50, 'N', 1, 10), (51, 'S', 1, 10), "
+                       "(60, 'N', 1, 11)"));
     abreForm();
     form->EdtPedidoCompra->setText(QStringLiteral("50"));
     form->EdtPedidoCompraExit();
@@ -256,7 +257,7 @@ TEST_F(CodFornecedorVinculo, PedidoDeCompra)
     EXPECT_EQ(mensagens().registros().back().texto, QStringLiteral("Pedido de Compra vinculado com sucesso!"));
     EXPECT_EQ(mensagens().registros().back().titulo, QStringLiteral("Atenção"));
 
-    for (const char* numero : {"51", "52"}) {
+    for (const char* numero : {"51", "52", "60"}) {
         SCOPED_TRACE(numero);
         form->EdtPedidoCompra->setText(QString::fromLatin1(numero));
         form->EdtPedidoCompraExit();

@@ -7,11 +7,13 @@
 #include "receipt/entrada/CamposEntrada.h"
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -210,6 +212,27 @@ TEST_F(LotesEntrada, ProximoProduto)
     dialogo->ProdutoAnteriorClick();
     EXPECT_EQ(dialogo->LinhaItemLote, primeira);
     EXPECT_TRUE(dialogo->linhas().isEmpty());
+}
+
+// Ctrl+P and Ctrl+A move to the next and the previous item from any box of the dialog: the search
+// box gives Ctrl+A (select all) up to the dialog's "Produto Anterior".
+TEST_F(LotesEntrada, CtrlPECtrlADeDentroDaBusca)
+{
+    zv::FiltroTeclado::instala(); // the program's keyboard hook
+    const auto semEnter = qScopeGuard([] { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); });
+    abre();
+    const int primeira = item(1, QStringLiteral("5,000"), QStringLiteral("5,00"));
+    const int segunda = item(2, QStringLiteral("3,000"), QStringLiteral("4,00"));
+    abreDialogo(primeira);
+    dialogo->show();
+    QApplication::setActiveWindow(dialogo.get());
+    zv::teste::digita(dialogo->edtBusca, QStringLiteral("F"));
+    zv::teste::tecla(dialogo->edtBusca, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogo->LinhaItemLote, segunda);
+    dialogo->edtBusca->setFocus();
+    zv::teste::processa();
+    zv::teste::tecla(dialogo->edtBusca, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialogo->LinhaItemLote, primeira);
 }
 
 // The batch's quantity typed as the user does, Tab, Salvar: the largest quantity with its three

@@ -138,7 +138,7 @@ bool executaJurosReceber(QWidget* tela)
     if (!t)
         return false;
     const QString caption = t->BtnConfirmar->text();
-    if (caption == QLatin1String("Juros / &Multa") &&
+    if (caption == QLatin1String("&Juros / Multa") &&
         zv::mensagens().pergunta(QStringLiteral("Deseja calcular o juros com uma determinada data base?"))) {
         abreFormJuros(t);
         return true;
@@ -147,7 +147,7 @@ bool executaJurosReceber(QWidget* tela)
         b->setEnabled(false);
     t->BtnMdCancelar->setEnabled(true);
     t->HabilitaJuros();
-    if (caption == QLatin1String("Juros / &Multa")) {
+    if (caption == QLatin1String("&Juros / Multa")) {
         calculaAtraso(t);
         t->BtnConfirmar->setText(QStringLiteral("&Atualizar as parcelas"));
     } else if (caption == QLatin1String("&Atualizar as parcelas")) {

@@ -7,7 +7,7 @@ class QLineEdit;
 class QWidget;
 
 // What the receivables screen hands to the parts that later libraries plug in: the settlement
-// dialog ("&Baixas..."), the interest tool ("Juros / &Multa") and the print page ("&Imprimir").
+// dialog ("&Baixas..."), the interest tool ("&Juros / Multa") and the print page ("&Imprimir").
 // Each is a list of hooks; the first that answers true has done the work. With none registered
 // the screen says the function is not available.
 namespace zv::receber {

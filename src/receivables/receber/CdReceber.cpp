@@ -208,7 +208,7 @@ void TFrmReceber::montaTela()
     // Rates with two decimals: the daily interest the settings keep, the fine a bank's slips charge.
     ligaNumeroAColuna(EdtJuros, TipoNumero::Taxa, QStringLiteral("Configuracao"), QStringLiteral("nrJurosDia"), 2);
     ligaNumeroAColuna(EdtMulta, TipoNumero::Taxa, QStringLiteral("Banco"), QStringLiteral("vlMulta"), 2);
-    BtnConfirmar = new QPushButton(QStringLiteral("Juros / &Multa"), TbsDados);
+    BtnConfirmar = new QPushButton(QStringLiteral("&Juros / Multa"), TbsDados);
     BtnConfirmar->setObjectName(QStringLiteral("BtnConfirmar"));
     auto* rotuloJuros = new QLabel(QStringLiteral("Tx de Juros (%)"), TbsDados);
     rotuloJuros->setBuddy(EdtJuros);

@@ -247,7 +247,7 @@ void TFrmReceber::ReiniciaJuros()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{EdtJuros, EdtMulta, BtnConfirmar, Button2, Button1, StringGrid1})
         w->setEnabled(false);
-    BtnConfirmar->setText(QStringLiteral("Juros / &Multa"));
+    BtnConfirmar->setText(QStringLiteral("&Juros / Multa"));
     m_config = leConfiguracao(db());
     mostraNumero(EdtJuros, m_config.jurosDia);
     EdtMulta->setText(QStringLiteral("0,00"));

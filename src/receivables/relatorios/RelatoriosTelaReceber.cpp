@@ -48,7 +48,7 @@ TRelatoriosReceber::TRelatoriosReceber(TFrmReceber* tela)
     const ConfiguracaoReceber config = leConfiguracao(TTelaMdi::db());
     pagina = new TPaginaRelReceber(tela, !config.cartao.startsWith(QLatin1Char('N')));
 
-    BitBtn1 = new QPushButton(QStringLiteral("&Baixas2..."), tela->TbsLista);
+    BitBtn1 = new QPushButton(QStringLiteral("Baixas&2..."), tela->TbsLista);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Baixa nas contas a receber de uma determinada data"));
     if (auto* grade = qobject_cast<QGridLayout*>(layoutCom(tela->TbsLista->layout(), tela->CkbCartao)))

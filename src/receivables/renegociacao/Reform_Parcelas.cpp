@@ -231,7 +231,7 @@ void TFrmReform_Parcelas::montaTela()
     Memo->setMaximumHeight(70);
     l3->addWidget(RotuloCampo(g3, "LblObservacoes", QString::fromUtf8("Observações da reformulação"), Memo), 6, 0, 1, 4);
     l3->addWidget(Memo, 7, 0, 1, 4);
-    BitBtn1 = BotaoTela(g3, "BitBtn1", QStringLiteral("&Montar"));
+    BitBtn1 = BotaoTela(g3, "BitBtn1", QStringLiteral("M&ontar"));
     l3->addWidget(BitBtn1, 8, 3);
     baixo->addWidget(g3);
 

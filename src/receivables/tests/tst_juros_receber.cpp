@@ -27,7 +27,7 @@ using namespace zv::contas;
 
 namespace {
 
-// "Juros / &Multa" on the receivables screen: the overdue grid, the instalments updated, the save.
+// "&Juros / Multa" on the receivables screen: the overdue grid, the instalments updated, the save.
 class JurosTelaReceber : public TesteReceber {
 protected:
     void SetUp() override
@@ -109,7 +109,7 @@ protected:
 
 } // namespace
 
-// Leaving a rate box computes the overdue grid again from the first exit, before "Juros / &Multa"
+// Leaving a rate box computes the overdue grid again from the first exit, before "&Juros / Multa"
 // was ever pressed; a box left empty or negative holds 0,00.
 TEST_F(JurosTelaReceber, SairDasTaxasRecalculaDesdeAPrimeiraVez)
 {
@@ -117,7 +117,7 @@ TEST_F(JurosTelaReceber, SairDasTaxasRecalculaDesdeAPrimeiraVez)
     abre();
     mostraDocumento(u("J1"));
     ASSERT_TRUE(t->EdtJuros->isEnabled());
-    EXPECT_EQ(t->BtnConfirmar->text(), u("Juros / &Multa"));
+    EXPECT_EQ(t->BtnConfirmar->text(), u("&Juros / Multa"));
     const struct {
         QLineEdit* caixa;
         const char* digitado;
@@ -137,7 +137,7 @@ TEST_F(JurosTelaReceber, SairDasTaxasRecalculaDesdeAPrimeiraVez)
         EXPECT_EQ(s.caixa->text(), u(s.mostrado)) << s.digitado;
         EXPECT_EQ(atraso(0, 4), u(s.juros)) << s.digitado;
     }
-    EXPECT_EQ(t->BtnConfirmar->text(), u("Juros / &Multa"));
+    EXPECT_EQ(t->BtnConfirmar->text(), u("&Juros / Multa"));
     EXPECT_TRUE(mensagens().textos().isEmpty());
 }
 
@@ -199,7 +199,7 @@ TEST_F(JurosTelaReceber, CalculaAtualizaESalva)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = :e AND dsLancamento = 'J1' AND cdOpcao = '3'"),
                     {{"e", u("Calculo de juros contas a receber Cod: 10")}}),
               1);
-    EXPECT_EQ(t->BtnConfirmar->text(), u("Juros / &Multa"));
+    EXPECT_EQ(t->BtnConfirmar->text(), u("&Juros / Multa"));
 }
 
 // The interest written on the screen's copy of a document that another workstation then settled in

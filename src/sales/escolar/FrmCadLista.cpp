@@ -10,6 +10,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -602,10 +603,45 @@ void TFrmCadLista::StringGrid1DblClick()
     edtcdProd->setFocus();
 }
 
+namespace {
+
+// The code a "NAME|code" box names, as every look-up of a stored name: an entry's own text (its
+// code), else the entry of exactly that name, else one alike but for case and accents (the smallest
+// code of several); 0 when none does. The entry named becomes the box's choice.
+int codigoNomeado(QComboBox* caixa)
+{
+    const QString texto = caixa->currentText().trimmed();
+    if (texto.isEmpty())
+        return 0;
+    QStringList nomes;
+    QList<qint64> codigos;
+    for (int i = 0; i < caixa->count(); ++i) {
+        if (caixa->itemText(i) == texto) {
+            caixa->setCurrentIndex(i);
+            return codigoDaCaixa(texto);
+        }
+        nomes << caixa->itemText(i).section(QLatin1Char('|'), 0, 0).trimmed();
+        codigos << codigoDaCaixa(caixa->itemText(i));
+    }
+    const int i = zv::db::indiceIdentificado(nomes, texto.section(QLatin1Char('|'), 0, 0).trimmed(), codigos);
+    if (i < 0)
+        return 0;
+    caixa->setCurrentIndex(i);
+    return int(codigos.at(i));
+}
+
+} // namespace
+
 bool TFrmCadLista::ValidaCampos()
 {
     if (!TFrmMdCadastro::ValidaCampos())
         return false;
+    // The school and grade are the ones their boxes show: a name typed over the choice names its own
+    // (or none, and the save is refused), never the one chosen before.
+    for (auto [caixa, codigo] : {std::pair{CBxEscola, EdtcdEscola}, std::pair{CBxSerie, EdtcdSerie}}) {
+        const int cd = codigoNomeado(caixa);
+        codigo->setText(cd > 0 ? QString::number(cd) : QString());
+    }
     if (EdtcdEscola->text().trimmed().isEmpty()) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Selecione uma Escola!"), QStringLiteral("Atenção"));
         CBxEscola->setFocus();

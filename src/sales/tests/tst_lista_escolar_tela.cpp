@@ -205,6 +205,28 @@ TEST_F(ListaEscolarTela, SemEscolaOuSerieNaoSalva)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ListaEscolar")).toInt(), 0);
 }
 
+// A school typed over the chosen one is the school typed: in another case it names its school, and a
+// name of none is refused; the list is never stored under the school chosen before.
+TEST_F(ListaEscolarTela, EscolaDigitadaSobreAEscolhida)
+{
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    dados(t);
+    clica(botao(t, "BtnMdNovo"));
+    escolhe(t->CBxEscola, QStringLiteral("COLEGIO Y|2"));
+    escolhe(t->CBxSerie, QStringLiteral("5º ano|5"));
+    linha(t, "20", "1");
+    digitaSobre(t->CBxEscola, QStringLiteral("SAO JOSE"));
+    mensagens().limpa();
+    clica(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione uma Escola!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ListaEscolar")).toInt(), 0);
+    digitaSobre(t->CBxEscola, QStringLiteral("escola x"));
+    clica(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdEscola FROM ListaEscolar")).toInt(), 1);
+}
+
 TEST_F(ListaEscolarTela, ConsultaPorAnoDuploCliqueCancelaEAtualizaProdutos)
 {
     const struct { int lista, serie, ano, escola; } listas[] = {{1, 5, 2025, 1}, {2, 6, 2026, 2}, {3, 5, 2026, 1}};

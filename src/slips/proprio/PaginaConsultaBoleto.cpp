@@ -106,7 +106,7 @@ TPaginaConsultaBoleto::TPaginaConsultaBoleto(QWidget* parent)
     lbTotDev->setFont(negrito);
     lbTotDev->setMinimumWidth(110);
     lbTotBoleto->setFont(negrito);
-    btnImprimirCons = BotaoTela(this, "btnImprimirCons", QStringLiteral("&Imprimir..."));
+    btnImprimirCons = BotaoTela(this, "btnImprimirCons", QStringLiteral("Im&primir..."));
     BtnMdExcluir = BotaoTela(this, "BtnMdExcluir", QStringLiteral("&Excluir"));
     BtnMdExcluir->setToolTip(QStringLiteral("Exclui o boleto selecionado na lista"));
 

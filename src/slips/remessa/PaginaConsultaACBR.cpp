@@ -76,8 +76,8 @@ TPaginaConsultaACBR::TPaginaConsultaACBR(QWidget* parent)
     SGListados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGListados->verticalHeader()->hide();
     LblQtdDocumentos = RotuloCampo(this, "LblQtdDocumentos", QStringLiteral("Qtd de Documentos: 0"));
-    btnImprimirCons = BotaoTela(this, "btnImprimirCons", QStringLiteral("&Re-Imprimir..."));
-    btnRemessa = BotaoTela(this, "btnRemessa", QStringLiteral("R&emessa"));
+    btnImprimirCons = BotaoTela(this, "btnImprimirCons", QStringLiteral("Re-&Imprimir..."));
+    btnRemessa = BotaoTela(this, "btnRemessa", QStringLiteral("Re&messa"));
     BtnMdExcluir = BotaoTela(this, "BtnMdExcluir", QStringLiteral("&Excluir"));
     CbxOcorrenciaReimprimir = new QComboBox(this);
     CbxOcorrenciaReimprimir->setObjectName(QStringLiteral("CbxOcorrenciaReimprimir"));

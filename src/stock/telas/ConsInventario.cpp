@@ -213,10 +213,10 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
 
     BtnSalvar = BotaoTela(this, "BtnSalvar", QStringLiteral("&Salvar"));
     BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
-    BtnExportarExcel = BotaoTela(this, "BtnExportarExcel", QStringLiteral("&Exportar Excel"));
+    BtnExportarExcel = BotaoTela(this, "BtnExportarExcel", QStringLiteral("Exportar E&xcel"));
     BtnCancelar = BotaoTela(this, "BtnCancelar", QStringLiteral("&Cancelar"));
     BtnAlterar = BotaoTela(this, "BtnAlterar", QStringLiteral("&Alterar"));
-    BtnExportarTXT = BotaoTela(this, "BtnExportarTXT", QStringLiteral("&Exportar TXT"));
+    BtnExportarTXT = BotaoTela(this, "BtnExportarTXT", QStringLiteral("Exportar &TXT"));
     BtnExportarTXT->setToolTip(QStringLiteral("Exportar Inventário txt layout software Domínio"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnSalvar, BtnImprimir, BtnExportarExcel, BtnCancelar, BtnAlterar, BtnExportarTXT, BtnSair}));

@@ -194,7 +194,7 @@ void PaginaRemarcacaoManual::monta()
     tela.lblTotal = RotuloCampo(this, "lblTotal", QString());
     tela.pnlMargemNegativa = RotuloCampo(this, "pnlMargemNegativa", QStringLiteral("Margem negativa"));
     tela.pnlMargemNegativa->setStyleSheet(QStringLiteral("background: red; color: white; padding: 2px;"));
-    tela.btnRemarcar = BotaoTela(this, "btnRemarcar", QStringLiteral("&Remarcar"));
+    tela.btnRemarcar = BotaoTela(this, "btnRemarcar", QStringLiteral("R&emarcar"));
     tela.btnRemarcar->setToolTip(QStringLiteral("Tornar definitivo o preço do produto, que foi alterado na entrada. "));
     tela.lblLegendaFigura = RotuloCampo(this, "lblLegendaFigura", QStringLiteral("✔"));
     tela.lblLegendaFigura->hide();

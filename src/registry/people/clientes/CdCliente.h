@@ -115,6 +115,7 @@ public:
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
     void PgCtrolMdCadastroChange() override;
+    bool listaMantemAEdicao() const override { return true; }
     void CmbConsultaClick() override;
     void Help1Click() override;
     void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override;

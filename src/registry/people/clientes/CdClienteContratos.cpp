@@ -9,6 +9,7 @@
 #include "people/clientes/RelClienteContratos.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
@@ -413,6 +414,12 @@ void TFrmCdCliente::imprimeClientes()
 void TFrmCdCliente::imprimeContratos()
 {
     const bool todos = ComboBox2->currentText() == Todos;
+    // The equipment is the one the box shows: a model typed over the chosen one names its own (in
+    // any case or accents), or none, and is refused; the code chosen before never stays under it.
+    if (!todos) {
+        const int i = entradaDoTexto(ComboBox2);
+        Edit1->setText(i >= 0 && ComboBox2->itemData(i).isValid() ? ComboBox2->itemData(i).toString() : QString());
+    }
     if (Edit1->text().trimmed().isEmpty() && !todos) {
         {
             zv::SemEnterParaTab sem;

@@ -353,6 +353,19 @@ TEST_F(ContratosClientes, RelatorioDeContratos)
     EXPECT_TRUE(textos.contains(QStringLiteral("Equip.: Impressora fiscal")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Bar do Zé")));
 
+    // Another model typed over the chosen one prints that model's contracts under its name, in any
+    // case; a text of no model is refused, never printed with the model chosen before.
+    t->ComboBox2->setEditText(QStringLiteral("relogio de ponto"));
+    const auto outro = previa([&] { clica("BtnMdImprimir"); }, {});
+    ASSERT_NE(outro, nullptr);
+    EXPECT_EQ(t->Edit1->text(), QStringLiteral("8"));
+    EXPECT_FALSE(outro->textos().contains(QStringLiteral("Supermercado Boa Vista do Norte Ltd")));
+    t->ComboBox2->setCurrentIndex(t->ComboBox2->findText(QStringLiteral("Impressora fiscal")));
+    t->ComboBox2->setEditText(QStringLiteral("XPTO 3000"));
+    mensagens().limpa();
+    EXPECT_EQ(previa([&] { clica("BtnMdImprimir"); }, {}), nullptr);
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Selecione o equipamento!"}));
+
     // A model typed but never chosen: the warning, nothing printed.
     t->Edit1->clear();
     t->ComboBox2->setEditText(QStringLiteral("Balança"));

@@ -180,6 +180,13 @@ void TFrmCdClassificacao::montaDados()
     AplicaFiltro(edtIdDest, Filtro::SoDigito);
     // "*" opens the look-up before the digit filter sees it.
     edtIdDest->installEventFilter(this);
+    // Leaving the code shows the CEST it names (or refuses a code of none).
+    connect(edtIdDest, &QLineEdit::editingFinished, this, zv::guardado(this, [this] {
+        if (edtIdDest->isModified() && !edtIdDest->isReadOnly()) {
+            edtIdDest->setModified(false);
+            ValidaCest();
+        }
+    }));
     edtCEST = edit(d, "edtCEST", 7, 90);
     fixaCampo(edtCEST, Qt::ClickFocus);
     EdtCodReceita = edit(d, "EdtCodReceita", 0, 70);
@@ -389,7 +396,28 @@ bool TFrmCdClassificacao::ValidaCampos()
 {
     // A rate that is not a number is refused naming its box, never saved as 0.
     return TFrmMdCadastro::ValidaCampos() && ConfereValorCampo(EdtPIS) && ConfereValorCampo(EdtCOFINS) && ValidaNcmOficial() &&
-           ValidaCSTPisCofins();
+           ValidaCSTPisCofins() && ValidaCest();
+}
+
+bool TFrmCdClassificacao::ValidaCest()
+{
+    const QString texto = edtIdDest->text().trimmed();
+    if (texto.isEmpty()) {
+        edtCEST->clear();
+        return true;
+    }
+    bool ok = false;
+    const qint64 id = texto.toLongLong(&ok);
+    const std::optional<QString> cest = ok ? classificacao::CestDoCodigo(db(), id) : std::nullopt;
+    if (!cest) {
+        edtCEST->clear();
+        zv::mensagens().avisa(QStringLiteral("CEST não encontrado!"));
+        edtIdDest->setFocus();
+        edtIdDest->selectAll();
+        return false;
+    }
+    edtCEST->setText(*cest);
+    return true;
 }
 
 bool TFrmCdClassificacao::ValidaNcmOficial()

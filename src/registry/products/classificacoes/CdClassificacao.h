@@ -47,6 +47,8 @@ public:
     // A new or changed NCM must be in force in the official list (a database without the list
     // takes any); otherwise its message and false.
     bool ValidaNcmOficial();
+    // The CEST code typed is looked up: its CEST shows beside it, a code of no CEST is refused.
+    bool ValidaCest();
     // Imports the official list chosen in `escolheTabelaNcm`, under the registry's right to alter.
     void BtnImportaNcmClick();
     // The data page as a classification.

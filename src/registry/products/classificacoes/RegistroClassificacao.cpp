@@ -87,6 +87,8 @@ QString nomeClassificacao(qint64 cdCodigo, const QString& ncm)
     return QStringLiteral("a classificação fiscal %1 - %2").arg(cdCodigo).arg(ncm.trimmed());
 }
 
+std::optional<QString> CestDoCodigo(const QSqlDatabase& db, qint64 idCEST) { return TDAOClFiscal::CestDoId(db, idCEST); }
+
 void Altera(const QSqlDatabase& db, const zv::db::CopiaCarregada& carregada, const DadosClassificacao& d)
 {
     zv::db::Transacao t(db);

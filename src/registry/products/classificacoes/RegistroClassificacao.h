@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "platform/db/CopiaRegistro.h"
 
 #include <QSqlDatabase>
@@ -54,6 +55,8 @@ bool NcmEmUso(const QSqlDatabase& db, const QString& ncm);
 bool Exclui(const QSqlDatabase& db, qint64 cdCodigo);
 // How a refusal names a classification: "a classificação fiscal 7 - 73181500".
 QString nomeClassificacao(qint64 cdCodigo, const QString& ncm);
+// The CEST code of the CEST row `idCEST`; none when there is no such row.
+std::optional<QString> CestDoCodigo(const QSqlDatabase& db, qint64 idCEST);
 
 } // namespace classificacao
 

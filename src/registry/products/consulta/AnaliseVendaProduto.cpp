@@ -149,8 +149,11 @@ void TfrmAnaliseVendaProduto::showEvent(QShowEvent* e)
 void TfrmAnaliseVendaProduto::edtcdProdutoExit()
 {
     const QString texto = edtcdProduto->text().trimmed();
-    if (texto.isEmpty())
+    // An erased code names no product: its description goes with it.
+    if (texto.isEmpty()) {
+        edtDescricao->clear();
         return;
+    }
     bool ok = false;
     const int codigo = texto.toInt(&ok);
     if (!ok) {
@@ -162,12 +165,13 @@ void TfrmAnaliseVendaProduto::edtcdProdutoExit()
 
 void TfrmAnaliseVendaProduto::Montar()
 {
-    if (edtDescricao->text().isEmpty()) {
+    bool codigo = false;
+    const int produto = edtcdProduto->text().trimmed().toInt(&codigo);
+    if (!codigo || edtDescricao->text().isEmpty()) {
         zv::mensagens().informa(QStringLiteral("Selecione um produto válido."));
         edtcdProduto->setFocus();
         return;
     }
-    const int produto = edtcdProduto->text().trimmed().toInt();
     const int ano = dtAnoBase->date().year();
 
     serie->clear();

@@ -473,6 +473,12 @@ void TFrmCdEstoque::Seleciona()
     if (CmbConsulta->currentIndex() == ModoBarras) {
         m_modoBarras = true;
         AtualizaQryConsulta();
+    } else if (TimerRealizarPesquisa->isActive()) {
+        // A search still owed to the text typed runs first: Enter hands back a row of what was
+        // typed, never the current row of the list before it.
+        TimerRealizarPesquisa->stop();
+        unsetCursor();
+        AtualizaQryConsulta();
     }
     ProdutoConsultado p;
     if (!produtoConsultado(p))

@@ -274,7 +274,8 @@ int inteiroOuZero(const QString& texto)
     return ok ? n : 0;
 }
 
-int grupoDe(const QString& texto) { return inteiroOuZero(texto.left(4)); }
+// The whole code the box names: a group of five or more digits is never stored as another group.
+int grupoDe(const QString& texto) { return inteiroOuZero(texto); }
 
 namespace {
 std::optional<QString> codigoDe(int indice, std::initializer_list<const char*> codigos)

@@ -128,7 +128,7 @@ double numeroTela(const QString& texto);
 int inteiroOuZero(const QString& texto);
 // Whether a typed days-of-validity text is a whole number of days, 0 or more (empty is none).
 bool diasDeValidadeValidos(const QString& texto);
-// The group code: the first 4 characters of the text as a number (0 when not a number).
+// The group code: the whole text as a number (0 when not a number).
 int grupoDe(const QString& texto);
 // Combo indexes (-1: no selection → null):
 std::optional<QString> codigoTipoItem(int indice);          // 0-10 "00".."10", 11 "99", 12 ""

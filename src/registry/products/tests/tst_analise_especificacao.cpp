@@ -154,6 +154,19 @@ TEST_F(AnaliseVenda, TelaPeloMenu)
         t->edtcdProdutoExit();
         EXPECT_EQ(t->edtDescricao->text(), QString()) << texto;
     }
+
+    // The code of the product charted erased, then "&Montar": no product, no chart of the one before.
+    t->edtcdProduto->setText(QStringLiteral("1"));
+    t->edtcdProdutoExit();
+    ASSERT_EQ(t->edtDescricao->text(), QStringLiteral("MARTELO BOLA"));
+    t->edtcdProduto->setFocus();
+    t->edtcdProduto->selectAll();
+    tecla(t->edtcdProduto, Qt::Key_Delete);
+    mensagens().limpa();
+    clicaComMouse(t->BtnMontar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um produto válido.")});
+    EXPECT_TRUE(t->edtDescricao->text().isEmpty());
+    EXPECT_EQ(t->lblTotal->text(), QStringLiteral("MARTELO BOLA - Comprado x vezes")) << "the chart stays as it was";
 }
 
 // "*" opens the product look-up for the chart (kind 14, no "<<Todos>>" nor "07" among the item

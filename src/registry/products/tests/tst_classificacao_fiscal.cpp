@@ -383,6 +383,37 @@ TEST_F(ClassificacaoFiscal, ConsultaDoCest)
     EXPECT_TRUE(um(QStringLiteral("SELECT IdCEST FROM ClFiscal WHERE cdCodigo = 2")).isNull());
 }
 
+// A CEST code typed over the chosen one: leaving it shows the CEST it names, which the save stores;
+// a code of no CEST is refused and nothing is stored.
+TEST_F(ClassificacaoFiscal, CodigoDoCestDigitado)
+{
+    sql(QStringLiteral("INSERT INTO TB_CEST (CEST, Descricao) VALUES ('0100200', 'Porcas e arruelas'), ('1700100', 'Chocolates')"));
+    const QString id1 = um(QStringLiteral("SELECT idCEST FROM TB_CEST WHERE CEST = '0100200'")).toString();
+    const QString id2 = um(QStringLiteral("SELECT idCEST FROM TB_CEST WHERE CEST = '1700100'")).toString();
+    TFrmCdClassificacao* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 2);
+    clica(t->BtnMdAlterar);
+    t->edtIdDest->setFocus();
+    digita(t->edtIdDest, id2);
+    t->MemoAdic->setFocus();
+    processa();
+    EXPECT_EQ(t->edtCEST->text(), QStringLiteral("1700100"));
+    clica(t->BtnMdSalvar);
+    EXPECT_EQ(um(QStringLiteral("SELECT IdCEST FROM ClFiscal WHERE cdCodigo = 2")).toString(), id2);
+
+    clica(t->BtnMdAlterar);
+    t->edtIdDest->setFocus();
+    t->edtIdDest->selectAll();
+    digita(t->edtIdDest, QStringLiteral("99999"));
+    mensagens().limpa();
+    clica(t->BtnMdSalvar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("CEST não encontrado!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT IdCEST FROM ClFiscal WHERE cdCodigo = 2")).toString(), id2);
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    Q_UNUSED(id1);
+}
+
 // The report of the NCMs of active products: one line per NCM and CEST, the CST COFINS column from
 // the COFINS situation, "Listados ->" with the count.
 TEST_F(ClassificacaoFiscal, RelatorioDosNcm)

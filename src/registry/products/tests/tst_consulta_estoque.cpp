@@ -585,6 +585,23 @@ TEST_F(ConsultaEstoque, TiposDeItemRestritosENavegacao)
     solta();
 }
 
+// With the search wait on, a text typed and Enter within the wait: the search owed to the text runs
+// first, and the caller gets the product typed, not the first of the list before it.
+TEST_F(ConsultaEstoque, EnterDuranteAEsperaDaPesquisaEntregaOProdutoDigitado)
+{
+    EstadoLogin().pesquisaOtimizada = QStringLiteral("S");
+    TelaChamadora tela;
+    TFrmCdEstoque* f = abre(&tela, 9);
+    tecla(f->edtConsulta, Qt::Key_F7);
+    digita(f->edtConsulta, QStringLiteral("martelo"));
+    ASSERT_TRUE(f->TimerRealizarPesquisa->isActive());
+    const int primeiro = codigos(f).value(0);
+    tecla(f->edtConsulta, Qt::Key_Return);
+    ASSERT_EQ(tela.recebidos.size(), 1);
+    EXPECT_TRUE(tela.recebidos.front() == 1 || tela.recebidos.front() == 2) << tela.recebidos.front() << " (first before: " << primeiro << ")";
+    solta();
+}
+
 TEST_F(ConsultaEstoque, PesquisaOtimizadaEsperaAPausaDoTeclado)
 {
     EstadoLogin().pesquisaOtimizada = QStringLiteral("S");

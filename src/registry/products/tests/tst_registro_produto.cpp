@@ -100,7 +100,8 @@ TEST(RegrasCampoProduto, TextosEIndicesDosControlesViramValoresDaLinha)
     for (const char* malformado : {"abc", "2,,5", "1,2,3", "12,5O"})
         EXPECT_THROW(numeroTela(QString::fromLatin1(malformado)), zv::Erro) << malformado;
 
-    EXPECT_EQ(grupoDe(QStringLiteral("123456")), 1234); // only the first four characters
+    EXPECT_EQ(grupoDe(QStringLiteral("10025")), 10025); // the whole code, never group 1002
+    EXPECT_EQ(grupoDe(QStringLiteral("123456")), 123456);
     EXPECT_EQ(grupoDe(QStringLiteral("12")), 12);
     EXPECT_EQ(grupoDe(QStringLiteral("")), 0);
     EXPECT_EQ(inteiroOuZero(QStringLiteral("3,5")), 0);

@@ -88,9 +88,9 @@ TFrmGrafGrupoCusto::TFrmGrafGrupoCusto(QWidget* parent)
     topo->addWidget(Date2);
     BitBtn3 = BotaoTela(this, "BitBtn3", QStringLiteral("&Montar Grade"));
     BitBtn3->setToolTip(QStringLiteral("Monta Grade no período acima por grupo de centro de custo"));
-    BitBtn4 = BotaoTela(this, "BitBtn4", QStringLiteral("&Montar Grade"));
+    BitBtn4 = BotaoTela(this, "BitBtn4", QStringLiteral("M&ontar Grade"));
     BitBtn4->setToolTip(QStringLiteral("Monta Grade no período acima por de centro de custo"));
-    BitBtn2 = BotaoTela(this, "BitBtn2", QStringLiteral("&Montar Graf."));
+    BitBtn2 = BotaoTela(this, "BitBtn2", QStringLiteral("Montar Gr&af."));
     BitBtn2->setToolTip(QStringLiteral("Monta o gráfico no período acima"));
     topo->addWidget(BitBtn3);
     topo->addWidget(BitBtn4);

@@ -192,10 +192,15 @@ void TFrmVendasPerd::BtnMdExcluirClick()
 {
     if (!VendedorAssentado())
         return;
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Produto?")))
+    // Only the row the user chose is deleted: a list run again (the seller box settled by the
+    // click, a date changed, a deletion) has none current until he picks one.
+    const int linha = DBGrid2->currentRow();
+    if (linha < 0 || linha >= DBGrid2->rowCount() || !DBGrid2->item(linha, 0)) {
+        if (DBGrid2->rowCount() > 0)
+            zv::mensagens().informa(QStringLiteral("Selecione um produto na lista."));
         return;
-    const int linha = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();
-    if (DBGrid2->rowCount() == 0)
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Produto?")))
         return;
     bool excluido = false;
     try {

@@ -73,6 +73,26 @@ TEST_F(VendasPerdidasTela, ExclusaoComDireitoDeUmaLinha)
     EXPECT_EQ(restantes(), 1);
 }
 
+// A seller's name typed, then "Excluir": the click settles the box and lists his rows again, none of
+// them chosen yet; nothing is deleted until the user picks the row.
+TEST_F(VendasPerdidasTela, ExcluirSemLinhaEscolhidaNaoApagaAPrimeira)
+{
+    auto* t = abre(QStringLiteral("VE"));
+    ASSERT_NE(t, nullptr);
+    zv::teste::digitaSobre(t->CbxVendedor, QStringLiteral("ANA"));
+    mensagens().responde({true});
+    zv::teste::clicaComMouse(t->BtnMdExcluir);
+    EXPECT_EQ(restantes(), 3);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um produto na lista.")});
+    EXPECT_EQ(quantidades(t), (QStringList{"3,00", "1,00"}));
+    t->DBGrid2->setCurrentCell(1, 0);
+    mensagens().limpa();
+    mensagens().responde({true});
+    zv::teste::clicaComMouse(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Item excluido com sucesso!"));
+    EXPECT_EQ(quantidades(t), (QStringList{"3,00"}));
+}
+
 // A chosen seller narrows the list and names the print; clearing the box lists every seller.
 TEST_F(VendasPerdidasTela, VendedorFiltraEImprime)
 {
@@ -111,7 +131,8 @@ TEST_F(VendasPerdidasTela, NomeDigitadoSobreOVendedorERecusado)
 // Another seller's code typed over the chosen one, then "Excluir" without leaving the box: the code
 // box's exit chooses that seller first, so the list, the print's heading and the deletion are all
 // his (the list used to be his while the heading named the seller chosen, and "Excluir" deleted his
-// rows under her name); a code of nobody is refused and nothing is deleted.
+// rows under her name), the row deleted once he picks it; a code of nobody is refused and nothing is
+// deleted.
 TEST_F(VendasPerdidasTela, CodigoDigitadoSobreOVendedorEscolhido)
 {
     auto* t = abre(QStringLiteral("VE"));
@@ -123,8 +144,13 @@ TEST_F(VendasPerdidasTela, CodigoDigitadoSobreOVendedorEscolhido)
     zv::teste::digita(t->EdtCodigo, QStringLiteral("11"));
     EXPECT_TRUE(t->CbxVendedor->currentText().isEmpty()) << "the code typed undoes the name chosen";
     zv::teste::clicaComMouse(t->BtnMdExcluir);
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Item excluido com sucesso!"));
+    // The list is his now, with no row chosen yet: nothing goes until the user picks the row.
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um produto na lista."));
     EXPECT_EQ(t->CbxVendedor->currentText(), QStringLiteral("BRUNO"));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM VendasPerdidas WHERE cdPessoa = 11")).toInt(), 1);
+    t->DBGrid2->setCurrentCell(0, 0);
+    zv::teste::clicaComMouse(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Item excluido com sucesso!"));
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM VendasPerdidas WHERE cdPessoa = 10")).toInt(), 2);
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM VendasPerdidas WHERE cdPessoa = 11")).toInt(), 0);
 

@@ -506,6 +506,17 @@ TEST_F(SaidasTelas, LucratividadeMensal)
     EXPECT_EQ(t->filtro().produto, 101);
     t->edtCdProduto->clear();
     EXPECT_TRUE(t->edtnmProduto->text().isEmpty());
+    // Backspace over a searched code takes the code and its name away whole: never "1 | LIMPEZA"
+    // charting group 1.
+    t->buscaGrupo = [] { return std::optional(std::pair{12, QStringLiteral("HIGIENE")}); };
+    digita(t->edtCdGrupo, QStringLiteral("*"));
+    ASSERT_EQ(t->edtCdGrupo->text(), QStringLiteral("12"));
+    t->edtCdGrupo->end(false);
+    QKeyEvent apaga(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(t->edtCdGrupo, &apaga);
+    EXPECT_TRUE(t->edtCdGrupo->text().isEmpty());
+    EXPECT_TRUE(t->edtnmGrupo->text().isEmpty());
+    EXPECT_LT(t->filtro().grupo, 1) << "no group";
 
     t->SpdBtnPesquisarClick();
     EXPECT_TRUE(t->SpdBtnPesquisar->isEnabled());
@@ -725,6 +736,33 @@ TEST_F(SaidasTelas, ComparativoGrupoDigitadoSobreAEscolha)
             EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Grupo não encontrado!")});
         }
     }
+}
+
+// A group picked from the matches dropped while typing, then Tab: the subgroup and item lists are
+// the new group's, as when the group is picked from the list or typed whole.
+TEST_F(SaidasTelas, GrupoEscolhidoNasSugestoesRecarregaOsSubgrupos)
+{
+    auto* g = abre<TfrmMargemTeoricaMargemReal>("MiMargemTeoricaMargemReal");
+    ASSERT_TRUE(g);
+    principal->show();
+    QApplication::setActiveWindow(principal);
+    g->cbxGrupo->setCurrentIndex(g->cbxGrupo->findText(QStringLiteral("BEBIDAS | 1")));
+    g->cbxGrupo->setFocus();
+    zv::teste::processa();
+    // The subgroups follow the group on leaving it.
+    g->cbxSubGrupo->setFocus();
+    zv::teste::processa();
+    ASSERT_GE(g->cbxSubGrupo->findText(QStringLiteral("AGUAS"), Qt::MatchStartsWith), 0);
+    zv::teste::digitaSobre(g->cbxGrupo, QStringLiteral("LIMP"));
+    QAbstractItemView* sugestoes = g->cbxGrupo->completer()->popup();
+    ASSERT_TRUE(sugestoes->isVisible());
+    zv::teste::tecla(sugestoes, Qt::Key_Down);
+    zv::teste::tecla(sugestoes, Qt::Key_Return);
+    ASSERT_TRUE(g->cbxGrupo->currentText().startsWith(QStringLiteral("LIMPEZA"))) << g->cbxGrupo->currentText().toStdString();
+    zv::teste::tecla(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_LT(g->cbxSubGrupo->findText(QStringLiteral("AGUAS"), Qt::MatchStartsWith), 0);
+    EXPECT_GE(g->cbxSubGrupo->findText(QStringLiteral("SABOES"), Qt::MatchStartsWith), 0);
+    EXPECT_LT(g->cbxItem->findText(QStringLiteral("AGUA"), Qt::MatchStartsWith), 0);
 }
 
 TEST_F(SaidasTelas, AnaliticoDeSaidasNaoParteLancamentosDeMesmoNumero)

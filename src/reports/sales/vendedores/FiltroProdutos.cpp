@@ -102,10 +102,8 @@ TFrmFiltroProdutos::TFrmFiltroProdutos(QWidget* parent, bool comItem)
     raiz->addStretch();
     raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
     for (QComboBox* c : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxItem})
-        if (c) {
-            c->installEventFilter(this);
-            connect(TListaCodigos::de(c), &TListaCodigos::saiu, this, [this, c] { saiuDe(c); });
-        }
+        if (c)
+            connect(TListaCodigos::de(c), &TListaCodigos::mudou, this, [this, c] { mudouEm(c); });
     identificaAoSair(cbxFornecedor, QStringLiteral("Fornecedor não encontrado!"));
     identificaAoSair(cbxGrupo, QStringLiteral("Grupo não encontrado!"));
     identificaAoSair(cbxSubGrupo, QStringLiteral("Subgrupo não encontrado!"));
@@ -145,19 +143,9 @@ void TFrmFiltroProdutos::carregaItens()
                                                   ckbProdutosAtivos->isChecked(), false));
 }
 
-bool TFrmFiltroProdutos::eventFilter(QObject* objeto, QEvent* evento)
+void TFrmFiltroProdutos::mudouEm(QComboBox* c)
 {
-    auto* c = qobject_cast<QComboBox*>(objeto);
-    if (c && evento->type() == QEvent::FocusIn)
-        m_codigoAoEntrarNaCombo = codigoDe(c);
-    return TTelaMdi::eventFilter(objeto, evento);
-}
-
-void TFrmFiltroProdutos::saiuDe(QComboBox* c)
-{
-    // A text that named no code is "<<Todos>>" by now; a new choice reloads the lists under it.
-    if (codigoDe(c) == m_codigoAoEntrarNaCombo)
-        return;
+    // Another choice (a text that named no code is "<<Todos>>" by now) reloads the lists under it.
     if (c == cbxGrupo) {
         carregaSubgrupos();
         carregaItens();

@@ -57,15 +57,13 @@ public:
     QPushButton* btnSair;
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    // Leaving a combo (through its picker).
-    void saiuDe(QComboBox* c);
+    // Another choice settled in a combo (through its picker).
+    void mudouEm(QComboBox* c);
     // Runs the report (the button's click).
     virtual void imprime() = 0;
     class QGridLayout* m_grade;
 
 private:
-    int m_codigoAoEntrarNaCombo = -1;
 };
 
 // "Relatório Comparativo - Venda por período".

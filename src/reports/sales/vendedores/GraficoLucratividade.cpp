@@ -373,8 +373,15 @@ bool TfrmGraficoLucratividade::eventFilter(QObject* objeto, QEvent* evento)
                 escolhe(edtCdProduto, edtnmProduto, buscaProduto);
             return true;
         }
-        const bool passa = zv::ehEnter(k) || k->key() == Qt::Key_Backspace
-                           || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        // Backspace takes the whole code away with its name: a code is only ever the one searched,
+        // never a digit less of it beside the name found for the whole.
+        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+            auto* codigo = static_cast<QLineEdit*>(objeto);
+            codigo->clear();
+            (objeto == edtCdGrupo ? edtnmGrupo : edtnmProduto)->clear();
+            return true;
+        }
+        const bool passa = zv::ehEnter(k) || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         return !passa;
     }
     return TTelaMdi::eventFilter(objeto, evento);

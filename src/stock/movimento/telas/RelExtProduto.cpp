@@ -120,7 +120,7 @@ TFrmExtratoProduto::TFrmExtratoProduto(QWidget* parent)
                                this));
     btnMontaLista = BotaoTela(this, "btnMontaLista", QStringLiteral("&Monta Lista"));
     btnLocalizarCod = BotaoTela(this, "btnLocalizarCod", QStringLiteral("Localizar &Cód."));
-    btnLocalizarRef = BotaoTela(this, "btnLocalizarRef", QStringLiteral("Localizar &Ref."));
+    btnLocalizarRef = BotaoTela(this, "btnLocalizarRef", QStringLiteral("Localizar R&ef."));
     btnImprimir = BotaoTela(this, "btnImprimir", QStringLiteral("&Imprimir"));
     btnSair = BotaoTela(this, "btnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({btnMontaLista, btnLocalizarCod, btnLocalizarRef, btnImprimir, btnSair}));
