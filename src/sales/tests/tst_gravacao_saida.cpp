@@ -663,6 +663,28 @@ TEST_F(GravacaoDaSaida, ComissaoPorGrupoEPorFabricante)
                 2.34, 1e-9);
 }
 
+// The screen spreads a whole-sale discount into the lines before the payment: the commission is the
+// rate of the lines' amounts as they then stand, the discount taken off once (1 % of 63,00, not of
+// 56,70).
+TEST_F(GravacaoDaSaida, ComissaoDeVendaComDescontoEspalhadoNasLinhas)
+{
+    insere("Grupo", {{"cdGrupo", 1}, {"nmGrupo", QStringLiteral("FRIOS")}, {"vlComissao", 1.0}, {"vlComissao1", 1.0},
+                     {"vlComissao2", 1.0}});
+    sql(QStringLiteral("UPDATE Produto SET cdGrupo = 1"));
+    TItensSaida itens;
+    itens.linhas = {celulas(1, "2", "20,00"), celulas(2, "1", "30,00")};
+    itens.subTotal = QStringLiteral("70,00");
+    itens.total = QStringLiteral("63,00");
+    itens.desconto = QStringLiteral("10,00000");
+    itens.distribuiDesconto(true);
+    pagamento->dinheiro.valor = r(63);
+    TDadosSaida d = venda();
+    d.linhas = leLinhasDaSaida(itens.linhas);
+    d.total = r(63);
+    d.descontoPercentual = 10;
+    EXPECT_NEAR(TGravacaoSaida::SalvaSaida(db(), d).vlComissao.paraDouble(), 0.63, 1e-9);
+}
+
 // Hostile and inconsistent values reach the save from the screen's texts or from a caller: each is
 // refused before the transaction, naming the field, and nothing is written (no launch, no counter
 // step, no stock, no event).
