@@ -125,12 +125,12 @@ void TFormPrecoConcorrente::montaTela()
     GridProdutos->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Referência"), QStringLiteral("Descrição")});
     GridProdutos->verticalHeader()->setVisible(false);
     // The competitors' price columns take a price as the survey keeps it: a malformed one is refused
-    // naming its column, never saved as 0.
+    // naming its column, never saved as 0. The product's code, reference and description are fixed.
     GridProdutos->setItemDelegate(new zv::compras::DelegadoNumero(GridProdutos, [](int coluna) -> std::optional<zv::compras::ColunaNumero> {
         if (coluna < pPrimeiroPreco)
             return std::nullopt;
         return zv::compras::ColunaNumero{TipoNumero::Preco, QStringLiteral("ItePrecoConcorrente"), QStringLiteral("vlPreco")};
-    }));
+    }, {0, 1, 2}));
     esq->addWidget(GridProdutos, 1);
     raiz->addLayout(esq, 1);
 
