@@ -70,6 +70,24 @@ QList<zv::Currency> divideValor(zv::Currency total, int n)
     return partes;
 }
 
+QList<zv::Currency> dividePorPesos(zv::Currency total, const QList<zv::Currency>& pesos)
+{
+    zv::Currency soma;
+    for (const zv::Currency& p : pesos)
+        soma += p;
+    if (pesos.isEmpty() || soma <= zv::Currency())
+        return divideValor(total, int(pesos.size()));
+    QList<zv::Currency> partes;
+    zv::Currency acumulado;
+    for (qsizetype k = 0; k + 1 < pesos.size(); ++k) {
+        const zv::Currency parte = (total * pesos[k] / soma).arredondaFormatado(2);
+        partes << parte;
+        acumulado += parte;
+    }
+    partes << total - acumulado;
+    return partes;
+}
+
 QString documentoParcela(const QString& lancamento, int k, int n)
 {
     return UltimosDezCaracteres(QStringLiteral("%1-%2/%3").arg(lancamento).arg(k).arg(n));
