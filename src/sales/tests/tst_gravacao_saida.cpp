@@ -685,6 +685,29 @@ TEST_F(GravacaoDaSaida, ComissaoDeVendaComDescontoEspalhadoNasLinhas)
     EXPECT_NEAR(TGravacaoSaida::SalvaSaida(db(), d).vlComissao.paraDouble(), 0.63, 1e-9);
 }
 
+// Store credit and three cards, the last two of one brand: each card gets its own launch (documents
+// L, L and 0L), so the sale is saved instead of failing on a repeated key.
+TEST_F(GravacaoDaSaida, CrediarioETresCartoesDeUmaBandeiraGravam)
+{
+    pagamento->dinheiro.valor = {};
+    pagamento->crediario.valor = r(10);
+    pagamento->crediario.parcelas = {parcela(10, hoje().addDays(30))};
+    const auto cartao = [](int codigo) {
+        TCartao c;
+        c.codigo = codigo;
+        c.valor = r(20);
+        c.parcelas = {parcela(20, hoje().addDays(30))};
+        return c;
+    };
+    pagamento->cartao.cartoes = {cartao(90), cartao(91), cartao(91)};
+    pagamento->cartao.valor = r(60);
+    TDadosSaida d = venda();
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, cdPessoa FROM Lancto WHERE dsStatus = 'B' ORDER BY cdPessoa, dsLancamento")),
+              (QStringList{QStringLiteral("%1|40").arg(s.dsLancamento), QStringLiteral("0%1|91").arg(s.dsLancamento),
+                           QStringLiteral("%1|91").arg(s.dsLancamento)}));
+}
+
 // Hostile and inconsistent values reach the save from the screen's texts or from a caller: each is
 // refused before the transaction, naming the field, and nothing is written (no launch, no counter
 // step, no stock, no event).
