@@ -2,6 +2,7 @@
 // the statement, the export and the typed movements of the data page.
 #include "PreviaRelatorio.h"
 #include "SementesBanco.h"
+#include "SobreposicaoTextos.h"
 #include "TesteCadastroMenu.h"
 #include "TelasCaixa.h"
 #include "cash/movimento/MiBancoConta.h"
@@ -218,6 +219,22 @@ TEST_F(TelaMovConta, TransferenciaExtratoComChequeCompensadoEExportacao)
     for (const char* esperado : {"Extrato Bancário", "Período: 16/03/2026 á 16/03/2026", "Banco: 341 | ITAU",
                                  "Conta Corrente:1234 | Conta-Movimento", "5000", "Cheque do cliente", "Saldo Atual: ", "4.250,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
+// A long history (a payment naming the invoices it paid) prints whole, wrapped in its column.
+TEST_F(TelaMovConta, HistoricoLongoSaiInteiroNoExtratoImpresso)
+{
+    QString historico = QStringLiteral("PAGAMENTO FORNECEDOR REF NOTAS");
+    for (int n = 1001; historico.size() < 220; ++n)
+        historico += QStringLiteral(" %1").arg(n);
+    sementes::movimento(db(), 1, QStringLiteral("1234"), Hoje, "D", "100", historico);
+    TFrmMiBancoConta* t = abre();
+    ASSERT_NE(t, nullptr);
+    lista(t, QStringLiteral("341"), QStringLiteral("1234"), Hoje, Hoje);
+    const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("movconta_extrato_longo.png"));
+    ASSERT_NE(paginas, nullptr);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBHistorico")).join(QLatin1Char(' ')).simplified(), historico);
+    EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList());
 }
 
 TEST_F(TelaMovConta, ExportacaoSemLancamentosAvisa)
