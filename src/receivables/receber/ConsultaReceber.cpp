@@ -69,7 +69,9 @@ QString tituloColunaReceber(const QString& campo)
 
 bool temCriterio(const FiltroReceber& f, bool todosDevedores)
 {
-    return !f.pesquisa.trimmed().isEmpty() || !f.cdPessoa.isNull() || todosDevedores || f.ordem == oVencimento;
+    // By due date or by issue date the dates are the criterion (a debtor chosen narrows it).
+    return !f.pesquisa.trimmed().isEmpty() || !f.cdPessoa.isNull() || todosDevedores || f.ordem == oVencimento
+           || f.ordem == oEmissao;
 }
 
 namespace {
