@@ -190,7 +190,8 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
             + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
             + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql
             + QStringLiteral(") ORDER BY ") + (porDevedor ? QStringLiteral("zv_ordem(DP.nmPessoa), DP.cdPessoa, ") : QString())
-            + QStringLiteral("P.dtVencimento, P.dsLancamento, P.nrParcelas LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
+            + QStringLiteral("P.dtVencimento, P.dsLancamento, P.nrParcelas, P.cdPessoa, P.dsStatus, P.dsDocumento "
+                             "LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
             + QLatin1String(kChaveDocumento) + juncoesDocumento(f);
     }
     r.sql = QStringLiteral(
@@ -204,8 +205,11 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
         " D.cdPessoa AS cdPessoa, L.dsStatus AS Status, L.cdConvenio AS cdConvenio, P.cdPessoa AS cdPessoaParcela")
                 .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P")))
         + r.sql;
-    r.sql += f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), D.cdPessoa, P.dtVencimento, L.dsLancamento, P.nrParcelas")
-                                 : QStringLiteral(" ORDER BY P.dtVencimento, L.dsLancamento, P.nrParcelas");
+    // Ties broken by the instalment's whole key: the same order on both engines and page after page.
+    const QString chave = QStringLiteral(", P.cdPessoa, P.dsStatus, P.dsDocumento");
+    r.sql += (f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), D.cdPessoa, P.dtVencimento, L.dsLancamento, P.nrParcelas")
+                                  : QStringLiteral(" ORDER BY P.dtVencimento, L.dsLancamento, P.nrParcelas"))
+             + chave;
     return r;
 }
 

@@ -182,6 +182,19 @@ TEST_F(TelaReceber, EmissaoEVencimentoListamEFiltramPeloDevedor)
     }
 }
 
+// Two debtors' instalments with the same due date, launch number and instalment: the list breaks
+// the tie by the debtor's code, whatever order they were stored in.
+TEST_F(TelaReceber, EmpatesDaListaPeloCodigoDoDevedor)
+{
+    documento(u("77"), 11, u("B"), 1, {{"20,00", "0", QDate(2026, 4, 1)}});
+    documento(u("77"), 10, u("B"), 1, {{"30,00", "0", QDate(2026, 4, 1)}});
+    abre();
+    escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
+    ASSERT_EQ(t->modelo()->rowCount(), 2);
+    EXPECT_EQ(t->modelo()->valorCampo(0, u("cdPessoa")).toInt(), 10);
+    EXPECT_EQ(t->modelo()->valorCampo(1, u("cdPessoa")).toInt(), 11);
+}
+
 // A new receivable of 100,00 in 3 for a customer with due day 31: the month's own last days and
 // a split that adds up, saved without the sum question.
 TEST_F(TelaReceber, NovoDocumentoComDiaFixo)
