@@ -270,8 +270,27 @@ TEST_F(TelaMovConta, FiltrosDoHistoricoEDoValorMarcamOCampo)
     t->edtvlConsulta->clear();
     zv::teste::processa();
     EXPECT_EQ(t->modelo()->rowCount(), 3);
+
     EXPECT_EQ(moldura(t->EdtConsultaHistorico), nullptr);
     EXPECT_EQ(moldura(t->edtvlConsulta), nullptr);
+}
+
+// A value of thousands typed as the list shows it ("1.000", the point arriving as a comma) or
+// without its point finds its row.
+TEST_F(TelaMovConta, FiltroDoValorComPontoDeMilhar)
+{
+    sementes::movimento(db(), 1, QStringLiteral("1234"), Hoje, "C", "1000", QStringLiteral("Aporte"));
+    sementes::movimento(db(), 2, QStringLiteral("1234"), Hoje, "D", "100", QStringLiteral("Tarifa"));
+    TFrmMiBancoConta* t = abre(QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    lista(t, QStringLiteral("341"), QStringLiteral("1234"), Hoje, Hoje);
+    ASSERT_EQ(t->modelo()->rowCount(), 2);
+    for (const char* digitado : {"1.000", "1000", "1.000,0"}) {
+        SCOPED_TRACE(digitado);
+        t->edtvlConsulta->clear();
+        zv::teste::digita(t->edtvlConsulta, QString::fromLatin1(digitado));
+        EXPECT_EQ(textos(t->modelo(), ModeloExtrato::cHistorico), QStringList{QStringLiteral("Aporte")});
+    }
 }
 
 TEST_F(TelaMovConta, ChequeCompensadoNaoSeAlteraNemSeExcluiComoLancamento)
