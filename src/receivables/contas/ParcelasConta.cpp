@@ -181,12 +181,12 @@ RecusaGrade verificaLinhas(const QList<LinhaParcela>& linhas)
         if (quitado > devido)
             return {QStringLiteral("Valor divergente na parcela verifique!"), i, cDocumento};
     }
-    QSet<QString> vistos;
+    // Pairwise, the outer row from the first: the first pair found is told, on its other row.
     for (int i = 0; i < linhas.size(); ++i) {
         const QString doc = celulaDaLinha(linhas[i], cDocumento).trimmed();
-        if (vistos.contains(doc))
-            return {QStringLiteral("A parcela possui dois documentos iguais!"), i, cDocumento};
-        vistos.insert(doc);
+        for (int j = i + 1; j < linhas.size(); ++j)
+            if (celulaDaLinha(linhas[j], cDocumento).trimmed() == doc)
+                return {QStringLiteral("A parcela possui dois documentos iguais!"), j, cDocumento};
     }
     return {};
 }

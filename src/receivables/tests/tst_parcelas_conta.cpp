@@ -109,6 +109,9 @@ TEST(ParcelasConta, VerificacoesDaGrade)
         {{linha("12345678901", "1,00")}, "O documento possui mais de 10 (dez)  caracteres!", 0, cDocumento},
         {{linha("A", "10,00", "9,00", "0,00", "2,00")}, "Valor divergente na parcela verifique!", 0, cDocumento},
         {{linha("A", "10,00"), linha("B", "1,00"), linha("A", "2,00")}, "A parcela possui dois documentos iguais!", 2, cDocumento},
+        // Two pairs (rows 1 and 4, rows 2 and 3): the pair of the first row is found first.
+        {{linha("X", "1,00"), linha("A", "1,00"), linha("B", "1,00"), linha("B", "1,00"), linha("A", "1,00")},
+         "A parcela possui dois documentos iguais!", 4, cDocumento},
         {{linha("A", "10,00", "8,00", "0,00", "2,00")}, "", -1, -1},
     };
     for (const Caso& k : casos) {
