@@ -142,7 +142,14 @@ SqlReceber filtrosReceber(const FiltroReceber& f)
     case oApelido: busca(QStringLiteral("F.dsNaturalidade"), zv::db::Busca::Contem); break;
     case oSaldo:
         try {
-            comTexto(QStringLiteral("%1 = CAST(:PESQUISA AS NUMERIC(19,4))").arg(saldo), zv::Currency::deTexto(texto).paraVariant());
+            // The key filter turns a typed thousands point into a comma ("12.345,67" arrives
+            // "12,345,67"): every comma but the last one separates thousands.
+            QString valor = texto;
+            if (valor.count(QLatin1Char(',')) > 1) {
+                const qsizetype ultima = valor.lastIndexOf(QLatin1Char(','));
+                valor = valor.left(ultima).remove(QLatin1Char(',')) + valor.mid(ultima);
+            }
+            comTexto(QStringLiteral("%1 = CAST(:PESQUISA AS NUMERIC(19,4))").arg(saldo), zv::Currency::deTexto(valor).paraVariant());
         } catch (const std::exception&) {
             r.sql += QStringLiteral(" AND 1 = 0");
         }

@@ -195,6 +195,23 @@ TEST_F(TelaReceber, EmpatesDaListaPeloCodigoDoDevedor)
     EXPECT_EQ(t->modelo()->valorCampo(1, u("cdPessoa")).toInt(), 11);
 }
 
+// A balance typed with thousands points (each arriving as a comma through the key filter) finds its
+// instalment.
+TEST_F(TelaReceber, SaldoDigitadoComPontosDeMilhar)
+{
+    documento(u("S1"), 10, u("B"), 1, {{"12.345.678,91", "0", QDate(2026, 4, 1)}});
+    documento(u("S2"), 11, u("B"), 1, {{"20,00", "0", QDate(2026, 5, 1)}});
+    abre();
+    escolhe(w<QComboBox>("CbxOrdem"), u("Saldo"));
+    auto* pesquisa = w<QLineEdit>("EdtPesquisa");
+    pesquisa->setFocus();
+    processa();
+    digita(pesquisa, u("12.345.678,91"));
+    processa();
+    ASSERT_EQ(t->modelo()->rowCount(), 1);
+    EXPECT_EQ(t->modelo()->valorCampo(0, u("Lançamento")).toString(), u("S1"));
+}
+
 // A new receivable of 100,00 in 3 for a customer with due day 31: the month's own last days and
 // a split that adds up, saved without the sum question.
 TEST_F(TelaReceber, NovoDocumentoComDiaFixo)
