@@ -504,6 +504,24 @@ TEST_F(TelaCotacao, CodigosENomesDasGradesNaoSeDigitam)
     digitaNaCelula(t->StringGrid1, 0, 0, QStringLiteral("3"));
     digitaNaCelula(t->StringGrid2, 0, 3, QStringLiteral("7"));
     const TCotacao c = t->cotacao();
+    // The survey's product grid: code, reference and description are fixed the same way.
+    {
+        zv::teste::insere(db(), QStringLiteral("Concorrente"), {{QStringLiteral("cdConcorrente"), 10},
+                                                                 {QStringLiteral("nmConcorrente"), QStringLiteral("LOJA 10")}});
+        TFormPrecoConcorrente* s = abre<TFormPrecoConcorrente>(QStringLiteral("miPrecoConcorrente"), 120);
+        ASSERT_NE(s, nullptr);
+        s->BtnNovoClick();
+        s->CbxConcorrente->setCurrentText(QStringLiteral("LOJA 10 | 10"));
+        s->BtnAddConcorrenteClick();
+        s->EdtCdProduto->setText(QStringLiteral("1"));
+        s->EdtCdProdutoEnter();
+        s->BtnAddProdutoClick();
+        const QString codigo = CelulaGrid(s->GridProdutos, 0, 1);
+        ASSERT_EQ(codigo, QStringLiteral("1"));
+        for (int coluna : {0, 1, 2})
+            digitaNaCelula(s->GridProdutos, 0, coluna, QStringLiteral("3"));
+        EXPECT_EQ(CelulaGrid(s->GridProdutos, 0, 1), codigo);
+    }
     ASSERT_EQ(c.fornecedores.size(), 1);
     EXPECT_EQ(c.fornecedores[0].cdPessoa, 40);
     EXPECT_EQ(t->StringGrid2->item(0, 2)->text(), QStringLiteral("ALFA"));
