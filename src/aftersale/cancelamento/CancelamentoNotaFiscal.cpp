@@ -27,7 +27,9 @@
 namespace zv::posvenda {
 namespace {
 
-QDate dataServidor(const QSqlDatabase& db) { return zv::db::Relogio::agoraServidor(db).date(); }
+// The archive's month folder is the start-up date's, as the session's other rows: a cancellation
+// confirmed after midnight of a month's last day is filed with that month.
+QDate dataArquivo(const QSqlDatabase&) { return zv::db::Relogio::dataExecucao(); }
 
 } // namespace
 
@@ -180,7 +182,7 @@ bool CancelaNFe(const QSqlDatabase& db, const NotaACancelar& nota, const OpcoesC
                                   : r.status == zv::nfe::StatusEventoJaRegistrado     ? MsgJaHomologado
                                                                                       : MsgForaPrazo));
     zv::fiscal::XmlCancelamentoNfe arquivo;
-    if (arquivaSemDesfazer([&] { arquivo = zv::fiscal::arquivaCancelamentoNfe(nota.lancamento, xml, dataServidor(db), opcoes.esperaMs); }))
+    if (arquivaSemDesfazer([&] { arquivo = zv::fiscal::arquivaCancelamentoNfe(nota.lancamento, xml, dataArquivo(db), opcoes.esperaMs); }))
         EnviaEmailCancelamento(db, nota, arquivo.arquivo, opcoes);
     return true;
 }
@@ -220,13 +222,13 @@ bool CancelarNotaServico(const QSqlDatabase& db, const NotaACancelar& nota, cons
         r = servico->SolicitarCancelamentoNFSe(p);
     }
     if (r.status != zv::nfe::StatusNfseCancelada) {
-        zv::fiscal::arquivaCancelamentoNfse(nota.lancamento, r.retorno, dataServidor(db));
+        zv::fiscal::arquivaCancelamentoNfse(nota.lancamento, r.retorno, dataArquivo(db));
         zv::mensagens().erro(zv::u8(MsgErroCancelamento) + QStringLiteral("\n\n") + r.mensagem);
         return false;
     }
     TDAODocumento::marcaNotaCancelada(db, nota.lancamento, nota.cdPessoa, tipos);
     zv::mensagens().informa(zv::u8(MsgHomologado));
-    arquivaSemDesfazer([&] { zv::fiscal::arquivaCancelamentoNfse(nota.chave, r.xmlResultado, dataServidor(db)); });
+    arquivaSemDesfazer([&] { zv::fiscal::arquivaCancelamentoNfse(nota.chave, r.xmlResultado, dataArquivo(db)); });
     if (opcoes.esperaMs > 0)
         QThread::msleep(ulong(opcoes.esperaMs));
     if (!nota.lancamento.trimmed().isEmpty())

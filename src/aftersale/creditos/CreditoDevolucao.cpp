@@ -236,6 +236,14 @@ TCreditoDevolucao::Alteracao TCreditoDevolucao::altera(const QSqlDatabase& db, L
                                                      "Cancelamento a venda, a entrada ou o recebimento que usou o crédito, o que "
                                                      "o devolve."));
         }
+        // A value below what was already spent would leave a balance below zero, written off unseen.
+        zv::Currency usado;
+        for (const TDAOParcela::CreditoUsado& u : TDAOParcela::creditoUsado(db, original))
+            usado += u.usado;
+        if (c.valor < usado)
+            throw RecusaCredito(QStringLiteral("O crédito %1 já teve %2 usados; o valor não pode ficar abaixo disso. Nada foi gravado.")
+                                    .arg(original.dsLancamento, usado.formata(2)),
+                                false);
         if (TDAOContas::alteraCredito(db, original, linha(lado, c)) == 0)
             throw RecusaCredito(desatualizado, true);
         TDadosCredito gravado = c;

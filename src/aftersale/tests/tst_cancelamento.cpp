@@ -649,6 +649,23 @@ TEST_F(CancelamentoTeste, LotesDaEntradaNuncaFicamNegativos)
         db(), u("INSERT INTO IteLote (cdProduto, nrLote, nrqtd, dslancamento, dsstatus, cdpessoa) VALUES (100, 'L9', 1, '', '', -1)")));
 }
 
+// A receipt's batch rows carry no description: cancelling a receipt whose goods were sold keeps the
+// description the batch registry gave the batch's pool row (its only row left afterwards).
+TEST_F(CancelamentoTeste, CancelarEntradaDeLoteVendidoGuardaADescricaoDoLote)
+{
+    EstadoLogin().habilitaLoteValidade = true;
+    lancamento(u("E1"), Fornecedor, u("C"), Dia, {{100, 10, 2}});
+    zv::db::executa(db(), u("UPDATE IteLcto SET nrLote = 'L9'"));
+    insere(u("IteLote"), {{"cdProduto", 100}, {"nrLote", u("L9")}, {"dsLote", u("")}, {"Validade", QDate(2027, 1, 1)},
+                          {"nrqtd", 10.0}, {"dslancamento", u("E1")}, {"dsstatus", u("C")}, {"cdpessoa", Fornecedor}});
+    insere(u("IteLote"), {{"cdProduto", 100}, {"nrLote", u("L9")}, {"dsLote", u("LOTE DE NATAL")}, {"nrqtd", -7.0},
+                          {"dslancamento", u("")}, {"dsstatus", u("")}, {"cdpessoa", -1}});
+    ASSERT_EQ(cancelaLancamento(db(), pedido(Grupo::Entradas, 0, u("E1"), Fornecedor)), Desfecho::Cancelado)
+        << mensagens().textos().join(u("\n")).toStdString();
+    EXPECT_EQ(valor(u("SELECT dsLote FROM IteLote WHERE nrLote = 'L9'")).toString(), u("LOTE DE NATAL"));
+    EXPECT_DOUBLE_EQ(real(u("SELECT SUM(nrqtd) FROM IteLote WHERE nrLote = 'L9'")), 0.0);
+}
+
 // The six documents of their own: each found by its number (and person where it has one), deleted
 // with its event row in one transaction.
 TEST_F(CancelamentoTeste, DocumentosProprios)

@@ -105,6 +105,19 @@ protected:
     OpcoesCancelamento opcoes;
 };
 
+// A session started on 31/03 confirms the cancellation after midnight: the archive's month folder is
+// the start-up date's (March), not the server's new month.
+TEST_F(CancelamentoNotaTeste, PastaDoMesEhADaDataDeInicio)
+{
+    const QByteArray xml = QStringLiteral("<procEventoNFe><c>ç</c></procEventoNFe>").toUtf8();
+    roteiro->evento = {135, QStringLiteral("Evento registrado"), "<pedido/>", xml};
+    zv::db::Relogio::fixaDataExecucao(QDate(2026, 3, 31));
+    zv::db::Relogio::fixaServidor(QDateTime(QDate(2026, 4, 1), QTime(0, 20)));
+    ASSERT_TRUE(cancela(entrada()));
+    EXPECT_EQ(le(arquivo(QStringLiteral("Nota Fiscal Eletrônica/Cancelamentos/03-2026/000123.xml"))), xml);
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Nota Fiscal Eletrônica/Cancelamentos/04-2026/000123.xml"))));
+}
+
 TEST_F(CancelamentoNotaTeste, HomologadoArquivaMarcaEEnviaEmail)
 {
     const QByteArray xml = QStringLiteral("<procEventoNFe><xJust>Devolução</xJust><c>ç</c></procEventoNFe>").toUtf8();

@@ -341,6 +341,49 @@ TEST_F(CreditosTela, AlteracaoGuardaOQueFoiGasto)
     }
 }
 
+// A credit of 50,00 of which a sale spent 30,00: changed to 20,00 it is refused naming what was spent,
+// and nothing is written; 30,00 is accepted.
+TEST_F(CreditosTela, ValorAbaixoDoJaUsadoRecusado)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (301, 'PESSOA 301', 'C', 'S')"));
+    zv::posvenda::TDadosCredito c;
+    c.numero = QStringLiteral("R1");
+    c.emissao = LogEventos::DataExecucao().date();
+    c.cdVendedor = 400;
+    c.cdPessoa = 301;
+    c.valor = reais("50");
+    ASSERT_TRUE(zv::posvenda::TCreditoDevolucao::inclui(db(), zv::posvenda::LadoCredito::Cliente, c, 400));
+    sql(QStringLiteral("UPDATE Parcela SET dsDocumento = 'R1-C' WHERE dsLancamento = 'R1' AND dsStatus = 'Y'"));
+    zv::db::comRetentativa(db(), [&] {
+        TDAOVenda::baixaCreditosEscolhidos(db(), 301, {{QStringLiteral("R1"), QStringLiteral("R1-C"), reais("30")}}, reais("30"), 400,
+                                           QDate(2026, 3, 20));
+    });
+    p->show();
+    auto* t = abreItem<TFrmCdDevolucao>("miCreditoCliente", 253, QStringLiteral("VA"));
+    ASSERT_NE(t, nullptr);
+    const auto altera = [&](const char* valor) {
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+        t->CmbConsulta->setCurrentIndex(1);
+        t->edtConsulta->setText(QStringLiteral("R1"));
+        t->AtualizaConsulta();
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+        clica(botao(t, "BtnMdAlterar"));
+        t->EdtValor->setFocus();
+        t->EdtValor->selectAll();
+        digita(t->EdtValor, QString::fromLatin1(valor));
+        mensagens().limpa();
+        clica(botao(t, "BtnMdSalvar"));
+    };
+    altera("20,00");
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("O crédito R1 já teve 30,00 usados; o valor não pode ficar abaixo disso. Nada foi gravado.")});
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Parcela WHERE dsLancamento = 'R1' AND dsStatus = 'Y'"))),
+              reais("50"));
+    clica(botao(t, "BtnMdCancelar"));
+    altera("30,00");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+}
+
 // The clerk opened a credit and another station then changed its value or deleted it: the clerk's
 // change is refused, saying nothing was saved, and the screen shows the credit as stored now.
 TEST_F(CreditosTela, AlteracaoDeCopiaDesatualizadaRecusada)

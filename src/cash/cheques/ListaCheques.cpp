@@ -268,7 +268,7 @@ QString textoItemTroca(const ChequeTroca& c)
 {
     return QStringLiteral("%1 - %2 - %3 - %4")
         .arg(c.codigo, 6, 10, QLatin1Char('0'))
-        .arg(c.correntista, c.bomPara.toString(QStringLiteral("dd/MM/yyyy")), c.valor.formata(2, false).replace(QLatin1Char(','), QLatin1Char('.')));
+        .arg(c.correntista, c.bomPara.toString(QStringLiteral("dd/MM/yyyy")), c.valor.formata(2, false)); // "0.00": the decimal comma
 }
 
 QList<Par> pessoas(const QSqlDatabase& db)

@@ -30,8 +30,11 @@ struct ImportacaoFechamento {
     GrupoFechamento ecf;         // till entries
     GrupoFechamento retaguarda;  // back-office entries
 
-    zv::Currency esperadoDinheiro() const { return ecf.saldoDinheiro() + retaguarda.saldoDinheiro(); }
-    zv::Currency esperadoCheque() const { return ecf.saldoCheque() + retaguarda.saldoCheque(); }
+    // The sums of the two balances as the page shows them, each to the cent: what is carried to the
+    // safe is what the closing showed.
+    zv::Currency esperadoDinheiro() const { return centavos(ecf.saldoDinheiro()) + centavos(retaguarda.saldoDinheiro()); }
+    zv::Currency esperadoCheque() const { return centavos(ecf.saldoCheque()) + centavos(retaguarda.saldoCheque()); }
+    static zv::Currency centavos(zv::Currency v) { return zv::Currency::arredondaCasas(v, 2); }
 };
 
 // "Importar Lançamentos": the day's rows of one operator, or of all.

@@ -307,7 +307,16 @@ void TPaginaFechamento::HabilitaSalvarResumo()
 {
     const bool pode = podeSalvarResumo(Edit15->text(), Edit16->text(), Edit17->text());
     BtnResumo->setEnabled(pode);
-    if (!pode) {
+    // A received box still holding a text that is no amount leaves the differences as they were,
+    // beside the verdict the conference keeps until the box is corrected.
+    bool legiveis = true;
+    try {
+        valorDoCampo(Edit16);
+        valorDoCampo(Edit17);
+    } catch (const zv::Erro&) {
+        legiveis = false;
+    }
+    if (!pode && legiveis) {
         Label63->setText(zeroFech());
         Label64->setText(zeroFech());
     }

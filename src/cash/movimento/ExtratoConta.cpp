@@ -7,6 +7,7 @@
 #include "platform/spreadsheet/EscritorXlsx.h"
 
 #include <QColor>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace zv::caixa {
@@ -162,6 +163,21 @@ SaldosConta saldosConta(const QSqlDatabase& db, int cdBanco, const QString& nrCo
     return r;
 }
 
+namespace {
+
+// The typed value as a prefix of the value the list shows ("1.000,00"): typed with or without its
+// thousands points (the key filter turns a typed point into a comma, so "1.000" arrives "1,000").
+bool casaValor(Currency v, const QString& digitado)
+{
+    const QString mostrado = v.formata(2);
+    QString milhar = digitado;
+    if (digitado.count(QLatin1Char(',')) > 1 || QRegularExpression(QStringLiteral("^-?\\d{1,3}(,\\d{3})+$")).match(digitado).hasMatch())
+        milhar.replace(QLatin1Char(','), QLatin1Char('.'));
+    return mostrado.startsWith(digitado) || mostrado.startsWith(milhar) || v.formata(2, false).startsWith(digitado);
+}
+
+} // namespace
+
 QList<LinhaExtrato> filtraLinhas(const QList<LinhaExtrato>& linhas, const QString& historico, const QString& valor)
 {
     if (historico.isEmpty() && valor.isEmpty())
@@ -170,7 +186,7 @@ QList<LinhaExtrato> filtraLinhas(const QList<LinhaExtrato>& linhas, const QStrin
     for (const LinhaExtrato& l : linhas) {
         if (!historico.isEmpty() && !zv::db::casaBusca(l.historico, historico, zv::db::Busca::ComecaCom))
             continue;
-        if (!valor.isEmpty() && !l.valorTexto().startsWith(valor))
+        if (!valor.isEmpty() && !casaValor(l.valor, valor))
             continue;
         r.append(l);
     }

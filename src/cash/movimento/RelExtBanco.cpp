@@ -37,7 +37,8 @@ TfrmRelExtBanco::TfrmRelExtBanco(const Cabecalho& c, const QList<zv::caixa::Linh
 
     QList<QVariantList> dados;
     for (const zv::caixa::LinhaExtrato& l : linhas)
-        dados.append({l.data, l.historico.left(90), l.tipo, l.valor.paraDouble(), l.documento});
+        // The history whole (it wraps in its column): the statement loses none of what was stored.
+        dados.append({l.data, l.historico, l.tipo, l.valor.paraDouble(), l.documento});
     QRMdRel.defineDados(Dados({QStringLiteral("Data"), QStringLiteral("Historico"), QStringLiteral("Tipo"), QStringLiteral("Valor"),
                                QStringLiteral("Documento")},
                               dados));
@@ -81,6 +82,8 @@ TfrmRelExtBanco::TfrmRelExtBanco(const Cabecalho& c, const QList<zv::caixa::Linh
         }
         if (QLatin1String(k.campo) == QLatin1String("Data"))
             v.comMascara(QStringLiteral("dd/mm/yyyy"));
+        if (QLatin1String(k.campo) == QLatin1String("Historico"))
+            v.comQuebra();
     }
     colunas.linha(0, 6.5, l, 6.5);
 

@@ -146,7 +146,8 @@ TEST_F(ChequeCompensacao, TrocaDosChequesMarcados)
     ASSERT_NE(t, nullptr);
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
     ASSERT_EQ(t->CheckListBox1->count(), 2);
-    EXPECT_EQ(t->CheckListBox1->item(0)->text(), QStringLiteral("000001 - JOAO DA SILVA - 16/03/2026 - 100.00"));
+    // The amount with the decimal comma, as the sum box shows it.
+    EXPECT_EQ(t->CheckListBox1->item(0)->text(), QStringLiteral("000001 - JOAO DA SILVA - 16/03/2026 - 100,00"));
     EXPECT_TRUE(t->BtnMdSalvar->isEnabled());
 
     mensagens().limpa();

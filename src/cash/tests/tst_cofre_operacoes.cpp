@@ -498,6 +498,21 @@ TEST_F(Cofre, TransporteDeSaldos)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '8'")), 2);
 }
 
+// Till and back-office balances of 10,005 each show as 10,01 and 10,01: the safe gets 20,02, the sum of
+// what the closing showed, for cash and cheques alike.
+TEST_F(Cofre, TransporteEhASomaDosSaldosMostrados)
+{
+    ImportacaoFechamento imp;
+    imp.dia = Dia;
+    imp.ecf.aberturaDinheiro = zv::Currency::deTexto(u("10,005"));
+    imp.retaguarda.aberturaDinheiro = zv::Currency::deTexto(u("10,005"));
+    imp.ecf.aberturaCheque = zv::Currency::deTexto(u("0,005"));
+    imp.retaguarda.aberturaCheque = zv::Currency::deTexto(u("0,005"));
+    TransportaSaldos(db(), imp);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM MovCaixa WHERE dsFlag = 'Dinheiro' AND vlValor = 20.02")), 1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM MovCaixa WHERE dsFlag = 'Cheque' AND vlValor = 0.02")), 1);
+}
+
 // Two workstations close the same day at once, each on its own connection, each holding its
 // transaction open a moment after the carrying: the second waits for the first and replaces its
 // rows, so the day keeps one cash row and one cheque row. A day that is not a date is refused.

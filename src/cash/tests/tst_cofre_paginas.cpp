@@ -267,6 +267,36 @@ TEST_F(PaginasCofre, RecebidoDigitadoInteiroOuRecusado)
     }
 }
 
+// A refused amount typed after a shortfall was shown: the verdict and its difference stay together
+// (the Tab's passage through "Cheque" does not zero the difference).
+TEST_F(PaginasCofre, RecusaGuardaVereditoEDiferenca)
+{
+    venda("400,00");
+    TPaginaFechamento p;
+    p.resize(1000, 560);
+    p.show();
+    QApplication::setActiveWindow(&p);
+    p.DtData1->setDate(DiaDasPaginas);
+    p.defineOperadores({{21, u("OPERADOR A")}});
+    p.ComboBox1->setCurrentIndex(0);
+    p.Button1Click();
+    const auto digitaDinheiro = [&](const char* texto) {
+        p.Edit16->setFocus(Qt::TabFocusReason);
+        p.Edit16->selectAll();
+        digita(p.Edit16, u(texto));
+        tecla(p.Edit16, Qt::Key_Tab);
+        processa();
+    };
+    digitaDinheiro("395");
+    ASSERT_EQ(p.LblDinheiro->text(), u("FALTA DE"));
+    ASSERT_EQ(p.Label63->text(), u("5,00"));
+    mensagens().limpa();
+    digitaDinheiro("1,2,3");
+    EXPECT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_EQ(p.LblDinheiro->text(), u("FALTA DE"));
+    EXPECT_EQ(p.Label63->text(), u("5,00"));
+}
+
 TEST_F(PaginasCofre, SaldosDoCofrePelaPagina)
 {
     insere(db(), u("MovCaixa"), {{u("cdPessoa"), 7}, {u("dtData"), DiaDasPaginas}, {u("dsHistorico"), u("Sangria Zivavideze")},

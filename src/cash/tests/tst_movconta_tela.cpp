@@ -2,6 +2,7 @@
 // the statement, the export and the typed movements of the data page.
 #include "PreviaRelatorio.h"
 #include "SementesBanco.h"
+#include "SobreposicaoTextos.h"
 #include "TesteCadastroMenu.h"
 #include "TelasCaixa.h"
 #include "cash/movimento/MiBancoConta.h"
@@ -220,6 +221,22 @@ TEST_F(TelaMovConta, TransferenciaExtratoComChequeCompensadoEExportacao)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 }
 
+// A long history (a payment naming the invoices it paid) prints whole, wrapped in its column.
+TEST_F(TelaMovConta, HistoricoLongoSaiInteiroNoExtratoImpresso)
+{
+    QString historico = QStringLiteral("PAGAMENTO FORNECEDOR REF NOTAS");
+    for (int n = 1001; historico.size() < 220; ++n)
+        historico += QStringLiteral(" %1").arg(n);
+    sementes::movimento(db(), 1, QStringLiteral("1234"), Hoje, "D", "100", historico);
+    TFrmMiBancoConta* t = abre();
+    ASSERT_NE(t, nullptr);
+    lista(t, QStringLiteral("341"), QStringLiteral("1234"), Hoje, Hoje);
+    const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("movconta_extrato_longo.png"));
+    ASSERT_NE(paginas, nullptr);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBHistorico")).join(QLatin1Char(' ')).simplified(), historico);
+    EXPECT_EQ(zv::teste::textosCortados(*paginas), QStringList());
+}
+
 TEST_F(TelaMovConta, ExportacaoSemLancamentosAvisa)
 {
     TFrmMiBancoConta* t = abre(QStringLiteral("V"));
@@ -253,8 +270,27 @@ TEST_F(TelaMovConta, FiltrosDoHistoricoEDoValorMarcamOCampo)
     t->edtvlConsulta->clear();
     zv::teste::processa();
     EXPECT_EQ(t->modelo()->rowCount(), 3);
+
     EXPECT_EQ(moldura(t->EdtConsultaHistorico), nullptr);
     EXPECT_EQ(moldura(t->edtvlConsulta), nullptr);
+}
+
+// A value of thousands typed as the list shows it ("1.000", the point arriving as a comma) or
+// without its point finds its row.
+TEST_F(TelaMovConta, FiltroDoValorComPontoDeMilhar)
+{
+    sementes::movimento(db(), 1, QStringLiteral("1234"), Hoje, "C", "1000", QStringLiteral("Aporte"));
+    sementes::movimento(db(), 2, QStringLiteral("1234"), Hoje, "D", "100", QStringLiteral("Tarifa"));
+    TFrmMiBancoConta* t = abre(QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    lista(t, QStringLiteral("341"), QStringLiteral("1234"), Hoje, Hoje);
+    ASSERT_EQ(t->modelo()->rowCount(), 2);
+    for (const char* digitado : {"1.000", "1000", "1.000,0"}) {
+        SCOPED_TRACE(digitado);
+        t->edtvlConsulta->clear();
+        zv::teste::digita(t->edtvlConsulta, QString::fromLatin1(digitado));
+        EXPECT_EQ(textos(t->modelo(), ModeloExtrato::cHistorico), QStringList{QStringLiteral("Aporte")});
+    }
 }
 
 TEST_F(TelaMovConta, ChequeCompensadoNaoSeAlteraNemSeExcluiComoLancamento)

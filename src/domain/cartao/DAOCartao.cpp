@@ -149,7 +149,7 @@ std::optional<int> TDAOCartao::codigoPorNomes(const QSqlDatabase& db, const QStr
     if (dobrados.isEmpty())
         return std::nullopt;
     zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Cartao C ON "
-                                          "C.cdPessoa = P.cdPessoa WHERE zv_fold(P.nmPessoa) ")
+                                          "C.cdPessoa = P.cdPessoa WHERE zv_fold(TRIM(P.nmPessoa)) ")
                                + zv::db::marcasIn(QStringLiteral("n"), dobrados.size())
                                + QStringLiteral(" ORDER BY P.cdPessoa"));
     q.paramLista(QStringLiteral("n"), dobrados);

@@ -222,6 +222,7 @@ std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, i
                                           "WHERE P.nrLancto = :LANCTO ORDER BY zv_ordem(T.nmProduto), I.cdIteLcto"));
     q.executa({{"LANCTO", nrLancto}});
     std::optional<TPedidoCompra> r;
+    QVariant freteGravado;
     while (q.proxima()) {
         if (!r) {
             r.emplace();
@@ -231,6 +232,7 @@ std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, i
             r->dtChegada = q.valor(QStringLiteral("dtChegada")).toDate();
             r->dsFormaPgto = q.valor(QStringLiteral("dsFormaPgto")).toString();
             r->cdPessoa_1 = q.valor(QStringLiteral("cdPessoa_1")).toInt();
+            freteGravado = q.valor(QStringLiteral("ds_Frete"));
             r->dsFrete = q.valor(QStringLiteral("ds_Frete")).toString().trimmed().toUpper() == QLatin1String("FOB")
                              ? QStringLiteral("FOB")
                              : QStringLiteral("CIF");
@@ -259,6 +261,9 @@ std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, i
     }
     if (r) {
         r->cabecalhoCarregado = copiaCabecalho(*r);
+        // The freight kind as stored: an order stored without one (as the quotation creates them)
+        // loads as CIF and is saved back with it.
+        r->cabecalhoCarregado.insert(QStringLiteral("ds_Frete"), freteGravado);
         r->itensCarregados = r->itens;
     }
     return r;

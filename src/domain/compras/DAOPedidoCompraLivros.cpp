@@ -8,7 +8,9 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,7 +31,8 @@ public:
     {
     }
 
-    std::optional<LinhaLivro> uma(int cdProduto, bool daOrdem, const QString& condicao, const QString& ordem) const
+    std::optional<LinhaLivro> uma(int cdProduto, bool daOrdem, const QString& condicao, const QString& ordem,
+                                  const QString& condicaoDaOrdem = {}) const
     {
         QString sql = QStringLiteral("SELECT O.nrOrcamento, COALESCE(I.nrQtd, 0), COALESCE(I.SOLICITADO, 0), COALESCE(I.RECEBIDO, 0) "
                                      "FROM Orcamento O JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento "
@@ -38,7 +41,8 @@ public:
             sql += QStringLiteral("AND O.dtEmissao > :inicio ");
         if (daOrdem)
             sql += QStringLiteral("AND EXISTS (SELECT 1 FROM LivroPedido L WHERE L.nrLancto = :pedido "
-                                  "AND L.nrOrcamento = O.nrOrcamento AND L.cdProduto = I.cdProduto) ");
+                                  "AND L.nrOrcamento = O.nrOrcamento AND L.cdProduto = I.cdProduto")
+                   + (condicaoDaOrdem.isEmpty() ? QString() : QStringLiteral(" AND ") + condicaoDaOrdem) + QStringLiteral(") ");
         sql += QStringLiteral("AND ") + condicao + QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT 1");
         zv::db::Consulta q(m_db, sql);
         q.param(QStringLiteral("produto"), cdProduto).param(QStringLiteral("primeira"), m_cfg.primeiraPrevenda);
@@ -50,6 +54,25 @@ public:
         if (!q.proxima())
             return std::nullopt;
         return LinhaLivro{q.valor(0).toInt(), q.valor(1).toDouble(), q.valor(2).toDouble(), q.valor(3).toDouble()};
+    }
+
+    // What this order holds of the product for the pre-sale: its LivroPedido row's request and receipt.
+    std::pair<double, double> daOrdem(int nrOrcamento, int cdProduto) const
+    {
+        zv::db::Consulta q(m_db, QStringLiteral("SELECT COALESCE(solicitado, 0), COALESCE(recebido, 0) FROM LivroPedido "
+                                                "WHERE nrLancto = :pedido AND nrOrcamento = :orcamento AND cdProduto = :produto"));
+        q.executa({{"pedido", m_nrLancto}, {"orcamento", nrOrcamento}, {"produto", cdProduto}});
+        if (!q.proxima())
+            return {0, 0};
+        return {q.valor(0).toDouble(), q.valor(1).toDouble()};
+    }
+    // The requests this order placed for the product, over every pre-sale.
+    double colocado(int cdProduto) const
+    {
+        return zv::db::escalar(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(solicitado, 0)), 0) FROM LivroPedido "
+                                                    "WHERE nrLancto = :pedido AND cdProduto = :produto"),
+                               {{"pedido", m_nrLancto}, {"produto", cdProduto}})
+            .toDouble();
     }
 
 private:
@@ -69,23 +92,37 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
     bool chegouMais = false;
     for (const TItemPedidoCompra& it : itens) {
         const int produto = it.cdProduto;
-        const double qd = novo ? 0 : it.nrQtdBanco;
-        const double ad = novo ? 0 : it.nrQtdChegadaBanco;
+        // A row added since the load was not held by the order: all of it is new.
+        const bool guardado = !novo && it.cdIteLcto != 0;
+        const double qd = guardado ? it.nrQtdBanco : 0;
+        const double ad = guardado ? it.nrQtdChegadaBanco : 0;
 
-        // 1. Fewer ordered: the newest pre-sales served give their requests back.
-        for (double falta = qd - it.nrQtd; falta > zv::compras::FolgaQuantidade;) {
+        // 1. Fewer ordered: what the order holds beyond its placed requests goes first; then the
+        // newest pre-sales served give back what this order requested for them (never what other
+        // orders requested for the same pre-sale).
+        double falta = qd - it.nrQtd;
+        if (falta > zv::compras::FolgaQuantidade)
+            falta -= std::clamp(qd - procura.colocado(produto), 0.0, falta);
+        while (falta > zv::compras::FolgaQuantidade) {
             const auto l = procura.uma(produto, true, QStringLiteral("COALESCE(I.SOLICITADO, 0) > 0"),
-                                       QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"));
+                                       QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"),
+                                       QStringLiteral("COALESCE(L.solicitado, 0) > 0"));
             if (!l)
                 break;
-            if (l->solicitado > falta) {
+            const auto [seu, recebido] = procura.daOrdem(l->nrOrcamento, produto);
+            const double s = std::min(seu, l->solicitado);
+            if (s > falta) {
                 somaLivro(db, {nrLancto, l->nrOrcamento, produto}, -falta, 0);
                 TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, -falta, 0);
                 falta = 0;
             } else {
-                TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, -l->solicitado, 0);
-                removeLivro(db, {nrLancto, l->nrOrcamento, produto});
-                falta -= l->solicitado;
+                TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, -s, 0);
+                // A row that brought a copy keeps it: only its request goes.
+                if (recebido > zv::compras::FolgaQuantidade)
+                    somaLivro(db, {nrLancto, l->nrOrcamento, produto}, -seu, 0);
+                else
+                    removeLivro(db, {nrLancto, l->nrOrcamento, produto});
+                falta -= s;
             }
         }
         // 2. More ordered: the oldest open pre-sales are requested.
@@ -102,7 +139,8 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
                 q = 0;
             } else {
                 TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, l->nrQtd - l->solicitado, 0);
-                solicitaLivro(db, {nrLancto, l->nrOrcamento, produto}, p, p - l->solicitado);
+                // The row holds what this order adds, as the count of what is left to place does.
+                solicitaLivro(db, {nrLancto, l->nrOrcamento, produto}, p - l->solicitado, p - l->solicitado);
                 q -= p - l->solicitado;
             }
             r.solicitadas.append(QString::number(l->nrOrcamento));

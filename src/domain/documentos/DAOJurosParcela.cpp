@@ -17,18 +17,20 @@ QVariant dataJurosOuNulo(const QDate& d)
 
 } // namespace
 
+// The note as the grid shows it, up to the column's 500 characters: a longer note another writer
+// stored (a settlement's) is not cut to what the grid lets one type.
 bool TDAOJurosParcela::acrescentaJuros(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela,
                                        zv::Currency saldoListado, zv::Currency acrescimo, zv::Currency desconto,
                                        const QString& observacao, const QDate& vencimento)
 {
-    return TDAOParcela::acrescentaJuros(db, chave, nrParcela, saldoListado, acrescimo, desconto, cortaCaracteres(observacao, 200),
+    return TDAOParcela::acrescentaJuros(db, chave, nrParcela, saldoListado, acrescimo, desconto, cortaCaracteres(observacao, 500),
                                         dataJurosOuNulo(vencimento));
 }
 
 int TDAOJurosParcela::gravaParcela(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p)
 {
     TLinhaParcela l = linhaParcelaConta(chave, p);
-    l.dsObservacao = cortaCaracteres(p.dsObservacao, 200);
+    l.dsObservacao = cortaCaracteres(p.dsObservacao, 500);
     return TDAOParcela::altera(db, l,
                                {QStringLiteral("dsDocumento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
                                 QStringLiteral("dsObservacao"), QStringLiteral("dtVencimento"), QStringLiteral("dtPagamento")},

@@ -26,14 +26,14 @@ bool TDAOReformulaPedido::temParcelaPaga(const QSqlDatabase& db, const TChaveDoc
     return q.proxima();
 }
 
-QStringList TDAOReformulaPedido::documentosParcelas(const QSqlDatabase& db, const TChaveDocumento& c)
+QList<QPair<QString, zv::Currency>> TDAOReformulaPedido::parcelas(const QSqlDatabase& db, const TChaveDocumento& c)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento FROM Parcela") + kOndeReformula +
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento, vlValor FROM Parcela") + kOndeReformula +
                                QStringLiteral(" ORDER BY nrParcelas, dtVencimento, dsDocumento"));
     chaveReformula(q, c).executa();
-    QStringList r;
+    QList<QPair<QString, zv::Currency>> r;
     while (q.proxima())
-        r << q.valor(0).toString();
+        r.append({q.valor(0).toString(), zv::Currency::deVariant(q.valor(1))});
     return r;
 }
 

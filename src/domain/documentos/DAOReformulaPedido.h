@@ -3,6 +3,7 @@
 #include "platform/core/Currency.h"
 
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -13,8 +14,8 @@ class TDAOReformulaPedido {
 public:
     // Whether any instalment of the document has received something or is dated paid.
     static bool temParcelaPaga(const QSqlDatabase& db, const TChaveDocumento& chave);
-    // The documents of the document's instalments, in instalment order.
-    static QStringList documentosParcelas(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The documents of the document's instalments with their values, in instalment order.
+    static QList<QPair<QString, zv::Currency>> parcelas(const QSqlDatabase& db, const TChaveDocumento& chave);
 
     // One item line (cdIteLcto): its new quantity, or the line removed.
     static int alteraQuantidadeItem(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& cdIteLcto,

@@ -11,12 +11,15 @@
 
 namespace {
 
-// The open "Y" installments of one person whose launch stands; `colunas` is the select list.
+// The open "Y" installments of one person whose launch stands and belongs to no agreement (a credit
+// tied to an agreement is not the person's own, as the credit lists show it); `colunas` is the
+// select list.
 QString consulta(const QString& colunas, const QString& resto = {})
 {
     return QStringLiteral("SELECT %1 FROM Parcela P INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento "
                           "AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus "
-                          "WHERE P.dsStatus = 'Y' AND P.cdPessoa = :cdPessoa AND L.dsCancelado IS NULL AND %2 > 0 %3")
+                          "WHERE P.dsStatus = 'Y' AND P.cdPessoa = :cdPessoa AND L.dsCancelado IS NULL "
+                          "AND COALESCE(L.cdConvenio, 0) = 0 AND %2 > 0 %3")
         .arg(colunas, zv::dominio::sqlSaldoParcela(QStringLiteral("P")), resto);
 }
 

@@ -12,7 +12,8 @@
 // "P" the open credit installments to spend it from (TCreditoFornecedor::parcelas).
 //
 // What both read: the installments (Parcela) of status "Y" of the person whose launch (Lancto, same
-// number, person and status) is not cancelled, with an open balance above zero (the balance of
+// number, person and status) is not cancelled and names no agreement (cdConvenio), with an open
+// balance above zero (the balance of
 // zv::dominio::sqlSaldoParcela: value + increase - amortized - discount).
 
 // One open credit installment ("Lançamento", "Documento", "Vencimento", "Saldo").

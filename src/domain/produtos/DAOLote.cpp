@@ -225,7 +225,11 @@ void TDAOLote::adicionaAoPool(const QSqlDatabase& db, const TLoteCadastro& l, bo
     zv::exigeNumero(l.quantidade, QStringLiteral("Quantidade"));
     zv::db::Consulta u(db);
     u.prepara(QStringLiteral("UPDATE IteLote SET nrqtd = COALESCE(nrqtd, 0) + :QTD")
-              + (comDados ? QStringLiteral(", Validade = :VALIDADE, dsLote = :DESCRICAO, dtFabricacao = :FABRICACAO") : QString())
+              // A value the source does not carry (an entry's batch rows hold no description) keeps
+              // the one stored: the batch registry's description is not wiped by an empty one.
+              + (comDados ? QStringLiteral(", Validade = :VALIDADE, dsLote = COALESCE(NULLIF(:DESCRICAO, ''), dsLote), "
+                                           "dtFabricacao = :FABRICACAO")
+                          : QString())
               + QStringLiteral(" WHERE cdProduto = :CDPRODUTO AND nrLote = :Lote") + CondicaoAjuste);
     u.param(QStringLiteral("QTD"), l.quantidade).param(QStringLiteral("CDPRODUTO"), l.cdProduto).param(QStringLiteral("Lote"), l.nrLote);
     if (comDados)

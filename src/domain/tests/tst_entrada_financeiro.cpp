@@ -269,6 +269,10 @@ TEST_F(EntradaPagamento, CreditoDaDevolucaoECreditoDisponivel)
     insere("Lancto", {{"dsLancamento", "61"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"dsCancelado", "S"}});
     insere("Parcela", {{"dsLancamento", "61"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"dsDocumento", "61-C"}, {"vlValor", "70"},
                        {"dtVencimento", QDate(2026, 1, 1)}});
+    // A credit tied to an agreement is not the person's own: neither counted nor spent.
+    insere("Lancto", {{"dsLancamento", "62"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"cdConvenio", 99}});
+    insere("Parcela", {{"dsLancamento", "62"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"dsDocumento", "62-C"}, {"vlValor", "80"},
+                       {"dtVencimento", QDate(2026, 1, 1)}});
     EXPECT_EQ(TCreditoFornecedor::saldo(20), moeda("55,00"));
     EXPECT_EQ(TCreditoFornecedor::saldo(10), zv::Currency());
     const auto lista = TCreditoFornecedor::parcelas(20);

@@ -403,7 +403,7 @@ TEST_F(LinhasDocumentos, ParcelaAlteradaDasContas)
              TDAOJurosParcela::gravaParcela(db(), chave, nova(2)); // 99,00 loaded, 10,00 stored: left alone
          },
          {{"L-9|20|B|L-9/2|2|10.0000|0.0000|0.0000|10.0000|∅|2026-04-01|2026-03-20|ANTES|∅",
-           "L-9|20|B|NOVO-1|1|10.0000|0.5000|0.2500|5.0000|∅|2026-05-02|∅|" + QString(200, QLatin1Char('x')) + "|∅"},
+           "L-9|20|B|NOVO-1|1|10.0000|0.5000|0.2500|5.0000|∅|2026-05-02|∅|" + QString(205, QLatin1Char('x')) + "|∅"},
           {},
           {},
           {}}},

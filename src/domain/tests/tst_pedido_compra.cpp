@@ -339,6 +339,53 @@ TEST_F(LivrosPedido, MaisDaMesmaPrevendaSomaNaMesmaLinha)
     EXPECT_EQ(prevendas(), QStringLiteral("490:0/0 500:2/2 501:0/0 502:0/0 503:0/0"));
 }
 
+// An order of 7 against pre-sales needing 2 and 4 holds 1 copy placed nowhere. One copy arrives and
+// the order shrinks to it: the unplaced copy goes first, then the newer pre-sale's 4, then 1 of the
+// older's 2, so the arrived copy goes to the pre-sale still waiting for it.
+TEST_F(LivrosPedido, EncolherOPedidoTiraPrimeiroOQueNaoFoiColocado)
+{
+    const auto g = TDAOPedidoCompra::salva(db(), pedido({item(101, 7, 30)}), true);
+    EXPECT_EQ(livros(g.nrLancto), QStringLiteral("500:2/0 501:4/0"));
+    auto p = TDAOPedidoCompra::carrega(db(), g.nrLancto);
+    ASSERT_TRUE(p.has_value());
+    p->itens[0].nrQtd = 1;
+    p->itens[0].nrQtdChegada = 1;
+    TDAOPedidoCompra::salva(db(), *p, true);
+    EXPECT_EQ(livros(g.nrLancto), QStringLiteral("500:1/1"));
+    EXPECT_EQ(prevendas(), QStringLiteral("490:0/0 500:1/1 501:0/0 502:0/0 503:0/0"));
+}
+
+// Two orders serve pre-sale 500: the second holds only the copy it added, and lowering it gives back
+// its own requests, never the first order's.
+TEST_F(LivrosPedido, SegundoPedidoDaMesmaPrevendaDevolveSoOQueEleSolicitou)
+{
+    const auto x = TDAOPedidoCompra::salva(db(), pedido({item(101, 1, 30)}), true);
+    const auto y = TDAOPedidoCompra::salva(db(), pedido({item(101, 5, 30)}), true);
+    EXPECT_EQ(livros(x.nrLancto), QStringLiteral("500:1/0"));
+    EXPECT_EQ(livros(y.nrLancto), QStringLiteral("500:1/0 501:4/0"));
+    auto p = TDAOPedidoCompra::carrega(db(), y.nrLancto);
+    ASSERT_TRUE(p.has_value());
+    p->itens[0].nrQtd = 1;
+    TDAOPedidoCompra::salva(db(), *p, true);
+    EXPECT_EQ(livros(y.nrLancto), QStringLiteral("500:1/0"));
+    EXPECT_EQ(prevendas(), QStringLiteral("490:0/0 500:2/0 501:0/0 502:0/0 503:0/0"));
+}
+
+// A book added to a stored order (its stored quantity is the typed one, as the grid keeps it) is
+// requested from the waiting pre-sales like the items of a new order.
+TEST_F(LivrosPedido, LivroAcrescentadoAUmPedidoGravadoESolicitado)
+{
+    const auto g = TDAOPedidoCompra::salva(db(), pedido({item(102, 1, 30)}), true);
+    auto p = TDAOPedidoCompra::carrega(db(), g.nrLancto);
+    ASSERT_TRUE(p.has_value());
+    TItemPedidoCompra novo = item(101, 3, 30);
+    novo.nrQtdBanco = 3;
+    p->itens.append(novo);
+    TDAOPedidoCompra::salva(db(), *p, true);
+    EXPECT_EQ(livros(g.nrLancto), QStringLiteral("500:2/0 501:1/0"));
+    EXPECT_EQ(prevendas(), QStringLiteral("490:0/0 500:2/0 501:1/0 502:0/0 503:0/0"));
+}
+
 // Without book-order mode nothing of the pre-sales changes.
 TEST_F(LivrosPedido, SemOModoNadaMudaNasPrevendas)
 {

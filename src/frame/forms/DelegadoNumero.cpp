@@ -10,6 +10,8 @@ namespace zv {
 
 QWidget* DelegadoNumero::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
 {
+    if (m_fixas.contains(indice.column()))
+        return nullptr;
     QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, indice);
     auto* e = qobject_cast<QLineEdit*>(w);
     if (!e)

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/forms/CampoNumero.h"
 
+#include <QList>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -19,15 +20,17 @@ struct ColunaNumero {
 // screen ties to a column of the store gets the editor bound to it (its length, its decimals, a
 // malformed number refused naming the field and never written to the cell: numeroParaCelula); the
 // other columns take the number keys (digits, comma, minus, asterisk and backspace; a typed point
-// becomes a comma), or keep the grid's own editor with `soLigadas`.
+// becomes a comma), or keep the grid's own editor with `soLigadas`. The `fixas` columns open no
+// editor: what they show (a code and the name beside it) cannot be typed over.
 class DelegadoNumero : public QStyledItemDelegate {
 public:
     using Ligacao = std::function<std::optional<ColunaNumero>(int coluna)>;
     // `soLigadas`: the columns not tied to the store keep the grid's own editor.
-    explicit DelegadoNumero(QObject* pai, Ligacao ligacao = {}, bool soLigadas = false)
+    explicit DelegadoNumero(QObject* pai, Ligacao ligacao = {}, bool soLigadas = false, QList<int> fixas = {})
         : QStyledItemDelegate(pai)
         , m_ligacao(std::move(ligacao))
         , m_soLigadas(soLigadas)
+        , m_fixas(std::move(fixas))
     {
     }
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
@@ -36,6 +39,7 @@ public:
 private:
     Ligacao m_ligacao;
     bool m_soLigadas;
+    QList<int> m_fixas;
 };
 
 } // namespace zv

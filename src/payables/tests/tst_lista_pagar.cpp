@@ -157,6 +157,27 @@ TEST_F(ListaPagar, OrdemSoPorColunaDaGrade)
     EXPECT_EQ(lista(f), (QStringList{u("7000-1/1"), u("7001-1/1")}));
 }
 
+// Two creditors' instalments sharing document and due date under a clicked title: the tie is broken
+// by the creditor (name, then code), whatever order they were stored in.
+TEST_F(ListaPagar, TituloClicadoDesempataPeloCredor)
+{
+    pessoa(22, u("ZETA"));
+    pessoa(21, u("OMEGA"));
+    documento(u("100"), 22, u("A"), 10, {{"5,00", "0", QDate(2024, 7, 1)}}, {{u("dtEmissao"), QDate(2024, 7, 1)}});
+    documento(u("100"), 21, u("A"), 10, {{"5,00", "0", QDate(2024, 7, 1)}}, {{u("dtEmissao"), QDate(2024, 7, 1)}});
+    FiltroPagar f = filtro(opTodos);
+    for (const char* titulo : {"Vencimento", "Valor", "Emissão"}) {
+        SCOPED_TRACE(titulo);
+        f.campoOrdem = u(titulo);
+        QStringList credores;
+        const QStringList docs = lista(f, u("Documento")), nomes = lista(f, u("Credor"));
+        for (int i = 0; i < docs.size(); ++i)
+            if (docs[i].startsWith(u("100-")))
+                credores << nomes[i];
+        EXPECT_EQ(credores, (QStringList{u("OMEGA"), u("ZETA")}));
+    }
+}
+
 // Two creditors of one name, their instalments falling due on interleaved days: each one's rows
 // come together in every order that runs through the name.
 TEST_F(ListaPagar, HomonimosNaoSeIntercalam)

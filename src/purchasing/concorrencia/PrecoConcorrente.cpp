@@ -125,12 +125,12 @@ void TFormPrecoConcorrente::montaTela()
     GridProdutos->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Referência"), QStringLiteral("Descrição")});
     GridProdutos->verticalHeader()->setVisible(false);
     // The competitors' price columns take a price as the survey keeps it: a malformed one is refused
-    // naming its column, never saved as 0.
+    // naming its column, never saved as 0. The product's code, reference and description are fixed.
     GridProdutos->setItemDelegate(new zv::DelegadoNumero(GridProdutos, [](int coluna) -> std::optional<zv::ColunaNumero> {
         if (coluna < pPrimeiroPreco)
             return std::nullopt;
         return zv::ColunaNumero{TipoNumero::Preco, QStringLiteral("ItePrecoConcorrente"), QStringLiteral("vlPreco")};
-    }));
+    }, false, {0, 1, 2}));
     esq->addWidget(GridProdutos, 1);
     raiz->addLayout(esq, 1);
 

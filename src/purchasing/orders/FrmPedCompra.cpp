@@ -275,8 +275,10 @@ void TFrmPedCompra::EdtLanctoExit()
         escolhe(CbxTransp, p->cdTransp);
     EdtFormaPGTO->setText(p->dsFormaPgto);
     DtLancto->setDate(p->dtEmissao);
-    if (p->dtChegada.isValid())
-        DtChegada->setDate(p->dtChegada);
+    // An order without an expected arrival shows its issue date there, and keeps no date unless one
+    // is chosen: the date the picker held before is never saved as if typed.
+    DtChegada->setDate(p->dtChegada.isValid() ? p->dtChegada : p->dtEmissao);
+    m_chegadaMostrada = p->dtChegada.isValid() ? QDate() : DtChegada->date();
     RgFrete->setItemIndex(p->dsFrete == QLatin1String("FOB") ? 0 : 1);
     EdtDesc->setText(dec(p->nrDesconto, 2));
     m_itens.limpa();
@@ -333,7 +335,7 @@ bool TFrmPedCompra::grava()
         p = *m_carregado;
     }
     p.dtEmissao = DtLancto->date();
-    p.dtChegada = DtChegada->date();
+    p.dtChegada = alterar && m_chegadaMostrada.isValid() && DtChegada->date() == m_chegadaMostrada ? QDate() : DtChegada->date();
     p.dsFormaPgto = EdtFormaPGTO->text();
     p.dsFrete = RgFrete->ItemIndex() == 0 ? QStringLiteral("FOB") : QStringLiteral("CIF");
     p.cdPessoa = operador();

@@ -483,6 +483,53 @@ TEST_F(TelaCotacao, ColetaComFornecedorDeMesmoNome)
     EXPECT_EQ(t->cotacao().fornecedores[0].cdPessoa, 72);
 }
 
+// The supplier list's letter, code and name, and the price grid's product code, cannot be typed
+// over: what is stored is the supplier and the product the rows name. The rate beside them is typed.
+TEST_F(TelaCotacao, CodigosENomesDasGradesNaoSeDigitam)
+{
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    fornecedor(t, QStringLiteral("ALFA"));
+    produto(t, 1, QStringLiteral("3"));
+    const auto digitaNaCelula = [](QTableWidget* g, int linha, int coluna, const QString& texto) {
+        g->setFocus();
+        g->setCurrentCell(linha, coluna);
+        zv::teste::digita(g, texto);
+        QWidget* editor = QApplication::focusWidget();
+        zv::teste::tecla(editor ? editor : g, Qt::Key_Return);
+        zv::teste::processa();
+    };
+    for (int coluna : {0, 1, 2})
+        digitaNaCelula(t->StringGrid2, 0, coluna, QStringLiteral("4"));
+    digitaNaCelula(t->StringGrid1, 0, 0, QStringLiteral("3"));
+    digitaNaCelula(t->StringGrid2, 0, 3, QStringLiteral("7"));
+    const TCotacao c = t->cotacao();
+    // The survey's product grid: code, reference and description are fixed the same way.
+    {
+        zv::teste::insere(db(), QStringLiteral("Concorrente"), {{QStringLiteral("cdConcorrente"), 10},
+                                                                 {QStringLiteral("nmConcorrente"), QStringLiteral("LOJA 10")}});
+        TFormPrecoConcorrente* s = abre<TFormPrecoConcorrente>(QStringLiteral("miPrecoConcorrente"), 120);
+        ASSERT_NE(s, nullptr);
+        s->BtnNovoClick();
+        s->CbxConcorrente->setCurrentText(QStringLiteral("LOJA 10 | 10"));
+        s->BtnAddConcorrenteClick();
+        s->EdtCdProduto->setText(QStringLiteral("1"));
+        s->EdtCdProdutoEnter();
+        s->BtnAddProdutoClick();
+        const QString codigo = CelulaGrid(s->GridProdutos, 0, 1);
+        ASSERT_EQ(codigo, QStringLiteral("1"));
+        for (int coluna : {0, 1, 2})
+            digitaNaCelula(s->GridProdutos, 0, coluna, QStringLiteral("3"));
+        EXPECT_EQ(CelulaGrid(s->GridProdutos, 0, 1), codigo);
+    }
+    ASSERT_EQ(c.fornecedores.size(), 1);
+    EXPECT_EQ(c.fornecedores[0].cdPessoa, 40);
+    EXPECT_EQ(t->StringGrid2->item(0, 2)->text(), QStringLiteral("ALFA"));
+    EXPECT_DOUBLE_EQ(c.fornecedores[0].nrICMS, 7);
+    ASSERT_EQ(c.produtos.size(), 1);
+    EXPECT_EQ(c.produtos[0].cdProduto, 1);
+}
+
 // The survey screen: competitors added as 30, 10, 20 come back as A = 10, B = 20, C = 30 with each
 // price in its product's row; a typed point is a comma; saving needs "N".
 TEST_F(TelaCotacao, PesquisaDeConcorrentesGravaECarrega)

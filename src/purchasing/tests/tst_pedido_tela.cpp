@@ -230,6 +230,35 @@ TEST_F(TelaPedidoCompra, AlteracaoSoDoQueOUsuarioMudou)
     }
 }
 
+// An order stored without a freight kind and without an expected arrival: it loads as CIF and is
+// saved back with CIF; its arrival stays empty (the date the picker held before is not written).
+TEST_F(TelaPedidoCompra, SemFreteNemChegadaGravaCifESemData)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    permite(81, QStringLiteral("A"));
+    t->DtChegada->setDate(QDate(2026, 4, 20));
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, dtEmissao) VALUES (5, 40, 'N', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (5, 1, 1, 10, 0, 10)"));
+    t->RgTipo->setItemIndex(1);
+    t->RgTipoClick();
+    t->EdtLancto->setText(QStringLiteral("5"));
+    t->EdtLanctoExit();
+    ASSERT_EQ(t->itens().linhas().size(), 1);
+    mensagens().limpa();
+    mensagens().responde({false}); // no print
+    t->BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Deseja imprimir o pedido de compra de nº  5 ")))
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    zv::db::Consulta q(db(), QStringLiteral("SELECT ds_Frete, dtChegada FROM PedidoCompra WHERE nrLancto = 5"));
+    q.executa();
+    ASSERT_TRUE(q.proxima());
+    EXPECT_EQ(q.valor(0).toString(), QStringLiteral("CIF"));
+    EXPECT_TRUE(q.valor(1).isNull()) << q.valor(1).toString().toStdString();
+}
+
 // An order another station deleted while this one showed it: the delete says it was gone, with no
 // success and no event.
 TEST_F(TelaPedidoCompra, ExclusaoDePedidoJaExcluido)

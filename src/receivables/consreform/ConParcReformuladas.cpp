@@ -332,8 +332,13 @@ void TFrmConParcReformuladas::LocalizaCarta()
     if (!resposta)
         return;
     const std::optional<int> numero = numeroCartaDigitado(*resposta);
-    if (!numero)
+    if (!numero) {
+        // Only separators (or nothing): nothing to look for. Anything else is no letter number.
+        if (numeroCartaDigitado(*resposta + QLatin1Char('0')))
+            return;
+        zv::mensagens().informa(u8("Carta não encontrada!"));
         return;
+    }
     const std::optional<PessoaCarta> pessoa = pessoaDaCarta(db(), *numero);
     {
         const QSignalBlocker b(CmbConsulta);

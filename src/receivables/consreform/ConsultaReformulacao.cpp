@@ -33,10 +33,14 @@ QString numeroCarta(int nrCarta) { return QStringLiteral("%1").arg(nrCarta, 6, 1
 
 std::optional<int> numeroCartaDigitado(const QString& texto)
 {
+    // The separators of a typed number go; any other character (a letter: "1O") makes it no number.
     QString digitos;
-    for (QChar c : texto.left(20))
-        if (c.isDigit())
+    for (QChar c : texto.left(20).trimmed())
+        if (!QStringLiteral(".,-/\\").contains(c))
             digitos += c;
+    for (QChar c : digitos)
+        if (!c.isDigit())
+            return std::nullopt;
     bool ok = false;
     const int n = digitos.toInt(&ok);
     if (!ok)
@@ -130,6 +134,11 @@ zv::rel::Dados listaReformulacoes(const QSqlDatabase& db, const QDate& inicio, c
         "SELECT S.nmPessoa, R.dtCarta, R.dsLancamento, R.cdPessoa, L.dsStatus, L.vlValor, R.nrCarta, R.dtEmissao, "
         "R.dtVencimento, R.dsDocumento, R.vlValor FROM Parc_Reformuladas R JOIN Pessoa S ON S.cdPessoa = R.cdPessoa "
         "LEFT JOIN Lancto L ON L.dsLancamento = R.dsLancamento AND L.cdPessoa = R.cdPessoa AND L.dtEmissao = R.dtEmissao "
+        // Only a launch of the letter's own side (its new launch is "A" for payables, "B" for
+        // receivables): an order and a payable of one number and date are not both joined.
+        "AND (CASE WHEN EXISTS (SELECT 1 FROM Lancto N WHERE N.cdPessoa = R.cdPessoa AND N.dsStatus = 'A' "
+        "AND N.dsLancamento = SUBSTR('000000' || CAST(R.nrCarta AS VARCHAR(12)), LENGTH(CAST(R.nrCarta AS VARCHAR(12))) + 1)) "
+        "THEN L.dsStatus IN ('C', 'D', 'A') ELSE L.dsStatus IN ('E', 'F', 'B') END) "
         "WHERE R.dtCarta BETWEEN :INICIO AND :FIM ORDER BY R.nrCarta, R.dtEmissao, R.dsLancamento, R.dsDocumento"));
     antigas.executa({{"INICIO", inicio}, {"FIM", fim}});
     while (antigas.proxima()) {

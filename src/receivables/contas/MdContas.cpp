@@ -14,6 +14,7 @@
 #include "platform/ui/NavegacaoLista.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QRegularExpression>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -368,13 +369,30 @@ void TFrmMdContas::EdtAcrescimoDescontoExit(QLineEdit* campo)
     campo->setText(texto == QLatin1String("-0") ? QStringLiteral("0") : texto);
 }
 
+namespace {
+
+// A lone decimal point typed in an amount becomes the comma ("12.5" → "12,5"); an amount written
+// with thousands points ("1.234,50", "1.234") keeps them, as every amount box of the program reads
+// them.
+QString virgulaDecimal(const QString& texto)
+{
+    static const QRegularExpression milhar(QStringLiteral("^\\s*-?\\d{1,3}(\\.\\d{3})+\\s*$"));
+    if (texto.contains(QLatin1Char(',')) || texto.count(QLatin1Char('.')) != 1 || milhar.match(texto).hasMatch())
+        return texto;
+    return QString(texto).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
 void TFrmMdContas::SgContasExit()
 {
+    // The note is text: it is kept as typed ("Ref. NF 1.234").
     QList<LinhaParcela> linhas = linhasGrade();
     for (LinhaParcela& l : linhas)
-        if (!l[cParcela].trimmed().isEmpty())
-            for (int c : {int(cPagamento), int(cDesconto), int(cObservacao)})
-                l[c].replace(QLatin1Char('.'), QLatin1Char(','));
+        if (!l[cParcela].trimmed().isEmpty()) {
+            l[cPagamento].replace(QLatin1Char('.'), QLatin1Char(','));
+            l[cDesconto] = virgulaDecimal(l[cDesconto]);
+        }
     const int cortados = cortaDocumentos(linhas);
     if (!linhas.isEmpty())
         defineLinhasGrade(linhas);

@@ -70,6 +70,24 @@ QList<zv::Currency> divideValor(zv::Currency total, int n)
     return partes;
 }
 
+QList<zv::Currency> dividePorPesos(zv::Currency total, const QList<zv::Currency>& pesos)
+{
+    zv::Currency soma;
+    for (const zv::Currency& p : pesos)
+        soma += p;
+    if (pesos.isEmpty() || soma <= zv::Currency())
+        return divideValor(total, int(pesos.size()));
+    QList<zv::Currency> partes;
+    zv::Currency acumulado;
+    for (qsizetype k = 0; k + 1 < pesos.size(); ++k) {
+        const zv::Currency parte = (total * pesos[k] / soma).arredondaFormatado(2);
+        partes << parte;
+        acumulado += parte;
+    }
+    partes << total - acumulado;
+    return partes;
+}
+
 QString documentoParcela(const QString& lancamento, int k, int n)
 {
     return UltimosDezCaracteres(QStringLiteral("%1-%2/%3").arg(lancamento).arg(k).arg(n));
@@ -166,12 +184,12 @@ RecusaGrade verificaLinhas(const QList<LinhaParcela>& linhas)
         if (quitado > devido)
             return {QStringLiteral("Valor divergente na parcela verifique!"), i, cDocumento};
     }
-    QSet<QString> vistos;
+    // Pairwise, the outer row from the first: the first pair found is told, on its other row.
     for (int i = 0; i < linhas.size(); ++i) {
         const QString doc = celulaDaLinha(linhas[i], cDocumento).trimmed();
-        if (vistos.contains(doc))
-            return {QStringLiteral("A parcela possui dois documentos iguais!"), i, cDocumento};
-        vistos.insert(doc);
+        for (int j = i + 1; j < linhas.size(); ++j)
+            if (celulaDaLinha(linhas[j], cDocumento).trimmed() == doc)
+                return {QStringLiteral("A parcela possui dois documentos iguais!"), j, cDocumento};
     }
     return {};
 }

@@ -46,6 +46,9 @@ bool celulaDataVazia(const QString& celula);
 // decimals (halves away from zero), the last takes what remains, so the instalments always add up
 // to the total (100,00 in 3: 33,33 33,33 33,34). n below 1 counts as 1.
 QList<zv::Currency> divideValor(zv::Currency total, int n);
+// The total shared in proportion to the weights (each share to the cent, the remainder on the last);
+// in equal parts when the weights add up to nothing.
+QList<zv::Currency> dividePorPesos(zv::Currency total, const QList<zv::Currency>& pesos);
 
 // The document of instalment k of n: launch "-" k "/" n, cut to its last ten characters.
 QString documentoParcela(const QString& lancamento, int k, int n);

@@ -458,7 +458,9 @@ FiltroReceber TFrmReceber::filtro() const
     f.ordem = CbxOrdem->currentIndex();
     bool ok = false;
     const int codigo = EdtCdCodigo->text().trimmed().toInt(&ok);
-    if (ok && codigo > 0 && (f.ordem == oCliente || f.ordem == oCodigo))
+    // The debtor chosen in the name combo ("Filtro para pesquisa" by due or issue date) is applied
+    // too: the list is the debtor's the combo shows.
+    if (ok && codigo > 0 && (f.ordem == oCliente || f.ordem == oCodigo || f.ordem == oVencimento || f.ordem == oEmissao))
         f.cdPessoa = codigo;
     if (EdtPesquisa->isVisible() || f.ordem == oLancamento || f.ordem == oDocumento || f.ordem >= oObservacao)
         f.pesquisa = EdtPesquisa->text();

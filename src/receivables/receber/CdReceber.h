@@ -39,7 +39,7 @@ public:
     // The overdue grid from the instalment grid: unpaid rows due before the workstation's date.
     void AtualizaGridAtraso();
     void HabilitaDadosNota();
-    void DesabilitaDadosNota();
+    void DesabilitaDadosNota(bool limpa = true);
     void BloquearBotoes();
     void CarregaCentrosCusto(const QString& ativos);
     void GravaColunasLista();

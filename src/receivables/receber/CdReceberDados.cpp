@@ -269,11 +269,13 @@ void TFrmReceber::HabilitaDadosNota()
     dtEntrada->setDate(zv::db::Relogio::agoraEstacao().date());
 }
 
-void TFrmReceber::DesabilitaDadosNota()
+void TFrmReceber::DesabilitaDadosNota(bool limpa)
 {
-    EdtCFOP->clear();
-    EdtSerie->clear();
-    EdtModelo->clear();
+    if (limpa) {
+        EdtCFOP->clear();
+        EdtSerie->clear();
+        EdtModelo->clear();
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{EdtSerie, EdtModelo, EdtCFOP, EdtBaseCalculoIcms, EdtValorIcms,
                                                       EdtBaseCalcIcmsSub, EdtIcmsSub, EdtTotalIpi, EdtvlDespAcess, EdtSubTotal,
                                                       dtEntrada})
@@ -416,7 +418,9 @@ void TFrmReceber::BtnMdCancelarClick()
     Label8->setText(QStringLiteral("Devedor Credor | Código"));
     if (m_modelo->rowCount() > 0)
         posicionaDocumento();
-    DesabilitaDadosNota();
+    // The document shown keeps its model, CFOP and series (the change of debtor of an NF-e reads
+    // its model): the fields are only locked.
+    DesabilitaDadosNota(m_modelo->rowCount() == 0);
     CbxCobranca->setEnabled(false);
     BtnConfirmar->setEnabled(true);
     for (QLineEdit* e : {EdtValor, EdtAcrescimo, EdtDesconto})

@@ -69,7 +69,9 @@ QString tituloColunaReceber(const QString& campo)
 
 bool temCriterio(const FiltroReceber& f, bool todosDevedores)
 {
-    return !f.pesquisa.trimmed().isEmpty() || !f.cdPessoa.isNull() || todosDevedores || f.ordem == oVencimento;
+    // By due date or by issue date the dates are the criterion (a debtor chosen narrows it).
+    return !f.pesquisa.trimmed().isEmpty() || !f.cdPessoa.isNull() || todosDevedores || f.ordem == oVencimento
+           || f.ordem == oEmissao;
 }
 
 namespace {
@@ -140,7 +142,14 @@ SqlReceber filtrosReceber(const FiltroReceber& f)
     case oApelido: busca(QStringLiteral("F.dsNaturalidade"), zv::db::Busca::Contem); break;
     case oSaldo:
         try {
-            comTexto(QStringLiteral("%1 = CAST(:PESQUISA AS NUMERIC(19,4))").arg(saldo), zv::Currency::deTexto(texto).paraVariant());
+            // The key filter turns a typed thousands point into a comma ("12.345,67" arrives
+            // "12,345,67"): every comma but the last one separates thousands.
+            QString valor = texto;
+            if (valor.count(QLatin1Char(',')) > 1) {
+                const qsizetype ultima = valor.lastIndexOf(QLatin1Char(','));
+                valor = valor.left(ultima).remove(QLatin1Char(',')) + valor.mid(ultima);
+            }
+            comTexto(QStringLiteral("%1 = CAST(:PESQUISA AS NUMERIC(19,4))").arg(saldo), zv::Currency::deTexto(valor).paraVariant());
         } catch (const std::exception&) {
             r.sql += QStringLiteral(" AND 1 = 0");
         }
@@ -188,7 +197,8 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
             + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
             + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql
             + QStringLiteral(") ORDER BY ") + (porDevedor ? QStringLiteral("zv_ordem(DP.nmPessoa), DP.cdPessoa, ") : QString())
-            + QStringLiteral("P.dtVencimento, P.dsLancamento, P.nrParcelas LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
+            + QStringLiteral("P.dtVencimento, P.dsLancamento, P.nrParcelas, P.cdPessoa, P.dsStatus, P.dsDocumento "
+                             "LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
             + QLatin1String(kChaveDocumento) + juncoesDocumento(f);
     }
     r.sql = QStringLiteral(
@@ -202,8 +212,11 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
         " D.cdPessoa AS cdPessoa, L.dsStatus AS Status, L.cdConvenio AS cdConvenio, P.cdPessoa AS cdPessoaParcela")
                 .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P")))
         + r.sql;
-    r.sql += f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), D.cdPessoa, P.dtVencimento, L.dsLancamento, P.nrParcelas")
-                                 : QStringLiteral(" ORDER BY P.dtVencimento, L.dsLancamento, P.nrParcelas");
+    // Ties broken by the instalment's whole key: the same order on both engines and page after page.
+    const QString chave = QStringLiteral(", P.cdPessoa, P.dsStatus, P.dsDocumento");
+    r.sql += (f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), D.cdPessoa, P.dtVencimento, L.dsLancamento, P.nrParcelas")
+                                  : QStringLiteral(" ORDER BY P.dtVencimento, L.dsLancamento, P.nrParcelas"))
+             + chave;
     return r;
 }
 

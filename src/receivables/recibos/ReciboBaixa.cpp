@@ -128,7 +128,8 @@ TextosReciboBaixa textosReciboBaixa(const DadosReciboBaixa& d, Currency saldo, c
     for (const MeioRecibo& m : kMeiosGrafico)
         if (!(d.*m.valor).ehZero())
             t.forma += QStringLiteral(" ") + QString::fromUtf8(m.nomeGrafico) + QStringLiteral(": ") + valorDuasCasas(d.*m.valor);
-    t.extenso = extensoRecibo(d.valorBaixa);
+    // The words of the amount printed above them (the addition included), as the text receipt says it.
+    t.extenso = extensoRecibo(d.valorBaixa + d.acrescimo);
 
     const QString inicio = QStringLiteral("Recebi(emos) de(a) ");
     const QString umLancamento = QString::fromUtf8(" , a importância líquida acima discriminada. Correspondente à Recebimento ")

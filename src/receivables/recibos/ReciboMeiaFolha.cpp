@@ -45,7 +45,9 @@ TReciboMeiaFolha::TReciboMeiaFolha(QWidget* parent, bool comAjustes, double marg
     tx.retangulo(0, 1, l, 12, 0.3);
     QRETexto = nome(tx.texto(2, 1.5, l - 4, 11, QString()).tamanhoFonte(9), "QRETexto");
     QREExtenso->quebraLinha = QRETexto->quebraLinha = true;
-    QREExtenso->estica = QRETexto->estica = comAjustes;
+    // The amount in words of a large amount takes two lines: its box grows on both forms.
+    QREExtenso->estica = true;
+    QRETexto->estica = comAjustes;
 
     // Columns (x, width) of the headings and the items.
     struct Coluna {
@@ -88,7 +90,9 @@ TReciboMeiaFolha::TReciboMeiaFolha(QWidget* parent, bool comAjustes, double marg
     QrlForma->visivel = comAjustes;
     QrlRestante = nome(r.texto(0, 5, l, 4.5, comAjustes ? QString() : QStringLiteral("Restante")).negrito(), "QrlRestante");
     RlRestanteParcial = nome(r.texto(0, 9.5, l, 4.5, QString()), "RlRestanteParcial");
-    QRLblObs = nome(r.texto(0, 14, l, 4.5, QString()), "QRLblObs");
+    // The observation typed for the receipt prints whole: it wraps and pushes down what follows.
+    QRLblObs = nome(r.texto(0, 14, l, 4.5, QString()).comQuebra(), "QRLblObs");
+    QRLblObs->empurra = true;
     QRLblObs->nome = nomeObs;
     QRLabel13 = nome(r.texto(0, 20, 60, 5, QString()).tamanhoFonte(9), "QRLabel13");
     QRlblData = nome(r.texto(60, 20, 35, 5, QString()).tamanhoFonte(9), "QRlblData");

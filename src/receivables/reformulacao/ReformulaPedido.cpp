@@ -272,16 +272,20 @@ ResultadoItens gravaItens(const QSqlDatabase& db, const Reformulacao& r)
                 }
             }
             TDAOReformulaPedido::alteraValores(db, chave, totais.brutoRestante, totais.brutoRestante - totais.novo);
-            // The removed value over the instalments: the rounded share on each, the remainder on the last,
-            // so the instalments keep adding up to the order.
-            const QStringList documentos = TDAOReformulaPedido::documentosParcelas(db, chave);
+            // The removed value over the instalments, each lowered in proportion to its value (equal
+            // instalments take equal shares; the remainder on the last), so the instalments keep adding
+            // up to the order and an instalment typed smaller never goes below zero.
+            const QList<QPair<QString, zv::Currency>> parcelas = TDAOReformulaPedido::parcelas(db, chave);
             // No instalment left to take the removed value (renegotiated or removed since the
             // listing): nothing of the order is lowered.
-            if (documentos.isEmpty())
+            if (parcelas.isEmpty())
                 throw Recusa{ResultadoItens::PedidoAlterado};
-            const QList<zv::Currency> partes = contas::divideValor(totais.excluido, int(documentos.size()));
-            for (int k = 0; k < documentos.size(); ++k)
-                if (TDAOReformulaPedido::reduzParcelaAberta(db, chave, documentos[k], partes[k]) == 0)
+            QList<zv::Currency> valores;
+            for (const auto& p : parcelas)
+                valores << p.second;
+            const QList<zv::Currency> partes = contas::dividePorPesos(totais.excluido, valores);
+            for (int k = 0; k < parcelas.size(); ++k)
+                if (TDAOReformulaPedido::reduzParcelaAberta(db, chave, parcelas[k].first, partes[k]) == 0)
                     throw Recusa{ResultadoItens::ParcelaPaga};
             TDAOReformulaPedido::reduzCaixaVendaPrazo(db, chave, totais.excluido);
             registra(db, QString::fromUtf8("Reformulação de Pedido "), r.dsLancamento, QString::number(r.cdCliente));

@@ -82,6 +82,10 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
     QRLblNome = &QRBand2->calculado(xNome, 0, wNome, hLinha, [this](const Registro& r) {
                         return r.valor(visualiza_Razao ? QStringLiteral("Razao") : QStringLiteral("Nome"));
                     }).chamado(QStringLiteral("QRLblNome"));
+    // A long name wraps in its column (two customers differing at the end stay apart) and pushes
+    // the observation line down.
+    QRLblNome->comQuebra();
+    QRLblNome->empurra = true;
     QRBand2->campo(xLanc, 0, 19, hLinha, QStringLiteral("Lançamento")).chamado(QStringLiteral("QRDBLancamento"));
     QRBand2->campo(xDoc, 0, 24, hLinha, QStringLiteral("Documento")).chamado(QStringLiteral("QRDBDocumento"));
     QRBand2->campo(xParc, 0, 9, hLinha, QStringLiteral("Parcela")).chamado(QStringLiteral("QRDBParcela"));
@@ -108,6 +112,8 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
                       return QStringLiteral("OBS: ") + r.valor(QStringLiteral("dsObservacao")).toString();
                   }).chamado(QStringLiteral("QRDBObs"));
     QRDBObs->tamanhoFonte(7);
+    // The observation prints whole, wrapping below the line.
+    QRDBObs->comQuebra();
     // A row without observation and slip number takes one line.
     QRBand2->antesDeImprimir = [this](Banda& b, const Registro& r) {
         const bool vazio = r.valor(QStringLiteral("dsObservacao")).toString().trimmed().isEmpty()

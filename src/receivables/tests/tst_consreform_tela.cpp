@@ -257,6 +257,36 @@ TEST_F(ConsultaReformulacoes, FindByTypedNumberAndUnknownNumber)
     EXPECT_FALSE(numeroCartaDigitado(u("./-")).has_value());
 }
 
+// "1O" (a letter for the zero) is no letter number: "Carta não encontrada!", never letter 1.
+TEST_F(ConsultaReformulacoes, NumeroComLetraNaoAchaOutraCarta)
+{
+    abre();
+    capturaImpressao();
+    auto anterior = TFrmConParcReformuladas::pedeTexto();
+    TFrmConParcReformuladas::pedeTexto() = [](QWidget*, const QString&, const QString&) -> std::optional<QString> {
+        return u("1O");
+    };
+    clica(t->BtnLocalizar);
+    TFrmConParcReformuladas::pedeTexto() = anterior;
+    restauraImpressao();
+    EXPECT_EQ(mensagens().ultimo(), u("Carta não encontrada!"));
+    EXPECT_TRUE(cartas.empty());
+}
+
+// An order and a payable of one number and date: the renegotiated instalment is listed once, under
+// the launch of the letter's side.
+TEST_F(ConsultaReformulacoes, ListaNaoRepeteAParcelaSobLancamentoDeOutroLado)
+{
+    insere(u("Lancto"), {{"dsLancamento", u("000005")}, {"cdPessoa", 10}, {"dsStatus", u("A")}, {"dtEmissao", QDate(2026, 2, 1)},
+                         {"vlValor", dinheiro("70")}});
+    const zv::rel::Dados d = listaReformulacoes(db(), QDate(2026, 3, 1), QDate(2026, 3, 31));
+    QStringList reformulado;
+    for (int i = 0; i < d.quantidade(); ++i)
+        if (d.valor(i, u("nrCarta")).toInt() > 0)
+            reformulado << d.valor(i, u("dslancamento")).toString() + u("/") + d.valor(i, u("dsstatus")).toString();
+    EXPECT_EQ(reformulado, (QStringList{u("000005/F"), u("000006/F"), u("000010/")}));
+}
+
 TEST_F(ConsultaReformulacoes, PrintWithoutALetterIsRefused)
 {
     abre();

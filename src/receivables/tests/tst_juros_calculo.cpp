@@ -140,8 +140,9 @@ TEST_F(Juros, ListaAsParcelasVencidasDoDevedor)
     EXPECT_EQ(carregaParcelasJuros(db(), f).size(), 3);
 }
 
-// The save adds the surcharge, takes the discount and the whole note (up to 200 characters, not 20)
-// and moves the due date to today, with one event-log row.
+// The save adds the surcharge, takes the discount and the whole note (up to the column's 500
+// characters: not 20, nor the 200 the grid lets one type) and moves the due date to today, with one
+// event-log row.
 TEST_F(Juros, SalvarAcrescentaOAcrescimoEMoveOVencimento)
 {
     documento(u("100"), 10, u("B"), 1, {{"1000,00", "0", hoje.addDays(-30)}});
@@ -161,7 +162,7 @@ TEST_F(Juros, SalvarAcrescentaOAcrescimoEMoveOVencimento)
     EXPECT_EQ(dinheiroParcela(u("100"), 1, "vlAcrescimo"), u("35,05"));
     EXPECT_EQ(dinheiroParcela(u("100"), 1, "vlDesconto"), u("1,50"));
     EXPECT_EQ(vencimento(u("100"), 1), hoje);
-    EXPECT_EQ(parcela(u("100"), 1, "dsObservacao").toString(), nota.left(200));
+    EXPECT_EQ(parcela(u("100"), 1, "dsObservacao").toString(), nota);
 }
 
 // Without tag 26 "A" nothing is written; an instalment changed on another workstation after the

@@ -178,8 +178,10 @@ TEST_F(JurosTelaReceber, CalculaAtualizaESalva)
     foto(t, u("receber_juros.png"));
 
     QList<LinhaParcela> linhas = t->linhasGrade();
+    // Longer than the 200 characters the grid lets one type (a settlement's note can be): kept whole.
     const QString nota = u("Juros cobrados conforme contrato, combinado por telefone com a cliente em março, "
-                           "pagamento prometido para a próxima semana");
+                           "pagamento prometido para a próxima semana; ")
+                             .repeated(3);
     linhas[0][cObservacao] = nota;
     t->defineLinhasGrade(linhas);
     t->EdtCdCust->setText(u("2"));

@@ -113,6 +113,9 @@ TEST(ParcelasConta, VerificacoesDaGrade)
         // A due date that does not exist, or none, stops the save on its cell.
         {{linha("A", "10,00"), linha("B", "10,00", "0,00", "0,00", "0,00", "31/02/2024")}, "Data inválida!", 1, cVencimento},
         {{linha("A", "10,00", "0,00", "0,00", "0,00", "  /  /    ")}, "Data inválida!", 0, cVencimento},
+        // Two pairs (rows 1 and 4, rows 2 and 3): the pair of the first row is found first.
+        {{linha("X", "1,00"), linha("A", "1,00"), linha("B", "1,00"), linha("B", "1,00"), linha("A", "1,00")},
+         "A parcela possui dois documentos iguais!", 4, cDocumento},
         {{linha("A", "10,00", "8,00", "0,00", "2,00")}, "", -1, -1},
     };
     for (const Caso& k : casos) {

@@ -126,7 +126,8 @@ TEST(TextosRecibo, ValorFormaEExtenso)
     const TextosReciboBaixa t = textosReciboBaixa(d, {}, {}, {}, {});
     EXPECT_EQ(t.valor, QString::fromUtf8("1.239,56"));
     EXPECT_EQ(t.forma, QString::fromUtf8("Forma de pagamento:  Dinheiro: 1.000,00 Cartão: 239,56"));
-    EXPECT_EQ(t.extenso, ValorPorExtenso(QStringLiteral("     1234,56")));
+    // The words say the printed amount, the addition included.
+    EXPECT_EQ(t.extenso, ValorPorExtenso(QStringLiteral("     1239,56")));
     EXPECT_EQ(t.numero, QString::fromUtf8("Nº 12345678901234567890"));
     EXPECT_EQ(t.data, QString::fromUtf8("16/03/2026"));
 }

@@ -4,6 +4,8 @@
 #include "receivables/recibos/Rel_Recibo.h"
 #include "receivables/recibos/RelRecibo2.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
+#include "frame/util/FuncoesNumero.h"
 
 #include <QFile>
 #include <QImage>
@@ -72,6 +74,31 @@ TEST_F(ReciboRelatorio, Recibo2SemLogoLevaOTextoParaAEsquerda)
     EXPECT_GT(m->item(0, u("QRLblEmpresa"))->ret.left(), xSemLogo + 25);
     // TFrmRel_Recibo takes the same file when the configuration holds no logo.
     EXPECT_FALSE(TFrmRel_Recibo().qrImage->imagem.isNull());
+}
+
+// The amount in words of a large amount and a long observation print whole on both receipt forms:
+// their boxes wrap and grow, nothing is clipped.
+TEST_F(ReciboRelatorio, ExtensoEObservacaoLongosSaemInteiros)
+{
+    const QString extenso = ValorPorExtenso(QStringLiteral("987654321,99")).toUpper();
+    const QString obs = QStringLiteral("PAGAMENTO REFERENTE AS PARCELAS DE JANEIRO E FEVEREIRO, COM DESCONTO COMBINADO NO BALCAO "
+                                       "PELO GERENTE, RESTANDO A PARCELA DE MARCO PARA O DIA 10, SEM JUROS NEM MULTA ATE LA.");
+    const auto confere = [&](TReciboMeiaFolha& rel, bool comAjustes) {
+        rel.defineItens(itens(comAjustes));
+        rel.QREExtenso->texto = extenso;
+        rel.QRLblObs->texto = obs;
+        const auto m = rel.QrMdRel.monta();
+        EXPECT_EQ(zv::teste::textosCortados(*m), QStringList());
+        EXPECT_EQ(m->textosDe(rel.QRLblObs->nome).join(QLatin1Char(' ')).simplified(), obs);
+    };
+    {
+        SCOPED_TRACE("Recibo");
+        TFrmRel_Recibo rel;
+        confere(rel, true);
+    }
+    SCOPED_TRACE("Recibo2");
+    TFrmRel_Recibo2 rel;
+    confere(rel, false);
 }
 
 // The dot-matrix mode: the page as plain text lines through the counter printer's hand-off.

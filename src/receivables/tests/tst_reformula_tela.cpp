@@ -128,6 +128,21 @@ TEST_F(TelaReformula, ReducingOneOfAThroughTheScreenSavesAndListsAgain)
     EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
 }
 
+// An order whose instalments were typed unequal (20,00 + 2,50 + 2,50): the removed 10,00 lowers each
+// in proportion to its value, none goes below zero and they still add up to the order.
+TEST_F(TelaReformula, RemovedValueSharedInProportionToUnequalInstalments)
+{
+    zv::db::executa(db(), u("UPDATE Parcela SET vlValor = 20 WHERE dsDocumento = '000005-1/3'"));
+    zv::db::executa(db(), u("UPDATE Parcela SET vlValor = 2.5 WHERE dsDocumento IN ('000005-2/3', '000005-3/3')"));
+    abre();
+    abrePedido();
+    clica(t->BtnMdAlterar);
+    remove(0, "1");
+    clica(t->BtnMdSalvar);
+    EXPECT_EQ(mensagens().ultimo(), u("Alteração dos itens Ok!"));
+    EXPECT_EQ(valoresParcelas(u("000005"), 10), (QStringList{u("12,00"), u("1,50"), u("1,50")}));
+}
+
 TEST_F(TelaReformula, HalfOfAWholeUnitIsRefusedAtSave)
 {
     abre();

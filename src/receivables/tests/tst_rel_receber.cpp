@@ -1,3 +1,4 @@
+#include "SobreposicaoTextos.h"
 #include "TesteRelReceber.h"
 #include "PreviaRelatorio.h"
 #include "platform/spreadsheet/Celulas.h"
@@ -158,6 +159,28 @@ TEST_F(RelReceber, TotaisSaoASomaDasLinhasImpressas)
     EXPECT_EQ(m->textosDe(u("QRLblTotAcrescimo")), QStringList{u("0,99")});
     EXPECT_EQ(m->textosDe(u("QRLblTotDesconto")), QStringList{u("2,01")});
     EXPECT_EQ(m->textosDe(u("QRLblTotAmortizado")), QStringList{u("33,33")});
+}
+
+// A 40-character name and a long observation print whole: the name wraps in its column and the
+// observation below the line; nothing is clipped.
+TEST_F(RelReceber, NomeEObservacaoLongosSaemInteiros)
+{
+    const QStringList colunas{u("Código"), u("Nome"), u("Razao"), u("CPF/CNPJ"), u("Lançamento"), u("Documento"), u("Parcela"), u("Valor"), u("Saldo"),
+                              u("dtVencimento"), u("dtPagamento"), u("Diferenca"), u("vlAcrescimo"), u("vlDesconto"),
+                              u("vlAmortizado"), u("dsObservacao"), u("dsBoleto"), u("vlVencido"), u("vlAVencer")};
+    const QString nome = u("MARIA APARECIDA DOS SANTOS VASCONCELOS X");
+    QString obs = u("COBRAR NA LOJA DO CENTRO");
+    while (obs.size() < 230)
+        obs += u(" COM O GERENTE DE PLANTAO");
+    const QList<QVariantList> linhas{{7, nome, nome, QString(), u("100"), u("100-1/1"), u("1 /1"), u("50"), u("50"),
+                                      QDate(2024, 3, 10), QVariant(), 0, u("0"), u("0"), u("0"), obs, QString(), u("50"), u("0")}};
+    TFrmRelReceber rel;
+    rel.definePeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    rel.QRMdRel.defineDados(zv::rel::Dados(colunas, linhas));
+    const auto m = rel.QRMdRel.monta();
+    EXPECT_TRUE(m->textos().contains(nome));
+    EXPECT_TRUE(m->textos().contains(u("OBS: ") + obs));
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList());
 }
 
 // An empty report divides nothing: the shares read 0,00%.

@@ -163,6 +163,57 @@ TEST_F(TelaReceber, AbreComAListaVaziaAteHaverUmCriterio)
     EXPECT_EQ(w<QLabel>("LblListados")->text(), u("Listados--> 2"));
 }
 
+// By issue date the period lists every debtor's documents; a debtor chosen in "Filtro para pesquisa"
+// narrows the list to his, by issue date and by due date alike.
+TEST_F(TelaReceber, EmissaoEVencimentoListamEFiltramPeloDevedor)
+{
+    documento(u("V1"), 10, u("B"), 1, {{"30,00", "0", QDate(2026, 4, 1)}});
+    documento(u("V2"), 11, u("B"), 1, {{"20,00", "0", QDate(2026, 5, 1)}});
+    abre();
+    auto* pesquisa = w<QComboBox>("CbxPesquisa");
+    for (const char* ordem : {"Emissão", "Vencimento"}) {
+        SCOPED_TRACE(ordem);
+        escolhe(w<QComboBox>("CbxOrdem"), u(ordem));
+        EXPECT_EQ(t->modelo()->rowCount(), 2);
+        pesquisa->setFocus();
+        processa();
+        escolhe(pesquisa, u("Ana Cliente | 10"));
+        ASSERT_EQ(t->modelo()->rowCount(), 1);
+        EXPECT_EQ(t->modelo()->valorCampo(0, u("Lançamento")).toString(), u("V1"));
+        EXPECT_EQ(w<QLabel>("LblListados")->text(), u("Listados--> 1"));
+    }
+}
+
+// Two debtors' instalments with the same due date, launch number and instalment: the list breaks
+// the tie by the debtor's code, whatever order they were stored in.
+TEST_F(TelaReceber, EmpatesDaListaPeloCodigoDoDevedor)
+{
+    documento(u("77"), 11, u("B"), 1, {{"20,00", "0", QDate(2026, 4, 1)}});
+    documento(u("77"), 10, u("B"), 1, {{"30,00", "0", QDate(2026, 4, 1)}});
+    abre();
+    escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
+    ASSERT_EQ(t->modelo()->rowCount(), 2);
+    EXPECT_EQ(t->modelo()->valorCampo(0, u("cdPessoa")).toInt(), 10);
+    EXPECT_EQ(t->modelo()->valorCampo(1, u("cdPessoa")).toInt(), 11);
+}
+
+// A balance typed with thousands points (each arriving as a comma through the key filter) finds its
+// instalment.
+TEST_F(TelaReceber, SaldoDigitadoComPontosDeMilhar)
+{
+    documento(u("S1"), 10, u("B"), 1, {{"12.345.678,91", "0", QDate(2026, 4, 1)}});
+    documento(u("S2"), 11, u("B"), 1, {{"20,00", "0", QDate(2026, 5, 1)}});
+    abre();
+    escolhe(w<QComboBox>("CbxOrdem"), u("Saldo"));
+    auto* pesquisa = w<QLineEdit>("EdtPesquisa");
+    pesquisa->setFocus();
+    processa();
+    digita(pesquisa, u("12.345.678,91"));
+    processa();
+    ASSERT_EQ(t->modelo()->rowCount(), 1);
+    EXPECT_EQ(t->modelo()->valorCampo(0, u("Lançamento")).toString(), u("S1"));
+}
+
 // A new receivable of 100,00 in 3 for a customer with due day 31: the month's own last days and
 // a split that adds up, saved without the sum question.
 TEST_F(TelaReceber, NovoDocumentoComDiaFixo)
@@ -228,6 +279,14 @@ TEST_F(TelaReceber, NovoDocumentoGuardaOsDadosDaNota)
     EXPECT_EQ(um(u("SELECT dsCFOP") + onde).toString(), u("5102"));
     mostraDocumento(u("N55"));
     EXPECT_EQ(w<QLineEdit>("EdtModelo")->text(), u("55"));
+    EXPECT_EQ(w<QLineEdit>("EdtCFOP")->text(), u("5102"));
+    // "Alterar" then "Cancelar": the document shown still shows them (and keeps its NF-e guard).
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    clica(w<QPushButton>("BtnMdCancelar"));
+    processa();
+    EXPECT_EQ(w<QLineEdit>("EdtModelo")->text(), u("55"));
+    EXPECT_EQ(w<QLineEdit>("EdtSerie")->text(), u("2"));
     EXPECT_EQ(w<QLineEdit>("EdtCFOP")->text(), u("5102"));
 }
 
@@ -1045,6 +1104,27 @@ TEST_F(TelaReceber, GradeDeParcelasNaAlteracao)
     EXPECT_EQ(mensagens().textos(), QStringList{u("Data inválida!")});
     EXPECT_EQ(g->currentRow(), 1);
     EXPECT_EQ(g->currentColumn(), int(zv::contas::cVencimento));
+}
+
+// Leaving the grid: a discount typed with thousands points keeps them, a lone decimal point becomes
+// the comma, and the note keeps its points.
+TEST_F(TelaReceber, SairDaGradeGuardaMilharEObservacao)
+{
+    documento(u("G7"), 10, u("B"), 1, {{"5.000,00", "0", QDate(2024, 3, 10)}, {"5.000,00", "0", QDate(2024, 4, 10)}});
+    abre();
+    mostraDocumento(u("G7"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    auto* g = w<QTableWidget>("SgContas");
+    g->setFocus();
+    g->item(0, zv::contas::cDesconto)->setText(u("12.5"));
+    g->item(1, zv::contas::cDesconto)->setText(u("1.234,50"));
+    g->item(1, zv::contas::cObservacao)->setText(u("Ref. NF 1.234"));
+    w<QLineEdit>("EdtCobranca")->setFocus();
+    processa();
+    EXPECT_EQ(g->item(0, zv::contas::cDesconto)->text(), u("12,5"));
+    EXPECT_EQ(g->item(1, zv::contas::cDesconto)->text(), u("1.234,50"));
+    EXPECT_EQ(g->item(1, zv::contas::cObservacao)->text(), u("Ref. NF 1.234"));
 }
 
 // The print page's cost centres come from the multiple choice; leaving it keeps the choice made.

@@ -283,7 +283,7 @@ ConsultaRelatorio sqlPorVendedor(const FiltroPrevendas& f, bool comItens)
         "SELECT O.nrOrcamento AS \"Lançamento\", O.dtEmissao AS Data, P.nmPessoa AS Cliente, P.cdPessoa AS cdPessoa, "
         "COALESCE(O.dsVendaWeb, 0) AS dsVendaWeb, COALESCE(O.dsFormatacao, '0') AS DsFormatacao, MO.dsMemo AS observacao, "
         "O.dsFPagamento AS dsFpagamento, O.hrHora AS hora, O.cdProfissional AS cdProfissional, V.nmPessoa AS nomeVendedor, "
-        "O.dsLancamento_1 AS dsLancamento_1, SUM(%1 * I.nrQtd) AS valor "
+        "O.dsLancamento_1 AS dsLancamento_1, SUM(%1 * I.nrQtd) AS valor, O.cdPessoa AS cdVendedor "
         "FROM Orcamento O INNER JOIN Pessoa P ON P.cdPessoa = O.cdCliente INNER JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento "
         "INNER JOIN Pessoa V ON V.cdPessoa = O.cdPessoa LEFT JOIN MemoOrcamento MO ON MO.nrOrcamento = O.nrOrcamento WHERE ")
                 .arg(QLatin1String(PrecoLiquido))

@@ -710,13 +710,11 @@ void TFrmItensLancamento::LocalizarpelondaNotaouCupomFiscal1Click()
         }
 }
 
-// A row found by a search becomes the current one without refreshing the items and details; the
-// stamp of its sale is read now, so that a reversal of it claims its own sale, not the one of the
-// row shown before.
+// A row found by a search becomes the current one with its items and details (and the stamp of its
+// sale): the actions of the window act on the current row, so the screen shows that one.
 void TFrmItensLancamento::encontrada(int linha)
 {
-    DBGrid1->setCurrentIndex(ADOQryConsulta->index(linha, 1));
-    m_versaoPedido = versaoDoPedido(db(), m_linhas[linha].nrOrcamento, m_linhas[linha].cdCliente);
+    vaiParaLinha(linha);
 }
 
 void TFrmItensLancamento::ckbItensClick()

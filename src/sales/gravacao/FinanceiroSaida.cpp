@@ -214,7 +214,9 @@ void TFinanceiroSaida::GravaLancamentosCartoes(const QString& uf)
     for (int i = b; i <= ultimo; ++i) {
         const TCartao& cartao = cartoes[i];
         const int pessoa = i == b ? m_cliente : cartao.codigo;
-        const QString documento = i == b || i == b + 1 ? m_lancamento : QString(i - 2, QLatin1Char('0')) + m_lancamento;
+        // From the third card on, one zero more per card ahead of the number. Counted from b, so that
+        // with store credit (b = 0) two cards of one brand never share a launch key.
+        const QString documento = i <= b + 1 ? m_lancamento : QString(i - b - 1, QLatin1Char('0')) + m_lancamento;
         const TChaveDocumento chave{documento, pessoa, QStringLiteral("B")};
         TLanctoCartaoVenda l;
         l.chave = chave;

@@ -129,8 +129,18 @@ void verificaPagamento(const TPagamentoComposto& p, zv::Currency total)
 zv::Currency comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const QString& opcao,
                            const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos)
 {
-    const double desconto = d.descontoPercentual;
     const bool porGrupo = d.padraoComissao == QLatin1String("0") || d.padraoComissao.isEmpty();
+    // Before the payment the screen spreads the whole-sale discount into the lines' prices and
+    // amounts: the amounts are then already less the discount, which is not taken off again.
+    double bruto = 0, liquido = 0;
+    for (const TLinhaDaSaida& l : d.linhas) {
+        if (!l.precoBruto || *l.precoBruto <= 0)
+            continue;
+        bruto += zv::Currency::arredondaCasas(l.qtd * *l.precoBruto, 2).paraDouble();
+        liquido += l.total.paraDouble();
+    }
+    const bool descontoNasLinhas = d.descontoPercentual > 0 && liquido < bruto - 0.005;
+    const double desconto = descontoNasLinhas ? 0 : d.descontoPercentual;
     zv::Currency total;
     for (int i = 0; i < d.linhas.size(); ++i) {
         const TLinhaDaSaida& l = d.linhas[i];

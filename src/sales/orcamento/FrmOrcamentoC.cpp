@@ -665,12 +665,10 @@ void TFrmOrcamentoC::EdtChaveExit()
         EdtChave->clear();
         return;
     }
-    // Loaded by key the delivery forecast on the screen stays as typed.
-    const QDate previsao = DtLancto->date();
+    // Loaded by key the quote shows its own delivery forecast, as loaded by number: a save never
+    // writes the date the screen held before over the stored one.
     EdtLancto->setText(QString::number(*numero));
     EdtLanctoExit();
-    if (m_modelo.numero == *numero)
-        DtLancto->setDate(previsao);
 }
 
 void TFrmOrcamentoC::BtnConfirmarClick()

@@ -80,7 +80,9 @@ bool ModeloOrcamentoCliente::defineLiquido(Currency liquido, double maximo, cons
     }
     const double d = (1 - liquido.paraDouble() / m_bruto.paraDouble()) * 100;
     if (d > maximo && !(autoriza && autoriza())) {
-        m_liquido = m_bruto; // the discount shown stays as it was
+        // The last accepted discount stays, with the net total it gives: the quote never states a
+        // discount its total does not apply.
+        recalcula();
         return false;
     }
     m_desconto = std::round(d * 1000) / 1000;

@@ -41,7 +41,8 @@ TfrmRelConsultaPrevenda::TfrmRelConsultaPrevenda(QWidget* parent)
     QRLabel8->texto = u8("Consulta de pré-vendas");
     QRLabel8->visivel = true;
 
-    m_grupo = &QuickRep1.grupo(QStringLiteral("nomeVendedor"));
+    // By the salesman's code: two salesmen of one name stay apart (the rows come by name, then code).
+    m_grupo = &QuickRep1.grupo(QStringLiteral("cdVendedor"));
     QRGroup1 = &m_grupo->cabecalho(2 * kLinhaPrevenda + 3);
     Banda& g = *QRGroup1;
     g.nome = QStringLiteral("QRGroup1");
@@ -105,7 +106,7 @@ void TfrmRelConsultaPrevenda::defineDados(const Dados& dados)
 
 void TfrmRelConsultaPrevenda::agrupaPorCliente()
 {
-    m_grupo->coluna = QStringLiteral("Cliente");
+    m_grupo->coluna = QStringLiteral("cdPessoa");
     QRExpr1->visivel = false;
     QreReferencia->visivel = false;
 }

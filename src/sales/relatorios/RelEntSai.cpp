@@ -62,7 +62,8 @@ const QStringList& TFrmRelEntSai::colunasDados()
 
 Currency TFrmRelEntSai::totalSemDesconto(double nrQtd, const QVariant& vlUnitarioBruto)
 {
-    return (Currency::deVariant(vlUnitarioBruto) * nrQtd).arredondaPar(2);
+    // To the cent as a printed line shows it ("#,##0.00", halves away from zero).
+    return (Currency::deVariant(vlUnitarioBruto) * nrQtd).arredondaFormatado(2);
 }
 
 double TFrmRelEntSai::percentualDesconto(Currency liquido, Currency bruto)
@@ -364,7 +365,8 @@ void TFrmRelEntSai::somaDoLancamento(const Registro& primeira)
         if (QRGroup1->valorChave(r) != chave)
             break;
         const double qtd = r.valor(QStringLiteral("nrQtd")).toDouble();
-        const Currency liquido = Currency::deVariant(r.valor(QStringLiteral("TOTALITEM")));
+        // Each item as its line prints it: the totals are the sums of the printed lines.
+        const Currency liquido = Currency::deVariant(r.valor(QStringLiteral("TOTALITEM"))).arredondaFormatado(2);
         const Currency bruto = totalSemDesconto(qtd, r.valor(QStringLiteral("vlUnitario_Bruto")));
         m_grupoLiquido += liquido;
         m_grupoBruto += bruto;

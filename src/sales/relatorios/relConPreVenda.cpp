@@ -99,7 +99,8 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
 
 void TFrmrelConPreVenda::agrupaPorCliente()
 {
-    m_grupo->coluna = QStringLiteral("Cliente");
+    // By the customer's code: two customers of one name stay apart (the rows come by name, then code).
+    m_grupo->coluna = QStringLiteral("cdCliente");
     QRExpr1->visivel = false;
     QreReferencia->visivel = false;
 }
@@ -140,6 +141,17 @@ void TFrmrelConPreVenda::QRExpr3Print(const Registro& r)
 
 void TFrmrelConPreVenda::QRGroupBeforePrint(const Registro& r)
 {
+    // By customer without items the rows stand for a customer, not a pre-sale (their number is 0):
+    // the line shows the sum of the customer's rows, the figures the summary adds up.
+    if (r.valor(u8("Lançamento")).toInt() == 0 && r.dados()) {
+        const zv::rel::Dados& d = *r.dados();
+        const QVariant cliente = r.valor(QStringLiteral("cdCliente"));
+        zv::Currency soma;
+        for (int i = r.linha(); i < d.quantidade() && d.valor(i, QStringLiteral("cdCliente")) == cliente; ++i)
+            soma += zv::Currency::deVariant(d.valor(i, QStringLiteral("valor")));
+        qrlValor->texto = soma.formata(2);
+        return;
+    }
     qrlValor->texto = relatorios::loja::valorOrcamento(db(), r.valor(u8("Lançamento"))).formata(2);
 }
 

@@ -200,7 +200,8 @@ ResultadoCarga carregaPrevenda(const QString& numeroTexto, const ContextoCarga& 
         itens.casasQtd = 2;
     TItensSaida novo = itens;
     novo.limpa();
-    QList<TProdutoComposto> novosCompostos = compostos;
+    // Every line of the screen is replaced: the composites are those of this pre-sale alone.
+    QList<TProdutoComposto> novosCompostos;
     Somas s;
     s.desconto = numeroSaida(textoSaida(nrDesconto, 5));
     QList<LinhaSaida> linhas;
@@ -225,12 +226,11 @@ ResultadoCarga carregaPrevenda(const QString& numeroTexto, const ContextoCarga& 
                                   .arg(codigo, produto->descricao(), textoSaida(it.nrQtd, 3)),
                               QStringLiteral("Validação de saldo em estoque."));
         }
-        if (composto)
-            novosCompostos << TProdutoComposto{codigo, it.nrQtd, it.nrQtd * produto->vlPreco()};
         const QList<ComponenteSaida> componentes = composto ? loja::composicao(it.cdProduto) : QList<ComponenteSaida>();
         double soma = 0;
         for (const ComponenteSaida& c : componentes)
             soma += novo.tabela == QLatin1String("V") ? c.vlItemVarejo : c.vlItemAtacado;
+        const qsizetype antes = linhas.size();
         // Without components, or components worth nothing, the composite is sold as one line.
         if (componentes.isEmpty() || soma == 0) {
             montaLinha(it, *produto, r.lancamentoDeOS, r.comissao, novo, s, linhas);
@@ -238,6 +238,13 @@ ResultadoCarga carregaPrevenda(const QString& numeroTexto, const ContextoCarga& 
             if (r.lancamentoDeOS)
                 return recusa(MensagemOS, QStringLiteral("Atenção"));
             desmembra(componentes, soma, it, r.comissao, novo, s, linhas);
+        }
+        if (composto) {
+            const int marca = novaMarcaComposto();
+            for (qsizetype i = antes; i < linhas.size(); ++i)
+                linhas[i][ColMarcaComposto] = QString::number(marca);
+            novosCompostos << TProdutoComposto{codigo, it.nrQtd, it.nrQtd * produto->vlPreco(), marca,
+                                               static_cast<int>(linhas.size() - antes)};
         }
     }
     if (s.desconto != 0)

@@ -371,9 +371,9 @@ void TFrmSaidas::mostraItens()
     QSignalBlocker bloqueio(SgDados);
     DefineLinhasGrid(SgDados, itens.linhas.size() + 2);
     for (int i = 0; i < itens.linhas.size(); ++i)
-        for (int c = 0; c < ColunasSaida; ++c)
+        for (int c = 0; c < ColunasDaGrade; ++c)
             DefineCelulaGrid(SgDados, c, i + 1, itens.linhas[i][c]);
-    for (int c = 0; c < ColunasSaida; ++c)
+    for (int c = 0; c < ColunasDaGrade; ++c)
         DefineCelulaGrid(SgDados, c, itens.linhas.size() + 1, QString());
     EdtSubTotal->setText(itens.subTotal);
     EdtTotal->setText(itens.total);

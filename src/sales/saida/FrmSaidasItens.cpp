@@ -369,14 +369,16 @@ void TFrmSaidas::EnviaProdutos()
         if (!PermiteAlterarItens())
             return;
         const QList<ComponenteSaida> componentes = loja::composicao(codigo.toInt());
+        const int marca = novaMarcaComposto();
         if (!itens.adicionaLinhasComposto(componentes, qtd > 0 ? qtd : 1, numeroDoCampo(EdtPreco),
-                                          numeroDoCampo(EdtComissao))) {
+                                          numeroDoCampo(EdtComissao), marca)) {
             aviso(QStringLiteral("Informe a composição deste produto no cadastro e tente novamente!"),
                   QStringLiteral("Atenção"));
             resetaItem();
             return;
         }
-        listaDeProdutosCompostos << TProdutoComposto{codigo, qtd, qtd * produto->vlPreco()};
+        listaDeProdutosCompostos << TProdutoComposto{codigo, qtd, qtd * produto->vlPreco(), marca,
+                                                     static_cast<int>(componentes.size())};
     } else {
         if (!PermiteAlterarItens())
             return;
@@ -448,6 +450,8 @@ void TFrmSaidas::SgDadosDblClick(int indice)
     }
     leTotais();
     const bool cancela = itens.excluiLinha(indice, tipo() == 0, descontoEditavel());
+    // A composite whose line is gone is no longer sold: neither its stock test nor the save counts it.
+    retiraCompostosSemLinhas(listaDeProdutosCompostos, itens.linhas);
     if (cancela) {
         BtnCancelarClick();
         return;

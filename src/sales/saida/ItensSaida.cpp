@@ -1,5 +1,8 @@
 #include "sales/saida/ItensSaida.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include <cmath>
 
 namespace zv::vendas {
@@ -27,6 +30,21 @@ double quantidadeComposta(const QList<TProdutoComposto>& lista, const QString& c
         if (p._codigo == codigo)
             q += p._quantidade;
     return q;
+}
+
+int novaMarcaComposto()
+{
+    static std::atomic<int> ultima{0};
+    return ++ultima;
+}
+
+void retiraCompostosSemLinhas(QList<TProdutoComposto>& lista, const QList<LinhaSaida>& linhas)
+{
+    const auto linhasDe = [&linhas](int marca) {
+        const QString m = QString::number(marca);
+        return std::count_if(linhas.cbegin(), linhas.cend(), [&m](const LinhaSaida& l) { return l[ColMarcaComposto] == m; });
+    };
+    lista.removeIf([&](const TProdutoComposto& c) { return c._marca != 0 && linhasDe(c._marca) < c._linhas; });
 }
 
 namespace {
@@ -105,7 +123,7 @@ void TItensSaida::adicionaLinhaProduto(const ProdutoSaida& p, const QString& qtd
 }
 
 bool TItensSaida::adicionaLinhasComposto(const QList<ComponenteSaida>& componentes, double q, double p,
-                                         double comissao)
+                                         double comissao, int marca)
 {
     const auto valor = [this](const ComponenteSaida& c) {
         return tabela == QLatin1String("V") ? c.vlItemVarejo : c.vlItemAtacado;
@@ -137,6 +155,8 @@ bool TItensSaida::adicionaLinhasComposto(const QList<ComponenteSaida>& component
             vTotalServicos += numeroSaida(l[ColTotal]);
         }
         l[ColComposto] = c.temFormula ? QStringLiteral("Sim") : QStringLiteral("Não");
+        if (marca != 0)
+            l[ColMarcaComposto] = QString::number(marca);
         linhas << l;
         if (ocultaDescontoDanfe == QLatin1String("0")) {
             desconto = QStringLiteral("0,00000");

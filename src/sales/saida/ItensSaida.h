@@ -7,12 +7,15 @@
 
 namespace zv::vendas {
 
-// The seventeen cells of a line of the sale grid (fourteen shown).
+// The seventeen cells of a line of the sale grid (fourteen shown), and the line's own mark of the
+// composite it came from (kept with the line, not in the grid).
 enum ColunaSaida {
     ColCodigo, ColDescricao, ColQtd, ColPVenda, ColTotal, ColComissao, ColComposto, ColLote, ColValidade,
     ColPrecoBruto, ColCFOP, ColAPVenda, ColAPrecoBruto, ColCompra, ColAquisicao, ColCustoVenda, ColTipo,
-    ColunasSaida
+    ColMarcaComposto, ColunasSaida
 };
+// The cells the grid shows and holds (all but the composite's mark).
+constexpr int ColunasDaGrade = ColMarcaComposto;
 using LinhaSaida = std::array<QString, ColunasSaida>;
 
 // A number as the sale screen shows it (decimal comma), 0 when the text is not one.
@@ -46,14 +49,23 @@ struct ComponenteSaida {
     bool temFormula = false;
 };
 
-// A composite product taken into the outgoing: its code, the quantity and quantity × its price.
+// A composite product taken into the outgoing: its code, the quantity and quantity × its price;
+// `_marca` is the mark its lines carry (ColMarcaComposto) and `_linhas` how many they were, so the
+// entry goes when one of them is deleted (0: not tied to lines).
 struct TProdutoComposto {
     QString _codigo;
     double _quantidade = 0;
     double _precoTotal = 0;
+    int _marca = 0;
+    int _linhas = 0;
 };
 // The quantity of a composite already taken, over every entry of its code.
 double quantidadeComposta(const QList<TProdutoComposto>& lista, const QString& codigo);
+// A mark no other composite of this run carries.
+int novaMarcaComposto();
+// Drops the composites of which some line is no longer among `linhas`: what the sale stores of its
+// composites is what its lines still hold.
+void retiraCompostosSemLinhas(QList<TProdutoComposto>& lista, const QList<LinhaSaida>& linhas);
 
 // The lines of an outgoing and its totals as the screen shows them (texts of EdtSubTotal, EdtTotal,
 // EdtDesconto, LblTroco), with the running sums of product and service lines. Widget-free: the
@@ -82,9 +94,10 @@ public:
     // A simple product's line (also the line of a scale label): quantity and price as typed.
     void adicionaLinhaProduto(const ProdutoSaida& p, const QString& qtd, const QString& preco, double comissao,
                               const QString& lote = {}, const QString& validade = {});
-    // One line per component for q units of a composite at the typed price p; false (nothing
-    // added) when the composition is empty or worth nothing.
-    bool adicionaLinhasComposto(const QList<ComponenteSaida>& componentes, double q, double p, double comissao);
+    // One line per component for q units of a composite at the typed price p, each carrying
+    // `marca`; false (nothing added) when the composition is empty or worth nothing.
+    bool adicionaLinhasComposto(const QList<ComponenteSaida>& componentes, double q, double p, double comissao,
+                                int marca = 0);
     // Removes the line (0-based) and rebuilds the totals; true when a pre-sale (`tipoZero`) is left
     // without lines, so the screen is cancelled.
     bool excluiLinha(int indice, bool tipoZero, bool descontoEditavel);

@@ -61,6 +61,10 @@ TEST_F(ConsultasCartao, CodigoPeloNomeRecebido)
     for (const auto& [nome, codigo] : conhecidos)
         EXPECT_EQ(TConsultaCartao::getCodigoCartao(db(), QString::fromLatin1(nome)), std::optional<int>(codigo)) << nome;
     EXPECT_TRUE(mensagens().registros().empty());
+    // A stored name with trailing blanks (older data) is the same name.
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = 'redecard ' WHERE cdPessoa = 12"));
+    EXPECT_EQ(TConsultaCartao::getCodigoCartao(db(), QStringLiteral("MASTERCARD")), std::optional<int>(12));
+    EXPECT_TRUE(mensagens().registros().empty());
 
     EXPECT_EQ(TConsultaCartao::getCodigoCartao(db(), QStringLiteral("ELO")), std::nullopt)
         << "an unknown name never takes the first card's fee and term";

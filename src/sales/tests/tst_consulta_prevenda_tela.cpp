@@ -352,6 +352,29 @@ TEST_F(ConsultaPrevenda, EstornaPrevendaEncontradaPelaBusca)
     }
 }
 
+// On the tab "Dados" a pre-sale found by F3 is the one shown: deleting it then (F6) deletes the
+// pre-sale the screen names, never the one shown before the search.
+TEST_F(ConsultaPrevenda, PrevendaAchadaPelaPesquisaEhAMostradaEAExcluida)
+{
+    TFrmItensLancamento* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->PageControl1->setCurrentWidget(t->tbDados);
+    ASSERT_EQ(t->edtPrevenda->text(), QStringLiteral("101"));
+    const auto pergunta = TFrmItensLancamento::pedeTexto();
+    TFrmItensLancamento::pedeTexto() = [](const QString&, const QString&) { return QStringLiteral("107"); };
+    t->edtPrevenda->setFocus();
+    zv::teste::tecla(t->edtPrevenda, Qt::Key_F3);
+    TFrmItensLancamento::pedeTexto() = pergunta;
+    EXPECT_EQ(t->edtPrevenda->text(), QStringLiteral("107"));
+    EXPECT_EQ(t->EdtNomeCliente->text(), QStringLiteral("JOSE CLIENTE"));
+    ASSERT_EQ(t->ADOQryItens->rowCount(), 1);
+    mensagens().responde({true});
+    zv::teste::tecla(t->edtPrevenda, Qt::Key_F6);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Pré-Venda excluída com sucesso!"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrOrcamento FROM Orcamento WHERE nrOrcamento IN (101, 107)")),
+              QStringList{QStringLiteral("101")});
+}
+
 // Each operation of the list claims the pre-sale as the list showed it: another station's step
 // between the list and the operation (run on a connection of its own) refuses it by name, with
 // nothing written. Deleting an open pre-sale whose customer another station changed, or whose

@@ -663,6 +663,51 @@ TEST_F(GravacaoDaSaida, ComissaoPorGrupoEPorFabricante)
                 2.34, 1e-9);
 }
 
+// The screen spreads a whole-sale discount into the lines before the payment: the commission is the
+// rate of the lines' amounts as they then stand, the discount taken off once (1 % of 63,00, not of
+// 56,70).
+TEST_F(GravacaoDaSaida, ComissaoDeVendaComDescontoEspalhadoNasLinhas)
+{
+    insere("Grupo", {{"cdGrupo", 1}, {"nmGrupo", QStringLiteral("FRIOS")}, {"vlComissao", 1.0}, {"vlComissao1", 1.0},
+                     {"vlComissao2", 1.0}});
+    sql(QStringLiteral("UPDATE Produto SET cdGrupo = 1"));
+    TItensSaida itens;
+    itens.linhas = {celulas(1, "2", "20,00"), celulas(2, "1", "30,00")};
+    itens.subTotal = QStringLiteral("70,00");
+    itens.total = QStringLiteral("63,00");
+    itens.desconto = QStringLiteral("10,00000");
+    itens.distribuiDesconto(true);
+    pagamento->dinheiro.valor = r(63);
+    TDadosSaida d = venda();
+    d.linhas = leLinhasDaSaida(itens.linhas);
+    d.total = r(63);
+    d.descontoPercentual = 10;
+    EXPECT_NEAR(TGravacaoSaida::SalvaSaida(db(), d).vlComissao.paraDouble(), 0.63, 1e-9);
+}
+
+// Store credit and three cards, the last two of one brand: each card gets its own launch (documents
+// L, L and 0L), so the sale is saved instead of failing on a repeated key.
+TEST_F(GravacaoDaSaida, CrediarioETresCartoesDeUmaBandeiraGravam)
+{
+    pagamento->dinheiro.valor = {};
+    pagamento->crediario.valor = r(10);
+    pagamento->crediario.parcelas = {parcela(10, hoje().addDays(30))};
+    const auto cartao = [](int codigo) {
+        TCartao c;
+        c.codigo = codigo;
+        c.valor = r(20);
+        c.parcelas = {parcela(20, hoje().addDays(30))};
+        return c;
+    };
+    pagamento->cartao.cartoes = {cartao(90), cartao(91), cartao(91)};
+    pagamento->cartao.valor = r(60);
+    TDadosSaida d = venda();
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, cdPessoa FROM Lancto WHERE dsStatus = 'B' ORDER BY cdPessoa, dsLancamento")),
+              (QStringList{QStringLiteral("%1|40").arg(s.dsLancamento), QStringLiteral("0%1|91").arg(s.dsLancamento),
+                           QStringLiteral("%1|91").arg(s.dsLancamento)}));
+}
+
 // Hostile and inconsistent values reach the save from the screen's texts or from a caller: each is
 // refused before the transaction, naming the field, and nothing is written (no launch, no counter
 // step, no stock, no event).

@@ -217,6 +217,11 @@ TEST(OrcamentoClienteRegras, DescontoETotalLiquido)
     EXPECT_EQ(m.totalLiquido(), m.totalBruto());
     EXPECT_TRUE(m.defineLiquido(Currency::deBruto(56700), 10, nega));
     EXPECT_NEAR(m.desconto(), 5.025, 0.001);
+    // A net total refused after a discount was accepted: the accepted pair comes back, never the
+    // gross total beside the old discount.
+    EXPECT_FALSE(m.defineLiquido(Currency::deBruto(40000), 10, nega));
+    EXPECT_NEAR(m.desconto(), 5.025, 0.001);
+    EXPECT_EQ(m.totalLiquido(), Currency::deBruto(56700));
 
     // The save checks, in order.
     ModeloOrcamentoCliente v(2);

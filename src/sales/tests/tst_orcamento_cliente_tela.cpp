@@ -135,7 +135,9 @@ TEST_F(TelaOrcamentoCliente, DigitaSalvaEPerguntaDepoisDeGravar)
     t->EdtChave->setText(QStringLiteral("OBRA 7"));
     t->EdtChaveExit();
     EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("42"));
-    EXPECT_EQ(t->DtLancto->date(), QDate(2026, 4, 1));
+    // The quote's own delivery forecast, not the date the screen held: a save keeps the stored one.
+    EXPECT_NE(t->DtLancto->date(), QDate(2026, 4, 1));
+    EXPECT_EQ(t->DtLancto->date(), um(QStringLiteral("SELECT dtEmissao FROM Orcamento WHERE nrOrcamento = 42")).toDate());
     EXPECT_EQ(t->SgDados->item(2, 1)->text(), QStringLiteral("DETERGENTE"));
     EXPECT_EQ(um(QStringLiteral("SELECT dsEmUso FROM Orcamento WHERE nrOrcamento = 42")).toString(), QStringLiteral("S"));
     // Closing releases the mark.

@@ -103,6 +103,23 @@ TEST_F(RelEntSaiTeste, TotaisPorLancamentoEResumo)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprSemDesc")), QStringList{QStringLiteral("79,00")});
 }
 
+// Three items of 0,5 × 1,25 and one of 12,375 × 1,99, no discount: the lines print 0,63 × 3 and
+// 24,63, and every total (the launch's, "Total Líquido", the gross ones) is their sum, 26,52.
+TEST_F(RelEntSaiTeste, TotaisSaoASomaDasLinhasImpressas)
+{
+    TFrmRelEntSai r;
+    r.agrupaPorLancamento();
+    QList<QVariantMap> itens;
+    for (int i = 0; i < 3; ++i)
+        itens << item(QStringLiteral("600"), 300, 0.5, 1.25, 1.25);
+    itens << item(QStringLiteral("600"), 300, 12.375, 1.99, 1.99);
+    auto m = monta(r, itens);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr8")),
+              (QStringList{QStringLiteral("0,63"), QStringLiteral("0,63"), QStringLiteral("0,63"), QStringLiteral("24,63")}));
+    for (const char* total : {"QRExpTotParc", "QRExpr13", "QRExprSemDesc", "QRExprLiquido"})
+        EXPECT_EQ(m->textosDe(QString::fromLatin1(total)), QStringList{QStringLiteral("26,52")}) << total;
+}
+
 TEST_F(RelEntSaiTeste, SemOsItensCadaLancamentoMantemSeusTotais)
 {
     // "Imprimir os itens" unticked: no item line, but every launch and the summary keep the

@@ -137,6 +137,28 @@ TEST_F(RelatoriosPrevenda, AnaliticoSemItensUmaLinhaLegivelPorPrevenda)
         EXPECT_FALSE(c.perdeDigito) << c.descricao().toStdString();
 }
 
+// By customer without items the rows are per customer (pre-sale 0): each line shows that customer's
+// sum, two customers of one name print apart, and the summary is the sum of the lines.
+TEST_F(RelatoriosPrevenda, AnaliticoPorClienteSemItensSomaDeCadaCliente)
+{
+    TFrmrelConPreVenda rel;
+    rel.semItens();
+    rel.agrupaPorCliente();
+    Dados d(linhasAnaliticas().colunas());
+    const auto linha = [&d](int cliente, const QString& venda, double valor) {
+        d.acrescenta({0, QDate(2026, 3, 16), u("MARIA CLIENTE"), cliente, 0, QString(), venda, u("ARACAJU"), u("SE"), valor, 1,
+                      u(" "), 1.0, 1.0, valor});
+    };
+    linha(40, QString(), 50.0);
+    linha(40, u("000777"), 20.5);
+    linha(42, QString(), 43.0);
+    rel.QRMdRel.defineDados(d);
+    const auto m = rel.QRMdRel.monta();
+    EXPECT_EQ(m->textosDe(u("QRExpr2")), QStringList({u("40"), u("42")}));
+    EXPECT_EQ(m->textosDe(u("qrlValor")), QStringList({u("70,50"), u("43,00")}));
+    EXPECT_EQ(m->textosDe(u("QRExprValorTotal")), QStringList({u("113,50")}));
+}
+
 // The payment form's text by code (0 to 11), a blank and the typed form; the salesman groups.
 TEST_F(RelatoriosPrevenda, PorVendedorComFormaDePagamento)
 {
@@ -150,14 +172,17 @@ TEST_F(RelatoriosPrevenda, PorVendedorComFormaDePagamento)
 
     TfrmRelConsultaPrevenda rel;
     Dados d({u("Lançamento"), u("Data"), u("Cliente"), u("cdPessoa"), u("dsVendaWeb"), u("DsFormatacao"), u("observacao"),
-             u("dsFpagamento"), u("hora"), u("cdProfissional"), u("nomeVendedor"), u("dsLancamento_1"), u("valor"), u("Valor")});
-    d.acrescenta({101, QDate(2026, 3, 16), u("JOÃO"), 7, 1, u("1"), u("OBS 1"), u("30 DIAS"), QTime(9, 5), 0, u("MARIA"), QString(), 30.0, 30.0});
-    d.acrescenta({102, QDate(2026, 3, 16), u("ANA"), 8, 0, u("0"), QString(), QString(), QTime(9, 30), 0, u("MARIA"), QString(), 12.5, 12.5});
+             u("dsFpagamento"), u("hora"), u("cdProfissional"), u("nomeVendedor"), u("dsLancamento_1"), u("valor"), u("cdVendedor"),
+             u("Valor")});
+    d.acrescenta({101, QDate(2026, 3, 16), u("JOÃO"), 7, 1, u("1"), u("OBS 1"), u("30 DIAS"), QTime(9, 5), 0, u("MARIA"), QString(), 30.0, 5, 30.0});
+    d.acrescenta({102, QDate(2026, 3, 16), u("ANA"), 8, 0, u("0"), QString(), QString(), QTime(9, 30), 0, u("MARIA"), QString(), 12.5, 5, 12.5});
+    // Another salesman of the same name is a group of his own.
+    d.acrescenta({103, QDate(2026, 3, 16), u("ANA"), 8, 0, u("0"), QString(), QString(), QTime(9, 40), 0, u("MARIA"), QString(), 7.0, 6, 7.0});
     rel.defineDados(d);
     const auto m = rel.QuickRep1.monta();
     zv::teste::fotoPagina(*m, 0, u("relconsultaprevenda.png"));
-    EXPECT_EQ(m->textosDe(u("QRDBTextVendedor")), QStringList({u("MARIA")}));
-    EXPECT_EQ(m->textosDe(u("QRDBTextForma")), QStringList({u("A prazo 30 DIAS"), u("À vista ")}));
+    EXPECT_EQ(m->textosDe(u("QRDBTextVendedor")), QStringList({u("MARIA"), u("MARIA")}));
+    EXPECT_EQ(m->textosDe(u("QRDBTextForma")), QStringList({u("A prazo 30 DIAS"), u("À vista "), u("À vista ")}));
     EXPECT_EQ(rel.QuickRep1.dados().valor(0, u("Web")), QVariant(u("Web")));
 }
 

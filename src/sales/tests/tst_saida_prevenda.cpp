@@ -290,3 +290,38 @@ TEST_F(PrevendaNaTela, AposCarregarAPrevendaOProdutoDigitadoEntra)
     EXPECT_EQ(t->itens.linhas[1][ColCodigo], QStringLiteral("1"));
     EXPECT_EQ(t->itens.linhas[1][ColQtd], QStringLiteral("3,000"));
 }
+
+// The composites of the sale are those of the pre-sale on the screen: another pre-sale typed over it,
+// or the same one typed again, starts them afresh, so the save stores no kit the sale does not hold and
+// the stock test does not count the kits of the earlier load.
+TEST_F(PrevendaNaTela, OutraPrevendaDigitadaNaoHerdaOsCompostosDaAnterior)
+{
+    produto(10, "KIT", 30, 0, "", "UN", 2);
+    produto(11, "COMPONENTE", 15, 3, "", "UN");
+    insere("Formula", {{"cdProduto", 10}, {"cdProdFormula", 11}, {"nrQtd", 1}});
+    prevenda(504, 40, 30, {{10, 2, 30, 30}});
+    prevenda(511, 40, 30, {{1, 1, 20, 20}});
+    TFrmSaidas* t = abreSaida();
+    ASSERT_NE(t, nullptr);
+    const auto digitaPrevenda = [t](const char* numero) {
+        t->EdtLancto->setFocus();
+        zv::teste::tecla(t->EdtLancto, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(t->EdtLancto, QString::fromLatin1(numero));
+        zv::teste::tecla(t->EdtLancto, Qt::Key_Tab);
+    };
+    digitaPrevenda("504");
+    ASSERT_EQ(t->listaDeProdutosCompostos.size(), 1);
+    digitaPrevenda("511");
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    EXPECT_EQ(t->itens.linhas[0][ColCodigo], QStringLiteral("1"));
+    EXPECT_TRUE(t->listaDeProdutosCompostos.isEmpty());
+
+    // Without the in-use mark the same number reloads: 2 kits of the 3 that can be made, not 2 + 2.
+    t->BtnCancelarClick();
+    EstadoLogin().BloqueiaPrevenda = false;
+    digitaPrevenda("504");
+    digitaPrevenda("504");
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    ASSERT_EQ(t->listaDeProdutosCompostos.size(), 1);
+    EXPECT_DOUBLE_EQ(quantidadeComposta(t->listaDeProdutosCompostos, QStringLiteral("10")), 2);
+}

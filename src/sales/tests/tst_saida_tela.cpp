@@ -322,6 +322,43 @@ TEST_F(TelaSaida, CompostoRecusadoNaoContaNaDisponibilidade)
     EXPECT_EQ(t->listaDeProdutosCompostos.size(), 2);
 }
 
+// A composite whose line is deleted leaves the sale: typed again it is offered the stock it had, and
+// only what the grid holds is saved as the sale's composites.
+TEST_F(TelaSaida, CompostoExcluidoDaGradeSaiDaVenda)
+{
+    produto(10, "CESTA", 30, 0, "", "UN", 2);
+    produto(11, "COMPONENTE", 15, 3, "", "UN");
+    insere("Formula", {{"cdProduto", 10}, {"cdProdFormula", 11}, {"nrQtd", 1}});
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    const auto tenta = [t](const char* codigo, const char* qtd) {
+        t->EdtCodigo->setText(QString::fromLatin1(codigo));
+        t->EdtCodigoEnter();
+        t->EdtQtd->setText(QString::fromLatin1(qtd));
+        t->EdtQtdExit();
+    };
+    tenta("10", "3");
+    tenta("1", "1");
+    ASSERT_EQ(t->itens.linhas.size(), 2);
+    mensagens().limpa();
+    mensagens().responde({true});
+    Q_EMIT t->SgDados->cellDoubleClicked(0, 0); // the kit's line
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    EXPECT_TRUE(t->listaDeProdutosCompostos.isEmpty());
+    tenta("10", "3");
+    EXPECT_FALSE(mensagens().ultimo().startsWith(QStringLiteral("A quantidade solicitada do produto composto")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_EQ(t->itens.linhas.size(), 2);
+    ASSERT_EQ(t->listaDeProdutosCompostos.size(), 1);
+    EXPECT_DOUBLE_EQ(quantidadeComposta(t->listaDeProdutosCompostos, QStringLiteral("10")), 3);
+    // The cheese deleted: the kit typed after it stays.
+    mensagens().responde({true});
+    Q_EMIT t->SgDados->cellDoubleClicked(0, 0);
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    EXPECT_EQ(t->listaDeProdutosCompostos.size(), 1);
+}
+
 TEST_F(TelaSaida, ClienteBloqueadoVeRestricoesComSeusValores)
 {
     pessoa(123456, "CLIENTE DEVEDOR", "C", {{"dsLimCredito", QStringLiteral("100.5")}});

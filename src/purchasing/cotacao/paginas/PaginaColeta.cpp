@@ -45,11 +45,12 @@ void PaginaColeta::monta()
         DefineCelulaGrid(tela.StringGrid2, fLetra, k + 1, zv::cotacao::Letras.mid(k, 1));
     tela.StringGrid2->setMaximumHeight(140);
     // The supplier's ICMS rate is a number: "1O" is refused naming the column, never stored as 0.
+    // Only the rate is typed; the letter, the code and the name stay as the supplier was added.
     tela.StringGrid2->setItemDelegate(new DelegadoNumero(tela.StringGrid2, [](int coluna) -> std::optional<ColunaNumero> {
         if (coluna == fIcms)
             return ColunaNumero{TipoNumero::Taxa, QStringLiteral("PrecoCotacao"), QStringLiteral("nrICMS")};
         return std::nullopt;
-    }, true));
+    }, true, {fLetra, fCodigo, fNome}));
     tela.CbxFornecedor = new QComboBox(this);
     tela.CbxFornecedor->setObjectName(QStringLiteral("CbxFornecedor"));
     tela.CbxFornecedor->setEditable(true);
@@ -101,7 +102,7 @@ void PaginaColeta::monta()
         if ((coluna - cPrimeiroFornecedor) % 2 == 0)
             return ColunaNumero{TipoNumero::Preco, QStringLiteral("PrecoCotacao"), QStringLiteral("vlPreco")};
         return ColunaNumero{TipoNumero::Taxa, QStringLiteral("PrecoCotacao"), QStringLiteral("nrIPI")};
-    }));
+    }, {cCodigo}));
     c->addWidget(tela.StringGrid1, 3, 0);
     auto* opcoes = new QHBoxLayout;
     tela.CheckBox1 = new QCheckBox(QStringLiteral("Imprimir a coluna quantidade"), this);

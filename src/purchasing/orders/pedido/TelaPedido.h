@@ -64,6 +64,7 @@ public:
     // The record state the pages share.
     ItensPedido m_itens;
     std::optional<TPedidoCompra> m_carregado; // the order as loaded (mode "&Alterar / Consultar")
+    QDate m_chegadaMostrada; // the date shown for a loaded order stored without an expected arrival
     bool m_livros = false;
     int m_casasPreco = 2;
     int m_linhasVazias = 0; // blank rows a deletion leaves at the grid's end (its row count stays)
