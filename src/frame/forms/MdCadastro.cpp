@@ -1,4 +1,5 @@
 #include "frame/forms/MdCadastro.h"
+#include "frame/forms/RolagemPaginas.h"
 #include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltrosTecla.h"
@@ -114,45 +115,6 @@ QList<QWidget*> camposDe(QWidget* pagina)
     return campos;
 }
 
-// The pages' scroll area: as large as the pages want, yet small enough for a small work area.
-// It shows and hides with the pages (a screen that hides them frees the room).
-class RolagemPaginas : public QScrollArea {
-public:
-    explicit RolagemPaginas(QWidget* pai)
-        : QScrollArea(pai)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-    void definePaginas(QWidget* paginas)
-    {
-        setWidget(paginas);
-        paginas->installEventFilter(this);
-    }
-
-    QSize sizeHint() const override
-    {
-        const QWidget* w = widget();
-        if (!w)
-            return QScrollArea::sizeHint();
-        return w->sizeHint().expandedTo(w->minimumSizeHint());
-    }
-    QSize minimumSizeHint() const override { return {200, 150}; }
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override
-    {
-        if (alvo == widget()) {
-            if (e->type() == QEvent::HideToParent)
-                hide();
-            else if (e->type() == QEvent::ShowToParent)
-                show();
-        }
-        return QScrollArea::eventFilter(alvo, e);
-    }
-};
 
 } // namespace
 
@@ -307,7 +269,7 @@ void TFrmMdCadastro::montaTela()
     addAction(Help1);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
-    auto* rolagem = new RolagemPaginas(this);
+    auto* rolagem = new zv::RolagemPaginas(this);
     rolagem->setObjectName(QStringLiteral("SbxPaginas"));
     rolagem->definePaginas(PgCtrolMdCadastro);
     SbxPaginas = rolagem;

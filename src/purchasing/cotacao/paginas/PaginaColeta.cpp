@@ -102,7 +102,7 @@ void PaginaColeta::monta()
         if ((coluna - cPrimeiroFornecedor) % 2 == 0)
             return ColunaNumero{TipoNumero::Preco, QStringLiteral("PrecoCotacao"), QStringLiteral("vlPreco")};
         return ColunaNumero{TipoNumero::Taxa, QStringLiteral("PrecoCotacao"), QStringLiteral("nrIPI")};
-    }, {cCodigo}));
+    }, false, {cCodigo}));
     c->addWidget(tela.StringGrid1, 3, 0);
     auto* opcoes = new QHBoxLayout;
     tela.CheckBox1 = new QCheckBox(QStringLiteral("Imprimir a coluna quantidade"), this);
