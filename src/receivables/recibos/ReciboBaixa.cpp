@@ -29,7 +29,7 @@ struct MeioRecibo {
 
 Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa, LadoSaldo lado)
 {
-    const QString pagar = QStringLiteral("(COALESCE(T.dsStatus, '') = 'D' OR L.dsStatus = 'A')");
+    const QString pagar = zv::dominio::sqlLanctoAPagar(QStringLiteral("L"), QStringLiteral("T"));
     zv::db::Consulta q(db, QStringLiteral("SELECT SUM(") + zv::dominio::sqlSaldoParcela(QStringLiteral("P"))
                                + QStringLiteral(") FROM Parcela P INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento"
                                                 " AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus"

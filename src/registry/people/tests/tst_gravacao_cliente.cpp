@@ -468,6 +468,21 @@ TEST_F(GravacaoCliente, AExclusaoApagaTudoDoClienteMenosOQueTemEquipamento)
     EXPECT_EQ(eventos().back(), "Exclusão de cliente.|1|1|7");
 }
 
+// The quotes the delete takes go with their lines and notes: none is left naming a quote that is
+// gone, nor holding its products as used.
+TEST_F(GravacaoCliente, AExclusaoLevaAsLinhasENotasDosOrcamentos)
+{
+    const int c = gravado(juridico()).cdPessoa;
+    sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (1, :c, 0), (2, :o, 0)"), {{"c", c}, {"o", c + 1000}});
+    for (int nr : {1, 2}) {
+        sql(QStringLiteral("INSERT INTO IteOrcamento (nrOrcamento, cdIteLcto, cdProduto) VALUES (:n, 1, 5), (:n2, 2, 6)"), {{"n", nr}, {"n2", nr}});
+        sql(QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (:n, 'nota')"), {{"n", nr}});
+    }
+    ASSERT_EQ(clientes::exclui(c, QStringLiteral("J")).tipo, TipoRespostaCliente::Ok);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT nrOrcamento FROM IteOrcamento")), Textos{QStringLiteral("2")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrOrcamento FROM MemoOrcamento")), Textos{QStringLiteral("2")});
+}
+
 TEST_F(GravacaoCliente, AExclusaoERecusadaOuSoInativa)
 {
     struct Caso {
