@@ -472,12 +472,10 @@ int TDAOParcela::gravaNossoNumero(const QSqlDatabase& db, const TChaveDocumento&
 int TDAOParcela::gravaNossoNumeroDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
                                              const QString& dsDocumento, const QString& nossoNumero)
 {
-    // A slip is issued on a receivable: a payable of the same launch and document (the person also
-    // a supplier) is not its instalment.
+    // partial key: the instalment as a slip names it (launch, person and document; a slip keeps no kind).
     carimbaDoDocumento(db, cdPessoa, dsLancamento, dsDocumento);
     return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE cdPessoa = :CDPESSOA "
-                                              "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO "
-                                              "AND dsStatus <> 'A'"),
+                                              "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
                            {{"DSBOLETO", nossoNumero}, {"CDPESSOA", cdPessoa}, {"DSLANCAMENTO", dsLancamento}, {"DSDOCUMENTO", dsDocumento}});
 }
 
@@ -496,12 +494,10 @@ int TDAOParcela::trocaDocumento(const QSqlDatabase& db, const TChaveDocumento& c
 int TDAOParcela::gravaObservacao(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
                                  const QString& observacao)
 {
-    // A slip is issued on a receivable: a payable of the same launch and document (the person also
-    // a supplier) is not its instalment.
+    // partial key: the instalment as a slip names it (launch, person and document; a slip keeps no kind).
     carimbaDoDocumento(db, cdPessoa, dsLancamento, dsDocumento);
     return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsObservacao = :OBS WHERE cdPessoa = :CDPESSOA "
-                                              "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO "
-                                              "AND dsStatus <> 'A'"),
+                                              "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
                            {{"OBS", observacao}, {"CDPESSOA", cdPessoa}, {"DSLANCAMENTO", dsLancamento}, {"DSDOCUMENTO", dsDocumento}});
 }
 

@@ -1,4 +1,5 @@
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
@@ -279,6 +280,9 @@ QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const
     for (const QString& c : conferidas)
         valores.insert(c, novo.value(c));
     atualizaColunas(db, tabela, chave, valores);
+    // A code the user chose must still name its record (another station may have deleted it since
+    // the choice).
+    exigeNomeadosExistem(db, tabela, chave, conferidas, registro);
     return conferidas;
 }
 

@@ -254,6 +254,46 @@ TEST_F(GravacaoCliente, AAlteracaoGuardaOConteudoAnteriorDosCamposDoSped)
     EXPECT_EQ(um(QStringLiteral("SELECT cdMunicipio FROM Endereco WHERE dsUf = 'EX'")).toString(), QStringLiteral("9999999"));
 }
 
+// The salesman, region, type or price table chosen on the screen is deleted by another station
+// before "Salvar": the change is refused naming the code, nothing stored.
+TEST_F(GravacaoCliente, AlteracaoComEscolhaExcluidaEmOutraEstacaoRecusada)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (410, 'Vendedor Novo', 'U')"));
+    sql(QStringLiteral("INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (7, 'Sul')"));
+    struct Caso {
+        const char* nome;
+        std::function<void(TDadosCliente&)> escolhe;
+        const char* exclui;
+        const char* coluna;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"vendedor", [](TDadosCliente& d) { d.cdVendedor = QStringLiteral("410"); d.vendedor = QStringLiteral("Vendedor Novo"); },
+         "DELETE FROM Pessoa WHERE cdPessoa = 410", "cdPessoa_1", "410"},
+        {"região", [](TDadosCliente& d) { d.cdRegiao = QStringLiteral("7"); d.regiao = QStringLiteral("Sul"); },
+         "DELETE FROM Regiao WHERE cdRegiao = 7", "cdRegiao", "7"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TDadosCliente d = gravado(juridico());
+        carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
+        const QVariant antes = um(QStringLiteral("SELECT %1 FROM Cliente WHERE cdPessoa = :c").arg(QLatin1String(c.coluna)),
+                                  {{"c", d.cdPessoa}});
+        c.escolhe(d);
+        zv::db::executa(outraEstacao(), QString::fromUtf8(c.exclui));
+        QString mensagem;
+        try {
+            clientes::altera(d);
+        } catch (const zv::db::CopiaVencida& e) {
+            mensagem = zv::mensagemDe(e);
+        }
+        EXPECT_TRUE(mensagem.contains(QStringLiteral("o código %1 escolhido não existe mais").arg(QLatin1String(c.codigo))))
+            << mensagem.toStdString();
+        EXPECT_EQ(um(QStringLiteral("SELECT %1 FROM Cliente WHERE cdPessoa = :c").arg(QLatin1String(c.coluna)), {{"c", d.cdPessoa}}),
+                  antes);
+    }
+}
+
 TEST_F(GravacaoCliente, AAlteracaoGravaTudoCortaOUsuarioERegistraOEvento)
 {
     TDadosCliente d = gravado(juridico());
