@@ -1,5 +1,4 @@
 #include "platform/db/CopiaRegistro.h"
-#include "platform/db/Referencias.h"
 
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
@@ -267,6 +266,18 @@ int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas
     return c.executa().linhasAfetadas();
 }
 
+namespace {
+
+VerificacaoGravacao& verificacaoGravacao()
+{
+    static VerificacaoGravacao v = nullptr;
+    return v;
+}
+
+} // namespace
+
+void defineVerificacaoGravacao(VerificacaoGravacao verificacao) { verificacaoGravacao() = verificacao; }
+
 QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,
                             const CopiaCarregada& carregada, const Colunas& novo, const QString& registro,
                             const Colunas& comAlteracao)
@@ -282,7 +293,8 @@ QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const
     atualizaColunas(db, tabela, chave, valores);
     // A code the user chose must still name its record (another station may have deleted it since
     // the choice).
-    exigeNomeadosExistem(db, tabela, chave, conferidas, registro);
+    if (verificacaoGravacao())
+        verificacaoGravacao()(db, tabela, chave, conferidas, registro);
     return conferidas;
 }
 

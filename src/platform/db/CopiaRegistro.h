@@ -93,6 +93,13 @@ QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const
                             const CopiaCarregada& carregada, const Colunas& novo, const QString& registro,
                             const Colunas& comAlteracao = {});
 
+// What a save of a loaded copy checks after its write, inside its transaction: that each code of
+// the columns it wrote still names its record (set by the reference list, Referencias.h; none until
+// then).
+using VerificacaoGravacao = void (*)(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,
+                                     const QStringList& colunas, const QString& registro);
+void defineVerificacaoGravacao(VerificacaoGravacao verificacao);
+
 // A list of rows under a record (its codes, its formula, its branches …), each row told by the
 // columns `chaveLinha` within the record's `chavePai`, saved from a loaded copy: the rows the user
 // added are inserted, those removed deleted and the columns changed on a row updated; rows the user

@@ -366,6 +366,11 @@ void exigeSemReferencias(const QSqlDatabase& db, const ListaReferencias& lista, 
     }
 }
 
+namespace {
+// Every save of a loaded copy checks the codes it wrote.
+[[maybe_unused]] const bool verificacaoDefinida = (defineVerificacaoGravacao(&exigeNomeadosExistem), true);
+} // namespace
+
 QString mensagemNomeadoExcluido(const QString& registro, const QString& codigo)
 {
     return QStringLiteral("Não foi possível gravar %1: o código %2 escolhido não existe mais (outra estação o excluiu). "
