@@ -202,7 +202,7 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p, cons
             bool ok = false;
             const QString boleto = pagas.first().dsBoleto;
             if (boleto.toDouble(&ok) > 0 && ok)
-                zv::boletos::desmarcaRetorno(db, boleto);
+                zv::boletos::desmarcaRetorno(db, boleto, pagas.first().cdPessoa);
             TDAOBaixaParcela::excluiReciboECaixas(db, nrRecibo);
             QList<qint64> movimentos;
             {
