@@ -247,6 +247,17 @@ QStringList confereCopia(const std::optional<Colunas>& atual, const Colunas& car
     return confereCopia(atual, CopiaCarregada{carregado, {}}, novo, registro);
 }
 
+void exigeCopiaParaExcluir(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& carregado,
+                           const QString& registro)
+{
+    const std::optional<Colunas> atual = leLinhaTravada(db, tabela, chave, carregado.keys());
+    if (!atual)
+        throw CopiaVencida(CopiaVencida::Motivo::Excluido, registro);
+    for (auto it = carregado.cbegin(); it != carregado.cend(); ++it)
+        if (!valoresIguais(atual->value(it.key()), it.value()))
+            throw CopiaVencida(CopiaVencida::Motivo::Alterado, registro);
+}
+
 int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& valores)
 {
     exigeChave(chave);

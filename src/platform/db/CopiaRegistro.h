@@ -79,6 +79,13 @@ QStringList confereCopia(const std::optional<Colunas>& atual, const Colunas& car
 QStringList confereCopia(const std::optional<Colunas>& atual, const CopiaCarregada& carregada, const Colunas& novo,
                          const QString& registro);
 
+// The delete of a record the screen shows from its loaded copy, inside the delete's transaction and
+// before it: takes the row's lock and refuses (CopiaVencida) when the row went or when one of the
+// columns of `carregado` differs from what is stored (another station changed it since the load:
+// a cheque cleared, an amount corrected), so a delete never drops a change it did not show.
+void exigeCopiaParaExcluir(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& carregado,
+                           const QString& registro);
+
 // UPDATE `tabela` SET each column of `valores` WHERE the key columns hold `chave`. Answers the rows
 // changed. Nothing to set: nothing run, 0.
 int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& valores);
