@@ -355,7 +355,7 @@ TEST_F(ChequeCadastro, ExclusaoDeChequeAlteradoEmOutraEstacaoRecusada)
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Cheque SET dsStatus = 'P', vlCheque = 200 WHERE nrCodigo = 1"));
     mensagens().responde({true});
     t->BtnMdExcluirClick();
-    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaAlterada(QStringLiteral("o cheque 000100")));
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaAlteradaNaExclusao(QStringLiteral("o cheque 000100")));
     EXPECT_EQ(um(QStringLiteral("SELECT dsStatus FROM Cheque WHERE nrCodigo = 1")).toString(), QStringLiteral("P"));
     EXPECT_TRUE(eventos().isEmpty());
 }

@@ -205,7 +205,7 @@ TEST_F(LancamentoBancario, ExclusaoDeLancamentoAlteradoEmOutraEstacaoRecusada)
         excluiLancamento(db(), {42, lido, lido}, moeda("1000"));
         ADD_FAILURE() << "excluído";
     } catch (const zv::db::CopiaVencida& e) {
-        EXPECT_EQ(zv::mensagemDe(e), zv::db::mensagemCopiaAlterada(QStringLiteral("o lançamento bancário 42")));
+        EXPECT_EQ(zv::mensagemDe(e), zv::db::mensagemCopiaAlteradaNaExclusao(QStringLiteral("o lançamento bancário 42")));
     }
     EXPECT_EQ(eventos().size(), antes);
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT dsHistorico FROM MovConta WHERE cdlancto = 42")).toString(),

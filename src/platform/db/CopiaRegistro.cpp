@@ -173,6 +173,13 @@ QString mensagemCopiaExcluida(const QString& registro)
     return QStringLiteral("Outra estação excluiu %1 depois do carregamento desta tela. Nada foi gravado!").arg(registro);
 }
 
+QString mensagemCopiaAlteradaNaExclusao(const QString& registro)
+{
+    return QStringLiteral("Outra estação alterou %1 depois do carregamento desta tela. Nada foi excluído! "
+                          "Confira os dados atuais e, se for o caso, exclua de novo.")
+        .arg(registro);
+}
+
 QString mensagemCopiaAlterada(const QString& registro)
 {
     return QStringLiteral("Outra estação alterou %1 depois do carregamento desta tela, nos mesmos campos que você "
@@ -255,7 +262,7 @@ void exigeCopiaParaExcluir(const QSqlDatabase& db, const QString& tabela, const 
         throw CopiaVencida(CopiaVencida::Motivo::Excluido, registro);
     for (auto it = carregado.cbegin(); it != carregado.cend(); ++it)
         if (!valoresIguais(atual->value(it.key()), it.value()))
-            throw CopiaVencida(CopiaVencida::Motivo::Alterado, registro);
+            throw CopiaVencida(CopiaVencida::Motivo::Alterado, CopiaVencida::Texto{mensagemCopiaAlteradaNaExclusao(registro)});
 }
 
 int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& valores)

@@ -54,6 +54,7 @@ private:
 // The refusal texts: `registro` names the record as a sentence names it ("o cliente 12 - ANA").
 QString mensagemCopiaExcluida(const QString& registro);
 QString mensagemCopiaAlterada(const QString& registro);
+QString mensagemCopiaAlteradaNaExclusao(const QString& registro);
 QString mensagemCopiaNaoCarregada(const QString& registro, const QString& motivo);
 
 // Reads the stored values of `colunas` of the row of `chave` and holds its lock until the caller's
