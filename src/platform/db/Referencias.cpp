@@ -58,6 +58,10 @@ Referencia leLinha(const QString& linha, const QString& origem)
     }
     r.tipo = sinal == QLatin1String("->") ? TipoReferencia::Referencia : TipoReferencia::Parte;
     QString alvo = resto;
+    if (alvo.endsWith(QLatin1String(" ?"))) {
+        r.soExclusao = true;
+        alvo = alvo.chopped(2).trimmed();
+    }
     if (const qsizetype barra = resto.indexOf(QLatin1Char('|')); barra >= 0) {
         alvo = resto.left(barra).trimmed();
         r.livres = resto.mid(barra + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -409,7 +413,8 @@ void exigeNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const C
     static const QStringList oficiais{QStringLiteral("Municipio"), QStringLiteral("Estado"), QStringLiteral("NcmOficial"),
                                       QStringLiteral("TB_CEST"), QStringLiteral("Banco")};
     for (const Referencia& r : ListaReferencias::embutida().declaracoes()) {
-        if (r.tipo == TipoReferencia::Nenhuma || !mesmoNome(r.tabela, tabela) || oficiais.contains(r.alvo, Qt::CaseInsensitive))
+        if (r.tipo == TipoReferencia::Nenhuma || r.soExclusao || !mesmoNome(r.tabela, tabela)
+            || oficiais.contains(r.alvo, Qt::CaseInsensitive))
             continue;
         if (!std::any_of(r.colunas.begin(), r.colunas.end(),
                          [&](const QString& c) { return colunas.contains(c, Qt::CaseInsensitive); }))

@@ -23,6 +23,10 @@
 //                                                phones, a product's additional codes)
 //   Tabela.coluna -> Alvo.chave | 9999999        a reference with the values that name no row (a
 //                                                code of "none" other than null, blank or zero)
+//   Tabela.coluna -> Alvo.chave ?                a reference kept by deletes only: the column may
+//                                                also hold a code of no row of Alvo (a received
+//                                                cheque's account is the customer's), so a save does
+//                                                not require the row
 //   Tabela.coluna : motivo                       no reference: why the column names no registry
 //                                                row (its own key, a code of an outside list, a
 //                                                history kept after what it names is gone)
@@ -41,6 +45,7 @@ struct Referencia {
     QStringList chaves;  // the named columns, in the order of `colunas`
     QString motivo;      // Nenhuma: why the column names nothing
     QStringList livres;  // values that name no row (after "|")
+    bool soExclusao = false; // "?": not required by a save
     QString origem;      // "file.ref:line"
 };
 
