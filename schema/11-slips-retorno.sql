@@ -1,6 +1,7 @@
 -- Bank slips: the records of the banks' return files.
 
--- One row per return record (slip number and the bank's occurrence text), stored once per pair;
+-- One row per return record (slip number, the bank's occurrence text and the account the file was
+-- read for: two accounts of a bank number their slips apart), stored once per record;
 -- a record with the slip number "000000000000000" is never stored. cdPessoa and nomeCliente name
 -- the slip's customer (null and "Avulso" when none was found); dtArquivo is the run date of the
 -- load, cdBanco the three-digit number of the bank the file was read for. dsPago: null open,
@@ -23,7 +24,8 @@ CREATE TABLE Retorno (
   cdBanco VARCHAR(3),
   dsPago SMALLINT,
   vlValorPago NUMERIC(19,4),
-  dtConfBaixaAuto DATE
+  dtConfBaixaAuto DATE,
+  dsContaCorrente VARCHAR(15) NOT NULL DEFAULT ''
 );
-CREATE UNIQUE INDEX ux_Retorno_registro ON Retorno (nossoNumero, ocorrencia);
+CREATE UNIQUE INDEX ux_Retorno_conta ON Retorno (nossoNumero, ocorrencia, dsContaCorrente);
 CREATE INDEX ix_Retorno_dtArquivo ON Retorno (dtArquivo, cdBanco);

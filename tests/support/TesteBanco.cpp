@@ -6,6 +6,7 @@
 #include "platform/db/Dialeto.h"
 #include "platform/db/Escritas.h"
 #include "platform/db/Transacao.h"
+#include "VigiaOrfaos.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -58,6 +59,8 @@ QString modeloSQLite()
             const QSqlDatabase db = zv::db::abre(QStringLiteral("zv_modelo"), p);
             zv::db::aplicaEsquema(db);
             tiraLinhasDeReferencia(db);
+            for (const QString& c : comandosVigiaOrfaos(false))
+                zv::db::executa(db, c);
             QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         }
         zv::db::fecha(QStringLiteral("zv_modelo"));
@@ -293,7 +296,7 @@ void preparaLimpeza(const QSqlDatabase& db)
                        "FOR s IN SELECT DISTINCT tabela FROM zv_teste.sujas LOOP "
                        "IF NOT zv_teste.esvazia(s.tabela) THEN EXECUTE format('DELETE FROM public.%I', s.tabela); END IF; "
                        "END LOOP; "
-                       "DELETE FROM zv_teste.sujas; "
+                       "DELETE FROM zv_teste.sujas; DELETE FROM zv_teste.excluidas; "
                        "PERFORM zv_teste.sequencias(); "
                        "RETURN true; END $$"),
         QStringLiteral("CREATE EVENT TRIGGER zv_teste_ddl ON ddl_command_end EXECUTE FUNCTION zv_teste.marca_ddl()"),
@@ -309,8 +312,14 @@ void preparaLimpeza(const QSqlDatabase& db)
             throw std::runtime_error(c.left(80).toStdString() + ": " + q.lastError().text().toStdString());
         // Right after the copies of the template's rows: before the table that marks the
         // template's last id.
-        if (c.startsWith(QStringLiteral("DO $$ DECLARE t record; n bigint;")))
+        if (c.startsWith(QStringLiteral("DO $$ DECLARE t record; n bigint;"))) {
             criaEsvazia(db);
+            // The note of the keys a test takes away (VigiaOrfaos.h); its triggers stay quiet in
+            // replica mode, as the emptying runs.
+            for (const QString& v : comandosVigiaOrfaos(true))
+                if (!q.exec(v))
+                    throw std::runtime_error(v.left(80).toStdString() + ": " + q.lastError().text().toStdString());
+        }
     }
 }
 
@@ -611,6 +620,7 @@ QDateTime momentoPadrao() { return QDateTime(QDate(2026, 3, 16), QTime(10, 0, 0)
 
 void TesteBanco::SetUp()
 {
+    m_orfaosAceitos = false;
     m_dir = preparaPasta();
     auto gravador = std::make_unique<GravadorMensagens>();
     m_gravador = gravador.get();
@@ -657,6 +667,7 @@ void TesteBanco::SetUp()
 
 void TesteBanco::TearDown()
 {
+    verificaOrfaos();
     if (QSqlDatabase::contains(OutraEstacao))
         zv::db::fecha(OutraEstacao);
     // The test may have left its connection anywhere (inside a failed transaction, reopened on
@@ -766,8 +777,26 @@ void TesteBanco::trocaTabela(const QString& tabela, const QString& colunas)
     executaComandos(db(), comandos);
 }
 
+void TesteBanco::verificaOrfaos()
+{
+    if (m_orfaosAceitos)
+        return;
+    QStringList orfaos;
+    if (const QSqlDatabase d = db(); d.isValid() && d.isOpen()) {
+        orfaos = orfaosNotados(d);
+    } else if (!emPostgres() && !m_string.isEmpty()) {
+        const QString nome = QStringLiteral("zv_vigia_orfaos");
+        orfaos = orfaosNotados(zv::db::abre(nome, zv::db::ParametrosConexao::deTexto(m_string)));
+        zv::db::fecha(nome);
+    }
+    if (!orfaos.isEmpty())
+        ADD_FAILURE() << "linhas que nomeiam um registro que o teste excluiu ou cuja chave mudou:\n"
+                      << orfaos.join(QLatin1Char('\n')).toStdString();
+}
+
 void TesteBanco::semChavesEstrangeiras(const QString& tabela, const QStringList& comandos)
 {
+    m_orfaosAceitos = true;
     const bool pg = emPostgres();
     // Replica mode also keeps the statement triggers that note written tables quiet: the table is
     // noted here, for the emptying after the test.

@@ -45,7 +45,10 @@ protected:
     // Runs the commands, which write the table, with foreign keys unchecked: rows left pointing at
     // nothing, as an old database may hold. SQLite: the checks off around them. PostgreSQL: in one
     // transaction in replica mode (the foreign keys are triggers), the table noted as written.
+    // The test's own rows name records it removes on purpose (an old database's leftovers): the
+    // check after the test that no row names a record the test deleted (VigiaOrfaos.h) is left out.
     void semChavesEstrangeiras(const QString& tabela, const QStringList& comandos);
+    void aceitaOrfaos() { m_orfaosAceitos = true; }
     GravadorMensagens& mensagens() { return *m_gravador; }
     // The test's program folder.
     QString pasta() const;
@@ -55,7 +58,9 @@ protected:
     QSqlDatabase outraEstacao();
 
 private:
+    void verificaOrfaos();
     std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_orfaosAceitos = false;
     QString m_string;
     zv::db::ParametrosConexao m_servidor; // PostgreSQL: the server's own database, for creating and dropping
     QString m_banco;                      // PostgreSQL: the test's database

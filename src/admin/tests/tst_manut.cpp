@@ -227,6 +227,28 @@ TEST_F(ManutTela, OrcamentosAjustesEChamadosAntigos)
         EXPECT_FALSE(cb->isChecked()) << cb->objectName().toStdString();
 }
 
+// The purge of old quotes and stock adjustments takes their lines with them: no quote line or
+// adjustment item is left naming a document that is gone (nor holding its product as used).
+TEST_F(ManutTela, ExpurgoLevaAsLinhasDosOrcamentosEAjustes)
+{
+    const QDate antiga(2025, 1, 1), recente(2026, 1, 20);
+    sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, dtEmissao, nrObjeto) VALUES (1, :a, 0), (3, :r, 0)"),
+        {{"a", antiga}, {"r", recente}});
+    sql(QStringLiteral("INSERT INTO IteOrcamento (nrOrcamento, cdIteLcto, cdProduto) VALUES (1, 1, 14), (1, 2, 15), (3, 1, 14)"));
+    lancto(QStringLiteral("J1"), 1, QStringLiteral("S"), antiga);
+    lancto(QStringLiteral("J2"), 1, QStringLiteral("S"), recente);
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto) VALUES ('J1', 1, 'S', 14), "
+                       "('J2', 1, 'S', 14), ('J1', 1, 'V', 15)"));
+
+    TFrmManut* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    executa(f, {{f->CheckBox4, nullptr}, {f->CheckBox5, nullptr}});
+    EXPECT_EQ(mensagens().textos(), (QStringList{PerguntaManutencao, Sucesso}));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT nrOrcamento FROM IteOrcamento ORDER BY nrOrcamento")), QStringList{"3"});
+    EXPECT_EQ(coluna(QStringLiteral("SELECT dsLancamento || dsStatus FROM IteLcto ORDER BY dsLancamento, dsStatus")),
+              (QStringList{"J1V", "J2S"}));
+}
+
 TEST_F(ManutTela, SemEscolhaSoORegistroENaoConfirmadoNada)
 {
     TFrmManut* f = abreTela();

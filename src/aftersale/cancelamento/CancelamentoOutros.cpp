@@ -4,6 +4,8 @@
 #include "domain/caixa/DAOMovConta.h"
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOCancelamento.h"
+#include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/SaldoParcela.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
@@ -52,7 +54,8 @@ struct LinhaRecibo {
 // launch's number (the first column of both keys): joined in one statement, a plan made while the
 // server knew the tables' sizes but nothing of their values read every instalment and launch of
 // the store to find those of one receipt.
-QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPessoa, bool administradora, bool reclamado = false)
+QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPessoa, bool administradora, bool pagar,
+                                   bool reclamado = false)
 {
     zv::db::Consulta linhas(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, I.vlPagamento FROM IteRecibo I ")
                                     + (reclamado ? QString() : QStringLiteral("INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "))
@@ -80,8 +83,11 @@ QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPe
     zv::db::Consulta q(db, QStringLiteral("SELECT P.dsStatus, COALESCE(P.dsBoleto, ''), P.cdPessoa, COALESCE(P.vlAmortizado, 0) "
                                           "FROM Parcela P INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento "
                                           "AND L.dsStatus = P.dsStatus AND L.cdPessoa = P.cdPessoa "
+                                          "LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo "
                                           "WHERE P.dsLancamento = :L AND P.dsDocumento = :D AND ")
-                               + condicao + QStringLiteral(" ORDER BY P.cdPessoa, P.dsStatus"));
+                               + condicao + QStringLiteral(" AND ") + (pagar ? QString() : QStringLiteral("NOT "))
+                               + zv::dominio::sqlLanctoAPagar(QStringLiteral("L"), QStringLiteral("T"))
+                               + QStringLiteral(" ORDER BY P.cdPessoa, P.dsStatus"));
     QList<LinhaRecibo> r;
     for (const LinhaRecibo& linha : std::as_const(lidas)) {
         q.param(QStringLiteral("L"), linha.dsLancamento).param(QStringLiteral("D"), linha.dsDocumento).param(QStringLiteral("P2"), cdPessoa);
@@ -146,7 +152,10 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p, cons
     const bool administradora =
         !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :P AND Ser = 'T'"), {{"P", pessoa}}).isNull();
     // The look-up: what the checks read. The transaction reads the receipt again.
-    const QList<LinhaRecibo> vistas = linhasDoRecibo(db, nrRecibo, pessoa, administradora);
+    // The receipt's side: a payment receipt paid payables, a receipt of the debtor receivables; an
+    // instalment of the other side under the same launch and document is not its own.
+    const bool pagar = p.item != 0;
+    const QList<LinhaRecibo> vistas = linhasDoRecibo(db, nrRecibo, pessoa, administradora, pagar);
     if (vistas.isEmpty()) {
         zv::mensagens().informa(QStringLiteral("Recibo não encontrado!"));
         return Desfecho::NaoEncontrado;
@@ -173,7 +182,7 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p, cons
             // What the receipt paid, read again under the claim. An instalment the look-up saw,
             // changed since (another document, person or kind): reversing the rest would leave it
             // paid with its receipt gone.
-            const QList<LinhaRecibo> pagas = linhasDoRecibo(db, nrRecibo, pessoa, administradora, true);
+            const QList<LinhaRecibo> pagas = linhasDoRecibo(db, nrRecibo, pessoa, administradora, pagar, true);
             const QString mudou = QStringLiteral("O recibo %1 teve parcelas alteradas em outra estação depois de consultado. "
                                                  "Nada foi gravado: consulte o recibo de novo.")
                                       .arg(nrRecibo);
@@ -193,7 +202,7 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p, cons
             bool ok = false;
             const QString boleto = pagas.first().dsBoleto;
             if (boleto.toDouble(&ok) > 0 && ok)
-                zv::boletos::desmarcaRetorno(db, boleto);
+                zv::boletos::desmarcaRetorno(db, boleto, pagas.first().cdPessoa);
             TDAOBaixaParcela::excluiReciboECaixas(db, nrRecibo);
             QList<qint64> movimentos;
             {
@@ -292,7 +301,11 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
         exigeReclamado(int(removidas.size()));
         if (reabre && diaTurno.isValid())
             TDAOCancelamento::excluiAbertura(db, pessoa, turno, diaTurno);
-        TDAOCancelamento::excluiLancto(db, chave);
+        // The launch goes with its last cash row: a withdrawal in money and cheques keeps it while
+        // the other means' row stays, so no cash row names a launch that is gone.
+        TDAOLancto::excluiDoDocumento(db, chave, QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Caixa C WHERE C.dsLancamento = "
+                                                                "Lancto.dsLancamento AND C.cdPessoa = Lancto.cdPessoa "
+                                                                "AND C.dsStatus = Lancto.dsStatus)"));
         // Its twin in the safe's book, as the back-office save wrote it: one row, never every
         // row of that day and value.
         zv::caixa::TDAOMovCaixa::Linha gemeo;

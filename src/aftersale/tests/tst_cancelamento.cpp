@@ -414,6 +414,33 @@ protected:
     }
 };
 
+// One person with a payable and a receivable of one launch number and document (a supplier's
+// invoice 1001 and the store's sale 1001 to him), each paid by its own receipt: cancelling the
+// payment receipt reopens the payable only; the receivable keeps what its receipt paid.
+TEST_F(CancelamentoTeste, ReciboReabreSoAParcelaDoSeuLado)
+{
+    for (const char* kind : {"A", "E"}) {
+        lancamento(u("1001"), Cliente, u(kind), Dia, {});
+        parcela(u("1001"), Cliente, u(kind), u("1001-1"), 50.0, 50.0, {{u("dtPagamento"), Dia}});
+    }
+    insere(u("Recibo"), {{"nrRecibo", 400}, {"cdPessoa", Cliente}, {"dtEmissao", Dia}, {"vlValor", 50.0}});
+    insere(u("Recibo"), {{"nrRecibo", 401}, {"cdPessoa", Cliente}, {"dtEmissao", Dia}, {"vlValor", 50.0}});
+    for (int recibo : {400, 401})
+        insere(u("IteRecibo"), {{"nrRecibo", recibo}, {"dsLancamento", u("1001")}, {"dsDocumento", u("1001-1")}, {"vlPagamento", 50.0}});
+    mensagens().responde({true});
+    ASSERT_EQ(CancelaOutros(db(), pedido(Grupo::Outros, 1, u("400"), Cliente, 50.0)), Desfecho::Cancelado)
+        << mensagens().textos().join(u("\n")).toStdString();
+    EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsStatus = 'A'")), 0.0);
+    EXPECT_TRUE(valor(u("SELECT dtPagamento FROM Parcela WHERE dsStatus = 'A'")).isNull());
+    EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsStatus = 'E'")), 50.0);
+    EXPECT_FALSE(valor(u("SELECT dtPagamento FROM Parcela WHERE dsStatus = 'E'")).isNull());
+
+    // The receipt of the receivable reopens the receivable only.
+    mensagens().responde({true});
+    ASSERT_EQ(CancelaOutros(db(), pedido(Grupo::Outros, 0, u("401"), Cliente, 50.0)), Desfecho::Cancelado);
+    EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsStatus = 'E'")), 0.0);
+}
+
 TEST_F(CancelamentoReciboTeste, DevolveSaldosCreditoERetornoExato)
 {
     mensagens().responde({true});
@@ -707,6 +734,25 @@ TEST_F(CancelamentoTeste, DocumentosProprios)
     }
     EXPECT_EQ(valor(u("SELECT dsStatus FROM Envelope")).toString(), u("E"));
     EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '9'")), 6);
+}
+
+// A pre-sale or a service order deleted from the cancellation screen takes its lines and notes with
+// it: none stays to name a number that is gone (nor to hold its products as used).
+TEST_F(CancelamentoTeste, PreVendaEOrdemDeServicoLevamSuasLinhas)
+{
+    insere(u("Orcamento"), {{"nrOrcamento", 40}, {"cdCliente", Cliente}});
+    insere(u("Orcamento"), {{"nrOrcamento", 41}, {"cdCliente", Cliente}, {"nrObjeto", 3}});
+    for (int nr : {40, 41}) {
+        insere(u("MemoOrcamento"), {{"nrOrcamento", nr}, {"dsMemo", u("nota")}});
+        for (int item : {1, 2})
+            insere(u("IteOrcamento"), {{"nrOrcamento", nr}, {"cdIteLcto", item}, {"cdProduto", 100 + item}});
+    }
+    insere(u("IteOrcamento"), {{"nrOrcamento", 42}, {"cdIteLcto", 1}, {"cdProduto", 101}});
+    EXPECT_EQ(ExcluiPreVenda(db(), pedido(Grupo::Saidas, 9, u("40"), Cliente)), Desfecho::Cancelado);
+    EXPECT_EQ(ExcluiOrdemServico(db(), pedido(Grupo::Entradas, 7, u("41"), Cliente)), Desfecho::Cancelado);
+    EXPECT_EQ(numero(u("SELECT COUNT(*) FROM IteOrcamento WHERE nrOrcamento IN (40, 41)")), 0);
+    EXPECT_EQ(numero(u("SELECT COUNT(*) FROM MemoOrcamento")), 0);
+    EXPECT_EQ(numero(u("SELECT COUNT(*) FROM IteOrcamento WHERE nrOrcamento = 42")), 1);
 }
 
 // The service order's event row belongs to its transaction: when it cannot be written nothing is

@@ -388,6 +388,7 @@ TEST_F(CreditosTela, ValorAbaixoDoJaUsadoRecusado)
 // change is refused, saying nothing was saved, and the screen shows the credit as stored now.
 TEST_F(CreditosTela, AlteracaoDeCopiaDesatualizadaRecusada)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the launch's instalments
     const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
     const struct Caso {
         const char* numero;

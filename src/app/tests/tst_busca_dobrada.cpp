@@ -142,6 +142,7 @@ TEST_F(BuscaDobrada, CadastrosAchamOTextoSemCaixaNemAcento)
 // launch numbers and the CNPJ, which may hold letters, in lower case).
 TEST_F(BuscaDobrada, ListasAchamOTextoSemCaixaNemAcento)
 {
+    aceitaOrfaos(); // its cases empty tables with bare statements
     const QDate hoje = momentoPadrao().date();
     const auto linhas = [&](zv::db::Consulta& q) {
         q.executa();

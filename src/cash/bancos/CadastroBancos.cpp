@@ -267,12 +267,19 @@ int codigoDaEscolha(const QString& escolha)
     return ok ? codigo : -1;
 }
 
-Exclusao excluiConta(const QSqlDatabase& db, int cdConta, const QString& registro)
+Exclusao excluiConta(const QSqlDatabase& db, int cdConta, const QString& registro, const std::optional<DadosConta>& mostrada)
 {
     zv::db::Transacao t(db);
     const auto conta = TDAOConta::conta(db, cdConta);
     if (!conta || !zv::db::leLinhaTravada(db, QStringLiteral("Conta"), {{QStringLiteral("cdConta"), cdConta}}, {}))
         throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    if (mostrada) {
+        const zv::db::Colunas lidas = TDAOConta::colunas(*mostrada);
+        zv::db::Colunas mostradas;
+        for (const char* c : {"cdBanco", "nrConta", "nmConta", "ativo"})
+            mostradas.insert(QLatin1String(c), lidas.value(QLatin1String(c)));
+        zv::db::exigeCopiaParaExcluir(db, QStringLiteral("Conta"), {{QStringLiteral("cdConta"), cdConta}}, mostradas, registro);
+    }
     try {
         TDAOConta::exclui(db, cdConta);
     } catch (const zv::db::RegistroEmUso&) {

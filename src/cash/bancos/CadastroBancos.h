@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 // The saves and deletes of the bank and account registries, without widgets: each runs in one
@@ -74,7 +75,10 @@ QList<int> bancosComContas(const QSqlDatabase& db);
 int codigoDaEscolha(const QString& escolha);
 
 // Deletes the account by its code. Refused (EmUso) while movements or cheques name it (the schema's
-// reference list); an account already gone throws zv::db::CopiaVencida naming `registro`.
-Exclusao excluiConta(const QSqlDatabase& db, int cdConta, const QString& registro);
+// reference list); an account already gone throws zv::db::CopiaVencida naming `registro`, and so
+// does one whose bank, number, name or activity another station changed since `mostrada` (the
+// account as the screen loaded it) was read.
+Exclusao excluiConta(const QSqlDatabase& db, int cdConta, const QString& registro,
+                     const std::optional<DadosConta>& mostrada = std::nullopt);
 
 } // namespace zv::caixa

@@ -461,13 +461,14 @@ bool TFrmCdCCorrente::Exclui()
     try {
         excluido = zv::caixa::excluiConta(db(), cdConta,
                                           zv::caixa::nomeDaConta(valorAtual(QStringLiteral("Conta")).toString(),
-                                                                 valorAtual(QStringLiteral("nmConta")).toString()))
+                                                                 valorAtual(QStringLiteral("nmConta")).toString()),
+                                          m_carregada.lido)
                    == zv::caixa::Exclusao::Excluido;
         if (!excluido)
             RegistraErro(QStringLiteral("TFrmCdCCorrente.BtnMdExcluirClick"),
                          QStringLiteral("Conta %1 com movimentos ou cheques: exclusão recusada").arg(cdConta));
     } catch (const zv::db::CopiaVencida& e) {
-        // Deleted by another station since the list was read: said so, never "excluída com sucesso".
+        // Deleted or changed by another station since the list was read: said so, never "excluída com sucesso".
         zv::mensagens().avisa(e.mensagem());
         jaExcluida = true;
     } catch (const std::exception& e) {

@@ -203,10 +203,19 @@ void alteraAdministradora(const CopiaAdministradora& carregada, const TDadosAdmC
     t.confirma();
 }
 
-void excluiAdministradora(int cdPessoa, const QString& nome)
+void excluiAdministradora(int cdPessoa, const QString& nome, const std::optional<zv::dominio::TDadosAdmCartao>& mostrada)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
+    if (mostrada) {
+        const QString registro = nomeDaAdministradora(cdPessoa, nome);
+        zv::db::exigeCopiaParaExcluir(db, QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cdPessoa}},
+                                      {{QStringLiteral("nmPessoa"), mostrada->pessoa.nmPessoa}}, registro);
+        const auto prioridade = TDAOAdmCartao::prioridade(db, cdPessoa);
+        if (prioridade.value_or(0) != mostrada->prioridade)
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado,
+                                       zv::db::CopiaVencida::Texto{zv::db::mensagemCopiaAlteradaNaExclusao(registro)});
+    }
     // Checked again inside the transaction: a brand saved meanwhile on another workstation keeps it.
     if (TDAOCartao::administradoraEmUso(db, cdPessoa))
         throw zv::Erro(QStringLiteral("Essa administradora não poderá ser excluída porque está relacionada a pelo menos um "

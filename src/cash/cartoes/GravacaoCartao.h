@@ -77,8 +77,10 @@ QString nomeDaAdministradora(int cdPessoa, const QString& nome);
 // another station deleted it or changed one of those fields since the load.
 void alteraAdministradora(const CopiaAdministradora& carregada, const zv::dominio::TDadosAdmCartao& adm);
 // Deletes it ("Exclusão de administradora de cartão."); the caller checked that no brand names it.
-// One already gone throws zv::db::CopiaVencida naming it (`nome`).
-void excluiAdministradora(int cdPessoa, const QString& nome);
+// One already gone throws zv::db::CopiaVencida naming it (`nome`), and so does one whose name or
+// priority another station changed since `mostrada` (as the data page loaded it) was read.
+void excluiAdministradora(int cdPessoa, const QString& nome,
+                          const std::optional<zv::dominio::TDadosAdmCartao>& mostrada = std::nullopt);
 // Another administrator with the same CNPJ: "code - name"; none when there is none.
 std::optional<QString> administradoraComCnpj(const QString& cnpj, int cdPessoa);
 

@@ -566,9 +566,11 @@ bool TFrmAdmCartao::Exclui()
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão desta administradora?")))
         return false;
     try {
-        C::excluiAdministradora(codigo, valorAtual(QStringLiteral("Nome")).toString());
+        // The copy the data page loaded, when it is this administrator's.
+        const auto mostrada = m_carregada.lido.cdPessoa == codigo ? std::optional(m_carregada.lido) : std::nullopt;
+        C::excluiAdministradora(codigo, valorAtual(QStringLiteral("Nome")).toString(), mostrada);
     } catch (const zv::db::CopiaVencida& e) {
-        // Deleted by another station since the list was read: said so, and listed again.
+        // Deleted or changed by another station since it was shown: said so, and listed again.
         zv::mensagens().avisa(e.mensagem());
         return true;
     }

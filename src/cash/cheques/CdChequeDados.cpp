@@ -845,12 +845,10 @@ bool TFrmCdCheque::Exclui()
 {
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste cheque?"), zv::Mensagens::Botao::Nao))
         return false;
-    const qint64 codigo = valorAtual(QStringLiteral("nrCodigo")).toLongLong();
     try {
-        TGravacaoCheque::exclui(db(), codigo, EdtCheque->text(), valorDoCampo(EdtValor),
-                                EstadoLogin().cdUsuario.toInt());
+        TGravacaoCheque::exclui(db(), m_lido, EstadoLogin().cdUsuario.toInt());
     } catch (const zv::db::CopiaVencida& e) {
-        // Deleted by another station since the list was read: said so, and listed again.
+        // Deleted or changed by another station since the list was read: said so, and listed again.
         zv::mensagens().avisa(e.mensagem());
         return true;
     }

@@ -101,9 +101,17 @@ void alteraLancamento(const QSqlDatabase& db, const CopiaLancamento& carregado, 
     t.confirma();
 }
 
-void excluiLancamento(const QSqlDatabase& db, qint64 cdlancto, zv::Currency valor)
+void excluiLancamento(const QSqlDatabase& db, const CopiaLancamento& carregado, zv::Currency valor)
 {
+    const qint64 cdlancto = carregado.cdlancto;
     zv::db::Transacao t(db);
+    // What the page shows of it: its date, kind, amount and history.
+    const zv::db::Colunas lidas = TDAOMovConta::colunas(movimentoDe(carregado.lido));
+    zv::db::Colunas mostradas;
+    for (const char* c : {"dtdata", "dstipo", "vlValor", "dsHistorico"})
+        mostradas.insert(QLatin1String(c), lidas.value(QLatin1String(c)));
+    zv::db::exigeCopiaParaExcluir(db, QStringLiteral("MovConta"), {{QStringLiteral("cdlancto"), cdlancto}}, mostradas,
+                                  QStringLiteral("o lançamento bancário %1").arg(cdlancto));
     if (!TDAOMovConta::exclui(db, cdlancto))
         throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o lançamento bancário %1").arg(cdlancto));
     registraEvento(db, QStringLiteral("Exclusão de Movimenteção Bancária "), cdlancto, valor);

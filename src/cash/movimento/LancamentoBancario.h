@@ -56,8 +56,9 @@ struct CopiaLancamento {
 // written; refused with zv::db::CopiaVencida, nothing written, when another station deleted the row
 // or changed one of those fields since the load. Throws zv::Erro when refused before or on failure.
 void alteraLancamento(const QSqlDatabase& db, const CopiaLancamento& carregado, const DadosLancamento& d);
-// Deletes that one row; `valor` is the amount the event log records. Throws zv::db::CopiaVencida when
-// the row is gone, zv::Erro on failure.
-void excluiLancamento(const QSqlDatabase& db, qint64 cdlancto, zv::Currency valor);
+// Deletes that one row as the screen loaded it (`carregado`); `valor` is the amount the event log
+// records. Throws zv::db::CopiaVencida when the row is gone or another station changed it since the
+// load (nothing deleted), zv::Erro on failure.
+void excluiLancamento(const QSqlDatabase& db, const CopiaLancamento& carregado, zv::Currency valor);
 
 } // namespace zv::caixa

@@ -342,9 +342,9 @@ bool TFrmMiBancoConta::Exclui()
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste lançamento?")))
         return false;
     try {
-        excluiLancamento(db(), CodigoLancamento, valorDoCampo(EdtValor));
+        excluiLancamento(db(), m_carregado, valorDoCampo(EdtValor));
     } catch (const zv::db::CopiaVencida& e) {
-        // Deleted by another station since the statement was read: said so, and the statement read again.
+        // Deleted or changed by another station since the statement was read: said so, and read again.
         zv::mensagens().avisa(e.mensagem());
         m_excluido = true;
         return true;

@@ -312,6 +312,25 @@ TEST_F(Contas, ExclusaoPeloCodigoRecusadaComMovimentosOuCheques)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE cdPessoa = :c"), {{"c", livre}}).toInt(), 1);
 }
 
+// Another station renames the account shown and marks it inactive before "Excluir": the delete is
+// refused naming it, the account stays.
+TEST_F(Contas, ExclusaoDeContaAlteradaEmOutraEstacaoRecusada)
+{
+    const int conta = zv::caixa::incluiConta(db(), dados(1, QStringLiteral("4455")), QStringLiteral("BRASIL"));
+    TFrmCdCCorrente* t = abreContas();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdConta"), conta));
+    t->DBGrid1DblClick();
+    processa();
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Conta SET nmConta = 'CONTA SALARIOS', ativo = 0 WHERE cdConta = :c"),
+                    {{"c", conta}});
+    mensagens().responde({true});
+    botao(t, "BtnMdExcluir")->click();
+    processa();
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("Nada foi excluído!"))) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Conta WHERE cdConta = :c"), {{"c", conta}}).toInt(), 1);
+}
+
 TEST_F(Contas, CEPPreencheOEnderecoSoEmEdicaoEConectado)
 {
     ServidorHttp servidor;

@@ -189,6 +189,26 @@ TEST_F(CadastroAdministradora, ExclusaoRecusadaQuandoUmaBandeiraANomeia)
     EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados --> 1"));
 }
 
+// "REDE SA" shown on the data page; another station renames it and changes its priority before
+// "Excluir": the delete is refused naming it, every row of it stays.
+TEST_F(CadastroAdministradora, ExclusaoDeAdministradoraAlteradaEmOutraEstacaoRecusada)
+{
+    administradora(21, "REDE SA", "11222333000181");
+    permite(18, QStringLiteral("E"));
+    auto* t = abreAdm();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 21));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    ASSERT_EQ(t->EdtNome->text(), QStringLiteral("REDE SA"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET nmPessoa = 'REDE NOVA SA' WHERE cdPessoa = 21"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE admCartao SET Prioridade = 5 WHERE cdPessoa = 21"));
+    mensagens().limpa();
+    clica(t, "BtnMdExcluir");
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("Nada foi excluído!"))) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM admCartao WHERE cdPessoa = 21")).toInt(), 1);
+    EXPECT_TRUE(eventos().isEmpty());
+}
+
 TEST_F(CadastroAdministradora, BuscaDoCep)
 {
     administradora(20, "CIELO SA", "01027058000191");

@@ -118,6 +118,25 @@ TEST_F(CadastroCartao, NovaBandeiraEAlteracaoComAsColunasOcultasGuardadas)
     fecha(QStringLiteral("MiCartao"));
 }
 
+// The administrator chosen for a new brand is deleted by another station before "Salvar": the brand
+// is refused naming the administrator's code, nothing stored.
+TEST_F(CadastroCartao, NovaBandeiraComAdministradoraExcluidaEmOutraEstacaoRecusada)
+{
+    administradora(20, "CIELO SA", "01027058000191");
+    auto* t = abreCartoes();
+    ASSERT_NE(t, nullptr);
+    clica(t, "BtnMdNovo");
+    digita(t->EdtNome, QStringLiteral("ELO"));
+    tecla(t->EdtNome, Qt::Key_Tab);
+    escolheAdm(t, 20);
+    for (const char* tabela : {"admCartao", "Endereco", "P_Juridica", "Pessoa"})
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1 WHERE cdPessoa = 20").arg(QString::fromLatin1(tabela)));
+    mensagens().limpa();
+    clica(t, "BtnMdSalvar");
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("o código 20 escolhido não existe mais"))) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cartao")).toInt(), 0);
+}
+
 TEST_F(CadastroCartao, ListaPeloInicioDoNomeEDadosDaAdministradora)
 {
     administradora(20, "CIELO SA", "01027058000191");

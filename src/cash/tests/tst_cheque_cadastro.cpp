@@ -343,6 +343,23 @@ TEST_F(ChequeCadastro, ExclusaoPedeConfirmacaoEDireito)
     EXPECT_EQ(eventos(), QStringList{QStringLiteral("Exclusão de cheque Nr:|000100|1|7")});
 }
 
+// Another station clears the cheque shown and corrects its amount before "Excluir": the delete is
+// refused naming the cheque, the cleared cheque stays.
+TEST_F(ChequeCadastro, ExclusaoDeChequeAlteradoEmOutraEstacaoRecusada)
+{
+    cheque(1, 10, 237, QStringLiteral("000100"), "100,00", "A", Estacao);
+    direito17(QLatin1Char('E'), true);
+    TFrmCdCheque* t = abreCheques();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 1);
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Cheque SET dsStatus = 'P', vlCheque = 200 WHERE nrCodigo = 1"));
+    mensagens().responde({true});
+    t->BtnMdExcluirClick();
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaAlteradaNaExclusao(QStringLiteral("o cheque 000100")));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsStatus FROM Cheque WHERE nrCodigo = 1")).toString(), QStringLiteral("P"));
+    EXPECT_TRUE(eventos().isEmpty());
+}
+
 } // namespace
 
 // A cheque saved from the copy its screen loaded: another station's change of its amount stays when

@@ -180,14 +180,36 @@ TEST_F(LancamentoBancario, AlteracaoMudaSoAquelaLinha)
 TEST_F(LancamentoBancario, ExclusaoApagaSoAquelaLinha)
 {
     incluiLancamento(db(), transferencia());
-    excluiLancamento(db(), 42, moeda("1000"));
+    DadosLancamento lido = transferencia();
+    lido.tipo = tlDebito;
+    excluiLancamento(db(), {42, lido, lido}, moeda("1000"));
     EXPECT_EQ(movimentos(), (QStringList{QStringLiteral("41|1234|C|10,00|Saldo inicial"),
                                          QStringLiteral("43|5678|C|1000,00|Transferência recebida do Banco: ITAU Conta: 1234")}));
     EXPECT_EQ(eventos().last(), QStringLiteral("Exclusão de Movimenteção Bancária |42|21|1000,00|7"));
     const int antes = int(eventos().size());
-    EXPECT_THROW(excluiLancamento(db(), 42, moeda("1000")), zv::Erro);
+    EXPECT_THROW(excluiLancamento(db(), {42, lido, lido}, moeda("1000")), zv::Erro);
     EXPECT_EQ(eventos().size(), antes);
     EXPECT_EQ(movimentos().size(), 2);
+}
+
+// Another station corrects the movement shown (150,00 "Depósito corrigido") before "Excluir": the
+// delete is refused naming it; the corrected movement stays.
+TEST_F(LancamentoBancario, ExclusaoDeLancamentoAlteradoEmOutraEstacaoRecusada)
+{
+    incluiLancamento(db(), transferencia());
+    DadosLancamento lido = transferencia();
+    lido.tipo = tlDebito;
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE MovConta SET vlValor = 150, dsHistorico = 'Corrigido' WHERE cdlancto = 42"));
+    const int antes = int(eventos().size());
+    try {
+        excluiLancamento(db(), {42, lido, lido}, moeda("1000"));
+        ADD_FAILURE() << "excluído";
+    } catch (const zv::db::CopiaVencida& e) {
+        EXPECT_EQ(zv::mensagemDe(e), zv::db::mensagemCopiaAlteradaNaExclusao(QStringLiteral("o lançamento bancário 42")));
+    }
+    EXPECT_EQ(eventos().size(), antes);
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT dsHistorico FROM MovConta WHERE cdlancto = 42")).toString(),
+              QStringLiteral("Corrigido"));
 }
 
 TEST_F(LancamentoBancario, LojaDeMovimentosSoGravaDentroDeTransacao)

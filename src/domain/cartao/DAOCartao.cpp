@@ -2,6 +2,7 @@
 
 #include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Funcoes.h"
 #include "platform/db/Transacao.h"
@@ -317,6 +318,9 @@ int TDAOCartao::insere(const QSqlDatabase& db, const TDadosCartao& cartao)
         q.param(it.key(), it.value());
     q.param(QStringLiteral("cdPessoa"), codigo);
     q.executa();
+    // The administrator chosen must still be there: another station may have deleted it since.
+    zv::db::exigeNomeadosExistem(db, QStringLiteral("Cartao"), {{QStringLiteral("cdPessoa"), codigo}}, {QStringLiteral("idAdm")},
+                                 QStringLiteral("a bandeira ") + cartao.nmPessoa.trimmed());
     t.confirma();
     return codigo;
 }
@@ -340,6 +344,7 @@ QStringList TDAOCartao::alteraCopia(const QSqlDatabase& db, const TDadosCartao& 
     for (const QString& c : doCartao)
         valores.insert(c, cartaoNovo.value(c));
     zv::db::atualizaColunas(db, QStringLiteral("Cartao"), chave, valores);
+    zv::db::exigeNomeadosExistem(db, QStringLiteral("Cartao"), chave, doCartao, registro);
     if (!daPessoa.isEmpty()) {
         // The person's writer sets both columns: the one the user left takes what is stored, under the lock.
         const auto valor = [&](const QString& c) { return daPessoa.contains(c) ? pessoaNova.value(c) : pessoa->value(c); };

@@ -420,6 +420,7 @@ void TDAOPedidoCompra::tiraProdutoDoPedidoDeLivros(const QSqlDatabase& db, int n
     zv::db::Transacao t(db);
     zv::db::executa(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :nrLancto AND cdProduto = :cdProduto"),
                     {{"nrLancto", nrLancto}, {"cdProduto", cdProduto}});
+    // partial key: the product's book rows of the order, for every pre-sale they were ordered for.
     zv::db::executa(db, QStringLiteral("DELETE FROM LivroPedido WHERE nrLancto = :nrLancto AND cdProduto = :cdProduto"),
                     {{"nrLancto", nrLancto}, {"cdProduto", cdProduto}});
     t.confirma();

@@ -98,7 +98,7 @@ int TDAOBaixaParcela::estornaParcela(const QSqlDatabase& db, const ChaveParcela&
 {
     // What the receipt paid, never more than the instalment holds as paid now: taken in the
     // statement itself, so a value read before the transaction can never take it below zero.
-    return TDAOParcela::estornaBaixa(db, c.dsLancamento, c.cdPessoa, c.dsDocumento, desfazer);
+    return TDAOParcela::estornaBaixa(db, c.dsLancamento, c.cdPessoa, c.dsStatus, c.dsDocumento, desfazer);
 }
 
 bool TDAOBaixaParcela::reclamaRecibo(const QSqlDatabase& db, int nrRecibo)

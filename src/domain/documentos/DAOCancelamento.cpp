@@ -1,4 +1,5 @@
 #include "domain/documentos/DAOCancelamento.h"
+#include "domain/documentos/DAODocumento.h"
 
 #include "domain/documentos/DAOCaixa.h"
 #include "domain/documentos/DAOLancto.h"
@@ -69,9 +70,7 @@ int TDAOCancelamento::liberaOrcamento(const QSqlDatabase& db, const QString& dsL
 
 int TDAOCancelamento::excluiOrcamento(const QSqlDatabase& db, int nrOrcamento)
 {
-    const int linhas = zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE nrOrcamento = :N"), {{"N", nrOrcamento}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM MemoOrcamento WHERE nrOrcamento = :N"), {{"N", nrOrcamento}});
-    return linhas;
+    return TDAODocumento::apagaOrcamentos(db, QStringLiteral("nrOrcamento = :N"), {{"N", nrOrcamento}});
 }
 
 int TDAOCancelamento::excluiAbertura(const QSqlDatabase& db, int cdPessoa, int cdTurno, const QDate& dia)

@@ -4,16 +4,23 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 
+int TDAODocumento::apagaOrcamentos(const QSqlDatabase& db, const QString& condicao, zv::db::Parametros valores)
+{
+    for (const char* parte : {"IteOrcamento", "MemoOrcamento", "Comanda"})
+        zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE nrOrcamento IN (SELECT nrOrcamento FROM Orcamento WHERE %2)")
+                                .arg(QLatin1String(parte), condicao),
+                        valores);
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE ") + condicao, valores);
+}
+
 void TDAODocumento::apagaOrcamentosDoCliente(const QSqlDatabase& db, int cdCliente)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE cdCliente = :CDPESSOA AND nrObjeto = 0"),
-                    {{"CDPESSOA", cdCliente}});
+    apagaOrcamentos(db, QStringLiteral("cdCliente = :CDPESSOA AND nrObjeto = 0"), {{"CDPESSOA", cdCliente}});
 }
 
 void TDAODocumento::apagaOrcamentosAte(const QSqlDatabase& db, const QDate& corte)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE (nrObjeto = 0 OR nrObjeto IS NULL) AND dtEmissao <= :DATA1"),
-                    {{"DATA1", corte}});
+    apagaOrcamentos(db, QStringLiteral("(nrObjeto = 0 OR nrObjeto IS NULL) AND dtEmissao <= :DATA1"), {{"DATA1", corte}});
     zv::db::executa(db, QStringLiteral("DELETE FROM MemoOrcamento WHERE nrOrcamento NOT IN (SELECT nrOrcamento FROM Orcamento)"));
 }
 

@@ -348,6 +348,7 @@ void TDAOLancto::carimbaDaParcela(const QSqlDatabase& db, const QString& dsLanca
 
 int TDAOLancto::excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor)
 {
+    // partial key: every complementary payable of the goods receipt, found by the receipt's number.
     return zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :F AND dsStatus = 'A'"),
                            {{"L", dsLancamento}, {"F", cdFornecedor}});
 }
@@ -378,6 +379,12 @@ int TDAOLancto::mudaConvenio(const QSqlDatabase& db, const TChaveDocumento& chav
 
 void TDAOLancto::excluiAjustesAte(const QSqlDatabase& db, const QDate& corte)
 {
+    // partial key: a purge by kind and date; the items of those launches go first.
+    zv::db::executa(db, QStringLiteral("DELETE FROM IteLcto WHERE dsStatus IN ('S', 'T', '6', '7', '+', '-') AND EXISTS (SELECT 1 "
+                                       "FROM Lancto L WHERE L.dsLancamento = IteLcto.dsLancamento AND L.cdPessoa = IteLcto.cdPessoa "
+                                       "AND L.dsStatus = IteLcto.dsStatus AND L.dtEmissao <= :DATA1)"),
+                    {{"DATA1", corte}});
+    // partial key: every adjustment launch issued up to the cut-off.
     zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsStatus IN ('S', 'T', '6', '7', '+', '-') AND dtEmissao <= :DATA1"),
                     {{"DATA1", corte}});
 }
@@ -396,6 +403,7 @@ int TDAOLancto::marcaNotaCancelada(const QSqlDatabase& db, const QString& dsLanc
 
 int TDAOLancto::marcaTipoCartao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipoCartao)
 {
+    // partial key: every launch of the settlement's number and person carries the card kind it was paid with.
     carimbaDoNumero(db, dsLancamento, cdPessoa);
     zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET cdTipoCartao = :TIPO WHERE dsLancamento = :LANCAMENTO"
                                           " AND cdPessoa = :PESSOA"));

@@ -294,8 +294,8 @@ bool TDAOParcela::amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& 
     return atualizouAParcela(q, chave, dsDocumento, saldoLido);
 }
 
-int TDAOParcela::estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
-                              zv::Currency desfazer)
+int TDAOParcela::estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus,
+                              const QString& dsDocumento, zv::Currency desfazer)
 {
     carimbaDoDocumento(db, cdPessoa, dsLancamento, dsDocumento);
     return zv::db::executa(
@@ -303,11 +303,12 @@ int TDAOParcela::estornaBaixa(const QSqlDatabase& db, const QString& dsLancament
         QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) - COALESCE(vlAcrescimoBaixa, 0), "
                        "vlAmortizado = COALESCE(vlAmortizado, 0) - CASE WHEN COALESCE(vlAmortizado, 0) < CAST(:U AS NUMERIC) "
                        "THEN COALESCE(vlAmortizado, 0) ELSE CAST(:U2 AS NUMERIC) END, vlAcrescimoBaixa = 0, dtPagamento = NULL "
-                       "WHERE dsLancamento = :L AND cdPessoa = :P AND dsDocumento = :D"),
+                       "WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S AND dsDocumento = :D"),
         {{"U", desfazer.paraVariant()},
          {"U2", desfazer.paraVariant()},
          {"L", dsLancamento},
          {"P", cdPessoa},
+         {"S", dsStatus},
          {"D", dsDocumento}});
 }
 
@@ -471,6 +472,7 @@ int TDAOParcela::gravaNossoNumero(const QSqlDatabase& db, const TChaveDocumento&
 int TDAOParcela::gravaNossoNumeroDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
                                              const QString& dsDocumento, const QString& nossoNumero)
 {
+    // partial key: the instalment as a slip names it (launch, person and document; a slip keeps no kind).
     carimbaDoDocumento(db, cdPessoa, dsLancamento, dsDocumento);
     return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE cdPessoa = :CDPESSOA "
                                               "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
@@ -492,6 +494,7 @@ int TDAOParcela::trocaDocumento(const QSqlDatabase& db, const TChaveDocumento& c
 int TDAOParcela::gravaObservacao(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
                                  const QString& observacao)
 {
+    // partial key: the instalment as a slip names it (launch, person and document; a slip keeps no kind).
     carimbaDoDocumento(db, cdPessoa, dsLancamento, dsDocumento);
     return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsObservacao = :OBS WHERE cdPessoa = :CDPESSOA "
                                               "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),

@@ -94,10 +94,11 @@ public:
                             const QString& observacao);
     static bool amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
                                zv::Currency saldoLido, zv::Currency amortizado);
-    // Undoes a settlement of the instalment: the addition it made and `desfazer` of the amount
+    // Undoes a settlement of the instalment (by its whole key: the kind tells a payable from a
+    // receivable of one launch and document): the addition it made and `desfazer` of the amount
     // received (at most what was received) come off, the payment date clears. Answers the rows changed.
-    static int estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
-                            zv::Currency desfazer);
+    static int estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus,
+                            const QString& dsDocumento, zv::Currency desfazer);
     // Interest on instalment `nrParcela`, unpaid with the balance `saldoListado`: a claim, true when
     // it changed the one row. `vencimento` is the new due date or null.
     static bool acrescentaJuros(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, zv::Currency saldoListado,

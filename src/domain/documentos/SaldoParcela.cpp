@@ -13,4 +13,9 @@ QString sqlSaldoParcela(const QString& alias)
                               4);
 }
 
+QString sqlLanctoAPagar(const QString& lancto, const QString& tipo)
+{
+    return QStringLiteral("(COALESCE(%2.dsStatus, '') = 'D' OR %1.dsStatus = 'A')").arg(lancto, tipo);
+}
+
 } // namespace zv::dominio

@@ -11,4 +11,11 @@ namespace zv::dominio {
 // lists, filters or sums open balances uses it. Read the value through zv::Currency::deVariant.
 QString sqlSaldoParcela(const QString& alias = {});
 
+// Whether a launch is a payable (what the store owes: a launch of kind "A", or of a cost type of
+// the debit side, TpLancto.dsStatus "D") as one SQL condition over the launch `lancto` and its cost
+// type `tipo` (LEFT JOINed on cdTipo); its negation is a receivable. A person who is both debtor and
+// creditor has instalments of one number on both sides: whatever settles, reverses or sums one side
+// names it.
+QString sqlLanctoAPagar(const QString& lancto, const QString& tipo);
+
 } // namespace zv::dominio

@@ -5,6 +5,7 @@
 
 #include "frame/util/FuncoesTexto.h"
 
+#include "platform/db/Referencias.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Dialeto.h"
@@ -148,6 +149,11 @@ bool TDAOPessoa::alteraCopia(const QSqlDatabase& db, int cdPessoa, const TCopiaC
             linha.insert(QStringLiteral("cdEndereco"), cdPessoa);
         insereLinha(db, p.tabela, cdPessoa, linha);
     }
+    // Each code the user chose (a salesman, a region, a municipality …) must still name its record:
+    // another station may have deleted it since the choice.
+    zv::db::exigeNomeadosExistem(db, QStringLiteral("Pessoa"), chave, alteradasPessoa, registro);
+    for (const PassoLinha& p : passos)
+        zv::db::exigeNomeadosExistem(db, p.tabela, chave, p.valores.keys(), registro);
     return true;
 }
 

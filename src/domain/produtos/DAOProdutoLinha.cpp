@@ -247,6 +247,9 @@ TDAOProduto::TGravacaoCopia TDAOProduto::GravaCopia(Transacao& t, int cdProduto,
     valores.insert(QStringLiteral("nrCustoFinal_A_antes"), atual->value(custoA));
     valores.insert(QStringLiteral("nrCustoFinal_V_Antes"), atual->value(custoV));
     zv::db::atualizaColunas(db, QStringLiteral("Produto"), chave, valores);
+    // A group, subgroup, unit or tax code the user chose must still name its record: another station
+    // may have deleted it since the choice.
+    zv::db::exigeNomeadosExistem(db, QStringLiteral("Produto"), chave, g.alteradas, registro);
     return g;
 }
 

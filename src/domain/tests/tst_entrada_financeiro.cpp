@@ -189,6 +189,7 @@ TEST_F(EntradaPagamento, PixComContaMovimentaOBanco)
 // trailing blanks); only purchases, orders and other entries write installments.
 TEST_F(EntradaPagamento, CategoriaDeCaixaEParcelasPorTipo)
 {
+    aceitaOrfaos(); // its fixture removes receipts with bare statements
     const char* categorias[] = {"Entrada", "Entrada", "Devl. Clientes", "Compra para Consumo", "Transferência",
                                 "Simples Remessa", "Bonificação / Brinde", "Garantia Fornecedor"};
     for (int tipo = 0; tipo < 8; ++tipo) {

@@ -173,6 +173,13 @@ QString mensagemCopiaExcluida(const QString& registro)
     return QStringLiteral("Outra estação excluiu %1 depois do carregamento desta tela. Nada foi gravado!").arg(registro);
 }
 
+QString mensagemCopiaAlteradaNaExclusao(const QString& registro)
+{
+    return QStringLiteral("Outra estação alterou %1 depois do carregamento desta tela. Nada foi excluído! "
+                          "Confira os dados atuais e, se for o caso, exclua de novo.")
+        .arg(registro);
+}
+
 QString mensagemCopiaAlterada(const QString& registro)
 {
     return QStringLiteral("Outra estação alterou %1 depois do carregamento desta tela, nos mesmos campos que você "
@@ -247,6 +254,17 @@ QStringList confereCopia(const std::optional<Colunas>& atual, const Colunas& car
     return confereCopia(atual, CopiaCarregada{carregado, {}}, novo, registro);
 }
 
+void exigeCopiaParaExcluir(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& carregado,
+                           const QString& registro)
+{
+    const std::optional<Colunas> atual = leLinhaTravada(db, tabela, chave, carregado.keys());
+    if (!atual)
+        throw CopiaVencida(CopiaVencida::Motivo::Excluido, registro);
+    for (auto it = carregado.cbegin(); it != carregado.cend(); ++it)
+        if (!valoresIguais(atual->value(it.key()), it.value()))
+            throw CopiaVencida(CopiaVencida::Motivo::Alterado, CopiaVencida::Texto{mensagemCopiaAlteradaNaExclusao(registro)});
+}
+
 int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& valores)
 {
     exigeChave(chave);
@@ -266,6 +284,18 @@ int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas
     return c.executa().linhasAfetadas();
 }
 
+namespace {
+
+VerificacaoGravacao& verificacaoGravacao()
+{
+    static VerificacaoGravacao v = nullptr;
+    return v;
+}
+
+} // namespace
+
+void defineVerificacaoGravacao(VerificacaoGravacao verificacao) { verificacaoGravacao() = verificacao; }
+
 QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,
                             const CopiaCarregada& carregada, const Colunas& novo, const QString& registro,
                             const Colunas& comAlteracao)
@@ -279,6 +309,10 @@ QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const
     for (const QString& c : conferidas)
         valores.insert(c, novo.value(c));
     atualizaColunas(db, tabela, chave, valores);
+    // A code the user chose must still name its record (another station may have deleted it since
+    // the choice).
+    if (verificacaoGravacao())
+        verificacaoGravacao()(db, tabela, chave, conferidas, registro);
     return conferidas;
 }
 

@@ -54,6 +54,7 @@ private:
 // The refusal texts: `registro` names the record as a sentence names it ("o cliente 12 - ANA").
 QString mensagemCopiaExcluida(const QString& registro);
 QString mensagemCopiaAlterada(const QString& registro);
+QString mensagemCopiaAlteradaNaExclusao(const QString& registro);
 QString mensagemCopiaNaoCarregada(const QString& registro, const QString& motivo);
 
 // Reads the stored values of `colunas` of the row of `chave` and holds its lock until the caller's
@@ -79,6 +80,13 @@ QStringList confereCopia(const std::optional<Colunas>& atual, const Colunas& car
 QStringList confereCopia(const std::optional<Colunas>& atual, const CopiaCarregada& carregada, const Colunas& novo,
                          const QString& registro);
 
+// The delete of a record the screen shows from its loaded copy, inside the delete's transaction and
+// before it: takes the row's lock and refuses (CopiaVencida) when the row went or when one of the
+// columns of `carregado` differs from what is stored (another station changed it since the load:
+// a cheque cleared, an amount corrected), so a delete never drops a change it did not show.
+void exigeCopiaParaExcluir(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& carregado,
+                           const QString& registro);
+
 // UPDATE `tabela` SET each column of `valores` WHERE the key columns hold `chave`. Answers the rows
 // changed. Nothing to set: nothing run, 0.
 int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& valores);
@@ -92,6 +100,13 @@ QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const
 QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,
                             const CopiaCarregada& carregada, const Colunas& novo, const QString& registro,
                             const Colunas& comAlteracao = {});
+
+// What a save of a loaded copy checks after its write, inside its transaction: that each code of
+// the columns it wrote still names its record (set by the reference list, Referencias.h; none until
+// then).
+using VerificacaoGravacao = void (*)(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,
+                                     const QStringList& colunas, const QString& registro);
+void defineVerificacaoGravacao(VerificacaoGravacao verificacao);
 
 // A list of rows under a record (its codes, its formula, its branches …), each row told by the
 // columns `chaveLinha` within the record's `chavePai`, saved from a loaded copy: the rows the user

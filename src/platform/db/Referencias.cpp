@@ -57,7 +57,18 @@ Referencia leLinha(const QString& linha, const QString& origem)
         return r;
     }
     r.tipo = sinal == QLatin1String("->") ? TipoReferencia::Referencia : TipoReferencia::Parte;
-    if (!leLado(resto, r.alvo, r.chaves))
+    QString alvo = resto;
+    if (alvo.endsWith(QLatin1String(" ?"))) {
+        r.soExclusao = true;
+        alvo = alvo.chopped(2).trimmed();
+    }
+    if (const qsizetype barra = resto.indexOf(QLatin1Char('|')); barra >= 0) {
+        alvo = resto.left(barra).trimmed();
+        r.livres = resto.mid(barra + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (r.livres.isEmpty())
+            throw erro(QStringLiteral("faltam os valores depois de \"|\""));
+    }
+    if (!leLado(alvo, r.alvo, r.chaves))
         throw erro(QStringLiteral("alvo mal escrito"));
     if (r.chaves.size() != r.colunas.size())
         throw erro(QStringLiteral("o número de colunas difere do número de chaves"));
@@ -356,6 +367,109 @@ void exigeSemReferencias(const QSqlDatabase& db, const ListaReferencias& lista, 
                 continue;
             throw RegistroEmUso(alvo, r->tabela, r->colunas);
         }
+    }
+}
+
+namespace {
+// Every save of a loaded copy checks the codes it wrote.
+[[maybe_unused]] const bool verificacaoDefinida = (defineVerificacaoGravacao(&exigeNomeadosExistem), true);
+} // namespace
+
+QString mensagemNomeadoExcluido(const QString& registro, const QString& codigo)
+{
+    return QStringLiteral("Não foi possível gravar %1: o código %2 escolhido não existe mais (outra estação o excluiu). "
+                          "Nada foi gravado; escolha outro e salve de novo.")
+        .arg(registro, codigo);
+}
+
+namespace {
+
+// Whether a code names nothing: null, blank, zero or negative.
+bool nomeiaNada(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return true;
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty())
+        return true;
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    return ok && n <= 0;
+}
+
+} // namespace
+
+void exigeNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const QStringList& colunas,
+                          const QString& registro)
+{
+    if (colunas.isEmpty())
+        return;
+    if (!Transacao::aberta(db))
+        throw zv::Erro(QStringLiteral("A verificação dos códigos de uma gravação corre dentro da sua transação."));
+    std::vector<const Referencia*> refs;
+    QStringList lidas;
+    // The official lists the schema seeds at every start (municipalities and states, NCM and CEST
+    // codes, banks) are not chosen from records another station deletes as it works.
+    static const QStringList oficiais{QStringLiteral("Municipio"), QStringLiteral("Estado"), QStringLiteral("NcmOficial"),
+                                      QStringLiteral("TB_CEST"), QStringLiteral("Banco")};
+    for (const Referencia& r : ListaReferencias::embutida().declaracoes()) {
+        if (r.tipo == TipoReferencia::Nenhuma || r.soExclusao || !mesmoNome(r.tabela, tabela)
+            || oficiais.contains(r.alvo, Qt::CaseInsensitive))
+            continue;
+        if (!std::any_of(r.colunas.begin(), r.colunas.end(),
+                         [&](const QString& c) { return colunas.contains(c, Qt::CaseInsensitive); }))
+            continue;
+        refs.push_back(&r);
+        for (const QString& c : r.colunas)
+            if (!lidas.contains(c, Qt::CaseInsensitive))
+                lidas << c;
+    }
+    if (refs.empty())
+        return;
+    QVariantList valoresChave;
+    QStringList selecao;
+    for (const QString& c : lidas)
+        selecao << identificador(c);
+    Consulta linha(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                           .arg(selecao.join(QStringLiteral(", ")), identificador(tabela), condicaoChave(chave, valoresChave)));
+    ligaChave(linha, valoresChave);
+    linha.executa();
+    if (!linha.proxima())
+        return;
+    QVariantMap gravado;
+    for (qsizetype i = 0; i < lidas.size(); ++i)
+        gravado.insert(lidas[i].toLower(), linha.valor(int(i)));
+    for (const Referencia* r : refs) {
+        QStringList partes, codigo;
+        QList<std::pair<QString, QVariant>> valores;
+        bool nomeia = true;
+        for (qsizetype i = 0; i < r->colunas.size() && nomeia; ++i) {
+            const QVariant v = gravado.value(r->colunas[i].toLower());
+            const bool livre = nomeiaNada(v) || r->livres.contains(v.toString().trimmed());
+            const QVariantList formas = livre ? QVariantList{} : comoNaColuna(v, r->alvo, r->chaves[i]);
+            if (formas.isEmpty()) {
+                nomeia = false;
+                break;
+            }
+            codigo << v.toString().trimmed();
+            QStringList marcas;
+            for (qsizetype j = 0; j < formas.size(); ++j) {
+                const QString nome = QStringLiteral("v%1_%2").arg(i).arg(j);
+                marcas << QLatin1Char(':') + nome;
+                valores.append({nome, formas[j]});
+            }
+            partes << identificador(r->chaves[i]) + QStringLiteral(" IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+        }
+        if (!nomeia)
+            continue;
+        Consulta existe(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                                .arg(identificador(r->alvo), partes.join(QStringLiteral(" AND "))));
+        for (const auto& v : valores)
+            existe.param(v.first, v.second);
+        existe.executa();
+        if (!existe.proxima())
+            throw CopiaVencida(CopiaVencida::Motivo::Excluido,
+                               CopiaVencida::Texto{mensagemNomeadoExcluido(registro, codigo.join(QLatin1Char('/')))});
     }
 }
 

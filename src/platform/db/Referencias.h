@@ -21,6 +21,12 @@
 //   Tabela.coluna => Alvo.chave                  a part of the Alvo row: its own row, which the
 //                                                registry's delete removes with it (a person's
 //                                                phones, a product's additional codes)
+//   Tabela.coluna -> Alvo.chave | 9999999        a reference with the values that name no row (a
+//                                                code of "none" other than null, blank or zero)
+//   Tabela.coluna -> Alvo.chave ?                a reference kept by deletes only: the column may
+//                                                also hold a code of no row of Alvo (a received
+//                                                cheque's account is the customer's), so a save does
+//                                                not require the row
 //   Tabela.coluna : motivo                       no reference: why the column names no registry
 //                                                row (its own key, a code of an outside list, a
 //                                                history kept after what it names is gone)
@@ -38,6 +44,8 @@ struct Referencia {
     QString alvo;        // the named table (Referencia, Parte)
     QStringList chaves;  // the named columns, in the order of `colunas`
     QString motivo;      // Nenhuma: why the column names nothing
+    QStringList livres;  // values that name no row (after "|")
+    bool soExclusao = false; // "?": not required by a save
     QString origem;      // "file.ref:line"
 };
 
@@ -102,6 +110,19 @@ void exigeSemReferencias(const QSqlDatabase& db, const QString& alvo, const Colu
 // The same over a given list (tests).
 void exigeSemReferencias(const QSqlDatabase& db, const ListaReferencias& lista, const QString& alvo, const Colunas& chave,
                          const QStringList& primeiro = {});
+
+// The check of a save, inside its transaction, after its write: each reference (or part) of the
+// list that holds one of `colunas` of the row of `tabela` that `chave` names must name a row that
+// exists. A null, blank, zero or negative code names nothing (the codes' "none"). Throws
+// CopiaVencida (Excluido) naming `registro` and the code that is gone: another station deleted
+// the chosen record after the choice. Called after the write, the check also sees a delete that
+// another station committed while the write waited for it (PostgreSQL: the delete holds the
+// referencing table from before its own check), and a delete that begins later waits for this
+// transaction and then finds the row naming its record.
+void exigeNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const QStringList& colunas,
+                          const QString& registro);
+// The refusal's text.
+QString mensagemNomeadoExcluido(const QString& registro, const QString& codigo);
 
 // A delete of many rows at once (a purge of rows nobody uses), inside its transaction: takes the
 // locks exigeSemReferencias takes and answers the condition, over the row of `alvo` named `apelido`

@@ -66,6 +66,26 @@ TEST(ListaReferencias, LeAsTresFormasEAsAchaPorColunaEPorAlvo)
     EXPECT_EQ(l.referenciasA(QStringLiteral("pessoa"))[0]->colunas, QStringList{QStringLiteral("cdPessoa_1")});
 }
 
+// A reference may list the values that name no row ("| v …") and be one that deletes keep but
+// saves do not require ("?": the column may hold an outside code).
+TEST(ListaReferencias, ValoresLivresEReferenciaSoDeExclusao)
+{
+    QTemporaryDir dir;
+    const QString f = escreve(dir, QStringLiteral("b.ref"),
+                              "Endereco.cdMunicipio -> Municipio.cdMunicipio | 9999999 0000000   # abroad\n"
+                              "Cheque.cdBanco+nrConta -> Conta.cdBanco+nrConta ?\n"
+                              "Cliente.cdRegiao -> Regiao.cdRegiao\n");
+    const ListaReferencias l = ListaReferencias::le({f});
+    ASSERT_EQ(l.declaracoes().size(), 3u);
+    EXPECT_EQ(l.declaracoes()[0].alvo, QStringLiteral("Municipio"));
+    EXPECT_EQ(l.declaracoes()[0].livres, (QStringList{QStringLiteral("9999999"), QStringLiteral("0000000")}));
+    EXPECT_FALSE(l.declaracoes()[0].soExclusao);
+    EXPECT_EQ(l.declaracoes()[1].chaves, (QStringList{QStringLiteral("cdBanco"), QStringLiteral("nrConta")}));
+    EXPECT_TRUE(l.declaracoes()[1].soExclusao);
+    EXPECT_TRUE(l.declaracoes()[2].livres.isEmpty());
+    EXPECT_FALSE(l.declaracoes()[2].soExclusao);
+}
+
 // A malformed line stops the reading, naming its file and line: no sign, no reason, a target whose
 // column count differs, a name that is no identifier, a declaration made twice (also in two files).
 TEST(ListaReferencias, LinhaMalFormadaEhRecusadaComArquivoELinha)

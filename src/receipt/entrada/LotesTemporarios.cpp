@@ -107,6 +107,13 @@ void TLotesTemporarios::ExcluirLoteTemporario(const QString& cdproduto, int cdIt
                      {"todos", nrLote == QLatin1String("todos") ? 1 : 0}, {"lote", nrLote}});
 }
 
+void TLotesTemporarios::RenumerarAposExclusao(int cdIteLcto)
+{
+    garanteTabela();
+    zv::db::executa(m_db, QStringLiteral("UPDATE LoteEntrada SET CDITELCTO = CDITELCTO - 1 WHERE CDITELCTO > :item"),
+                    {{"item", cdIteLcto}});
+}
+
 void TLotesTemporarios::AlterarCdProdutoLoteTemporario(const QString& cdproduto_anterior, int novo_cdproduto)
 {
     garanteTabela();

@@ -44,6 +44,9 @@ public:
                             const QDate& dtFabricacao, int cdIteLcto);
     // The product's batches: of that item only when cdIteLcto > 0, of that batch only unless nrLote is "todos".
     void ExcluirLoteTemporario(const QString& cdproduto, int cdIteLcto, const QString& nrLote);
+    // A receipt row deleted from the grid (its own batches already gone): the items below move up one
+    // row, and their batches with them.
+    void RenumerarAposExclusao(int cdIteLcto);
     void AlterarCdProdutoLoteTemporario(const QString& cdproduto_anterior, int novo_cdproduto);
     // NRQTD = factor × NRQTDENTRADA for the item's batches with an entered quantity.
     void AtualizarFatorLoteTemporario(const QString& cdproduto, int cdIteLcto, double fatorConversao);

@@ -163,6 +163,8 @@ void TFrmEntradas::SgDadosDblClick()
         baixaTroco();
         if (indice < listaItens.size())
             listaItens.removeAt(indice);
+        if (loteHabilitado())
+            lotes().RenumerarAposExclusao(linha);
         CarregarItensGrid();
     }
     Lblitens->setText(QString::number(listaItens.size()));

@@ -357,6 +357,30 @@ TEST_F(PainelEntrada, ExcluiLinhaDaGrade)
     EXPECT_TRUE(mensagens().textos().isEmpty());
 }
 
+// Deleting a new row above an item with batches: the items below move up one row and their batches
+// with them, so "Exibir lotes" and the save find each item's batches under its new row.
+TEST_F(PainelEntrada, ExcluirLinhaLevaOsLotesDasLinhasAbaixo)
+{
+    EstadoLogin().habilitaLoteValidade = true;
+    abre();
+    TFrmEntradas& t = *tela;
+    item(1, QStringLiteral("2"), QStringLiteral("5,00"));
+    item(2, QStringLiteral("1"), QStringLiteral("3,00"));
+    item(1, QStringLiteral("4"), QStringLiteral("2,00"));
+    t.lotes().InserirLoteTemporario(QStringLiteral("1"), QStringLiteral("A1"), 1, QDate(2027, 1, 1), {}, 1, 2, false);
+    t.lotes().InserirLoteTemporario(QStringLiteral("2"), QStringLiteral("B2"), 1, QDate(2027, 1, 1), {}, 2, 1, false);
+    t.lotes().InserirLoteTemporario(QStringLiteral("1"), QStringLiteral("C3"), 1, QDate(2027, 1, 1), {}, 3, 4, false);
+    mensagens().responde({true});
+    t.SgDados->setCurrentCell(0, 0);
+    t.SgDadosDblClick();
+    ASSERT_EQ(t.listaItens.size(), 2);
+    QStringList lotes;
+    for (const auto& l : t.lotes().lotes())
+        lotes << QStringLiteral("%1/%2/%3").arg(l.cdProduto, l.nrLote).arg(l.cdIteLcto);
+    lotes.sort();
+    EXPECT_EQ(lotes, (QStringList{QStringLiteral("1/C3/2"), QStringLiteral("2/B2/1")}));
+}
+
 // Deleting a new row rewrites the grid from the list: the items' total is that of the items left
 // (net of their discounts), and the panel is cleared of what was typed into it.
 TEST_F(PainelEntrada, ExcluirLinhaNovaRefazTotalELimpaOPainel)

@@ -338,6 +338,7 @@ TEST_F(Reabertura, GravacaoConfereParcelasDeNovo)
 // An item whose product was deleted would vanish from the receipt: the reopening names it instead.
 TEST_F(Reabertura, ProdutoExcluidoRecusa)
 {
+    aceitaOrfaos(); // the product is removed with a bare statement, its rows left
     permite(QStringLiteral("21"), QStringLiteral("A"));
     gravaEntrada();
     sql(QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto = 2"));

@@ -49,12 +49,19 @@ DadosReciboBaixa dadosRecibo(const PedidoReciboBaixa& p)
     return d;
 }
 
+// What the receipt prints as still owed: the side it settled (a person the store also owes gets no sum
+// of both).
+zv::Currency saldoDoLado(const QSqlDatabase& db, const DadosReciboBaixa& d)
+{
+    return saldoDevedor(db, d.cdPessoa, d.receber ? LadoSaldo::Receber : LadoSaldo::Pagar);
+}
+
 void imprimeReciboTexto(const DadosReciboBaixa& d)
 {
     const QSqlDatabase db = ConexaoAtual();
     const QString usuario = EstadoLogin().cdUsuario;
     const auto funcionario = TNEGFuncionario::getFuncionario(usuario.toInt());
-    const QStringList linhas = linhasReciboTexto(d, CabecalhoCupom(), DataServidor(), saldoDevedor(db, d.cdPessoa),
+    const QStringList linhas = linhasReciboTexto(d, CabecalhoCupom(), DataServidor(), saldoDoLado(db, d),
                                                  itensReciboTexto(db, d.nrRecibo), usuario,
                                                  funcionario ? funcionario->nome() : QString());
     ImprimeTextoBalcao(linhas);
@@ -75,7 +82,7 @@ bool imprimeReciboGrafico(const DadosReciboBaixa& d, QWidget* dono)
         razao = TNEGPEssoa::getPessoa(ok ? codigo : 0).razaoSocial();
     }
     const AssinanteRecibo credor = d.receber ? AssinanteRecibo{} : assinanteCredor(db, d.cdPessoa, d.nomeTela);
-    preencheReciboBaixa(rel, textosReciboBaixa(d, saldoDevedor(db, d.cdPessoa), rel.QRLblEmpresa->texto, razao, credor),
+    preencheReciboBaixa(rel, textosReciboBaixa(d, saldoDoLado(db, d), rel.QRLblEmpresa->texto, razao, credor),
                         itensRecibo(db, d.nrRecibo));
     return rel.Preview();
 }

@@ -27,20 +27,9 @@ struct MeioRecibo {
 
 } // namespace
 
-Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa)
-{
-    zv::db::Consulta q(db, QStringLiteral("SELECT SUM(") + zv::dominio::sqlSaldoParcela(QStringLiteral("P"))
-                               + QStringLiteral(") FROM Parcela P INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento"
-                                                " AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus"
-                                                " WHERE P.cdPessoa = :CODIGO AND P.dtPagamento IS NULL"
-                                                " AND L.cdConvenio IS NULL AND L.dsStatus <> 'Y' AND L.dsCancelado IS NULL"));
-    q.executa({{"CODIGO", cdPessoa}});
-    return q.proxima() ? Currency::deVariant(q.valor(0)) : Currency();
-}
-
 Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa, LadoSaldo lado)
 {
-    const QString pagar = QStringLiteral("(COALESCE(T.dsStatus, '') = 'D' OR L.dsStatus = 'A')");
+    const QString pagar = zv::dominio::sqlLanctoAPagar(QStringLiteral("L"), QStringLiteral("T"));
     zv::db::Consulta q(db, QStringLiteral("SELECT SUM(") + zv::dominio::sqlSaldoParcela(QStringLiteral("P"))
                                + QStringLiteral(") FROM Parcela P INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento"
                                                 " AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus"

@@ -37,13 +37,12 @@ struct DadosReciboBaixa {
     zv::Currency dinheiro, chequeVista, chequePrazo, deposito, credito, cartao, boleto, transferencia, pix;
 };
 
-// The person's remaining balance: every open instalment of a document without a card, not a
-// customer credit and not cancelled.
-zv::Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa);
-// The same balance on one side only: the person's payables (a launch of a payable cost type, kind
-// "D", or a launch of status "A") or the receivables (every other launch).
+// The person's remaining balance on one side: every open instalment of a document without a card,
+// not a customer credit and not cancelled, of the person's payables (a launch of a payable cost
+// type, kind "D", or a launch of status "A") or of the receivables (every other launch). What the
+// store owes a person is never added to what he owes it.
 enum class LadoSaldo { Receber, Pagar };
-zv::Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa, LadoSaldo lado);
+zv::Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa, LadoSaldo lado = LadoSaldo::Receber);
 // The items of a receipt as the receipt form prints them.
 zv::rel::Dados itensRecibo(const QSqlDatabase& db, const QString& nrRecibo);
 // An amount in words from its text right-aligned to 12 characters.

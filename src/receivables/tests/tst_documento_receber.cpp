@@ -184,6 +184,7 @@ TEST_F(DocumentoReceberTeste, RegravacaoPreservaQuitadas)
 // the other workstation left it; in both ways of writing the instalments.
 TEST_F(DocumentoReceberTeste, CopiaCarregadaAntesDeOutraEstacaoRecusada)
 {
+    aceitaOrfaos(); // its cases remove launches with bare statements
     const QString parcelaMudou = mensagemParcelaDesatualizada(1);
     const QString documentoMudou = mensagemDocumentoDesatualizado(u("630"));
     const struct {

@@ -132,6 +132,25 @@ TEST_F(ImpressaoRecibo, ReciboEmTextoComSegundaVia)
     EXPECT_EQ(mensagens().textos(), QStringList{u("Deseja imprimir o recibo?")});
 }
 
+// A person the store also owes (a payable of 40,00 open, a launch of kind "A"): the settlement's
+// receipts, graphic and text, print as owed what he owes the store only.
+TEST_F(ImpressaoRecibo, SaldoDevedorSoDoLadoDoRecibo)
+{
+    const PedidoReciboBaixa pr = baixaDoExemplo();
+    documento(u("300"), 10, u("A"), 1, {{"40", "0", QDate(2026, 4, 10)}});
+    mensagens().responde({true, true});
+    const auto modelo = previa([&] { imprimeReciboBaixa(pr); }, u("recibo_baixa_saldo.png"));
+    ASSERT_TRUE(modelo);
+    EXPECT_TRUE(modelo->textos().contains(u("Saldo devedor total de: R$ 10,00"))) << modelo->textos().join(u("|")).toStdString();
+
+    comandoImpressora();
+    GravaIniQuillon(u("RECEBER"), u("ReciboTexto"), u("LOJAX"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    EXPECT_TRUE(imprimeReciboBaixa(pr).impresso);
+    EXPECT_TRUE(recebido().contains(u("SALDO DEVEDOR  R$  10,00"))) << recebido().toStdString();
+}
+
 class CartaoAposBaixa : public TesteCartaoBaixa {};
 
 // The card document after a settlement: the dialog over the card amount and the settled launch;

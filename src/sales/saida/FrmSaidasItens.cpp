@@ -324,7 +324,7 @@ void TFrmSaidas::EnviaProdutos()
         validade = s.validade.toString(QStringLiteral("dd/MM/yyyy"));
     }
     const double q1 = itens.quantidadeProduto(codigo);
-    const double q2 = itens.quantidadeLote(lote);
+    const double q2 = itens.quantidadeLote(codigo, lote);
     const auto produto = TNEGProduto::buscarProduto(codigo.toInt());
     if (!produto) {
         aviso(QStringLiteral("Selecione o produto novamente!"));

@@ -338,11 +338,13 @@ double TItensSaida::quantidadeProduto(const QString& codigo) const
     return q;
 }
 
-double TItensSaida::quantidadeLote(const QString& lote) const
+double TItensSaida::quantidadeLote(const QString& codigo, const QString& lote) const
 {
+    // A batch is the maker's number of one product: another product's batch of the same number ("L1")
+    // is another batch.
     double q = 0;
     for (const LinhaSaida& l : linhas)
-        if (!lote.isEmpty() && l[ColLote] == lote)
+        if (!lote.isEmpty() && l[ColLote] == lote && l[ColCodigo] == codigo)
             q += numeroSaida(l[ColQtd]);
     return q;
 }

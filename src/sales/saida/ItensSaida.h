@@ -114,9 +114,9 @@ public:
 
     // Whether some line is charged at other than its gross price (texts compared).
     bool existePrecoAlterado() const;
-    // Quantities already in the lines of a product, and of a batch.
+    // Quantities already in the lines of a product, and of that product's batch.
     double quantidadeProduto(const QString& codigo) const;
-    double quantidadeLote(const QString& lote) const;
+    double quantidadeLote(const QString& codigo, const QString& lote) const;
 
 private:
     void somaLinha(double qtd, double bruto, double totalLinha);

@@ -417,6 +417,7 @@ TEST_F(CreditoNaVenda, AutomaticoConsomeDoMaisAntigo)
 // so the same credit cannot pay twice.
 TEST_F(CreditoNaVenda, SeletivoConsomeSoOsEscolhidos)
 {
+    aceitaOrfaos(); // its fixture removes launches with bare statements
     for (const char* modo : {"D", "N"}) {
         sql(QStringLiteral("DELETE FROM Lancto WHERE dsStatus <> 'Y'"));
         sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 0, dtPagamento = NULL WHERE dsStatus = 'Y'"));

@@ -111,6 +111,7 @@ TEST_F(TesteImpressaoVenda, OutrasSaidasSemPagamentoENaoAoComprovante)
 // A supplier return asks its own question, prints the return slip and never the order.
 TEST_F(TesteImpressaoVenda, DevolucaoAoFornecedorImprimeSoOComprovanteDela)
 {
+    aceitaOrfaos(); // its fixture re-keys the launch with a bare statement, not its instalments
     sql("UPDATE Lancto SET dsStatus = 'M'");
     sql("UPDATE IteLcto SET dsStatus = 'M'");
     insere("Fornecedor", {{"cdPessoa", 7}});

@@ -827,6 +827,31 @@ TEST_F(TelaSaida, LoteDoItemEhDoSeuProduto)
     EXPECT_EQ(t->itens.linhas[1][ColLote].trimmed(), QStringLiteral("L3"));
 }
 
+// Two products each with their own batch "L1" of 10: 8 of the first, then 5 of the second are both
+// sold; the second's batch is not lowered by the first's line.
+TEST_F(TelaSaida, LoteDeMesmoNumeroDeOutroProdutoNaoConta)
+{
+    EstadoLogin().habilitaLoteValidade = true;
+    const auto volta = qScopeGuard([] { EstadoLogin().habilitaLoteValidade = false; });
+    produto(3, "VINHO", 50, 100, "7891234567895");
+    for (int cd : {1, 3})
+        insere("IteLote", {{"cdProduto", cd}, {"nrLote", QStringLiteral("L1")}, {"Validade", QDate(2026, 12, 31)}, {"nrqtd", 10},
+                           {"dslancamento", QString()}, {"cdpessoa", -1}});
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    for (const auto& [codigo, qtd] : {std::pair{"1", "8"}, std::pair{"3", "5"}}) {
+        t->EdtCodigo->setText(QString::fromLatin1(codigo));
+        t->EdtCodigoEnter();
+        t->CbLote->setCurrentIndex(0);
+        t->EdtQtd->setText(QString::fromLatin1(qtd));
+        t->EdtQtdExit();
+    }
+    EXPECT_EQ(mensagens().ultimo(), QString());
+    ASSERT_EQ(t->itens.linhas.size(), 2);
+    EXPECT_EQ(t->itens.linhas[1][ColCodigo], QStringLiteral("3"));
+}
+
 // A quantity above the stock left by the lines of the same product is refused naming what is left,
 // as its shortest number: 100 in stock, 60 on a line, 50 more: "--> 40 ".
 TEST_F(TelaSaida, QuantidadeAcimaDoEstoqueDizOQueResta)

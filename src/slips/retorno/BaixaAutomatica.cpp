@@ -58,12 +58,13 @@ QList<ParcelaDoBoleto> parcelasDoBoleto(const QSqlDatabase& db, int cdPessoa, co
     return lista;
 }
 
-void marcaRetorno(const QSqlDatabase& db, const QString& nossoNumero, int dsPago, const QVariant& valorPago, const QDate& data)
+void marcaRetorno(const QSqlDatabase& db, const RegistroRetorno& reg, int dsPago, const QVariant& valorPago, const QDate& data)
 {
+    // partial key: every record of the slip of that account (its entry, its payment …).
     zv::db::executa(db,
                     QStringLiteral("UPDATE Retorno SET dsPago = :PAGO, vlValorPago = :VALOR, dtConfBaixaAuto = :DATA "
-                                   "WHERE nossoNumero = :NUMERO"),
-                    {{"PAGO", dsPago}, {"VALOR", valorPago}, {"DATA", data}, {"NUMERO", nossoNumero}});
+                                   "WHERE nossoNumero = :NUMERO AND dsContaCorrente = COALESCE(:CONTA, '')"),
+                    {{"PAGO", dsPago}, {"VALOR", valorPago}, {"DATA", data}, {"NUMERO", reg.nossoNumero}, {"CONTA", reg.contaCorrente}});
 }
 
 // The interest shared in equal parts of two decimals, the remainder on the last part.
@@ -96,8 +97,8 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
         // workstation settling the same return meanwhile leaves nothing to do here.
         if (zv::db::executa(db,
                             QStringLiteral("UPDATE Retorno SET dsPago = 0 WHERE nossoNumero = :NUMERO AND ocorrencia = :OCORRENCIA "
-                                           "AND COALESCE(dsPago, 0) = 0"),
-                            {{"NUMERO", reg.nossoNumero}, {"OCORRENCIA", reg.ocorrencia}})
+                                           "AND dsContaCorrente = COALESCE(:CONTA, '') AND COALESCE(dsPago, 0) = 0"),
+                            {{"NUMERO", reg.nossoNumero}, {"OCORRENCIA", reg.ocorrencia}, {"CONTA", reg.contaCorrente}})
             == 0) {
             res.desfecho = DesfechoBaixa::JaBaixado;
             res.motivo = QStringLiteral("O boleto %1 já foi baixado ou recusado em outra estação.").arg(reg.nossoNumero);
@@ -109,7 +110,7 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
             somaSaldos += p.saldo;
         // Nothing open for the slip, or the bank received less than is owed: kept for settling by hand.
         if (parcelas.isEmpty() || reg.valorDocumento < somaSaldos) {
-            marcaRetorno(db, reg.nossoNumero, 2, QVariant(QMetaType(QMetaType::QString)), ctx.dtExecucao);
+            marcaRetorno(db, reg, 2, QVariant(QMetaType(QMetaType::QString)), ctx.dtExecucao);
             t.confirma();
             res.desfecho = DesfechoBaixa::ErroNaBaixa;
             return res;
@@ -174,7 +175,7 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
                 m.nrRecibo = recibo;
                 TDAOMovConta::insere(db, m);
 
-                marcaRetorno(db, reg.nossoNumero, 1, pago.paraVariant(), ctx.dtExecucao);
+                marcaRetorno(db, reg, 1, pago.paraVariant(), ctx.dtExecucao);
             }
             LogEventos::nomeiaDocumento(
                 db, QStringLiteral("a baixa do boleto ") + reg.nossoNumero,
@@ -205,11 +206,13 @@ QString ResumoBaixa::texto() const
     return t;
 }
 
-int desmarcaRetorno(const QSqlDatabase& db, const QString& nossoNumero)
+int desmarcaRetorno(const QSqlDatabase& db, const QString& nossoNumero, int cdPessoa)
 {
+    // partial key: every record of the person's slip of that number, and those that found no customer
+    // (another account's slip of the same number is another customer's).
     return zv::db::executa(db, QStringLiteral("UPDATE Retorno SET dsPago = NULL, vlValorPago = 0, dtConfBaixaAuto = NULL "
-                                              "WHERE nossoNumero = :NUMERO"),
-                           {{"NUMERO", nossoNumero.trimmed()}});
+                                              "WHERE nossoNumero = :NUMERO AND (cdPessoa = :PESSOA OR cdPessoa IS NULL)"),
+                           {{"NUMERO", nossoNumero.trimmed()}, {"PESSOA", cdPessoa}});
 }
 
 } // namespace zv::boletos

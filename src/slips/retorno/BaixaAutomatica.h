@@ -55,8 +55,8 @@ struct ResumoBaixa {
 };
 
 // A settlement undone (its receipt cancelled): the bank-return rows of exactly that slip number
-// ("nosso número") are offered again (not paid, no amount, no settlement date). In the caller's
+// ("nosso número") of that customer (or of none) are offered again (not paid, no amount, no settlement date). In the caller's
 // transaction; answers the rows reset.
-int desmarcaRetorno(const QSqlDatabase& db, const QString& nossoNumero);
+int desmarcaRetorno(const QSqlDatabase& db, const QString& nossoNumero, int cdPessoa);
 
 } // namespace zv::boletos

@@ -162,14 +162,15 @@ ResultadoCargaRetorno carregaRetorno(const QSqlDatabase& db, const QList<TituloR
             ++r.carregados;
             if (ti.nossoNumero.trimmed() == QLatin1String(NossoNumeroVazio))
                 continue;
-            // The unique key (nossoNumero, ocorrencia) keeps a record loaded twice stored once,
-            // also when two workstations load the same file at once.
+            // The unique key (nossoNumero, ocorrencia, the account) keeps a record loaded twice
+            // stored once, also when two workstations load the same file at once; another account's
+            // slip of the same number is a record of its own.
             r.armazenados += zv::db::executa(
                 db,
                 QStringLiteral("INSERT INTO Retorno (cdPessoa, nomeCliente, ocorrencia, nossoNumero, documento, dtVencimento, "
-                               "dtOcorrencia, valorDocumento, valorDespesaCobranca, valorJuros, dsArquivo, dtArquivo, cdBanco) "
-                               "VALUES (:P, :N, :O, :NN, :D, :V, :DO, :VD, :VC, :VJ, :ARQ, :DTA, :B) "
-                               "ON CONFLICT (nossoNumero, ocorrencia) DO NOTHING"),
+                               "dtOcorrencia, valorDocumento, valorDespesaCobranca, valorJuros, dsArquivo, dtArquivo, cdBanco, dsContaCorrente) "
+                               "VALUES (:P, :N, :O, :NN, :D, :V, :DO, :VD, :VC, :VJ, :ARQ, :DTA, :B, COALESCE(:CONTA, '')) "
+                               "ON CONFLICT (nossoNumero, ocorrencia, dsContaCorrente) DO NOTHING"),
                 {{"P", cdPessoa},
                  {"N", nome},
                  {"O", ti.ocorrencia.left(200)},
@@ -182,7 +183,8 @@ ResultadoCargaRetorno carregaRetorno(const QSqlDatabase& db, const QList<TituloR
                  {"VJ", ti.valorJuros.paraVariant()},
                  {"ARQ", arquivo.left(260)},
                  {"DTA", dtArquivo},
-                 {"B", banco.numeroBanco().left(3)}});
+                 {"B", banco.numeroBanco().left(3)},
+                 {"CONTA", banco.conta().trimmed().left(15)}});
         }
         t.confirma();
     } catch (const std::exception& e) {
@@ -273,8 +275,8 @@ QString textoSituacao(int dsPago)
 QList<RegistroRetorno> listaBaixa(const QSqlDatabase& db, const FiltroBaixa& f)
 {
     QString sql = QStringLiteral("SELECT ocorrencia, dtOcorrencia, nossoNumero, dtVencimento, documento, valorDocumento, valorJuros, "
-                                 "valorDespesaCobranca, cdPessoa, nomeCliente, dtConfBaixaAuto, vlValorPago, dsPago FROM Retorno "
-                                 "WHERE dtArquivo BETWEEN :DE AND :ATE");
+                                 "valorDespesaCobranca, cdPessoa, nomeCliente, dtConfBaixaAuto, vlValorPago, dsPago, dsContaCorrente "
+                                 "FROM Retorno WHERE dtArquivo BETWEEN :DE AND :ATE");
     if (!f.cdBanco.isEmpty())
         sql += QStringLiteral(" AND cdBanco = :BANCO");
     const bool porOcorrencia = !f.ocorrencia.trimmed().isEmpty() && f.ocorrencia.trimmed() != QLatin1String("TODOS");
@@ -286,7 +288,7 @@ QList<RegistroRetorno> listaBaixa(const QSqlDatabase& db, const FiltroBaixa& f)
     case SituacaoBaixa::ErroNaBaixa: sql += QStringLiteral(" AND dsPago = 2"); break;
     case SituacaoBaixa::Todos: break;
     }
-    sql += QStringLiteral(" ORDER BY ocorrencia, nossoNumero");
+    sql += QStringLiteral(" ORDER BY ocorrencia, nossoNumero, dsContaCorrente");
     Consulta q(db, sql);
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
     if (!f.cdBanco.isEmpty())
@@ -310,6 +312,7 @@ QList<RegistroRetorno> listaBaixa(const QSqlDatabase& db, const FiltroBaixa& f)
         r.dtConfBaixaAuto = dataRetornoDe(q.valor(10));
         r.vlValorPago = moedaRetorno(q.valor(11));
         r.dsPago = q.valor(12).toInt();
+        r.contaCorrente = q.valor(13).toString();
         lista << r;
     }
     return lista;

@@ -114,6 +114,7 @@ struct RegistroRetorno {
     QDate dtConfBaixaAuto;
     zv::Currency vlValorPago;
     int dsPago = 0; // 0 open, 1 settled, 2 refused
+    QString contaCorrente; // the account the file was read for (part of the record's key)
 };
 // "Baixado", "Erro na Baixa" or empty.
 QString textoSituacao(int dsPago);

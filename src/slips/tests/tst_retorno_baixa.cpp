@@ -12,6 +12,7 @@
 #include "slips/retorno/RetornoBancario.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -112,6 +113,31 @@ TEST_F(TesteRetorno, EachRecordIsStoredOnceAndTheZeroNumberNever)
     EXPECT_EQ(conta("Retorno"), 2);
 }
 
+// Two accounts of one bank number their slips from their own counters: the second account's return
+// of slip 123 is stored beside the first's, and settling the first's leaves the second's open.
+TEST_F(TesteRetorno, TheSameSlipNumberOfAnotherAccountIsItsOwnRecord)
+{
+    sql(QStringLiteral("INSERT INTO Conta (cdConta, cdBanco, nrConta, nrAgencia, ativo) VALUES (51, 237, '67890', 1234, 1)"));
+    sql(QStringLiteral("INSERT INTO Banco (cdBanco, nmBanco, ContaCorrente, AgenciaCedente, cdAgencia, Carteira, NossoNumero) "
+                       "VALUES (237, 'BRADESCO', '67890', '1234/67890', '1234', '09', 500)"));
+    const QList<TituloRetorno> arquivo{titulo("06 - Liquidação normal", "00000123", "1001-1", "100")};
+    EXPECT_EQ(carrega(arquivo).armazenados, 1);
+    const TBanco outra = TNEGBanco::getBanco(db(), QStringLiteral("237"), QStringLiteral("67890"));
+    EXPECT_EQ(carregaRetorno(db(), arquivo, outra, QStringLiteral("TODOS"), QStringLiteral("/tmp/CB160302.RET"), QDate(2026, 3, 16))
+                  .armazenados,
+              1);
+    EXPECT_EQ(conta("Retorno"), 2);
+
+    QList<RegistroRetorno> registros = aBaixar();
+    ASSERT_EQ(registros.size(), 2);
+    const auto daConta = [&](const QString& c) {
+        return *std::find_if(registros.begin(), registros.end(), [&](const RegistroRetorno& r) { return r.contaCorrente == c; });
+    };
+    EXPECT_EQ(baixaBoleto(db(), daConta(banco.conta().trimmed()), ctx).desfecho, DesfechoBaixa::Baixado);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Retorno WHERE dsPago IS NULL")).toInt(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT dsContaCorrente FROM Retorno WHERE dsPago IS NULL")).toString(), outra.conta().trimmed());
+}
+
 TEST_F(TesteRetorno, OneWorkstationsLoadIsNotSeenByAnother)
 {
     carrega({titulo("06 - Liquidação normal", "00000123", "1001-1", "100")});
@@ -186,8 +212,9 @@ TEST_F(TesteRetorno, SlipNumberMatchesWholeNumberOfTheSameCustomerOnly)
     outro.ocorrencia = QStringLiteral("06 - Liquidação normal");
     outro.cdPessoa = 11;
     outro.valorDocumento = r("50");
-    sql(QStringLiteral("INSERT INTO Retorno (cdPessoa, ocorrencia, nossoNumero, valorDocumento) VALUES (11, :o, '124', 50)"),
-        {{"o", outro.ocorrencia}});
+    sql(QStringLiteral("INSERT INTO Retorno (cdPessoa, ocorrencia, nossoNumero, valorDocumento, dsContaCorrente) "
+                       "VALUES (11, :o, '124', 50, COALESCE(:c, ''))"),
+        {{"o", outro.ocorrencia}, {"c", outro.contaCorrente}});
     EXPECT_EQ(baixaBoleto(db(), outro, ctx).desfecho, DesfechoBaixa::ErroNaBaixa);
     EXPECT_TRUE(dataPagamento("1001-2").isNull());
 }

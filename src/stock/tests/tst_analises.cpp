@@ -49,6 +49,7 @@ protected:
 // twenty columns in order.
 TEST_F(Analises, AnaliseParaCompra)
 {
+    aceitaOrfaos(); // products are removed with a bare statement, their sales left
     const QDate hoje(2026, 12, 10);
     sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18), ('SV', 'S', 0)"));
     produto(1, QStringLiteral("ARROZ"), 3);

@@ -139,6 +139,7 @@ TEST_F(TelasAnalises, GiroDeEstoqueImprime)
 // The buying aid: base January titles the months OUT, NOV, DEZ; the export writes the sheet.
 TEST_F(TelasAnalises, AuxilioACompras)
 {
+    aceitaOrfaos(); // products are removed with a bare statement, their sales left
     sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'MERCEARIA')"));
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, cdSubGrupo, dsTIPO_ITEM) "
                        "VALUES (1, 'ACUCAR', 'S', 4, 1, '00')"));

@@ -11,6 +11,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/FiltroTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -264,8 +265,9 @@ QVariant TFrmCdUnidade::Salva()
 bool TFrmCdUnidade::Exclui()
 {
     const QString unidade = edtUnidade->text();
+    const QString emUso = QStringLiteral("Não é possivel excluir essa unidade pois ela está vinculada a um ou mais produtos!");
     if (TDAOProduto::UnidadeEmUso(db(), unidade)) {
-        zv::mensagens().erro(QStringLiteral("Não é possivel excluir essa unidade pois ela está vinculada a um ou mais produtos!"));
+        zv::mensagens().erro(emUso);
         return false;
     }
     bool excluida = false, havia = true;
@@ -274,6 +276,10 @@ bool TFrmCdUnidade::Exclui()
         havia = TDAOUnidade::Exclui(t, unidade);
         t.confirma();
         excluida = havia;
+    } catch (const zv::db::RegistroEmUso& e) {
+        // Named meanwhile (another station's product since the look above): the reason, as above.
+        zv::mensagens().erro(e.em(QStringLiteral("Produto")) ? emUso : zv::mensagemDe(e));
+        return false;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdUnidade.BtnMdExcluirClick"), zv::detalheDe(e));
         BtnMdCancelarClick();

@@ -229,6 +229,7 @@ TEST_F(CargosSetores, FiltrosPorCodigoENome)
 
 TEST_F(CargosSetores, ExcluiEmUmaTransacaoComEventoERecusaOQueUmFuncionarioUsa)
 {
+    aceitaOrfaos(); // each case ends by emptying the table with a bare statement
     // One employee has position 1 and sector 2: each screen must look at its own column.
     sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, cdCargo, cdSetor) VALUES (50, 1, 2)"));
     struct Caso {

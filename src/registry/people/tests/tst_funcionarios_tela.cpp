@@ -369,6 +369,7 @@ TEST_F(TelaFuncionarios, DescontoESetorPorInstalacao)
 
 TEST_F(TelaFuncionarios, SemCargoCadastradoAvisaEAbre)
 {
+    aceitaOrfaos(); // its fixture removes the positions employees name with a bare statement
     sql(QStringLiteral("DELETE FROM Cargo"));
     ASSERT_NE(abreFuncionarios(), nullptr);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Para cadastrar os funcionários você deverá cadastrar primeiro pelo menos um "

@@ -254,6 +254,46 @@ TEST_F(GravacaoCliente, AAlteracaoGuardaOConteudoAnteriorDosCamposDoSped)
     EXPECT_EQ(um(QStringLiteral("SELECT cdMunicipio FROM Endereco WHERE dsUf = 'EX'")).toString(), QStringLiteral("9999999"));
 }
 
+// The salesman, region, type or price table chosen on the screen is deleted by another station
+// before "Salvar": the change is refused naming the code, nothing stored.
+TEST_F(GravacaoCliente, AlteracaoComEscolhaExcluidaEmOutraEstacaoRecusada)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (410, 'Vendedor Novo', 'U')"));
+    sql(QStringLiteral("INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (7, 'Sul')"));
+    struct Caso {
+        const char* nome;
+        std::function<void(TDadosCliente&)> escolhe;
+        const char* exclui;
+        const char* coluna;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"vendedor", [](TDadosCliente& d) { d.cdVendedor = QStringLiteral("410"); d.vendedor = QStringLiteral("Vendedor Novo"); },
+         "DELETE FROM Pessoa WHERE cdPessoa = 410", "cdPessoa_1", "410"},
+        {"região", [](TDadosCliente& d) { d.cdRegiao = QStringLiteral("7"); d.regiao = QStringLiteral("Sul"); },
+         "DELETE FROM Regiao WHERE cdRegiao = 7", "cdRegiao", "7"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TDadosCliente d = gravado(juridico());
+        carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
+        const QVariant antes = um(QStringLiteral("SELECT %1 FROM Cliente WHERE cdPessoa = :c").arg(QLatin1String(c.coluna)),
+                                  {{"c", d.cdPessoa}});
+        c.escolhe(d);
+        zv::db::executa(outraEstacao(), QString::fromUtf8(c.exclui));
+        QString mensagem;
+        try {
+            clientes::altera(d);
+        } catch (const zv::db::CopiaVencida& e) {
+            mensagem = zv::mensagemDe(e);
+        }
+        EXPECT_TRUE(mensagem.contains(QStringLiteral("o código %1 escolhido não existe mais").arg(QLatin1String(c.codigo))))
+            << mensagem.toStdString();
+        EXPECT_EQ(um(QStringLiteral("SELECT %1 FROM Cliente WHERE cdPessoa = :c").arg(QLatin1String(c.coluna)), {{"c", d.cdPessoa}}),
+                  antes);
+    }
+}
+
 TEST_F(GravacaoCliente, AAlteracaoGravaTudoCortaOUsuarioERegistraOEvento)
 {
     TDadosCliente d = gravado(juridico());
@@ -466,6 +506,21 @@ TEST_F(GravacaoCliente, AExclusaoApagaTudoDoClienteMenosOQueTemEquipamento)
         EXPECT_EQ(conta(QString::fromLatin1(tabela), c), 0) << tabela;
     EXPECT_EQ(linhas(QStringLiteral("SELECT nrOrcamento FROM Orcamento")), Textos{QStringLiteral("2")});
     EXPECT_EQ(eventos().back(), "Exclusão de cliente.|1|1|7");
+}
+
+// The quotes the delete takes go with their lines and notes: none is left naming a quote that is
+// gone, nor holding its products as used.
+TEST_F(GravacaoCliente, AExclusaoLevaAsLinhasENotasDosOrcamentos)
+{
+    const int c = gravado(juridico()).cdPessoa;
+    sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (1, :c, 0), (2, :o, 0)"), {{"c", c}, {"o", c + 1000}});
+    for (int nr : {1, 2}) {
+        sql(QStringLiteral("INSERT INTO IteOrcamento (nrOrcamento, cdIteLcto, cdProduto) VALUES (:n, 1, 5), (:n2, 2, 6)"), {{"n", nr}, {"n2", nr}});
+        sql(QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (:n, 'nota')"), {{"n", nr}});
+    }
+    ASSERT_EQ(clientes::exclui(c, QStringLiteral("J")).tipo, TipoRespostaCliente::Ok);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT nrOrcamento FROM IteOrcamento")), Textos{QStringLiteral("2")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrOrcamento FROM MemoOrcamento")), Textos{QStringLiteral("2")});
 }
 
 TEST_F(GravacaoCliente, AExclusaoERecusadaOuSoInativa)

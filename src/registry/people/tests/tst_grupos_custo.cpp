@@ -234,6 +234,7 @@ TEST_F(GruposCusto, RelatorioComOuSemOsCentros)
 // another station's rename refuses this one's rename.
 TEST_F(GruposCusto, AlteracaoDeGrupoExcluidoOuRenomeadoEmOutraEstacao)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the cost centres of the group
     cadastra();
     abreTela();
     ASSERT_NE(m_tela, nullptr);

@@ -231,6 +231,7 @@ TEST_F(CdProdutoConcorrencia, RegraEmCadaMomento)
 // no success and no event.
 TEST_F(CdProdutoConcorrencia, ExclusaoDeProdutoJaExcluido)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the product's rows
     cadastrosBasicos();
     catalogo();
     TFrmCdProduto* t = mostrando(12);

@@ -350,6 +350,7 @@ TEST_F(Familias, TelaNovaAlteraExclui)
 // nothing stored.
 TEST_F(Familias, AlteracaoSoDoQueOUsuarioMudou)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the family's products
     const struct Caso {
         const char* nome;
         const char* outraEstacao; // %1: the family's code; nullptr: nothing
@@ -396,6 +397,7 @@ TEST_F(Familias, AlteracaoSoDoQueOUsuarioMudou)
 // list shows what is stored.
 TEST_F(Familias, ExclusaoDeFamiliaJaExcluida)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the family's products
     const int codigo = familia(QStringLiteral("FERRAGENS"), {1});
     const int outra = familia(QStringLiteral("BUCHAS"), {2});
     TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));

@@ -483,6 +483,7 @@ TEST_F(Formula, RelatorioDaFormula)
 // the stored formula again.
 TEST_F(Formula, SalvaSoOQueOUsuarioMudou)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the product's rows
     const QString registro = QStringLiteral("a fórmula do produto 50 - PÃO CASEIRO");
     const struct Caso {
         const char* nome;

@@ -351,6 +351,7 @@ TEST_F(Ingredientes, CargaVoltaParaPorIngrediente)
 // refuses the save, nothing written.
 TEST_F(Ingredientes, SalvaSoOQueOUsuarioMudou)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the product's rows
     const struct Caso {
         const char* nome;
         std::function<void()> outraEstacao;

@@ -361,6 +361,7 @@ TEST_F(Similares, RemoverNaoSalvoEOProprioProduto)
 // pairs and keeps the other station's; removing a pair the other station already removed says so.
 TEST_F(Similares, ParesDeOutraEstacaoFicam)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the product's rows
     TFrmCdSimilar* t = abre(QStringLiteral("VAE"));
     ASSERT_NE(t, nullptr);
     monta(t, 1);

@@ -336,6 +336,7 @@ TEST_F(SubGrupos, AtivacaoDoGrupoNoAppSoNaGravacao)
 // other station's commission; a rename of a subgroup another station renamed, or deleted, is refused.
 TEST_F(SubGrupos, AlteracaoSoDoQueOUsuarioMudou)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the products naming the subgroup
     const QString registro = QStringLiteral("o subgrupo 11 - REFRIGERANTES");
     const struct Caso {
         const char* nome;

@@ -205,12 +205,21 @@ QDate TGravacaoCheque::altera(const QSqlDatabase& db, const TDadosChequeCadastro
     return novo.dtDeposito;
 }
 
-void TGravacaoCheque::exclui(const QSqlDatabase& db, qint64 nrCodigo, const QString& dsCheque, zv::Currency valor, int cdUsuario)
+void TGravacaoCheque::exclui(const QSqlDatabase& db, const TDadosChequeCadastro& lido, int cdUsuario)
 {
+    const QString registro = QStringLiteral("o cheque ") + lido.dsCheque.trimmed();
     zv::db::Transacao t(db);
-    if (zv::db::executa(db, QStringLiteral("DELETE FROM Cheque WHERE nrCodigo = :codigo"), {{"codigo", nrCodigo}}) == 0)
-        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o cheque ") + dsCheque.trimmed());
-    LogEventos::registra(QStringLiteral("Exclusão de cheque Nr:"), dsCheque.trimmed(), {}, valor, cdUsuario, OpcaoCadastro, {}, db);
+    // What the screen shows of it: its number, amount, situation and dates.
+    const zv::db::Colunas todas = colunasAlteracao(lido);
+    zv::db::Colunas mostradas;
+    for (const char* c : {"dsCheque", "vlCheque", "dsStatus", "dtBomPara", "dtCompensacao"})
+        if (todas.contains(QLatin1String(c)))
+            mostradas.insert(QLatin1String(c), todas.value(QLatin1String(c)));
+    zv::db::exigeCopiaParaExcluir(db, QStringLiteral("Cheque"), {{QStringLiteral("nrCodigo"), lido.nrCodigo}}, mostradas, registro);
+    if (zv::db::executa(db, QStringLiteral("DELETE FROM Cheque WHERE nrCodigo = :codigo"), {{"codigo", lido.nrCodigo}}) == 0)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    LogEventos::registra(QStringLiteral("Exclusão de cheque Nr:"), lido.dsCheque.trimmed(), {}, lido.vlCheque, cdUsuario, OpcaoCadastro,
+                         {}, db);
     t.confirma();
 }
 

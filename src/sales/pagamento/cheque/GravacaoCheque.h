@@ -83,7 +83,9 @@ public:
 
     // Deletes the cheque ("Exclusão de cheque Nr:" with the number and amount shown). A cheque
     // already gone throws zv::db::CopiaVencida naming it.
-    static void exclui(const QSqlDatabase& db, qint64 nrCodigo, const QString& dsCheque, zv::Currency valor, int cdUsuario);
+    // Deletes the cheque the screen shows (`lido`, as loaded): refused when another station changed
+    // or deleted it since.
+    static void exclui(const QSqlDatabase& db, const TDadosChequeCadastro& lido, int cdUsuario);
 
     // What became of a cheque listed open that is no longer open, as a message tells it ("foi
     // compensado", "foi cancelado", "foi excluído", …); none while it is still open.
