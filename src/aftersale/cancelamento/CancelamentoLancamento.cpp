@@ -111,7 +111,7 @@ std::optional<Lancamento> leLancamento(const QSqlDatabase& db, const PedidoCance
 QList<Item> leItens(const QSqlDatabase& db, const TChaveDocumento& c)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nrQtd, nrLote FROM IteLcto WHERE (dsCancelado IS NULL OR dsCancelado <> 'S') "
-                                          "AND dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto"));
+                                          "AND dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto NULLS FIRST"));
     q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
     QList<Item> r;
     while (q.proxima())

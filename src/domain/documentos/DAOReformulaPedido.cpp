@@ -29,7 +29,7 @@ bool TDAOReformulaPedido::temParcelaPaga(const QSqlDatabase& db, const TChaveDoc
 QStringList TDAOReformulaPedido::documentosParcelas(const QSqlDatabase& db, const TChaveDocumento& c)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento FROM Parcela") + kOndeReformula +
-                               QStringLiteral(" ORDER BY nrParcelas, dtVencimento, dsDocumento"));
+                               QStringLiteral(" ORDER BY nrParcelas NULLS FIRST, dtVencimento NULLS FIRST, dsDocumento"));
     chaveReformula(q, c).executa();
     QStringList r;
     while (q.proxima())

@@ -292,7 +292,7 @@ QList<TDAOVendaEstorno::Item> TDAOVendaEstorno::itens(const QSqlDatabase& db, co
 {
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT cdProduto, nrQtd, COALESCE(nrLote, ''), COALESCE(fl_Estoque, 1) FROM IteLcto "
-        "WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto"));
+        "WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto NULLS FIRST"));
     q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
     QList<Item> r;
     while (q.proxima())
@@ -309,7 +309,7 @@ QList<int> recibosDoCaixa(const QSqlDatabase& db, const TChaveDocumento& c, cons
 {
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT DISTINCT nrRecibo FROM Caixa WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S "
-        "AND nrRecibo IS NOT NULL AND nrRecibo > 0") + condicao + QStringLiteral(" ORDER BY nrRecibo"));
+        "AND nrRecibo IS NOT NULL AND nrRecibo > 0") + condicao + QStringLiteral(" ORDER BY nrRecibo NULLS FIRST"));
     q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
     QList<int> r;
     while (q.proxima())

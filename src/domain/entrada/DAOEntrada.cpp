@@ -353,7 +353,7 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     std::vector<ItemGravado> gravados;
     {
         Consulta itens(db, QStringLiteral("SELECT cdProduto, nrQtd, fl_Estoque FROM IteLcto WHERE dsLancamento = :LANCTO "
-                                          "AND cdPessoa = :CODIGO AND dsStatus = :STATUS ORDER BY cdProduto"));
+                                          "AND cdPessoa = :CODIGO AND dsStatus = :STATUS ORDER BY cdProduto NULLS FIRST"));
         itens.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
         while (itens.proxima())
             gravados.push_back({itens.valor(0).toInt(), itens.valor(1).toDouble(),

@@ -90,7 +90,7 @@ QList<TVendaDeProduto> TDAOPrevenda::getUltimasVendasDoProdutoAoCliente(int codi
         "INNER JOIN Lancto L ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus AND I.cdPessoa = L.cdPessoa "
         "WHERE ") + VendaValida + QStringLiteral("AND ") + ItemValido
         + QStringLiteral("AND I.cdProduto = :cdProduto AND L.cdPessoa = :cdPessoa "
-                         "ORDER BY L.dtEmissao DESC, L.dsLancamento DESC LIMIT :quantas"));
+                         "ORDER BY L.dtEmissao DESC NULLS LAST, L.dsLancamento DESC LIMIT :quantas"));
     q.executa({{"cdProduto", codigoProduto}, {"cdPessoa", codigoCliente}, {"quantas", std::max(0, qtdVendasResultado)}});
     QList<TVendaDeProduto> lista;
     while (q.proxima()) {

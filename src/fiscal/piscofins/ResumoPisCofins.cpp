@@ -173,7 +173,7 @@ TotaisCfop totaisPorCfop(const QSqlDatabase& db, const FiltroPisCofins& f)
     }
     c << clausulaCancelados(f) << clausulaTipos(f);
     filtros(c, f, QStringLiteral("I.dsCFOP"), true);
-    c << QStringLiteral(" GROUP BY I.dsCFOP, L.dsCancelado ORDER BY I.dsCFOP, L.dsCancelado");
+    c << QStringLiteral(" GROUP BY I.dsCFOP, L.dsCancelado ORDER BY I.dsCFOP NULLS FIRST, L.dsCancelado NULLS FIRST");
 
     zv::db::Consulta q(db);
     c.abre(q);
@@ -243,7 +243,7 @@ zv::rel::Dados listaDocumentos(const QSqlDatabase& db, const FiltroPisCofins& f)
     c << clausulaCancelados(f) << clausulaTipos(f);
     filtros(c, f, QStringLiteral("L.dsCFOP"), true);
     // Two people's documents of one number and day in person order, the same on both engines.
-    c << QStringLiteral(" ORDER BY L.dsLancamento, L.dtEmissao, L.cdPessoa, L.dsStatus");
+    c << QStringLiteral(" ORDER BY L.dsLancamento, L.dtEmissao NULLS FIRST, L.cdPessoa, L.dsStatus");
 
     zv::db::Consulta q(db);
     c.abre(q);
@@ -384,7 +384,7 @@ zv::rel::Dados resumoCst(const QSqlDatabase& db, const FiltroPisCofins& f)
                  " WHERE L.dsModelo IN ('01','04','55','65') AND T.dsStatus IN ('D','C') AND COALESCE(L.NrCod_Sit, 0) <> 4"
                  " AND L.dsStatus IN ('E','X','C','G') AND LENGTH(L.dsCFOP) > 0");
     periodo(c, QStringLiteral("L.Dt_Efefiva_E_S"), f);
-    c << clausulaCancelados(f) << QStringLiteral(" GROUP BY T.dsStatus, I.dsPis_CST ORDER BY T.dsStatus, I.dsPis_CST");
+    c << clausulaCancelados(f) << QStringLiteral(" GROUP BY T.dsStatus, I.dsPis_CST ORDER BY T.dsStatus NULLS FIRST, I.dsPis_CST NULLS FIRST");
     zv::db::Consulta q(db);
     c.abre(q);
     return zv::rel::Dados::deConsulta(q);

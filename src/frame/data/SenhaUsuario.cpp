@@ -43,7 +43,7 @@ bool confere(const QString& digitada, const QString& armazenada)
 Usuario le(const QSqlDatabase& db, const QString& nome)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, dsNome, dsSenha FROM Senha WHERE ") + FiltroNome
-                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END, zv_ordem(dsNome), cdPessoa LIMIT 1"));
+                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END NULLS FIRST, zv_ordem(dsNome), cdPessoa NULLS FIRST LIMIT 1"));
     q.executa({{"nome", nome}, {"exato", nome}});
     Usuario u;
     if (q.proxima()) {
@@ -57,7 +57,7 @@ Usuario le(const QSqlDatabase& db, const QString& nome)
 
 QStringList nomes(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsNome FROM Senha ORDER BY zv_ordem(dsNome), cdPessoa"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsNome FROM Senha ORDER BY zv_ordem(dsNome), cdPessoa NULLS FIRST"));
     q.executa();
     QStringList r;
     while (q.proxima())
@@ -90,9 +90,13 @@ int contaPermissoes(const QSqlDatabase& db, const Usuario& u)
 
 void lePermissoes(const QSqlDatabase& db, const QString& dsNome, const std::function<bool(const LinhaPermissao&)>& linha)
 {
+    // The rows have no key: they are read by tag and then by their marks, so that every station and
+    // both engines hand the rows (and the first of them a caller keeps) in one order.
     zv::db::Consulta q(db, QStringLiteral("SELECT nrTag, dsIncluir, dsAlterar, dsExcluir, dsVisualizar, dsImprimir, dsBaixa "
                                           "FROM Permissao WHERE ")
-                               + FiltroNome);
+                               + FiltroNome
+                               + QStringLiteral(" ORDER BY nrTag, dsIncluir NULLS FIRST, dsAlterar NULLS FIRST, dsExcluir NULLS FIRST, "
+                                                "dsVisualizar NULLS FIRST, dsImprimir NULLS FIRST, dsBaixa NULLS FIRST"));
     q.executa({{"nome", dsNome}});
     while (q.proxima()) {
         LinhaPermissao l;

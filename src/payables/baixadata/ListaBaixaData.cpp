@@ -82,7 +82,7 @@ QList<LinhaBaixaData> listaBaixaData(const QSqlDatabase& db, const FiltroBaixaDa
                        " AND L.dsStatus <> 'Y'")
             .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P"))) +
         condicaoModoBaixaData(f.vTipo, comCartao) +
-        QStringLiteral(" ORDER BY P.dtVencimento, P.dsLancamento, P.nrParcelas, P.dsDocumento");
+        QStringLiteral(" ORDER BY P.dtVencimento NULLS FIRST, P.dsLancamento, P.nrParcelas NULLS FIRST, P.dsDocumento");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("VENCIMENTO"), f.de).param(QStringLiteral("VENCIMENTO1"), f.ate);
     if (comCartao)

@@ -188,7 +188,7 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
             + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
             + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql
             + QStringLiteral(") ORDER BY ") + (porDevedor ? QStringLiteral("zv_ordem(DP.nmPessoa), DP.cdPessoa, ") : QString())
-            + QStringLiteral("P.dtVencimento, P.dsLancamento, P.nrParcelas LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
+            + QStringLiteral("P.dtVencimento NULLS FIRST, P.dsLancamento, P.nrParcelas NULLS FIRST LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
             + QLatin1String(kChaveDocumento) + juncoesDocumento(f);
     }
     r.sql = QStringLiteral(
@@ -202,8 +202,8 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
         " D.cdPessoa AS cdPessoa, L.dsStatus AS Status, L.cdConvenio AS cdConvenio, P.cdPessoa AS cdPessoaParcela")
                 .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P")))
         + r.sql;
-    r.sql += f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), D.cdPessoa, P.dtVencimento, L.dsLancamento, P.nrParcelas")
-                                 : QStringLiteral(" ORDER BY P.dtVencimento, L.dsLancamento, P.nrParcelas");
+    r.sql += f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), D.cdPessoa, P.dtVencimento NULLS FIRST, L.dsLancamento, P.nrParcelas NULLS FIRST")
+                                 : QStringLiteral(" ORDER BY P.dtVencimento NULLS FIRST, L.dsLancamento, P.nrParcelas NULLS FIRST");
     return r;
 }
 

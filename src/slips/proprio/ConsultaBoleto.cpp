@@ -86,7 +86,7 @@ QList<LinhaConsultaBoleto> ConsultarBoleto(const QSqlDatabase& db, const FiltroC
                              "CASE WHEN P.dsLancamento IS NULL THEN 0 ELSE COALESCE(P.vlAmortizado, 0) END AS vlAmortizado, "
                              "CASE WHEN P.dsLancamento IS NULL THEN B.Valor ELSE %1 END AS Saldo")
                   .arg(saldo)
-              + juncoes + condicoes(filtro) + QStringLiteral(" ORDER BY zv_ordem(PE.nmPessoa), B.cdPessoa, B.NumBoleto, B.cdBoleto"));
+              + juncoes + condicoes(filtro) + QStringLiteral(" ORDER BY zv_ordem(PE.nmPessoa), B.cdPessoa NULLS FIRST, B.NumBoleto NULLS FIRST, B.cdBoleto"));
     liga(q, filtro);
     q.executa();
     QList<LinhaConsultaBoleto> linhas;

@@ -196,9 +196,9 @@ ConsultaPreparada consultaTabelaPreco(int cdFabricante, double aumento, FiltroCo
         "WHERE P.cdPessoa_1 = :fabricante AND P.dsAtivo = 'S'")
                             .arg(aumenta ? QStringLiteral("(P.vlAtacado + (P.vlAtacado * :porcentagem / 100))") : QStringLiteral("P.vlAtacado"),
                                  aumenta ? QStringLiteral("(P.vlPreco + (P.vlPreco * :porcentagem2 / 100))") : QStringLiteral("P.vlPreco")));
-    static const char* const ordens[] = {"ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.cdProduto, zv_ordem(P.nmProduto), P.dsReferencia",
-                                         "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, zv_ordem(P.nmProduto), P.cdProduto, P.dsReferencia",
-                                         "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsReferencia, zv_ordem(P.nmProduto), P.cdProduto"};
+    static const char* const ordens[] = {"ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo NULLS FIRST, P.cdProduto, zv_ordem(P.nmProduto), P.dsReferencia",
+                                         "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo NULLS FIRST, zv_ordem(P.nmProduto), P.cdProduto, P.dsReferencia",
+                                         "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo NULLS FIRST, P.dsReferencia, zv_ordem(P.nmProduto), P.cdProduto"};
     c << QString::fromLatin1(ordens[ordem]);
     c.param(QStringLiteral("fabricante"), cdFabricante);
     if (aumenta)
@@ -220,7 +220,7 @@ ConsultaPreparada consultaTabelaMargens(int cdFabricante)
         "LEFT JOIN Pessoa S ON S.cdPessoa = P.cdPessoa_1\n"
         "LEFT JOIN SubGrupo W ON W.cdSubGrupo = P.cdSubGrupo\n"
         "WHERE P.cdPessoa_1 = :fabricante AND P.dsAtivo = 'S'\n"
-        "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsReferencia, zv_ordem(P.nmProduto), P.cdProduto"));
+        "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo NULLS FIRST, P.dsReferencia, zv_ordem(P.nmProduto), P.cdProduto"));
     c.param(QStringLiteral("fabricante"), cdFabricante);
     return c;
 }

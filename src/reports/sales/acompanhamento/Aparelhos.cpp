@@ -13,7 +13,7 @@ ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const Q
           << QStringLiteral(" cdTipo AS dsReferencia, cdTipo AS nmProduto, vlvalor AS vlCompra")
           << QStringLiteral(" FROM Ativacao WHERE dtData >= :DTE1 AND dtData <= :DTE2")
           // Ties of one day and kind by launch, then by key: one order on both engines.
-          << QStringLiteral(" ORDER BY dtData, cdTipo, dsLancamento, cdAtivacao");
+          << QStringLiteral(" ORDER BY dtData NULLS FIRST, cdTipo NULLS FIRST, dsLancamento NULLS FIRST, cdAtivacao");
     } else {
         c << QStringLiteral("SELECT L.dtEmissao, I.cdProduto, P.cdFabricante, P.nmProduto, L.vlValor, I.vlUnitario, P.vlCompra,")
           << QStringLiteral(" P.dsReferencia, I.dsNumSerie")
@@ -24,7 +24,7 @@ ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const Q
           << QStringLiteral(" WHERE L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2 AND I.dsCancelado IS NULL")
           // The group's name in any case and with or without accents, as the store typed it.
           << QStringLiteral("  AND zv_fold(G.nmGrupo) = 'celular' AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I"))
-          << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmProduto), I.cdProduto, L.dsLancamento, L.cdPessoa, ")
+          << QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, zv_ordem(P.nmProduto), I.cdProduto NULLS FIRST, L.dsLancamento, L.cdPessoa, ")
                  + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     }
     c.param(QStringLiteral("DTE1"), inicio).param(QStringLiteral("DTE2"), fim);

@@ -369,10 +369,10 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
         c << QStringLiteral("GROUP BY L.dtDataHora ORDER BY L.dtDataHora");
     else if (f.comHora)
         c << QStringLiteral("ORDER BY L.dtEmissao, L.dtDataHora, I.dsLancamento, L.cdPessoa, L.dsStatus, zv_ordem(C.nmPessoa), "
-                            "zv_ordem(P.nmProduto), I.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+                            "zv_ordem(P.nmProduto), I.cdProduto NULLS FIRST, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     else
         c << QStringLiteral("ORDER BY L.dtEmissao, I.dsLancamento, L.cdPessoa, L.dsStatus, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto), "
-                            "I.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+                            "I.cdProduto NULLS FIRST, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     return r;
 }
 

@@ -38,7 +38,7 @@ ConsultaPreparada consultaSaidasComFinanceiro(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN Pessoa C ON C.cdPessoa = P.cdPessoa\n"
         "WHERE T.dsStatus = 'C' AND P.vlValor > 0"));
     c << StatusSaida;
-    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo, P.dtVencimento, P.dsDocumento"));
+    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo, P.dtVencimento NULLS FIRST, P.dsDocumento"));
     return c;
 }
 

@@ -339,3 +339,24 @@ TEST_F(Vendedores, PorClienteUmaLinhaPorLancamento)
         linhasCliente << QStringLiteral("%1 %2 %3").arg(txt(l, "dsLancamento"), txt(l, "dsStatus")).arg(num(l, "Valor"));
     EXPECT_EQ(linhasCliente, (QStringList{"N1 Venda 5", "N1 Venda 6", "N2 Venda 5", "N2 Venda 5"}));
 }
+
+// A sale of 70,00 sold for 60,00: a discount in whole reais is shared over the items as one of
+// cents is (SQLite keeps both values as integers and must not divide them as integers).
+TEST_F(Vendedores, DescontoEmReaisInteirosReduzOValorLiquido)
+{
+    venda(QStringLiteral("D1"), 300, QStringLiteral("E"), 2, 4, 1, 70);
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET vlValor = 70, vlDesconto = 10 WHERE dsLancamento = 'D1'"));
+    const ResumoComissoes r = resumoComissoes(filtro(400), true);
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_EQ(r.linhas[0].nome, QStringLiteral("FORNECEDOR A"));
+    EXPECT_DOUBLE_EQ(val(r.linhas[0].vendas), 60);
+    EXPECT_DOUBLE_EQ(val(r.totalComissao), 6);
+    QStringList porCliente;
+    for (const auto& l : linhas(consultaPorCliente(filtro(400)).abre()))
+        porCliente << QStringLiteral("%1 %2").arg(txt(l, "dsLancamento")).arg(num(l, "Valor"));
+    EXPECT_EQ(porCliente, QStringList{"D1 60"});
+    QStringList melhores;
+    for (const auto& l : linhas(consultaMelhoresClientes(filtro(400)).abre()))
+        melhores << QStringLiteral("%1").arg(num(l, "Valor"));
+    EXPECT_EQ(melhores, QStringList{"60"});
+}
