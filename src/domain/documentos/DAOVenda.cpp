@@ -90,7 +90,8 @@ void TDAOVenda::insereItens(const QSqlDatabase& db, const TChaveDocumento& chave
         QStringLiteral("cdProduto"), QStringLiteral("vlUnitario"), QStringLiteral("vlUnitario_Desc"),
         QStringLiteral("nrQtd"), QStringLiteral("vlUnitario_Bruto"), QStringLiteral("nrLote"), QStringLiteral("dsValidade"),
         QStringLiteral("dsCFOP"), QStringLiteral("vlCompra"), QStringLiteral("nrCustoAquisicao"),
-        QStringLiteral("nrCustoVenda"), QStringLiteral("nrvalorDesconto"), QStringLiteral("fl_Estoque")};
+        QStringLiteral("nrCustoVenda"), QStringLiteral("nrvalorDesconto"), QStringLiteral("fl_Estoque"),
+        QStringLiteral("nrQtdReal_Anterior")};
     QList<TLinhaIteLcto> linhas;
     linhas.reserve(itens.size());
     for (const TItemVenda& i : itens) {
@@ -112,6 +113,7 @@ void TDAOVenda::insereItens(const QSqlDatabase& db, const TChaveDocumento& chave
         r.nrCustoVenda = i.nrCustoVenda;
         r.nrvalorDesconto = textoOpcional(i.nrvalorDesconto);
         r.fl_Estoque = i.fl_Estoque;
+        r.nrQtdReal_Anterior = i.nrQtdReal_Anterior;
         linhas << r;
     }
     TDAOIteLcto::insere(db, linhas, colunas);
