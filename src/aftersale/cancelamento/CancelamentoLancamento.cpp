@@ -574,6 +574,11 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                 TDAOEntrada::excluirImpressaoConferencia(db, l.chave.dsLancamento, l.chave.cdPessoa, l.chave.dsStatus);
                 TDAOCancelamento::excluiItens(db, l.chave);
                 TDAOCancelamento::excluiLancto(db, l.chave);
+            } else {
+                // The store's own invoice stays, marked; nothing of it is owed any more: the
+                // instalments nothing was paid of go, so no payables list or batch settlement
+                // offers them (what was paid stays as it was).
+                TDAOCancelamento::excluiParcelasAbertas(db, l.chave);
             }
         } else {
             if (p.item == 5)
