@@ -9,6 +9,7 @@
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOCancelamento.h"
+#include "domain/documentos/DAOCreditoVendedor.h"
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAOVenda.h"
@@ -581,6 +582,8 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                 TDAOCancelamento::excluiParcelasAbertas(db, l.chave);
             }
         } else {
+            // The salesman's credit of the sale goes with it (read while its launch is still there).
+            TDAOCreditoVendedor::excluiDaVenda(db, l.chave);
             if (p.item == 5)
                 TDAOPosVendaCancelamento::excluiItensDevolucao(db, numero, pessoa);
             TDAOCancelamento::excluiParcelas(db, l.chave);

@@ -248,6 +248,22 @@ TEST_F(CancelamentoVendaTeste, PedidoComCartaoLoteEPrevendaReaproveitada)
               u("Exclusão de venda 7 Cliente desistiu da compra"));
 }
 
+// A cancelled sale credits its salesman nothing: its rows in the salesman's credit go (those of
+// another sale, or another salesman's of a launch of that number, stay).
+TEST_F(CancelamentoVendaTeste, VendaCanceladaTiraOCreditoDoVendedor)
+{
+    zv::db::executa(db(), u("UPDATE Lancto SET cdComissao = 30 WHERE dsLancamento IN ('5', '15') AND dsStatus = 'F'"));
+    for (const auto& [lancamento, vendedor] : {std::pair{"5", 30}, std::pair{"15", 30}, std::pair{"5", 31}})
+        insere(u("Credito_vendedor"), {{"dsLancamento", u(lancamento)}, {"cdPessoa", vendedor}, {"vlValor", 2.5},
+                                       {"vlValorVenda", 50.0}, {"dsStatus", u("C")}, {"dtData", Dia}});
+    mensagens().responde({false}); // the order stays, marked cancelled
+    ASSERT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, u("5"), Cliente, 50.0)), Desfecho::Cancelado)
+        << mensagens().textos().join(u("\n")).toStdString();
+    EXPECT_FALSE(existe(u("SELECT 1 FROM Credito_vendedor WHERE dsLancamento = '5' AND cdPessoa = 30")));
+    EXPECT_TRUE(existe(u("SELECT 1 FROM Credito_vendedor WHERE dsLancamento = '15' AND cdPessoa = 30")));
+    EXPECT_TRUE(existe(u("SELECT 1 FROM Credito_vendedor WHERE dsLancamento = '5' AND cdPessoa = 31")));
+}
+
 // Without reuse the order stays, marked cancelled with the justification; a product without an
 // item type has its stock put back while no item type is left out.
 TEST_F(CancelamentoVendaTeste, PedidoSemReaproveitarFicaMarcado)
