@@ -160,7 +160,10 @@ class Verificador:
                 # alias names there counts (whether that join is a LEFT one is not known here).
                 fora = do_arquivo.get(alias.lower())
                 if not fora:
-                    return None
+                    # A derived table's alias (SELECT * FROM (...) X): a column that may be NULL in
+                    # every table declaring it.
+                    donos = [t for t in self.tabelas.values() if coluna in t]
+                    return bool(donos) and all(t[coluna].nula for t in donos)
                 conhecidos = [t for t, _ in fora if coluna in self.tabelas[t]]
                 return bool(conhecidos) and all(self.tabelas[t][coluna].nula for t in conhecidos)
         else:

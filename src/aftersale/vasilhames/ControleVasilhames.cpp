@@ -378,7 +378,7 @@ QList<TLinhaRelVasilhames> TControleVasilhames::relatorio(const QSqlDatabase& db
                                  "LEFT JOIN Funcionario F ON F.cdPessoa = D.cdFuncionario WHERE 1 = 1")
                       .arg(kColunasEndereco, emprestimosDoRelatorio(f), periodoDev);
     sql += condicaoSaldo(f.saldo, QStringLiteral("L.emprestada - L.devolvida"));
-    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.cdPessoa, L.dtEmprestimo, L.emprestada, L.dsLancamento, D.dtDevolucao NULLS FIRST, D.idDevolucao NULLS FIRST");
+    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.cdPessoa, L.dtEmprestimo NULLS FIRST, L.emprestada, L.dsLancamento, D.dtDevolucao NULLS FIRST, D.idDevolucao NULLS FIRST");
     zv::db::Consulta q(db, sql);
     ligaRelatorio(q, f);
     q.executa();

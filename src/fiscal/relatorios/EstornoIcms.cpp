@@ -82,7 +82,7 @@ ConsultaPreparada consultaEstornoDetalhado(const QList<int>& grupos, zv::Currenc
     c << QStringLiteral(
         "GROUP BY X.CFOP, X.CST_ICMS, X.Codigo_Produto, X.Descricao, X.Nota, X.NCM, X.UNIDADE, X.Preco_custo,\n"
         "  X.Aliquota, X.nrIcms, X.dtEmissao\n"
-        "ORDER BY X.Codigo_Produto, X.dtEmissao, X.Nota");
+        "ORDER BY X.Codigo_Produto, X.dtEmissao NULLS FIRST, X.Nota");
     return c;
 }
 

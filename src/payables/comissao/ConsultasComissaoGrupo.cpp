@@ -107,9 +107,9 @@ ConsultaPreparada consultaComissaoPorVenda(const FiltroComissaoGrupo& f)
     // The distinct rows (X) in the order asked.
     c << QStringLiteral(") X");
     switch (f.ordem) {
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtData, X.dsDocumento"); break;
-    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtData"); break;
-    default: c << QStringLiteral(" ORDER BY X.dtData, zv_ordem(X.Nome), X.Código, X.dsDocumento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtData NULLS FIRST, X.dsDocumento"); break;
+    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtData NULLS FIRST"); break;
+    default: c << QStringLiteral(" ORDER BY X.dtData NULLS FIRST, zv_ordem(X.Nome), X.Código, X.dsDocumento"); break;
     }
     return c;
 }
@@ -188,10 +188,10 @@ ConsultaPreparada consultaComissaoOficina(const FiltroComissaoGrupo& f)
                         "X.dtVencimento, X.nrObjeto, X.dsObservacao, X.Comissao");
     periodo(c, f, "DTE1", "DTE2");
     switch (f.ordem) {
-    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento, zv_ordem(X.Nome), X.Código, X.dsDocumento, X.Comissao"); break;
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtVencimento, X.dsDocumento, X.Comissao"); break;
-    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtVencimento, X.Comissao"); break;
-    default: c << QStringLiteral(" ORDER BY X.dtData, X.dsDocumento, zv_ordem(X.Nome), X.Código, X.Comissao"); break;
+    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento NULLS FIRST, zv_ordem(X.Nome), X.Código, X.dsDocumento, X.Comissao NULLS FIRST"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtVencimento NULLS FIRST, X.dsDocumento, X.Comissao NULLS FIRST"); break;
+    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtVencimento NULLS FIRST, X.Comissao NULLS FIRST"); break;
+    default: c << QStringLiteral(" ORDER BY X.dtData NULLS FIRST, X.dsDocumento, zv_ordem(X.Nome), X.Código, X.Comissao NULLS FIRST"); break;
     }
     return c;
 }

@@ -94,7 +94,7 @@ QList<LinhaPrevenda> lista(const QSqlDatabase& db, const FiltroPrevendas& f)
     QVariantMap v;
     QString where = QStringLiteral("O.nrObjeto = 0 AND ") + estado(f.tipo, QStringLiteral("O.")) + origem(f.exibir, QStringLiteral("O."))
                     + codigos(f, v) + periodo(f, v);
-    static const char* ordens[] = {" ORDER BY A.Pre_Venda", " ORDER BY A.Data, A.Pre_Venda", " ORDER BY zv_ordem(A.Cliente), A.Pre_Venda"};
+    static const char* ordens[] = {" ORDER BY A.Pre_Venda", " ORDER BY A.Data NULLS FIRST, A.Pre_Venda", " ORDER BY zv_ordem(A.Cliente), A.Pre_Venda"};
     const QString sql = QStringLiteral(
         "SELECT * FROM (SELECT DISTINCT O.nrOrcamento AS Pre_Venda, O.dsReferencia AS Referencia, O.dtEmissao AS Data, "
         "O.hrHora AS hrHora, COALESCE(O.dsVendaWeb, 0) AS dsVendaWeb, O.vlValor AS Valor, P.cdPessoa AS cdPessoa, "

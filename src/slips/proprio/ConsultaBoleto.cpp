@@ -142,7 +142,7 @@ zv::rel::Dados AgruparBoletos(const QSqlDatabase& db, const FiltroConsultaBoleto
               + linhas + QStringLiteral(") G") + parcelas
               + QStringLiteral(" INNER JOIN Pessoa PE ON PE.cdPessoa = G.cdPessoa"
                                " GROUP BY PE.nmPessoa, G.cdPessoa, G.NumBoleto, G.dtVencimento, G.dtEmissao, G.NumDocumento"
-                               " ORDER BY zv_ordem(PE.nmPessoa), G.cdPessoa, G.NumBoleto, G.NumDocumento, G.dtVencimento"));
+                               " ORDER BY zv_ordem(PE.nmPessoa), G.cdPessoa, G.NumBoleto NULLS FIRST, G.NumDocumento NULLS FIRST, G.dtVencimento NULLS FIRST"));
     liga(q, filtro);
     q.executa();
     zv::rel::Dados d({QStringLiteral("nmPessoa"), QStringLiteral("NumBoleto"), QStringLiteral("dtEmissao"),
