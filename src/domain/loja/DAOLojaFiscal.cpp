@@ -107,6 +107,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, co
         "  WHERE %4\n"
         "  AND %5\n"
         "  AND (L.dsCancelado IS NULL OR L.dsCancelado <> 'S')\n"
+        "  AND I.dsCancelado IS NULL\n"
         "  AND %6\n"
         "  AND %7")
                             .arg(arredonda(QStringLiteral("(SUBTOTAL - TOTAL_DESCONTO) + VLFRETE + DESPESAS_AC"), 2),

@@ -76,6 +76,10 @@ TotaisResumoIcms totaisResumoIcms(const zv::rel::Dados& linhas)
         const zv::rel::Registro r(&linhas, i);
         const auto m = [&](const char* c) { return zv::Currency::deVariant(r.valor(QString::fromLatin1(c))); };
         ++t.linhas;
+        // A cancelled invoice is listed, marked "Cancelada", and carries no debit: none of its
+        // figures goes into the totals.
+        if (r.valor(QStringLiteral("dsCancelado")).toString().trimmed() == QLatin1String("S"))
+            continue;
         t.produtos += m("vlvalorProd");
         t.freteDespesas += freteDespesas(r);
         t.ipi += m("vlIpi_Nota");

@@ -280,6 +280,26 @@ TEST_F(Movimentos, DinamicaDoEstoque)
     }
 }
 
+// The last purchase sums every standing item of its day (two receipts of 12 are 24, not the one
+// distinct 12), and a receipt cancelled later is no last purchase.
+TEST_F(Movimentos, DinamicaUltimaCompraSomaItensEIgnoraCancelada)
+{
+    const QDate hoje(2026, 12, 15);
+    produtoGrupo(1, QStringLiteral("SABAO"), 1);
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), hoje.addDays(-5), {}, em(12, 10));
+    item(QStringLiteral("X1"), QStringLiteral("X"), 1, 3);
+    for (const char* n : {"C1", "C2"}) {
+        lancto(QString::fromLatin1(n), QStringLiteral("C"), hoje.addDays(-20), hoje.addDays(-20), em(11, 25));
+        item(QString::fromLatin1(n), QStringLiteral("C"), 1, 12);
+    }
+    lancto(QStringLiteral("C3"), QStringLiteral("C"), hoje.addDays(-2), hoje.addDays(-2), em(12, 13), QStringLiteral("S"));
+    item(QStringLiteral("C3"), QStringLiteral("C"), 1, 100);
+    const QList<ProdutoDinamica> r = dinamicaEstoque(db(), {.hoje = hoje, .servidor = hoje});
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].ultimaCompra, hoje.addDays(-20));
+    EXPECT_DOUBLE_EQ(r[0].qtdUltimaCompra.toDouble(), 24);
+}
+
 // The conference reprint reads the totals, instalments and before-and-after prices of the receipt
 // by number and supplier; a number holding a quote finds nothing and breaks no statement.
 TEST_F(Movimentos, ConferenciaPorNumeroEFornecedor)

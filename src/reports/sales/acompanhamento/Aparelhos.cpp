@@ -21,7 +21,10 @@ ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const Q
           << QStringLiteral("  AND I.dsStatus = L.dsStatus")
           << QStringLiteral(" JOIN Pessoa C ON C.cdPessoa = L.cdPessoa JOIN Produto P ON P.cdProduto = I.cdProduto")
           << QStringLiteral(" JOIN Grupo G ON G.cdGrupo = P.cdGrupo")
-          << QStringLiteral(" WHERE L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2 AND I.dsCancelado IS NULL")
+          // A device sold is a live line of a live sale: a sale cancelled as a whole marks only its
+          // launch.
+          << QStringLiteral(" WHERE L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2 AND I.dsCancelado IS NULL AND ")
+                 + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal)
           // The group's name in any case and with or without accents, as the store typed it.
           << QStringLiteral("  AND zv_fold(G.nmGrupo) = 'celular' AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I"))
           << QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, zv_ordem(P.nmProduto), I.cdProduto NULLS FIRST, L.dsLancamento, L.cdPessoa, ")
