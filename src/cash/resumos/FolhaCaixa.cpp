@@ -52,7 +52,9 @@ QString reformulacao()
 
 QString baseJuncoes()
 {
-    return QStringLiteral(" FROM Caixa C JOIN Funcionario F ON F.cdPessoa = C.cdPessoa_1"
+    // A movement of a user who is not an employee (the administrator under his login) is the till's
+    // as much as the screen's boxes count it: the operator's record decides nothing.
+    return QStringLiteral(" FROM Caixa C LEFT JOIN Funcionario F ON F.cdPessoa = C.cdPessoa_1"
                           " JOIN Lancto L ON L.dsLancamento = C.dsLancamento AND L.cdPessoa = C.cdPessoa"
                           " AND L.dsStatus = C.dsStatus"
                           " JOIN TpLancto T ON L.cdTipo = T.cdTipo");
