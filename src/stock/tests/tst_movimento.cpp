@@ -6,6 +6,8 @@
 #include "stock/movimento/EstoquePeriodo.h"
 #include "stock/movimento/ExtratoProduto.h"
 #include "TesteEstoque.h"
+#include "domain/documentos/DAOLancto.h"
+#include "platform/db/Relogio.h"
 
 #include <QDateTime>
 
@@ -190,6 +192,47 @@ TEST_F(Movimentos, CartaoComSaldoCorrente)
     EXPECT_TRUE(lj[0].mov.dsLancamento.isEmpty());
     EXPECT_DOUBLE_EQ(lj[0].qtdSaldo, 7);
     EXPECT_FALSE(cartaoEstoque(db(), 99, QDate(2026, 12, 1)).produtoExiste);
+}
+
+// The card lists the launches the program records in the order they were recorded, whatever their
+// note numbers: entry 000900 (10 at 5,00), sale 000100 (4), entry 000050 (10 at 8,00) value the sale
+// at 5,00 (20,00) and end at 16 units worth 110,00.
+TEST_F(Movimentos, CartaoNaOrdemEmQueOsLancamentosForamGravados)
+{
+    produtoGrupo(5, QStringLiteral("ARROZ"), 0);
+    struct Gravado { const char* numero; const char* especie; QDate dia; double qtd, unitario; const char* cfop; };
+    const Gravado gravados[] = {{"000900", "C", QDate(2026, 3, 2), 10, 5, "1102"},
+                                {"000100", "X", QDate(2026, 3, 10), 4, 9, "5102"},
+                                {"000050", "C", QDate(2026, 3, 20), 10, 8, "1102"}};
+    for (const Gravado& g : gravados) {
+        zv::db::Relogio::fixaServidor(QDateTime(g.dia, QTime(9, 30)));
+        TLinhaLancto l = TDAOLancto::comChave({QString::fromLatin1(g.numero), 1, QString::fromLatin1(g.especie)});
+        l.dtEmissao = g.dia;
+        l.Dt_Efefiva_E_S = g.dia;
+        // The writer records the server's moment (SQLite's is the clock fixed above); a PostgreSQL
+        // server's clock cannot be fixed, so there the moment is given as the server would give it.
+        if (qEnvironmentVariableIsSet("ZV_TEST_PG"))
+            l.dtDataHora = QDateTime(g.dia, QTime(9, 30));
+        TDAOLancto::insere(db(), l, {QStringLiteral("dtEmissao"), QStringLiteral("Dt_Efefiva_E_S")});
+        TLinhaIteLcto i;
+        i.dsLancamento = l.dsLancamento;
+        i.cdPessoa = 1;
+        i.dsStatus = l.dsStatus;
+        i.cdIteLcto = QStringLiteral("1");
+        i.cdProduto = 5;
+        i.nrQtd = g.qtd;
+        i.vlUnitario = g.unitario;
+        i.dsCFOP = QString::fromLatin1(g.cfop);
+        i.fl_Estoque = 1;
+        TDAOIteLcto::insere(db(), {i}, {QStringLiteral("cdProduto"), QStringLiteral("nrQtd"), QStringLiteral("vlUnitario"),
+                                         QStringLiteral("dsCFOP"), QStringLiteral("fl_Estoque")});
+    }
+    zv::db::Relogio::libera();
+    const QList<LinhaCartao> l = linhasCartao(cartaoEstoque(db(), 5, QDate(2026, 3, 31)));
+    QStringList vistos;
+    for (const LinhaCartao& x : l)
+        vistos << QStringLiteral("%1 %2 %3").arg(x.mov.dsLancamento).arg(x.qtdSaldo).arg(x.vlSaldo);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("000900 10 50"), QStringLiteral("000100 6 30"), QStringLiteral("000050 16 110")}));
 }
 
 // Stock by period: the first movement opens the period, a movement at 23:59 of the last day counts,
