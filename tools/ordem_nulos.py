@@ -149,6 +149,7 @@ class Verificador:
         self.tabelas = esquema(raiz)
         self.achados = []
         self.correcoes = []
+        self.ramos = []
 
     def coluna_nula(self, alias, coluna, locais, do_arquivo):
         """True when the reference may be NULL, False when not, None when unknown."""
@@ -186,9 +187,12 @@ class Verificador:
         if not e or e.startswith(":") or re.fullmatch(r"'.*'|[-+]?\d+(\.\d+)?", e) and not e.isdigit():
             return False
         if e.isdigit():
+            # A position names that column of every branch of a UNION: NULL in any is NULL.
             n = int(e)
-            if 1 <= n <= len(selecao) and profundidade < 3:
-                return self.expressao_nula(selecao[n - 1][0], locais, do_arquivo, selecao, profundidade + 1)
+            for lista in (self.ramos or [selecao]):
+                if 1 <= n <= len(lista) and profundidade < 3 and \
+                        self.expressao_nula(lista[n - 1][0], locais, do_arquivo, lista, profundidade + 1):
+                    return True
             return False
         baixo = e.lower()
         if re.match(r"(%s)\s*\(" % "|".join(NUNCA_NULAS), baixo) and fim_de_nivel(e, e.index("(") + 1) == len(e) - 1:
@@ -228,10 +232,16 @@ class Verificador:
 
     def selecao(self, sql, pos_ordem):
         """[(expression, name)] of the select list of the query the ORDER BY at pos_ordem ends."""
+        listas = self.listas(sql, pos_ordem)
+        return listas[-1] if listas else []
+
+    def listas(self, sql, pos_ordem):
+        """The select lists of every SELECT of the query the ORDER BY at pos_ordem ends (the branches
+        of a UNION), in order."""
         inicio = inicio_de_nivel(sql, pos_ordem)
         trecho = sql[inicio:pos_ordem]
-        selects = [m for m in re.finditer(r"\bSELECT\b", trecho, re.I)]
-        for m in reversed(selects):
+        saida_total = []
+        for m in re.finditer(r"\bSELECT\b", trecho, re.I):
             if inicio_de_nivel(trecho, m.start()) != 0:
                 continue
             resto = trecho[m.end():]
@@ -253,8 +263,8 @@ class Verificador:
                 else:
                     nome = re.search(r"([A-Za-z_][A-Za-z0-9_]*)\s*$", p)
                     saida.append((p, nome.group(1) if nome else None))
-            return saida
-        return []
+            saida_total.append(saida)
+        return saida_total
 
     def ordem(self, texto, sql, da_funcao, do_arquivo):
         for m in re.finditer(r"\bORDER\s+BY\b", sql, re.I):
@@ -265,7 +275,8 @@ class Verificador:
                 corpo = corpo[:corte.start()]
             inicio = inicio_de_nivel(sql, m.start())
             locais = aliases(sql[inicio:fim], self.tabelas) or aliases(sql, self.tabelas) or da_funcao
-            selecao = self.selecao(sql, m.start())
+            self.ramos = self.listas(sql, m.start())
+            selecao = self.ramos[-1] if self.ramos else []
             for item, fim_item in partes_com_lugar(corpo, m.end()):
                 item, fim_item = no_mesmo_literal(texto, item, fim_item)
                 if not item or re.search(r"\bNULLS\s+(FIRST|LAST)\b", item, re.I) or "%" in item:
