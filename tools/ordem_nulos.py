@@ -43,6 +43,8 @@ JUNCAO = re.compile(r"\b(FROM|JOIN)\s+\"?([A-Za-z_][A-Za-z0-9_]*)\"?(?:\s+(?:AS\
 ESQUERDA = re.compile(r"\bLEFT\s+(?:OUTER\s+)?JOIN\s+\"?([A-Za-z_][A-Za-z0-9_]*)\"?(?:\s+(?:AS\s+)?([A-Za-z_][A-Za-z0-9_]*))?", re.I)
 NAO_ALIAS = {"on", "where", "inner", "left", "join", "group", "order", "right", "cross", "full", "using", "union",
              "limit", "set", "values", "having", "natural", "outer", "select", "and", "or"}
+ITEM_ORDEM = r"\s*(?:zv_ordem\([^()]*\)|[A-Za-z_]\w*\.[A-Za-z_]\w*)(?:\s+(?:ASC|DESC))?(?:\s+NULLS\s+(?:FIRST|LAST))?\s*"
+LISTA_ORDEM = re.compile(ITEM_ORDEM + r"(?:," + ITEM_ORDEM + r")*", re.I)
 REF = re.compile(r"(?<![\w.:'])(?:([A-Za-z_][A-Za-z0-9_]*)\.)?([A-Za-z_][A-Za-z0-9_]*)(?![\w(])")
 
 
@@ -409,6 +411,14 @@ def main():
                 v.divisao(t, t.sql, funcoes[t.funcao], do_arquivo)
             if e_sql(t.sql):
                 v.ordem(t, sem_textos_sql(t.sql), funcoes[t.funcao], do_arquivo)
+            # An order list handed to a reader as a piece of its own ("M.dtAlteracao ASC, MU.cd").
+            for inicio, linha, _, tamanho in t.linhas:
+                pedaco = t.sql[inicio:inicio + tamanho]
+                if LISTA_ORDEM.fullmatch(pedaco) and re.search(r"\b(ASC|DESC)\b", pedaco, re.I) and "ORDER" not in pedaco.upper():
+                    for item in partes(pedaco):
+                        if item and not re.search(r"\bNULLS\s+(FIRST|LAST)\b", item, re.I) and \
+                                v.expressao_nula(item, funcoes[t.funcao], do_arquivo, []):
+                            v.achados.append((t.arquivo, linha, "ORDER BY", item.strip()))
     if a.corrige:
         corrige(raiz, v.correcoes)
     if a.resumo:

@@ -141,7 +141,8 @@ def _textos_do_arquivo(relativo, texto):
             j, buf, escape = i + 1, [], False
             while j < n and texto[j] != '"' and texto[j] != "\n":
                 if texto[j] == "\\":
-                    buf.append(texto[j + 1:j + 2])
+                    seguinte = texto[j + 1:j + 2]
+                    buf.append(" " if seguinte in ("n", "t", "r") else seguinte)
                     escape = True
                     j += 2
                     continue

@@ -75,7 +75,7 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
         // 1. Fewer ordered: the newest pre-sales served give their requests back.
         for (double falta = qd - it.nrQtd; falta > zv::compras::FolgaQuantidade;) {
             const auto l = procura.uma(produto, true, QStringLiteral("COALESCE(I.SOLICITADO, 0) > 0"),
-                                       QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"));
+                                       QStringLiteral("O.dtEmissao DESC NULLS LAST, O.nrOrcamento DESC"));
             if (!l)
                 break;
             if (l->solicitado > falta) {
@@ -110,7 +110,7 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
         // 3. Fewer arrived: the newest pre-sales served give their receipts back.
         for (double tira = ad - it.nrQtdChegada; tira > zv::compras::FolgaQuantidade;) {
             const auto l = procura.uma(produto, true, QStringLiteral("COALESCE(I.RECEBIDO, 0) > 0"),
-                                       QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"));
+                                       QStringLiteral("O.dtEmissao DESC NULLS LAST, O.nrOrcamento DESC"));
             if (!l)
                 break;
             if (l->recebido > tira) {

@@ -40,7 +40,7 @@ QList<ProdutoDinamica> dinamicaEstoque(const QSqlDatabase& db, const FiltroDinam
     }
     if (f.apenasAtivos)
         filtro += QStringLiteral("AND P.dsAtivo = 'S' ");
-    static const char* const ordens[] = {"A.nrQtd DESC, zv_ordem(A.nmProduto)", "zv_ordem(A.nmProduto)", "A.dsReferencia", "A.cdProduto"};
+    static const char* const ordens[] = {"A.nrQtd DESC NULLS LAST, zv_ordem(A.nmProduto)", "zv_ordem(A.nmProduto)", "A.dsReferencia NULLS FIRST", "A.cdProduto"};
     const QString sql =
         QStringLiteral("SELECT A.cdProduto, A.nmProduto, A.nrQtdReal, A.dsUnidade, A.dsReferencia, J30.QTD AS Qtd30, J60.QTD AS Qtd60, "
                        "J90.QTD AS Qtd90, UC.DATA AS dtEmissao, UC.QTD AS nrQtd FROM (SELECT P.cdProduto, P.nmProduto, P.nrQtdReal, "

@@ -38,7 +38,7 @@ ConsultaPreparada consultaSaidasComFinanceiro(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN Pessoa C ON C.cdPessoa = P.cdPessoa\n"
         "WHERE T.dsStatus = 'C' AND P.vlValor > 0"));
     c << StatusSaida;
-    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S NULLS FIRST, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo, P.dtVencimento NULLS FIRST, P.dsDocumento"));
+    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S NULLS FIRST, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo NULLS FIRST, P.dtVencimento NULLS FIRST, P.dsDocumento"));
     return c;
 }
 
@@ -72,7 +72,7 @@ ConsultaPreparada consultaSaidasSemFinanceiro(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN Pessoa C ON C.cdPessoa = L.cdPessoa\n"
         "WHERE T.dsStatus = 'C' AND P.dsLancamento IS NULL AND L.dsLancamento_1 IS NOT NULL"));
     c << StatusSaida;
-    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S NULLS FIRST, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo"));
+    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S NULLS FIRST, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo NULLS FIRST"));
     return c;
 }
 
