@@ -136,6 +136,18 @@ TEST_F(RelatoriosEntrada, SinteticoSeparaParesDePisCofinsEDescontaOAtacado)
     EXPECT_DOUBLE_EQ(num(sintetico(f)[0], "vlAtacado"), 1.8); // wholesale 2,00 less 10 %
 }
 
+// Two lines of one product, one without PIS/COFINS codes: the blank-code line prints first on
+// both engines.
+TEST_F(RelatoriosEntrada, SinteticoLinhaSemCodigoPisPrimeiroNosDoisMotores)
+{
+    entrada(QStringLiteral("C1"), 100, QStringLiteral("C"), QDate(2024, 3, 5), {{1, 1, 5, "50", "50"}, {1, 2, 5, "70", "70"}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET dsPis_CST = NULL, dsCofins_CST = NULL WHERE dsPis_CST = '70'"));
+    const auto r = sintetico(marco(1));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_DOUBLE_EQ(num(r[0], "Quantidade"), 2);
+    EXPECT_DOUBLE_EQ(num(r[1], "Quantidade"), 1);
+}
+
 TEST_F(RelatoriosEntrada, TitulosEAvisosDoSintetico)
 {
     EXPECT_EQ(tituloSinteticoEntradas(0, 1), QStringLiteral("Compra Notas Fiscais"));
