@@ -4,6 +4,7 @@
 
 #include "TesteBanco.h"
 #include "platform/core/HashSenha.h"
+#include "platform/db/Conexao.h"
 #include "platform/ui/Guarda.h"
 
 // Test programs run Qt on the offscreen platform with the program's own application object.
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("ZV_FOTOS"))
         app.installEventFilter(&semPintura);
     zv::hashSenhaComCustoMinimo();
+    // SQLite answers unordered rows in the reverse of its usual order: a read that relies on an
+    // order it does not state fails here as it would on PostgreSQL.
+    zv::db::inverteOrdemNaoDeclarada();
     ::testing::InitGoogleTest(&argc, argv);
     const int r = RUN_ALL_TESTS();
     zv::teste::encerraTestes();

@@ -341,7 +341,7 @@ QString codigoMunicipio(const QSqlDatabase& db, const QString& uf, const QString
 
 ItensLista cnaes(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsCNAE, cdCNAE FROM CNAE ORDER BY dsCNAE"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsCNAE, cdCNAE FROM CNAE ORDER BY dsCNAE NULLS FIRST"));
     q.executa();
     ItensLista r;
     while (q.proxima())

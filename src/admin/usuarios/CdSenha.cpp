@@ -197,7 +197,7 @@ void TFrmCdSenha::FormCreate()
 void TFrmCdSenha::MontaConsulta(zv::db::Consulta& consulta, int, const QString&)
 {
     // The stored password is no business of the list.
-    consulta.prepara(QStringLiteral("SELECT dsNome AS Nome, cdPessoa AS Codigo FROM Senha ORDER BY zv_ordem(dsNome), cdPessoa"));
+    consulta.prepara(QStringLiteral("SELECT dsNome AS Nome, cdPessoa AS Codigo FROM Senha ORDER BY zv_ordem(dsNome), cdPessoa NULLS FIRST"));
 }
 
 bool TFrmCdSenha::logadoEhAdministrador() const { return EstadoLogin().nmUsuario == SenhaUsuario::administrador(); }

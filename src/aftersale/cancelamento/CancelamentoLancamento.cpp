@@ -9,6 +9,7 @@
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOCancelamento.h"
+#include "domain/documentos/DAOCreditoVendedor.h"
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAOVenda.h"
@@ -111,7 +112,7 @@ std::optional<Lancamento> leLancamento(const QSqlDatabase& db, const PedidoCance
 QList<Item> leItens(const QSqlDatabase& db, const TChaveDocumento& c)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nrQtd, nrLote FROM IteLcto WHERE (dsCancelado IS NULL OR dsCancelado <> 'S') "
-                                          "AND dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto"));
+                                          "AND dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto NULLS FIRST"));
     q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
     QList<Item> r;
     while (q.proxima())
@@ -574,8 +575,15 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                 TDAOEntrada::excluirImpressaoConferencia(db, l.chave.dsLancamento, l.chave.cdPessoa, l.chave.dsStatus);
                 TDAOCancelamento::excluiItens(db, l.chave);
                 TDAOCancelamento::excluiLancto(db, l.chave);
+            } else {
+                // The store's own invoice stays, marked; nothing of it is owed any more: the
+                // instalments nothing was paid of go, so no payables list or batch settlement
+                // offers them (what was paid stays as it was).
+                TDAOCancelamento::excluiParcelasAbertas(db, l.chave);
             }
         } else {
+            // The salesman's credit of the sale goes with it (read while its launch is still there).
+            TDAOCreditoVendedor::excluiDaVenda(db, l.chave);
             if (p.item == 5)
                 TDAOPosVendaCancelamento::excluiItensDevolucao(db, numero, pessoa);
             TDAOCancelamento::excluiParcelas(db, l.chave);

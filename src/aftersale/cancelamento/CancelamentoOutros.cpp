@@ -61,7 +61,7 @@ QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPe
                                     + (reclamado ? QString() : QStringLiteral("INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "))
                                     + QStringLiteral("WHERE I.nrRecibo = :R")
                                     + (administradora || reclamado ? QString() : QStringLiteral(" AND R.cdPessoa = :P"))
-                                    + QStringLiteral(" AND I.dsLancamento IS NOT NULL ORDER BY I.dsLancamento, I.dsDocumento"));
+                                    + QStringLiteral(" AND I.dsLancamento IS NOT NULL ORDER BY I.dsLancamento NULLS FIRST, I.dsDocumento NULLS FIRST"));
     linhas.param(QStringLiteral("R"), nrRecibo);
     if (!administradora && !reclamado)
         linhas.param(QStringLiteral("P"), cdPessoa);
@@ -374,7 +374,7 @@ Desfecho cancelaFabricacao(const QSqlDatabase& db, const PedidoCancelamento& p)
             zv::db::Consulta q(db,
                                QStringLiteral("SELECT I.cdProduto, I.nrQtd, COALESCE(I.dsnumserie, '') FROM IteLcto I INNER JOIN Produto P "
                                               "ON P.cdProduto = I.cdProduto WHERE I.dsLancamento = :L AND I.cdPessoa = :P "
-                                              "AND I.dsStatus = 'V' ORDER BY I.cdIteLcto"));
+                                              "AND I.dsStatus = 'V' ORDER BY I.cdIteLcto NULLS FIRST"));
             q.executa({{"L", chave.dsLancamento}, {"P", chave.cdPessoa}});
             while (q.proxima()) {
                 const double qtd = std::round(q.valor(1).toDouble() * 1000.0) / 1000.0;

@@ -83,7 +83,7 @@ QList<TDAOPosVendaCancelamento::PendenteLido> TDAOPosVendaCancelamento::pendente
     zv::db::Consulta q(db, QStringLiteral("SELECT C.dsLancamento, C.cdPessoa, C.dsStatus, C.dsChave, C.cdUsuario, C.dsJustificativa, "
                                           "C.dsSituacao, P.nmPessoa FROM CancelamentoPendente C "
                                           "LEFT JOIN Pessoa P ON P.cdPessoa = C.cdPessoa "
-                                          "ORDER BY C.dtPedido, C.dsLancamento, C.cdPessoa, C.dsStatus"));
+                                          "ORDER BY C.dtPedido NULLS FIRST, C.dsLancamento, C.cdPessoa, C.dsStatus"));
     q.executa();
     QList<PendenteLido> r;
     while (q.proxima()) {

@@ -20,7 +20,7 @@ void RecompoeSaldoLote(const QSqlDatabase& db, const QString& dsLancamento, int 
     QList<Item> itens;
     {
         zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nrLote FROM IteLcto WHERE dsLancamento = :L AND cdPessoa = :P "
-                                              "AND dsStatus = :S ORDER BY cdIteLcto"));
+                                              "AND dsStatus = :S ORDER BY cdIteLcto NULLS FIRST"));
         q.executa({{"L", dsLancamento}, {"P", cdPessoa}, {"S", letra}});
         while (q.proxima())
             if (!q.valor(1).toString().trimmed().isEmpty())

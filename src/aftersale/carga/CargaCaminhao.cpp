@@ -286,7 +286,7 @@ QList<TLinhaCargaCliente> TCargaCaminhao::clientes(const QSqlDatabase& db, const
                                                     ? QStringLiteral("SELECT DISTINCT * FROM (%1) H").arg(partesH)
                                                     : partesH);
     }
-    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (%1) U ORDER BY zv_ordem(cidade), cidade, dsLancamento, nrParcelas, cdPessoa, nome").arg(sql));
+    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (%1) U ORDER BY zv_ordem(cidade), cidade, dsLancamento NULLS FIRST, nrParcelas NULLS FIRST, cdPessoa NULLS FIRST, nome").arg(sql));
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate).paramLista(QStringLiteral("doc"), numeros).executa();
     QList<TLinhaCargaCliente> r;
     while (q.proxima()) {

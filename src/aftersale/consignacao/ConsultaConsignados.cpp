@@ -37,7 +37,7 @@ QList<TConsignadoCliente> TConsultaConsignados::produtosEmClientes(const QSqlDat
     if (!f.lote.isEmpty())
         sql += QStringLiteral(" AND ") + lote.sql;
     sql += QStringLiteral(" GROUP BY L.cdPessoa, C.nmPessoa, I.cdProduto, P.nmProduto, I.nrLote "
-                          "ORDER BY zv_ordem(C.nmPessoa), L.cdPessoa, zv_ordem(P.nmProduto), I.cdProduto, I.nrLote");
+                          "ORDER BY zv_ordem(C.nmPessoa), L.cdPessoa, zv_ordem(P.nmProduto), I.cdProduto NULLS FIRST, I.nrLote NULLS FIRST");
     zv::db::Consulta q(db, sql);
     if (f.produto > 0)
         q.param(QStringLiteral("produto"), f.produto);
@@ -76,7 +76,7 @@ QList<TMovimentoConsignado> TConsultaConsignados::movimentos(const QSqlDatabase&
     sql += QStringLiteral(" AND I.dsCFOP IN ('5917', '6917', '1918', '2918')");
     if (f.somenteComSaldo)
         sql += QStringLiteral(" AND I.nrSaldoConsignado IS NOT NULL AND I.nrSaldoConsignado > 0");
-    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+    sql += QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, L.dsLancamento, L.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("de"), f.de).param(QStringLiteral("ate"), f.ate);
     if (f.cliente > 0)

@@ -99,7 +99,7 @@ void TCreditoDevolucao::preparaLista(zv::db::Consulta& q, LadoCredito lado, cons
     case CampoFiltroCredito::Todos: break;
     }
     // Two suppliers' credits may share a number: the person's code settles their order.
-    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa");
+    sql += QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, L.dsLancamento, L.cdPessoa");
     q.prepara(sql);
     if (f.campo == CampoFiltroCredito::Data)
         q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);

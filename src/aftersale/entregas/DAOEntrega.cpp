@@ -69,7 +69,7 @@ QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const
         sql += QStringLiteral(" AND COALESCE(L.cdImpresso, '') IN ('', 'N')");
     else if (f.estado == TFiltroEntrega::TotalmenteEntregues)
         sql += QStringLiteral(" AND L.cdImpresso = 'S'");
-    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa");
+    sql += QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, L.dsLancamento, L.cdPessoa");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), QDateTime(f.ate, QTime(23, 59, 59)));
     if (!numero.isEmpty())
@@ -122,7 +122,7 @@ QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDoc
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT Data, CdOperador, CdProduto, Descri_Produto, NrQtd, removido FROM Item_Entrega "
                                           "WHERE DsLancamento = :LANCAMENTO AND CdPessoa = :PESSOA AND DsStatus = :STATUS "
-                                          "ORDER BY Data, CdProduto"));
+                                          "ORDER BY Data NULLS FIRST, CdProduto NULLS FIRST"));
     comChave(q, chave).executa();
     QList<TLinhaEntrega> r;
     while (q.proxima())
@@ -139,7 +139,7 @@ QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocum
         "AND E.DsStatus = :STATUS AND E.CdProduto = I.cdProduto), 0) "
         "FROM IteLcto I LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
         "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS%1 "
-        "GROUP BY I.cdProduto ORDER BY I.cdProduto")
+        "GROUP BY I.cdProduto ORDER BY I.cdProduto NULLS FIRST")
                                .arg(idLocal > 0 ? QStringLiteral(" AND I.id_Entrega = :ENTREGA") : QString()));
     comChave(q, chave);
     // The items keep their place's code as text.
@@ -154,7 +154,7 @@ QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocum
     zv::db::Consulta locais(db, QStringLiteral(
         "SELECT I.cdProduto, LE.descricao FROM IteLcto I JOIN LocalEntrega LE ON CAST(LE.id AS VARCHAR(10)) = I.id_Entrega "
         "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS "
-        "GROUP BY I.cdProduto, LE.descricao ORDER BY I.cdProduto, zv_ordem(LE.descricao)"));
+        "GROUP BY I.cdProduto, LE.descricao ORDER BY I.cdProduto NULLS FIRST, zv_ordem(LE.descricao)"));
     comChave(locais, chave).executa();
     while (locais.proxima())
         for (TItemEntrega& i : r)
@@ -325,7 +325,7 @@ QList<TLinhaRomaneio> TDAOEntrega::romaneio(const QSqlDatabase& db, const TChave
         "V.nmPessoa, I.removido FROM %1 I "
         "JOIN Lancto L ON L.dsLancamento = I.DsLancamento AND L.cdPessoa = I.CdPessoa AND L.dsStatus = I.DsStatus "
         "LEFT JOIN Produto P ON P.cdProduto = I.CdProduto LEFT JOIN Pessoa V ON V.cdPessoa = L.cdComissao "
-        "WHERE I.DsLancamento = :LANCAMENTO AND I.CdPessoa = :PESSOA AND I.DsStatus = :STATUS ORDER BY I.Data, I.CdProduto")
+        "WHERE I.DsLancamento = :LANCAMENTO AND I.CdPessoa = :PESSOA AND I.DsStatus = :STATUS ORDER BY I.Data, I.CdProduto NULLS FIRST")
                                .arg(novas ? TabelaNovas : QStringLiteral("Item_Entrega")));
     comChave(q, chave).executa();
     QList<TLinhaRomaneio> r;

@@ -52,7 +52,7 @@ QList<TItemEntregue> TItensEntregues::lista(const QSqlDatabase& db, const TFiltr
     }
     sql += QStringLiteral(" GROUP BY V.nmPessoa, L.dtEmissao, L.dtDataHora, L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, "
                           "T.cdProduto, R.nmProduto, T.ID_Entrega, X.Entregue "
-                          "ORDER BY L.dsLancamento, L.cdPessoa, L.dsStatus, T.cdProduto, T.ID_Entrega");
+                          "ORDER BY L.dsLancamento, L.cdPessoa, L.dsStatus, T.cdProduto NULLS FIRST, T.ID_Entrega NULLS FIRST");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
     if (porLocal) {

@@ -248,6 +248,22 @@ TEST_F(CancelamentoVendaTeste, PedidoComCartaoLoteEPrevendaReaproveitada)
               u("Exclusão de venda 7 Cliente desistiu da compra"));
 }
 
+// A cancelled sale credits its salesman nothing: its rows in the salesman's credit go (those of
+// another sale, or another salesman's of a launch of that number, stay).
+TEST_F(CancelamentoVendaTeste, VendaCanceladaTiraOCreditoDoVendedor)
+{
+    zv::db::executa(db(), u("UPDATE Lancto SET cdComissao = 30 WHERE dsLancamento IN ('5', '15') AND dsStatus = 'F'"));
+    for (const auto& [lancamento, vendedor] : {std::pair{"5", 30}, std::pair{"15", 30}, std::pair{"5", 31}})
+        insere(u("Credito_vendedor"), {{"dsLancamento", u(lancamento)}, {"cdPessoa", vendedor}, {"vlValor", 2.5},
+                                       {"vlValorVenda", 50.0}, {"dsStatus", u("C")}, {"dtData", Dia}});
+    mensagens().responde({false}); // the order stays, marked cancelled
+    ASSERT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, u("5"), Cliente, 50.0)), Desfecho::Cancelado)
+        << mensagens().textos().join(u("\n")).toStdString();
+    EXPECT_FALSE(existe(u("SELECT 1 FROM Credito_vendedor WHERE dsLancamento = '5' AND cdPessoa = 30")));
+    EXPECT_TRUE(existe(u("SELECT 1 FROM Credito_vendedor WHERE dsLancamento = '15' AND cdPessoa = 30")));
+    EXPECT_TRUE(existe(u("SELECT 1 FROM Credito_vendedor WHERE dsLancamento = '5' AND cdPessoa = 31")));
+}
+
 // Without reuse the order stays, marked cancelled with the justification; a product without an
 // item type has its stock put back while no item type is left out.
 TEST_F(CancelamentoVendaTeste, PedidoSemReaproveitarFicaMarcado)
@@ -849,13 +865,15 @@ TEST_F(CancelamentoTeste, TelaConsultaUsaAPessoaDoDocumento)
 }
 
 // A store-issued purchase entry keeps its row, marked; its purchase order gets the arrivals back
-// and opens again; its freight bill goes with its cash rows; its instalments and items stay.
+// and opens again; its freight bill goes with its cash rows; its items and its paid instalment stay,
+// the open one goes (nothing of a cancelled purchase is owed).
 TEST_F(CancelamentoTeste, EntradaDaLojaMarcadaComPedidoDeCompraReaberto)
 {
     insere(u("PedidoCompra"), {{"nrLancto", 31}, {"dsFlag", u("S")}});
     insere(u("ItePedComp"), {{"nrLancto", 31}, {"cdProduto", 100}, {"nrQtdChegada", 6.0}});
     lancamento(u("E5"), Fornecedor, u("C"), Dia, {{100, 4, 2}}, {{u("nrPedidoCompra"), 31}, {u("dsEmitente"), u("P")}});
     parcela(u("E5"), Fornecedor, u("C"), u("1"), 8.0, 0.0);
+    parcela(u("E5"), Fornecedor, u("C"), u("2"), 8.0, 8.0, {{u("dtPagamento"), Dia}});
     caixa(u("E5"), Fornecedor, u("C"), 8.0, {}, u("Dinheiro"), u("Compra"), u("D"));
     lancamento(u("F9"), 30, u("A"), Dia, {}, {{u("dsLancamento_1"), u("E5")}, {u("cdMedico"), Fornecedor}});
     caixa(u("F9"), 30, u("A"), 1.0);
@@ -869,7 +887,8 @@ TEST_F(CancelamentoTeste, EntradaDaLojaMarcadaComPedidoDeCompraReaberto)
     EXPECT_EQ(valor(u("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = 31")).toString(), u("N"));
     EXPECT_FALSE(existe(u("SELECT 1 FROM Lancto WHERE dsLancamento = 'F9'")));
     EXPECT_FALSE(existe(u("SELECT 1 FROM Caixa WHERE dsLancamento IN ('F9', 'E5')")));
-    EXPECT_TRUE(existe(u("SELECT 1 FROM Parcela WHERE dsLancamento = 'E5'")));
+    EXPECT_EQ(valor(u("SELECT dsDocumento FROM Parcela WHERE dsLancamento = 'E5'")).toString(), u("2"));
+    EXPECT_EQ(valor(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'E5'")).toInt(), 1);
     EXPECT_TRUE(existe(u("SELECT 1 FROM IteLcto WHERE dsLancamento = 'E5'")));
     EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 6.0);
     EXPECT_EQ(valor(u("SELECT dsEvento FROM LogEventos WHERE cdOpcao = '9'")).toString(),

@@ -438,6 +438,31 @@ TEST_F(CancelamentoEntrada, DevolucaoComCreditoUsado)
     }
 }
 
+// A store-issued entry on credit, cancelled, stays marked but owes nothing: its open instalments go
+// with the cancellation (the payables list and the batch settlement would offer them, ticked), as
+// a supplier-issued entry's go with its launch.
+TEST_F(CancelamentoEntrada, EntradaPropriaCanceladaNaoDeixaParcelaAPagar)
+{
+    for (const bool propria : {true, false}) {
+        SCOPED_TRACE(propria ? "emitida pela loja" : "emitida pelo fornecedor");
+        const QString numero = propria ? QStringLiteral("401") : QStringLiteral("400");
+        salvaComFinanceiro(notaAPrazo(numero));
+        ASSERT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = :n AND dtPagamento IS NULL"),
+                     {{"n", numero}}).toInt(), 2);
+        PedidoCancelamento p;
+        p.grupo = Grupo::Entradas;
+        p.item = 0;
+        p.lancamento = numero;
+        p.cdPessoa = QStringLiteral("10");
+        p.propria = propria;
+        p.justificativa = QStringLiteral("Digitada errada");
+        mensagens().responde({true});
+        ASSERT_EQ(cancelaLancamento(db(), p), Desfecho::Cancelado) << mensagens().textos().join(QStringLiteral("\n")).toStdString();
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = :n"), {{"n", numero}}).toInt(), 0);
+        EXPECT_EQ(linhas("Lancto", numero.toLatin1().constData(), 10, "C"), propria ? 1 : 0);
+    }
+}
+
 // An entry paid in part with the supplier's credit: cancelling it gives the credit back to the
 // credit documents it came from and removes the receipt that spent it, whether the entry goes
 // (issued by the supplier) or stays marked (issued by the store).

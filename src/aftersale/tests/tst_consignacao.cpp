@@ -107,6 +107,24 @@ TEST_F(ConsultaConsignados, ProdutosEmClientesSomaOsSaldosEmAberto)
     }
 }
 
+// A customer holding a product without a batch and in batches: the batch-less line comes first on
+// both engines.
+TEST_F(ConsultaConsignados, ProdutoSemLotePrimeiroNosDoisMotores)
+{
+    insere(db(), QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), QStringLiteral("000103")}, {QStringLiteral("cdPessoa"), 301},
+                                            {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dtEmissao"), kDia10},
+                                            {QStringLiteral("cdTipo"), 1}});
+    insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QStringLiteral("000103")}, {QStringLiteral("cdPessoa"), 301},
+                                             {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                             {QStringLiteral("cdProduto"), 1}, {QStringLiteral("dsCFOP"), QStringLiteral("5917")},
+                                             {QStringLiteral("nrQtd"), 2.0}, {QStringLiteral("vlUnitario"), 2.5},
+                                             {QStringLiteral("nrSaldoConsignado"), 2.0}});
+    QStringList r;
+    for (const auto& l : TConsultaConsignados::produtosEmClientes(db(), {1, 301, {}}))
+        r << QStringLiteral("%1:%2").arg(l.lote).arg(l.saldo);
+    EXPECT_EQ(r, (QStringList{QStringLiteral(":2"), QStringLiteral("L1:5")}));
+}
+
 // The movements of a period: outgoing consignments and the returns, by date and number; the
 // invoice number brings the invoice and every return naming it; cancelled launches never show; a
 // batch typed in another case finds its items.

@@ -124,7 +124,7 @@ void TControleVasilhames::preparaLista(zv::db::Consulta& q, const TFiltroVasilha
         sql += QStringLiteral(" AND E.cdPessoa = :PESSOA");
     sql += QStringLiteral(" GROUP BY E.dsLancamento, E.cdPessoa, P.nmPessoa, E.qtdEmprestada, E.dtEmprestimo HAVING 1 = 1");
     sql += condicaoSaldo(f.saldo, QStringLiteral("E.qtdEmprestada - COALESCE(SUM(D.qtdDevolvida), 0)"));
-    sql += QStringLiteral(" ORDER BY E.dtEmprestimo, E.dsLancamento");
+    sql += QStringLiteral(" ORDER BY E.dtEmprestimo NULLS FIRST, E.dsLancamento");
     q.prepara(sql);
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
     if (!f.lancamento.trimmed().isEmpty())
@@ -318,7 +318,7 @@ bool TControleVasilhames::devolveTodos(const QSqlDatabase& db, int cdPessoa, int
         zv::db::Consulta q(db, QStringLiteral(
             "SELECT E.dsLancamento, E.qtdEmprestada - COALESCE((SELECT SUM(D.qtdDevolvida) FROM DevolucaoVasilhames D "
             "WHERE D.dsLancamento = E.dsLancamento), 0) FROM EmprestimoVasilhames E WHERE E.cdPessoa = :C "
-            "ORDER BY E.dtEmprestimo, E.dsLancamento"));
+            "ORDER BY E.dtEmprestimo NULLS FIRST, E.dsLancamento"));
         q.executa({{"C", cdPessoa}});
         QList<std::pair<QString, int>> abertos;
         int total = 0;
@@ -378,7 +378,7 @@ QList<TLinhaRelVasilhames> TControleVasilhames::relatorio(const QSqlDatabase& db
                                  "LEFT JOIN Funcionario F ON F.cdPessoa = D.cdFuncionario WHERE 1 = 1")
                       .arg(kColunasEndereco, emprestimosDoRelatorio(f), periodoDev);
     sql += condicaoSaldo(f.saldo, QStringLiteral("L.emprestada - L.devolvida"));
-    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.cdPessoa, L.dtEmprestimo, L.emprestada, L.dsLancamento, D.dtDevolucao, D.idDevolucao");
+    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.cdPessoa, L.dtEmprestimo NULLS FIRST, L.emprestada, L.dsLancamento, D.dtDevolucao NULLS FIRST, D.idDevolucao NULLS FIRST");
     zv::db::Consulta q(db, sql);
     ligaRelatorio(q, f);
     q.executa();

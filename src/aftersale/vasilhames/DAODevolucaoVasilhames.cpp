@@ -33,7 +33,7 @@ QList<TDevolucaoVasilhame> TDAODevolucaoVasilhames::doLancamento(const QSqlDatab
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT D.idDevolucao, D.dsLancamento, F.nmFuncionario, D.qtdDevolvida, D.dtDevolucao "
                                           "FROM DevolucaoVasilhames D JOIN Funcionario F ON F.cdPessoa = D.cdFuncionario "
-                                          "WHERE D.dsLancamento = :LANCAMENTO ORDER BY D.dtDevolucao, D.idDevolucao"));
+                                          "WHERE D.dsLancamento = :LANCAMENTO ORDER BY D.dtDevolucao NULLS FIRST, D.idDevolucao"));
     q.executa({{"LANCAMENTO", dsLancamento}});
     QList<TDevolucaoVasilhame> r;
     while (q.proxima())

@@ -293,14 +293,14 @@ void TFrmCdBancos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
     zv::db::FiltroTexto nome;
     switch (campoFiltro) {
     case 1:
-        sql += QStringLiteral("WHERE CAST(cdBanco AS VARCHAR(10)) LIKE :texto ORDER BY cdBanco, ContaCorrente");
+        sql += QStringLiteral("WHERE CAST(cdBanco AS VARCHAR(10)) LIKE :texto ORDER BY cdBanco, ContaCorrente NULLS FIRST");
         break;
     case 2:
         nome = zv::db::filtroTexto(QStringLiteral("nmBanco"), QStringLiteral("texto"), texto.left(39), zv::db::Busca::PadraoComecaCom);
-        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente").arg(nome.sql);
+        sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente NULLS FIRST").arg(nome.sql);
         break;
     default:
-        sql += QStringLiteral("ORDER BY cdBanco, ContaCorrente");
+        sql += QStringLiteral("ORDER BY cdBanco, ContaCorrente NULLS FIRST");
         break;
     }
     consulta.prepara(sql);

@@ -71,7 +71,7 @@ QTime horaDe(const QString& texto) { return QTime::fromString(texto.trimmed(), Q
 QStringList codigosOperadoresPeriodo(const QSqlDatabase& db, const QDate& inicio, const QDate& fim)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT cdPessoa_1 FROM Caixa WHERE dtData >= :dtData1 AND dtData <= :dtData2"
-                                          " AND cdPessoa_1 IS NOT NULL ORDER BY cdPessoa_1"));
+                                          " AND cdPessoa_1 IS NOT NULL ORDER BY cdPessoa_1 NULLS FIRST"));
     q.executa({{"dtData1", inicio}, {"dtData2", fim}});
     QStringList codigos;
     while (q.proxima())
@@ -184,7 +184,7 @@ QList<LinhaLancamento> leLancamentos(const QSqlDatabase& db, const FiltrosLancam
     sql += linhasFiltroCaixa(f);
     const QString categoria = condicaoCategoria(f.categoria);
     sql += categoria;
-    sql += QStringLiteral(" ORDER BY C.dtData, C.cdCaixa");
+    sql += QStringLiteral(" ORDER BY C.dtData NULLS FIRST, C.cdCaixa");
 
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("dtData1"), de).param(QStringLiteral("dtData2"), ate);

@@ -254,7 +254,7 @@ QList<ChequeTroca> leChequesTroca(const QSqlDatabase& db, const QDate& de, const
     zv::db::Consulta q(db, QStringLiteral("SELECT C.nrCodigo, P.nmPessoa, C.dtBomPara, C.vlCheque FROM Cheque C "
                                           "INNER JOIN Pessoa P ON P.cdPessoa = C.cdPessoa "
                                           "WHERE C.dsStatus = 'A' AND C.dsDeb_Cred = 'C' AND %1 >= :de AND %1 <= :ate "
-                                          "ORDER BY C.dtCompensacao, C.nrCodigo")
+                                          "ORDER BY C.dtCompensacao NULLS FIRST, C.nrCodigo")
                                .arg(coluna));
     q.executa({{"de", de}, {"ate", ate}});
     QList<ChequeTroca> lista;

@@ -44,7 +44,7 @@ QSqlQuery TDAOMovCaixa::lista(const QSqlDatabase& db, const QDate& inicio, const
                                  "vlValor AS \"Valor\", dsTipo AS \"Tipo\", dsFlag AS \"Flag\", cdPessoa FROM MovCaixa WHERE ");
     if (filtro != Filtro::Nenhum)
         sql += QStringLiteral("dsTipo = :TIPO AND ");
-    sql += QStringLiteral("dtData BETWEEN :D1 AND :D2 ORDER BY dtData, cdCodigo");
+    sql += QStringLiteral("dtData BETWEEN :D1 AND :D2 ORDER BY dtData NULLS FIRST, cdCodigo");
     QSqlQuery q(db);
     q.setForwardOnly(false);
     q.prepare(sql);

@@ -7,7 +7,7 @@ namespace zv::caixa {
 std::optional<QString> bancoComContas(const QSqlDatabase& db, int cdBanco)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT B.nmBanco FROM Banco B INNER JOIN Conta C ON C.cdBanco = B.cdBanco "
-                                          "WHERE B.cdBanco = :cdBanco ORDER BY B.ContaCorrente LIMIT 1"));
+                                          "WHERE B.cdBanco = :cdBanco ORDER BY B.ContaCorrente NULLS FIRST LIMIT 1"));
     q.executa({{"cdBanco", cdBanco}});
     if (!q.proxima())
         return std::nullopt;

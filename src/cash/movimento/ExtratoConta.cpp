@@ -97,7 +97,7 @@ QList<LinhaExtrato> linhasExtrato(const QSqlDatabase& db, const FiltroExtrato& f
                   + QLatin1String(CondicaoMovimentos) + QStringLiteral(" AND V.dtdata BETWEEN :DATAI AND :DATAF");
     if (!tipo.isEmpty())
         sql += QStringLiteral(" AND V.dstipo = :TIPO");
-    sql += QStringLiteral(" ORDER BY V.dtdata, V.cdlancto");
+    sql += QStringLiteral(" ORDER BY V.dtdata NULLS FIRST, V.cdlancto");
     zv::db::Consulta q(db, sql);
     q.params({{"CONTA", conta}, {"BANCO", f.cdBanco}, {"DATAI", f.inicial}, {"DATAF", f.final}});
     if (!tipo.isEmpty())
@@ -112,7 +112,7 @@ QList<LinhaExtrato> linhasExtrato(const QSqlDatabase& db, const FiltroExtrato& f
                              + QLatin1String(CondicaoCheques) + QStringLiteral(" AND Q.dtBomPara BETWEEN :DATAI AND :DATAF");
         if (!tipo.isEmpty())
             sqlCheques += QStringLiteral(" AND Q.dsDeb_Cred = :TIPO");
-        sqlCheques += QStringLiteral(" ORDER BY Q.dtBomPara, Q.nrCodigo");
+        sqlCheques += QStringLiteral(" ORDER BY Q.dtBomPara NULLS FIRST, Q.nrCodigo");
         zv::db::Consulta c(db, sqlCheques);
         c.params({{"CONTA", conta}, {"BANCO", f.cdBanco}, {"DATAI", f.inicial}, {"DATAF", f.final}});
         if (!tipo.isEmpty())

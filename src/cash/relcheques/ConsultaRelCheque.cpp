@@ -113,7 +113,7 @@ zv::rel::Dados leChequesTrocados(const QSqlDatabase& db, int cdTroca, const QDat
         "SELECT C.dtBomPara, C.cdBanco, C.dsComp, C.dsCheque, C.nrConta, C.vlCheque, C.dtCompensacao, C.dtProrrogado, "
         "P.nmPessoa, P.cdPessoa FROM Cheque C INNER JOIN Pessoa P ON P.cdPessoa = C.cdPessoa "
         "WHERE C.dsDeb_Cred = 'C' AND C.dsStatus = 'T' AND C.cdTroca = :troca AND C.dtProrrogado BETWEEN :de AND :ate "
-        "ORDER BY C.dtBomPara, CASE WHEN C.dtCompensacao IS NULL THEN 1 ELSE 0 END, C.dtCompensacao, C.nrCodigo"));
+        "ORDER BY C.dtBomPara NULLS FIRST, CASE WHEN C.dtCompensacao IS NULL THEN 1 ELSE 0 END NULLS FIRST, C.dtCompensacao NULLS FIRST, C.nrCodigo"));
     q.executa({{"troca", cdTroca}, {"de", de}, {"ate", ate}});
     return zv::rel::Dados::deConsulta(q);
 }

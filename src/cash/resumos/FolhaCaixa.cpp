@@ -11,14 +11,14 @@ namespace {
 QString linhaOrdem(int ordem)
 {
     switch (ordem) {
-    case 1: return QStringLiteral(" ORDER BY C.dtData, C.dsLancamento, C.cdCaixa");
-    case 2: return QStringLiteral(" ORDER BY C.dtData, C.nrRecibo, C.cdCaixa");
-    case 3: return QStringLiteral(" ORDER BY C.dtData, zv_ordem(C.dsCaixa), C.dsLancamento, C.cdCaixa");
-    case 4: return QStringLiteral(" ORDER BY C.dtData, C.dsExtenso, C.cdCaixa");
-    case 5: return QStringLiteral(" ORDER BY C.dtData, C.vlValor, C.cdCaixa");
-    case 6: return QStringLiteral(" ORDER BY C.dtData, C.dsDeb_Cred, C.cdCaixa");
-    case 7: return QStringLiteral(" ORDER BY C.dtData, zv_ordem(C.Nome), C.cdCaixa");
-    default: return QStringLiteral(" ORDER BY C.dtData, zv_ordem(C.dsCaixa), C.dsExtenso, C.cdCaixa");
+    case 1: return QStringLiteral(" ORDER BY C.dtData NULLS FIRST, C.dsLancamento NULLS FIRST, C.cdCaixa");
+    case 2: return QStringLiteral(" ORDER BY C.dtData NULLS FIRST, C.nrRecibo NULLS FIRST, C.cdCaixa");
+    case 3: return QStringLiteral(" ORDER BY C.dtData NULLS FIRST, zv_ordem(C.dsCaixa), C.dsLancamento NULLS FIRST, C.cdCaixa");
+    case 4: return QStringLiteral(" ORDER BY C.dtData NULLS FIRST, C.dsExtenso NULLS FIRST, C.cdCaixa");
+    case 5: return QStringLiteral(" ORDER BY C.dtData NULLS FIRST, C.vlValor NULLS FIRST, C.cdCaixa");
+    case 6: return QStringLiteral(" ORDER BY C.dtData NULLS FIRST, C.dsDeb_Cred NULLS FIRST, C.cdCaixa");
+    case 7: return QStringLiteral(" ORDER BY C.dtData NULLS FIRST, zv_ordem(C.Nome), C.cdCaixa");
+    default: return QStringLiteral(" ORDER BY C.dtData NULLS FIRST, zv_ordem(C.dsCaixa), C.dsExtenso NULLS FIRST, C.cdCaixa");
     }
 }
 
@@ -52,7 +52,9 @@ QString reformulacao()
 
 QString baseJuncoes()
 {
-    return QStringLiteral(" FROM Caixa C JOIN Funcionario F ON F.cdPessoa = C.cdPessoa_1"
+    // A movement of a user who is not an employee (the administrator under his login) is the till's
+    // as much as the screen's boxes count it: the operator's record decides nothing.
+    return QStringLiteral(" FROM Caixa C LEFT JOIN Funcionario F ON F.cdPessoa = C.cdPessoa_1"
                           " JOIN Lancto L ON L.dsLancamento = C.dsLancamento AND L.cdPessoa = C.cdPessoa"
                           " AND L.dsStatus = C.dsStatus"
                           " JOIN TpLancto T ON L.cdTipo = T.cdTipo");
@@ -222,7 +224,7 @@ TAcumuladorFolha::Exibicao TAcumuladorFolha::processa(const QSqlDatabase& db, co
                                               " WHERE L.dsLancamento = :dslancamento AND L.cdConvenio > 0"
                                               " AND L.dtEmissao = :dtEmissao"
                                               " AND NOT (L.cdConvenio = :CDCONVENIO_ANTERIOR AND L.dsLancamento = :DSLANCAMENTO_ANTERIOR)"
-                                              " ORDER BY L.cdConvenio, L.dsStatus"));
+                                              " ORDER BY L.cdConvenio NULLS FIRST, L.dsStatus"));
         q.executa({{"dslancamento", l.lancamento},
                    {"dtEmissao", l.data},
                    {"CDCONVENIO_ANTERIOR", cdConvenioAnterior},

@@ -274,7 +274,7 @@ TFrmRelMovCaixa::TFrmRelMovCaixa(const Cabecalho& c, const QSqlDatabase& db, QWi
         sql += QStringLiteral("dsTipo = :tipo AND ");
     if (c.especie == 1 || c.especie == 2)
         sql += QStringLiteral("dsFlag = :flag AND ");
-    sql += QStringLiteral("dtData >= :dtData1 AND dtData <= :dtData2 ORDER BY dtData, cdCodigo");
+    sql += QStringLiteral("dtData >= :dtData1 AND dtData <= :dtData2 ORDER BY dtData NULLS FIRST, cdCodigo");
     zv::db::Consulta q(db, sql);
     if (c.filtro == 1 || c.filtro == 2)
         q.param(QStringLiteral("tipo"), c.filtro == 1 ? QStringLiteral("C") : QStringLiteral("D"));

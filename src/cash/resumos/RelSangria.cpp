@@ -18,7 +18,7 @@ QList<LinhaSangria> leListaCofre(const QSqlDatabase& db, ListaCofre lista, const
                                           " JOIN Pessoa P ON C.cdPessoa = P.cdPessoa"
                                           " WHERE C.dsStatus = 'N' AND (C.dsCaixa = :c1 OR C.dsCaixa = :c2)"
                                           " AND C.dtData >= :dtData1 AND C.dtData <= :dtData2"
-                                          " ORDER BY C.dsLancamento, C.cdCaixa"));
+                                          " ORDER BY C.dsLancamento NULLS FIRST, C.cdCaixa"));
     q.executa({{"c1", sangria ? QStringLiteral("Sangria") : QStringLiteral("Suprimento")},
                {"c2", sangria ? QStringLiteral("Sangria Zivavideze") : QStringLiteral("Suprimento Zivavideze")},
                {"dtData1", inicio},

@@ -97,7 +97,7 @@ void TDAOResumoCaixa::salvaCopia(const QSqlDatabase& db, const std::optional<Res
 QStringList TDAOResumoCaixa::operadoresDoPeriodo(const QSqlDatabase& db, const QDate& inicio, const QDate& fim)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT CdPessoa FROM ResumoCaixa WHERE DtResumo >= :DATA1 AND DtResumo <= :DATA2"
-                                          " ORDER BY CdPessoa"));
+                                          " ORDER BY CdPessoa NULLS FIRST"));
     q.executa({{"DATA1", inicio}, {"DATA2", fim}});
     QStringList r;
     while (q.proxima())
@@ -113,7 +113,7 @@ QList<TDAOResumoCaixa::Linha> TDAOResumoCaixa::conferencia(const QSqlDatabase& d
                                  " WHERE R.DtResumo >= :Data1 AND R.DtResumo <= :Data2");
     if (cdOperador != 0)
         sql += QStringLiteral(" AND R.CdPessoa = :cdPessoa");
-    sql += QStringLiteral(" ORDER BY R.DtResumo, R.cdResumo");
+    sql += QStringLiteral(" ORDER BY R.DtResumo NULLS FIRST, R.cdResumo");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("Data1"), inicio).param(QStringLiteral("Data2"), fim);
     if (cdOperador != 0)

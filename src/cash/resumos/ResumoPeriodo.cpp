@@ -115,7 +115,7 @@ QList<LinhaSecaoResumo> secaoResumoCaixa(const QSqlDatabase& db, const QDate& in
                                  " AND COALESCE(dsStatus, '') <> 'Y' AND dsCaixa = :cat AND dsDeb_Cred = :dc");
     if (!s.meios.isEmpty())
         sql += QStringLiteral(" AND dsExtenso ") + zv::db::marcasIn(QStringLiteral("m"), s.meios.size());
-    sql += QStringLiteral(" GROUP BY dsExtenso ORDER BY dsExtenso");
+    sql += QStringLiteral(" GROUP BY dsExtenso ORDER BY dsExtenso NULLS FIRST");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("data1"), inicio).param(QStringLiteral("data2"), fim);
     q.param(QStringLiteral("cat"), QString::fromUtf8(s.categoria)).param(QStringLiteral("dc"), QString::fromLatin1(s.direcao));

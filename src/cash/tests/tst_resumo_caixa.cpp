@@ -270,6 +270,24 @@ TEST_F(ResumosCaixa, ResumoDoPeriodo)
     fotoPagina(*m, 0, u("resumo_caixa2_pagina.png"));
 }
 
+// An opening made by a user who is not an employee is one of the sheet's rows, as it is one of the
+// screen's movements: its money is "Abertura/Suprimento", not cash sales.
+TEST_F(ResumosCaixa, FolhaDeCaixaComAberturaDeQuemNaoEFuncionario)
+{
+    insere(db(), u("Pessoa"), {{u("cdPessoa"), 99}, {u("nmPessoa"), u("ADMIN")}, {u("Ser"), u("U")}, {u("dsAtivo"), u("S")}});
+    lanca({"000500", 30, "E", "Venda de Produtos", "Dinheiro", "C", "50"});
+    lanca({"000501", 30, "E", "Abertura", "Dinheiro", "C", "100", 99});
+    FiltrosLancamentos f;
+    f.inicio = f.fim = hoje;
+    f.turno = 1;
+    const auto linhas = leFolhaCaixa(db(), f, VarianteFolha::Geral, 0);
+    QStringList vistos;
+    for (const auto& l : linhas)
+        vistos << l.lancamento + QLatin1Char(' ') + l.descricao;
+    EXPECT_EQ(vistos.size(), leLancamentos(db(), f).size());
+    EXPECT_TRUE(vistos.contains(u("000501 Abertura"))) << vistos.join(u(", ")).toStdString();
+}
+
 // The cash sheet: card sales and card receipts by kind and brand; a second pass (printing from
 // the preview) gives the same figures, also when the period's only card receipt is one receipt
 // paid by one card.

@@ -227,7 +227,7 @@ void TformBuscaRecibosParcelas::ListaParcelas()
                                       "I.vlPagamento AS \"Pagto\", R.dtEmissao AS \"Emissão\" "
                                       "FROM IteRecibo I INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "
                                       "WHERE R.nrRecibo = :recibo AND I.dsDocumento <> :doc AND NOT (%1) "
-                                      "ORDER BY I.dsLancamento, I.dsDocumento")
+                                      "ORDER BY I.dsLancamento NULLS FIRST, I.dsDocumento NULLS FIRST")
                            .arg(mesmo.sql));
     q.params({{"recibo", recibo}, {"doc", m_dsDocumento}});
     if (!mesmo.prefixo.isEmpty())

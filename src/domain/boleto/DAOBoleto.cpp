@@ -139,11 +139,11 @@ QList<TBoleto> TDAOBoleto::GetBoletos(const QSqlDatabase& db, const std::optiona
     if (somenteQueNaoGerouRemessa)
         sql += QStringLiteral(" AND COALESCE(B.gerouArquivoRemessa, 0) = 0");
     if (ordenar == 0)
-        sql += QStringLiteral(" ORDER BY B.NumBoleto, B.cdBoleto");
+        sql += QStringLiteral(" ORDER BY B.NumBoleto NULLS FIRST, B.cdBoleto");
     else if (ordenar == 1)
         sql += QStringLiteral(" ORDER BY zv_ordem(PE.nmPessoa), PE.cdPessoa, B.cdBoleto");
     else if (ordenar == 2)
-        sql += QStringLiteral(" ORDER BY B.NumDocumento, B.cdBoleto");
+        sql += QStringLiteral(" ORDER BY B.NumDocumento NULLS FIRST, B.cdBoleto");
 
     Consulta q(db, sql);
     q.param(QStringLiteral("DTI"), dtEmissaoInicial).param(QStringLiteral("DTF"), dtEmissaoFinal);

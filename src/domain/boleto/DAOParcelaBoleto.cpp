@@ -73,7 +73,7 @@ QList<TParcela> TDAOParcelaBoleto::getParcelas(const QSqlDatabase& db, const TCl
             sql += QStringLiteral(" AND A.dsLancamento = :DSLANCAMENTO");
         if (!dsDocumento.isEmpty())
             sql += QStringLiteral(" AND A.dsDocumento = :DSDOCUMENTO");
-        sql += QStringLiteral(" ORDER BY A.dtVencimento, A.dsLancamento, A.nrParcelas");
+        sql += QStringLiteral(" ORDER BY A.dtVencimento NULLS FIRST, A.dsLancamento, A.nrParcelas NULLS FIRST");
         Consulta q(db, sql);
         q.params({{"CDPESSOA", cliente.codigo()},
                   {"TIPO", tipoParcela == TTipoParcela::tpReceber ? QStringLiteral("C") : QStringLiteral("D")},

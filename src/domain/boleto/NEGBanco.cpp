@@ -56,7 +56,7 @@ TBanco TNEGBanco::getBancoDaConta(const QSqlDatabase& db, const QString& numeroB
         return {};
     // A slip row keeps the account as the bank's rule splits it: that is matched first.
     zv::db::Consulta q(db, QStringLiteral("SELECT ContaCorrente FROM Banco WHERE cdBanco = :BANCO "
-                                          "AND ContaCorrente IS NOT NULL ORDER BY ContaCorrente"));
+                                          "AND ContaCorrente IS NOT NULL ORDER BY ContaCorrente NULLS FIRST"));
     q.executa({{"BANCO", codigo}});
     QStringList contas;
     while (q.proxima())

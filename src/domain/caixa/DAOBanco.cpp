@@ -121,7 +121,7 @@ QList<TBanco> TDAOBanco::getBancos(const QSqlDatabase& db)
 {
     Consulta q(db, QStringLiteral("SELECT cdBanco, nmBanco, ContaCorrente FROM Banco "
                                   "WHERE COALESCE(ContaCorrente, '') <> '' AND COALESCE(cdAgencia, '') <> '' "
-                                  "GROUP BY cdBanco, nmBanco, ContaCorrente ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente"));
+                                  "GROUP BY cdBanco, nmBanco, ContaCorrente ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente NULLS FIRST"));
     q.executa();
     QList<std::pair<int, QString>> contas;
     while (q.proxima())

@@ -20,7 +20,7 @@ std::optional<LayoutChequeBanco> leLayoutCheque(const QSqlDatabase& db, int cdBa
     for (int i = 0; i < LayoutChequeBanco::Campos; ++i)
         colunas << colunaLayout(true, i) << colunaLayout(false, i);
     zv::db::Consulta q(db, QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "))
-                               + QStringLiteral(" FROM Banco WHERE cdBanco = :cdBanco ORDER BY ContaCorrente LIMIT 1"));
+                               + QStringLiteral(" FROM Banco WHERE cdBanco = :cdBanco ORDER BY ContaCorrente NULLS FIRST LIMIT 1"));
     q.executa({{"cdBanco", cdBanco}});
     if (!q.proxima())
         return std::nullopt;

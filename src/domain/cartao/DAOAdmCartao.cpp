@@ -75,7 +75,7 @@ QList<TItemCartao> TDAOAdmCartao::administradoras(const QSqlDatabase& db)
 QList<TItemCartao> TDAOAdmCartao::administradorasAtivas(const QSqlDatabase& db)
 {
     return itensAdm(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM admCartao A INNER JOIN Pessoa P ON A.cdPessoa = P.cdPessoa "
-                                       "WHERE P.dsAtivo = 'S' ORDER BY A.Prioridade, zv_ordem(P.nmPessoa) DESC, P.cdPessoa"));
+                                       "WHERE P.dsAtivo = 'S' ORDER BY A.Prioridade NULLS FIRST, zv_ordem(P.nmPessoa) DESC, P.cdPessoa"));
 }
 
 std::optional<int> TDAOAdmCartao::prioridade(const QSqlDatabase& db, int cdPessoa)

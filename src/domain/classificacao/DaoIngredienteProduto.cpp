@@ -46,7 +46,7 @@ QList<TIngrediente> TDaoIngredienteProduto::GetIngredientesProduto(int cdProduto
     Consulta q(conexao(), QStringLiteral(
         "SELECT ING.cdIngrediente, ING.dsIngrediente, ING.cdCodigo FROM IngredienteProduto I "
         "INNER JOIN Ingrediente ING ON I.cdIngrediente = ING.cdIngrediente "
-        "WHERE I.cdProduto = :cdProduto ORDER BY ING.cdCodigo, zv_ordem(ING.dsIngrediente), ING.cdIngrediente"));
+        "WHERE I.cdProduto = :cdProduto ORDER BY ING.cdCodigo NULLS FIRST, zv_ordem(ING.dsIngrediente), ING.cdIngrediente"));
     q.param(QStringLiteral("cdProduto"), cdProduto).executa();
     QList<TIngrediente> ingredientes;
     while (q.proxima())

@@ -143,7 +143,7 @@ QList<TNcm> TDaoNcm::GetNCMsVinculadosAosProdutos()
     Consulta q(zv::dominio::conexao(),
                QStringLiteral("SELECT DISTINCT C.cdClassificacao, C.dsClassificacao, C.cdCodigo, C.vlTaxa "
                               "FROM Produto P INNER JOIN ClFiscal C ON P.cdClassificacaoFiscal = C.cdCodigo "
-                              "ORDER BY 1, 3"));
+                              "ORDER BY 1 NULLS FIRST, 3"));
     q.executa();
     QList<TNcm> lista;
     while (q.proxima()) {

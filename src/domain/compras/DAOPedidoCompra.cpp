@@ -40,7 +40,7 @@ void registraEventoPedido(const QSqlDatabase& db, const QString& evento, int nrL
 QList<TChegadaPedido> chegadasGravadas(const QSqlDatabase& db, int nrLancto)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdIteLcto, cdProduto, COALESCE(nrQtdChegada, 0) FROM ItePedComp "
-                                          "WHERE nrLancto = :LANCTO ORDER BY cdIteLcto")
+                                          "WHERE nrLancto = :LANCTO ORDER BY cdIteLcto NULLS FIRST")
                                + zv::db::dialeto::travaParaAlterar(zv::db::motor(db)));
     q.executa({{"LANCTO", nrLancto}});
     QList<TChegadaPedido> lista;
@@ -219,7 +219,7 @@ std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, i
                                           "COALESCE(I.nrQtdChegada, 0) AS nrQtdChegada "
                                           "FROM PedidoCompra P JOIN ItePedComp I ON I.nrLancto = P.nrLancto "
                                           "LEFT JOIN Produto T ON T.cdProduto = I.cdProduto "
-                                          "WHERE P.nrLancto = :LANCTO ORDER BY zv_ordem(T.nmProduto), I.cdIteLcto"));
+                                          "WHERE P.nrLancto = :LANCTO ORDER BY zv_ordem(T.nmProduto), I.cdIteLcto NULLS FIRST"));
     q.executa({{"LANCTO", nrLancto}});
     std::optional<TPedidoCompra> r;
     QVariant freteGravado;
@@ -377,7 +377,7 @@ void TDAOPedidoCompra::exigeChegadaSuficiente(const QSqlDatabase& db, int nrLanc
     for (const Chegada& c : chegadas)
         estorno[c.cdProduto] += c.nrQtd;
     zv::db::Consulta q(db, QStringLiteral("SELECT COALESCE(nrQtdChegada, 0) FROM ItePedComp WHERE nrLancto = :LANCTO "
-                                          "AND cdProduto = :PRODUTO ORDER BY cdIteLcto"));
+                                          "AND cdProduto = :PRODUTO ORDER BY cdIteLcto NULLS FIRST"));
     const auto texto = [](double v) {
         QString t = zv::formataNumero(v, 4, false);
         while (t.endsWith(QLatin1Char('0')))

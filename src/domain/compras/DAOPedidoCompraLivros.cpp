@@ -105,7 +105,7 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
             falta -= std::clamp(qd - procura.colocado(produto), 0.0, falta);
         while (falta > zv::compras::FolgaQuantidade) {
             const auto l = procura.uma(produto, true, QStringLiteral("COALESCE(I.SOLICITADO, 0) > 0"),
-                                       QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"),
+                                       QStringLiteral("O.dtEmissao DESC NULLS LAST, O.nrOrcamento DESC"),
                                        QStringLiteral("COALESCE(L.solicitado, 0) > 0"));
             if (!l)
                 break;
@@ -148,7 +148,7 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
         // 3. Fewer arrived: the newest pre-sales served give their receipts back.
         for (double tira = ad - it.nrQtdChegada; tira > zv::compras::FolgaQuantidade;) {
             const auto l = procura.uma(produto, true, QStringLiteral("COALESCE(I.RECEBIDO, 0) > 0"),
-                                       QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"));
+                                       QStringLiteral("O.dtEmissao DESC NULLS LAST, O.nrOrcamento DESC"));
             if (!l)
                 break;
             if (l->recebido > tira) {

@@ -170,7 +170,7 @@ QString TDAOBaixaParcela::recusaBaixasDeOutros(const QSqlDatabase& db, const TCh
                 baixas << r;
     QString texto;
     zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT TRIM(dsLancamento) FROM IteRecibo WHERE nrRecibo = :R "
-                                          "AND TRIM(dsLancamento) <> :L ORDER BY 1"));
+                                          "AND TRIM(dsLancamento) <> :L ORDER BY 1 NULLS FIRST"));
     for (int r : baixas) {
         q.executa({{"R", r}, {"L", chave.dsLancamento.trimmed()}});
         QStringList outros;

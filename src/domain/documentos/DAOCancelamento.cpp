@@ -40,6 +40,11 @@ int TDAOCancelamento::excluiParcelas(const QSqlDatabase& db, const TChaveDocumen
     return TDAOParcela::excluiDoDocumento(db, chave);
 }
 
+int TDAOCancelamento::excluiParcelasAbertas(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    return TDAOParcela::excluiDoDocumento(db, chave, QStringLiteral(" AND dtPagamento IS NULL AND COALESCE(vlAmortizado, 0) = 0"));
+}
+
 int TDAOCancelamento::marcaCancelado(const QSqlDatabase& db, const TChaveDocumento& chave, const QDateTime& momento,
                                      const QString& justificativa)
 {

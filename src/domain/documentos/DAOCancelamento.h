@@ -24,6 +24,8 @@ public:
                                                           const QString& categoria, const QString& especie = {});
     // The launch's instalments.
     static int excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The instalments of the launch nothing was paid of (no payment date, nothing amortised).
+    static int excluiParcelasAbertas(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Claims the launch for its cancellation: marks it cancelled (dsCancelado "S", the moment and the
     // justification in dsObs) only while it is not yet cancelled. Answers the rows changed: 0 when
     // the launch is gone or another workstation cancelled it first.

@@ -238,7 +238,7 @@ QString TDAOContas::xmlParcelas(const QSqlDatabase& db, const TChaveDocumento& c
     for (const ColunaParcela& col : kColunasParcela)
         colunas << QString::fromLatin1(col.nome);
     zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Parcela").arg(colunas.join(QStringLiteral(", "))) + kOnde +
-                               QStringLiteral(" ORDER BY nrParcelas, dsDocumento"));
+                               QStringLiteral(" ORDER BY nrParcelas NULLS FIRST, dsDocumento"));
     chave(q, c).executa();
     QString xml;
     QXmlStreamWriter w(&xml);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "domain/documentos/ChaveDocumento.h"
 #include "platform/core/Currency.h"
 
@@ -26,6 +27,7 @@ struct TItemFabricacao {
     double vlUnitario = 0;
     double nrCustoAquisicao = 0;
     double rendimento = 0;
+    std::optional<double> nrQtdReal_Anterior; // the product's stock before the assembly moved it
 };
 
 // The writes of an assembly over the shared documents, on the connection of the caller's open

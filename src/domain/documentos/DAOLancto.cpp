@@ -102,13 +102,22 @@ void TDAOLancto::insere(const QSqlDatabase& db, const TLinhaLancto& l, const QSt
     QStringList todas = mapaLancto().comChave(colunas);
     if (!todas.contains(QStringLiteral("nrVersao"), Qt::CaseInsensitive))
         todas << QStringLiteral("nrVersao");
+    // Every launch carries the moment it was recorded (the stock card, the stock by period and the
+    // reports by hour order and pick launches by it): the server's, unless the writer gives one.
+    const QString momento = QStringLiteral("dtDataHora");
+    if (!todas.contains(momento, Qt::CaseInsensitive))
+        todas << momento;
+    const bool doServidor = !l.dtDataHora.isValid();
     TLinhaLancto linha = l;
     linha.nrVersao = novaVersao(db);
     zv::db::primeiraVezNaTransacao(db, nomeCarimbo({l.dsLancamento, l.cdPessoa, l.dsStatus}));
-    const auto [nomes, marcas] = mapaLancto().insercao(todas);
+    const auto [nomes, marcas] = mapaLancto().insercao(
+        todas, doServidor ? QList<std::pair<QString, QString>>{{momento, QStringLiteral("zv_agora()")}}
+                          : QList<std::pair<QString, QString>>{});
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO Lancto (%1) VALUES (%2)").arg(nomes, marcas));
     for (const auto& [nome, valor] : mapaLancto().valores(linha, todas))
-        q.param(nome, valor);
+        if (!doServidor || nome.compare(momento, Qt::CaseInsensitive) != 0)
+            q.param(nome, valor);
     q.executa();
 }
 

@@ -411,7 +411,7 @@ void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, i
     // key. Joined for the whole receipt at once, a plan made while the server knew nothing of the
     // tables' values read every instalment of the person to find the credit ones.
     zv::db::Consulta linhas(db, QStringLiteral("SELECT dsLancamento, dsDocumento, COALESCE(vlPagamento, 0) FROM IteRecibo "
-                                               "WHERE nrRecibo = :R ORDER BY dsLancamento, dsDocumento"));
+                                               "WHERE nrRecibo = :R ORDER BY dsLancamento NULLS FIRST, dsDocumento NULLS FIRST"));
     linhas.executa({{"R", nrRecibo}});
     QStringList lancamentos;
     while (linhas.proxima()) {
@@ -428,7 +428,7 @@ void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, i
     zv::db::Consulta q(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, COALESCE(I.vlPagamento, 0), C.dsLancamento, "
                                           "C.dsDocumento, COALESCE(C.vlAmortizado, 0) FROM IteRecibo I LEFT JOIN Parcela C "
                                           "ON C.cdPessoa = :P AND C.dsStatus = 'Y' AND %1 WHERE I.nrRecibo = :R "
-                                          "AND I.dsLancamento = :L ORDER BY I.dsDocumento, C.dsDocumento")
+                                          "AND I.dsLancamento = :L ORDER BY I.dsDocumento NULLS FIRST, C.dsDocumento NULLS FIRST")
                                .arg(sqlItemDoCredito(QStringLiteral("I"), QStringLiteral("C"))));
     for (const QString& lancamentoDaLinha : std::as_const(lancamentos)) {
         q.executa({{"P", cdPessoa}, {"R", nrRecibo}, {"L", lancamentoDaLinha}});

@@ -29,7 +29,7 @@ bool TDAOReformulaPedido::temParcelaPaga(const QSqlDatabase& db, const TChaveDoc
 QList<QPair<QString, zv::Currency>> TDAOReformulaPedido::parcelas(const QSqlDatabase& db, const TChaveDocumento& c)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento, vlValor FROM Parcela") + kOndeReformula +
-                               QStringLiteral(" ORDER BY nrParcelas, dtVencimento, dsDocumento"));
+                               QStringLiteral(" ORDER BY nrParcelas NULLS FIRST, dtVencimento NULLS FIRST, dsDocumento"));
     chaveReformula(q, c).executa();
     QList<QPair<QString, zv::Currency>> r;
     while (q.proxima())

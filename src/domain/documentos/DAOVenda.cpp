@@ -90,7 +90,8 @@ void TDAOVenda::insereItens(const QSqlDatabase& db, const TChaveDocumento& chave
         QStringLiteral("cdProduto"), QStringLiteral("vlUnitario"), QStringLiteral("vlUnitario_Desc"),
         QStringLiteral("nrQtd"), QStringLiteral("vlUnitario_Bruto"), QStringLiteral("nrLote"), QStringLiteral("dsValidade"),
         QStringLiteral("dsCFOP"), QStringLiteral("vlCompra"), QStringLiteral("nrCustoAquisicao"),
-        QStringLiteral("nrCustoVenda"), QStringLiteral("nrvalorDesconto"), QStringLiteral("fl_Estoque")};
+        QStringLiteral("nrCustoVenda"), QStringLiteral("nrvalorDesconto"), QStringLiteral("fl_Estoque"),
+        QStringLiteral("nrQtdReal_Anterior")};
     QList<TLinhaIteLcto> linhas;
     linhas.reserve(itens.size());
     for (const TItemVenda& i : itens) {
@@ -112,6 +113,7 @@ void TDAOVenda::insereItens(const QSqlDatabase& db, const TChaveDocumento& chave
         r.nrCustoVenda = i.nrCustoVenda;
         r.nrvalorDesconto = textoOpcional(i.nrvalorDesconto);
         r.fl_Estoque = i.fl_Estoque;
+        r.nrQtdReal_Anterior = i.nrQtdReal_Anterior;
         linhas << r;
     }
     TDAOIteLcto::insere(db, linhas, colunas);
@@ -292,7 +294,7 @@ QList<TDAOVendaEstorno::Item> TDAOVendaEstorno::itens(const QSqlDatabase& db, co
 {
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT cdProduto, nrQtd, COALESCE(nrLote, ''), COALESCE(fl_Estoque, 1) FROM IteLcto "
-        "WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto"));
+        "WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto NULLS FIRST"));
     q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
     QList<Item> r;
     while (q.proxima())
@@ -309,7 +311,7 @@ QList<int> recibosDoCaixa(const QSqlDatabase& db, const TChaveDocumento& c, cons
 {
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT DISTINCT nrRecibo FROM Caixa WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S "
-        "AND nrRecibo IS NOT NULL AND nrRecibo > 0") + condicao + QStringLiteral(" ORDER BY nrRecibo"));
+        "AND nrRecibo IS NOT NULL AND nrRecibo > 0") + condicao + QStringLiteral(" ORDER BY nrRecibo NULLS FIRST"));
     q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
     QList<int> r;
     while (q.proxima())

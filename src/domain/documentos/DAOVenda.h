@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "domain/documentos/DAOContas.h"
 #include "domain/produtos/DAOLote.h"
 #include "platform/core/Currency.h"
@@ -51,6 +52,7 @@ struct TItemVenda {
     double vlCompra = 0, nrCustoAquisicao = 0, nrCustoVenda = 0;
     QVariant nrvalorDesconto; // the spread ratio as text, or null
     int fl_Estoque = 1;
+    std::optional<double> nrQtdReal_Anterior; // the product's stock before the sale moved it
 };
 
 // One cash-register row of an outgoing (Caixa).

@@ -46,7 +46,7 @@ QList<TParcelaCredito> TCreditoFornecedor::parcelas(const QSqlDatabase& db, int 
     zv::db::Consulta q(db,
                        consulta(QStringLiteral("P.dsLancamento, P.dsDocumento, P.dtVencimento, %1 AS Saldo")
                                     .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P"))),
-                                QStringLiteral("ORDER BY P.dtVencimento, P.dsLancamento, P.dsDocumento")));
+                                QStringLiteral("ORDER BY P.dtVencimento NULLS FIRST, P.dsLancamento, P.dsDocumento")));
     q.executa({{"cdPessoa", cdPessoa}});
     QList<TParcelaCredito> lista;
     while (q.proxima())

@@ -4,6 +4,7 @@
 
 #include "domain/compras/DAOPedidoCompra.h"
 #include "domain/documentos/DAOCaixa.h"
+#include "domain/documentos/EstoqueAnterior.h"
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAORecibo.h"
@@ -353,7 +354,7 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     std::vector<ItemGravado> gravados;
     {
         Consulta itens(db, QStringLiteral("SELECT cdProduto, nrQtd, fl_Estoque FROM IteLcto WHERE dsLancamento = :LANCTO "
-                                          "AND cdPessoa = :CODIGO AND dsStatus = :STATUS ORDER BY cdProduto"));
+                                          "AND cdPessoa = :CODIGO AND dsStatus = :STATUS ORDER BY cdProduto NULLS FIRST"));
         itens.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
         while (itens.proxima())
             gravados.push_back({itens.valor(0).toInt(), itens.valor(1).toDouble(),
@@ -651,7 +652,10 @@ TLinhaIteLcto linhaIteLcto(const TEntrada& nota, int i)
 
 bool TDAOEntrada::salvarIteLcto(const TEntrada& nota, int i)
 {
-    TDAOIteLcto::insere(conexao(), {linhaIteLcto(nota, i)}, colunasIteLcto());
+    // Written before the item's stock (inserirEstoque): the stock it finds is the product's now.
+    TLinhaIteLcto l = linhaIteLcto(nota, i);
+    l.nrQtdReal_Anterior = zv::dominio::estoquesAnteriores(conexao(), {{l.cdProduto.value_or(0), 0.0}}).value(0);
+    TDAOIteLcto::insere(conexao(), {l}, colunasIteLcto() + QStringList{QStringLiteral("nrQtdReal_Anterior")});
     return true;
 }
 

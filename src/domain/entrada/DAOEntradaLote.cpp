@@ -3,6 +3,7 @@
 #include "domain/entrada/DAOEntrada.h"
 
 #include "domain/compras/DAOPedidoCompra.h"
+#include "domain/documentos/EstoqueAnterior.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
@@ -312,6 +313,40 @@ bool TDAOEntrada::substituirEntrada(const TEntrada& nota, const QString& dsStatu
     return true;
 }
 
+namespace {
+
+// The stock each item finds before the receipt raises it (the stock card and the product statement
+// print it above the movement): the products' stock now, locked by the launch, less what a stored
+// copy being replaced had added (its removal takes that back in the same update), then each earlier
+// item's physical entry (flags 1 and 2).
+void anotaEstoqueAnterior(const QSqlDatabase& db, QList<TLinhaIteLcto>& itens, const DevolucaoEntrada* devolucao)
+{
+    QList<QPair<int, double>> movimentos;
+    QSet<int> comItem;
+    movimentos.reserve(itens.size());
+    for (const TLinhaIteLcto& l : itens) {
+        const int cd = l.cdProduto.value_or(0);
+        comItem.insert(cd);
+        movimentos.append({cd, l.fl_Estoque == 1 || l.fl_Estoque == 2 ? l.nrQtd.value_or(0) : 0.0});
+    }
+    // The copy's entry is taken out first: a leading movement per product, not an item's.
+    QList<QPair<int, double>> comDevolucao;
+    if (devolucao)
+        for (const auto& [cd, d] : devolucao->produtos) {
+            if (!comItem.contains(cd))
+                continue;
+            double fisico = 0;
+            for (const auto& [contab, real] : d.estoque)
+                fisico += real;
+            comDevolucao.append({cd, -fisico});
+        }
+    const QList<std::optional<double>> antes = zv::dominio::estoquesAnteriores(db, comDevolucao + movimentos);
+    for (qsizetype k = 0; k < itens.size(); ++k)
+        itens[k].nrQtdReal_Anterior = antes[comDevolucao.size() + k];
+}
+
+} // namespace
+
 bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const DevolucaoEntrada* devolucao)
 {
     const int n = itensGravados(nota);
@@ -368,7 +403,8 @@ bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const Devoluc
     itens.reserve(qsizetype(vivos.size()));
     for (int i : vivos)
         itens << linhaIteLcto(nota, i);
-    TDAOIteLcto::insere(db, itens, colunasIteLcto());
+    anotaEstoqueAnterior(db, itens, devolucao);
+    TDAOIteLcto::insere(db, itens, colunasIteLcto() + QStringList{QStringLiteral("nrQtdReal_Anterior")});
 
     // The product registry and the stock, in one update per item. The k-th item of a product goes in
     // round k, so a product on several items changes once per item and in item order (its average

@@ -87,7 +87,7 @@ QList<TPremio> TDaoPremio::getPremios(const TCliente& Cliente)
                                          "WHERE PR.nrPontos <= :pontosCliente "
                                          "AND :data BETWEEN PR.dtInicio AND PR.dtFinal "
                                          "AND PR.nrPontos > 0 "
-                                         "ORDER BY PR.idPremio, PR.vlValor DESC"));
+                                         "ORDER BY PR.idPremio, PR.vlValor DESC NULLS LAST"));
     q.executa({{"pontosCliente", pontos}, {"data", hojeServidor()}});
     return premiosDe(q);
 }
@@ -96,7 +96,7 @@ QList<TPremio> TDaoPremio::getPremios()
 {
     // SQL Server sorted a missing value last in a descending order, as SQLite does.
     Consulta q(conexao(), QStringLiteral("SELECT idPremio FROM Premio WHERE dsPremio <> :zerar "
-                                         "ORDER BY idTipo, vlValor DESC NULLS LAST"));
+                                         "ORDER BY idTipo NULLS FIRST, vlValor DESC NULLS LAST"));
     q.executa({{"zerar", ZerarPontuacao}});
     return premiosDe(q);
 }

@@ -364,6 +364,6 @@ ConsultaPreparada TDAOLojaConsultas::getRelatorioLotesValidades(int codigoProdut
     f.aplica(c, "cdGrupo", "codigoGrupo", codigoGrupo);
     c << QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, P.vlPreco, L.nrLote, L.Validade, L.dtFabricacao) TABELA");
     // The batches of a product by expiry, then batch number: the same lines in the same order on both engines.
-    c << QStringLiteral("WHERE nrQtd > 0 ORDER BY codigo, Validade, Lote, dtFabricacao");
+    c << QStringLiteral("WHERE nrQtd > 0 ORDER BY codigo, Validade NULLS FIRST, Lote, dtFabricacao NULLS FIRST");
     return c;
 }

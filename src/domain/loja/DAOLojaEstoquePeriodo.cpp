@@ -153,15 +153,15 @@ ConsultaPreparada TDAOLojaConsultas::getQueryEstoquePeriodo(int codigoFornecedor
                   SqlLoja::arredonda(QStringLiteral("(QTD_INI + ENTRADAS - SAIDAS) * VALOR_FIM"), 2));
     // Names by their key, ties by the codes.
     if (AgruparPor == QLatin1String("GRUPO"))
-        c << QStringLiteral("ORDER BY zv_ordem(nmGrupo), cdGrupo, zv_ordem(nmProduto), cdProduto");
+        c << QStringLiteral("ORDER BY zv_ordem(nmGrupo), cdGrupo NULLS FIRST, zv_ordem(nmProduto), cdProduto NULLS FIRST");
     else if (AgruparPor == QLatin1String("SUBGRUPO"))
-        c << QStringLiteral("ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo, zv_ordem(nmProduto), cdProduto");
+        c << QStringLiteral("ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo NULLS FIRST, zv_ordem(nmProduto), cdProduto NULLS FIRST");
     else if (AgruparPor == QLatin1String("FABRICANTE"))
-        c << QStringLiteral("ORDER BY zv_ordem(nmPessoa), zv_ordem(nmProduto), cdProduto");
+        c << QStringLiteral("ORDER BY zv_ordem(nmPessoa), zv_ordem(nmProduto), cdProduto NULLS FIRST");
     else if (AgruparPor == QLatin1String("CODIGO"))
-        c << QStringLiteral("ORDER BY cdProduto");
+        c << QStringLiteral("ORDER BY cdProduto NULLS FIRST");
     else
-        c << QStringLiteral("ORDER BY zv_ordem(nmProduto), cdProduto");
+        c << QStringLiteral("ORDER BY zv_ordem(nmProduto), cdProduto NULLS FIRST");
     // The company kind comes from the settings in force (null without a configuration row).
     const QVariant tpEmpresa = ConfiguracaoLoja().atual()->valor(QStringLiteral("tpEmpresa"));
     c.param(QStringLiteral("tpEmpresa"), tpEmpresa.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(tpEmpresa.toString()))

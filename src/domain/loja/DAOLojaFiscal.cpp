@@ -107,7 +107,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, co
         "  WHERE %4\n"
         "  AND %5\n"
         "  AND (L.dsCancelado IS NULL OR L.dsCancelado <> 'S')\n"
-        "  AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')\n"
+        "  AND I.dsCancelado IS NULL\n"
         "  AND %6\n"
         "  AND %7")
                             .arg(arredonda(QStringLiteral("(SUBTOTAL - TOTAL_DESCONTO) + VLFRETE + DESPESAS_AC"), 2),
@@ -122,7 +122,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, co
     c << QStringLiteral(
         "  GROUP BY PR.cdProduto, PR.nmProduto, PR.cdClassificacaoFiscal, CF.cdClassificacao, PR.dsSituacaoTributaria,\n"
         "    I.dsCFOP, I.vlUnitario, I.nrAliquotaIcms) X\n"
-        "ORDER BY CDPRODUTO, COALESCE(DSCFOP, ''), VLUNITARIO, NRALIQUOTAICMS");
+        "ORDER BY CDPRODUTO, COALESCE(DSCFOP, ''), VLUNITARIO, NRALIQUOTAICMS NULLS FIRST");
     return c;
 }
 
@@ -158,7 +158,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryConferencia(int cdPessoa, const QSt
     } else {
         c << QStringLiteral("AND L.dsLancamento = :dsLancamento AND L.cdPessoa = :cdPessoa");
     }
-    c << QStringLiteral("ORDER BY ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")) + QStringLiteral(", L.dtEmissao, L.dsLancamento, zv_ordem(C.nmPessoa)");
+    c << QStringLiteral("ORDER BY ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")) + QStringLiteral(", L.dtEmissao NULLS FIRST, L.dsLancamento, zv_ordem(C.nmPessoa)");
     c.param(QStringLiteral("dsLancamento"), dsLancamento).param(QStringLiteral("cdPessoa"), cdPessoa);
     return c;
 }
@@ -204,7 +204,7 @@ std::unique_ptr<zv::db::Consulta> TDAOLojaConsultas::getQueryRelatorioVendasDeDi
         c << QStringLiteral("AND PR.cdPessoa_1 = :codigoFabricante");
         c.param(QStringLiteral("codigoFabricante"), codigoFabricante);
     }
-    c << QStringLiteral("ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+    c << QStringLiteral("ORDER BY L.dtEmissao NULLS FIRST, L.dsLancamento, L.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     c.param(QStringLiteral("DT1"), inicioPeriodo).param(QStringLiteral("depoisDeDT2"), fimPeriodo.addDays(1));
     return c.abre();
 }

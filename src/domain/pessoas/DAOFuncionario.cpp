@@ -79,7 +79,7 @@ std::optional<TFuncionario> TDAOFuncionario::getFuncionario(int codigoFuncionari
                                          "INNER JOIN Pessoa P ON F.cdPessoa = P.cdPessoa "
                                          "LEFT JOIN Senha S ON F.cdPessoa = S.cdPessoa "
                                          "WHERE F.cdPessoa = :codigoFuncionario AND P.dsAtivo = :ativo "
-                                         "ORDER BY zv_ordem(S.dsNome), S.cdPessoa"));
+                                         "ORDER BY zv_ordem(S.dsNome), S.cdPessoa NULLS FIRST"));
     q.executa({{"codigoFuncionario", codigoFuncionario}, {"ativo", Ativo}});
     if (!q.proxima())
         return std::nullopt;

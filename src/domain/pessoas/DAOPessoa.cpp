@@ -498,7 +498,7 @@ QList<TPessoa> TDAOPessoa::getPessoasParaSincronizacao(const TTiposPessoas& pess
     Consulta q(conexao(), QStringLiteral("SELECT S.cdPessoa, S.cdImportacao, S.Flag, P.nmPessoa "
                                          "FROM SINCRONIZACliente S LEFT JOIN Pessoa P ON S.cdPessoa = P.cdPessoa "
                                          "WHERE S.enviadoParaWs = 0 AND P.Ser %1 AND P.dsAtivo = :dsAtivo "
-                                         "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa")
+                                         "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa NULLS FIRST")
                               .arg(zv::db::marcasIn(QStringLiteral("l"), letras.size())));
     q.paramLista(QStringLiteral("l"), letras);
     // "A" lists the active persons, any other value the inactive ones.

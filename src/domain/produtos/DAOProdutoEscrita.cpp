@@ -556,7 +556,7 @@ int TDAOProduto::reenviaAlteracoesNuvem()
     const QSqlDatabase principal = conexao();
     QList<std::pair<int, bool>> fila;
     {
-        Consulta q(principal, QStringLiteral("SELECT cdProduto, remarcacao FROM ProdutoAlteracoesPendente ORDER BY momento, cdProduto"));
+        Consulta q(principal, QStringLiteral("SELECT cdProduto, remarcacao FROM ProdutoAlteracoesPendente ORDER BY momento NULLS FIRST, cdProduto"));
         q.executa();
         while (q.proxima())
             fila.append({q.valor(0).toInt(), q.valor(1).toInt() != 0});

@@ -86,7 +86,7 @@ void TDAOProduto::GravaDescricaoSpedAnterior(Transacao& t, int cdProduto, const 
     const QDate fim = hoje.addDays(-1);
     const QVariant ultimo = zv::db::escalar(
         db, QStringLiteral("SELECT dtFim FROM PRODUTO_ALT_SPED WHERE cdProduto = :PRODUTO AND dtFim IS NOT NULL "
-                           "ORDER BY dtFim DESC LIMIT 1"),
+                           "ORDER BY dtFim DESC NULLS LAST LIMIT 1"),
         {{"PRODUTO", cdProduto}});
     const QDate inicio = ultimo.isValid() && !ultimo.isNull() ? ultimo.toDate().addDays(1) : InicioHistoricoSped;
     const bool jaRegistrado = zv::db::escalar(db, QStringLiteral("SELECT 1 FROM PRODUTO_ALT_SPED WHERE cdProduto = :PRODUTO "

@@ -21,7 +21,7 @@ bool TDAOProduto::UnidadeEmUso(const QSqlDatabase& db, const QString& unidade)
     // decides (accents still count).
     const QString procurada = unidade.trimmed();
     zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT dsUnidade FROM Produto WHERE zv_fold(dsUnidade) = zv_fold(:u) "
-                                          "ORDER BY dsUnidade"));
+                                          "ORDER BY dsUnidade NULLS FIRST"));
     q.param(QStringLiteral("u"), procurada).executa();
     while (q.proxima())
         if (q.valor(0).toString().trimmed().compare(procurada, Qt::CaseInsensitive) == 0)

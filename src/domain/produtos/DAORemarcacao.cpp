@@ -80,7 +80,7 @@ int TDAORemarcacao::CancelarUltimaRemarcacao(const std::function<void()>& antesD
     QList<int> produtos;
     {
         Consulta q(db, QStringLiteral("SELECT DISTINCT codigoProduto FROM ItemRemarcacao WHERE codigoRemarcacao = :ultima "
-                                      "ORDER BY codigoProduto"));
+                                      "ORDER BY codigoProduto NULLS FIRST"));
         q.executa({{"ultima", ultima}});
         while (q.proxima())
             produtos << q.valor(0).toInt();

@@ -170,6 +170,26 @@ TEST_F(BoletoStore, PorSacadoDoisDeUmNomeFicamSeparadosPeloCodigo)
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("11"), QStringLiteral("13")}));
 }
 
+// Ordered by document, a slip stored without a document number heads the list on both engines.
+TEST_F(BoletoStore, PorDocumentoSemNumeroPrimeiroNosDoisMotores)
+{
+    cliente(20, "JOSE SILVA");
+    banco(237, "12345");
+    TBanco b = TNEGBanco::getBanco(db(), QStringLiteral("237"), QStringLiteral("12345"));
+    const QDateTime vence(QDate(2026, 4, 10), QTime(0, 0));
+    for (const char* nosso : {"21", "22"}) {
+        b.setnossoNumero(QString::fromLatin1(nosso));
+        TBoleto s = boleto(b, 20, "10", vence);
+        TDAOBoleto::SalvaBoleto(db(), s);
+    }
+    zv::db::executa(db(), QStringLiteral("UPDATE Boleto SET NumDocumento = NULL WHERE NumBoleto = '22'"));
+    QStringList ordem;
+    for (const TBoleto& l : TDAOBoleto::GetBoletos(db(), b, true, QDate(2026, 3, 1), QDate(2026, 3, 31),
+                                                    TVinculoFinanceiro::tfTodos, {}, {}, TStatusQuitacao::tsTodos, false, 2))
+        ordem << l.banco().nossoNumero();
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("22"), QStringLiteral("21")}));
+}
+
 // A slip number is issued once per account: a second slip with it is refused and writes nothing;
 // another account (or an own-screen row, without bank) may carry the same number.
 TEST_F(BoletoStore, NumeroRepetidoNaMesmaContaERecusado)

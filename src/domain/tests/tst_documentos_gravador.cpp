@@ -52,14 +52,19 @@ QStringList diferencas(const QList<std::pair<QString, QVariant>>& lido, const QL
     return d;
 }
 
-// The launch's stamp is new at every insert: it must be there, whatever it holds.
+// The launch's stamp is new at every insert, and every launch carries the moment it was recorded
+// (the server's unless the path gives one): both must be there, whatever they hold.
 QStringList diferencas(const TLinhaLancto& lido, const TLinhaLancto& esperado)
 {
     TLinhaLancto comCarimbo = esperado;
     comCarimbo.nrVersao = lido.nrVersao;
+    if (!esperado.dtDataHora.isValid())
+        comCarimbo.dtDataHora = lido.dtDataHora;
     QStringList d = diferencas(TDAOLancto::valores(lido, TDAOLancto::colunas()), TDAOLancto::valores(comCarimbo, TDAOLancto::colunas()));
     if (lido.nrVersao.value_or(0) == 0)
         d << QStringLiteral("nrVersao: NULL");
+    if (!lido.dtDataHora.isValid())
+        d << QStringLiteral("dtDataHora: NULL");
     return d;
 }
 
@@ -199,6 +204,13 @@ protected:
         i.setvlFCPST(0.25);
         i.setvlFCPSTRet(0.125);
         return i;
+    }
+
+    double estoque(int cdProduto)
+    {
+        return zv::db::escalar(db(), QStringLiteral("SELECT COALESCE(nrQtdReal, 0) FROM Produto WHERE cdProduto = :p"),
+                               {{"p", cdProduto}})
+            .toDouble();
     }
 
     // The row of itemCompleto() as item 1 of receipt `numero` (kind 0, CFOP 1102, stock changed).
@@ -841,26 +853,30 @@ TEST_F(GravadorDocumentos, CadaCaminhoGravaOsItensDeHoje)
              eb.fl_Estoque = 1;
              return std::pair{k, QList<TLinhaIteLcto>{ea, eb}};
          }},
+        // A receipt's item keeps the stock its product had before the receipt raised it.
         {"entrada: todos os itens de uma vez",
          [this] {
+             TLinhaIteLcto e = linhaItemCompleto(QStringLiteral("300"));
+             e.nrQtdReal_Anterior = estoque(*e.cdProduto);
              salva(nota(QStringLiteral("300"), {itemCompleto()}));
-             return std::pair{TChaveDocumento{QStringLiteral("300"), 10, TEntrada::statusNatureza(0)},
-                              QList<TLinhaIteLcto>{linhaItemCompleto(QStringLiteral("300"))}};
+             return std::pair{TChaveDocumento{QStringLiteral("300"), 10, TEntrada::statusNatureza(0)}, QList<TLinhaIteLcto>{e}};
          }},
         {"entrada: item a item",
          [this] {
+             TLinhaIteLcto e = linhaItemCompleto(QStringLiteral("301"));
+             e.nrQtdReal_Anterior = estoque(*e.cdProduto);
              porItem = true;
              salva(nota(QStringLiteral("301"), {itemCompleto()}));
              porItem = false;
-             return std::pair{TChaveDocumento{QStringLiteral("301"), 10, TEntrada::statusNatureza(0)},
-                              QList<TLinhaIteLcto>{linhaItemCompleto(QStringLiteral("301"))}};
+             return std::pair{TChaveDocumento{QStringLiteral("301"), 10, TEntrada::statusNatureza(0)}, QList<TLinhaIteLcto>{e}};
          }},
         {"reformulação do pedido: quantidade",
          [this] {
+             TLinhaIteLcto e = linhaItemCompleto(QStringLiteral("302"));
+             e.nrQtdReal_Anterior = estoque(*e.cdProduto);
              salva(nota(QStringLiteral("302"), {itemCompleto()}));
              const TChaveDocumento k{QStringLiteral("302"), 10, TEntrada::statusNatureza(0)};
              EXPECT_EQ(TDAOReformulaPedido::alteraQuantidadeItem(db(), k, QStringLiteral("1"), 7.5), 1);
-             TLinhaIteLcto e = linhaItemCompleto(QStringLiteral("302"));
              e.nrQtd = 7.5;
              return std::pair{k, QList<TLinhaIteLcto>{e}};
          }},

@@ -35,8 +35,10 @@ protected:
             while (q.proxima()) {
                 QStringList v;
                 for (int i = 0; i < q.registro().count(); ++i)
-                    // A launch's stamp is new at every insert: what it holds is no part of the row written.
-                    if (q.registro().fieldName(i).compare(QLatin1String("nrVersao"), Qt::CaseInsensitive) != 0)
+                    // A launch's stamp is new at every insert, and its recording moment the server's at
+                    // each save: what they hold is no part of the row written.
+                    if (q.registro().fieldName(i).compare(QLatin1String("nrVersao"), Qt::CaseInsensitive) != 0
+                        && q.registro().fieldName(i).compare(QLatin1String("dtDataHora"), Qt::CaseInsensitive) != 0)
                         v << q.registro().fieldName(i).toLower() + QLatin1Char('=') + q.valor(i).toString();
                 linhas << v.join(QLatin1Char('|'));
             }

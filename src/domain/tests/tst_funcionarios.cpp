@@ -72,9 +72,10 @@ TEST_F(Funcionarios, PorCodigoComLoginEPermissoes)
     EXPECT_EQ(ana->senha(), hashDe(QStringLiteral("segredo"))) << "o valor gravado, nunca a senha digitada";
     EXPECT_EQ(ana->descontoMaximo(), zv::Currency::deBruto(55000));
     EXPECT_FALSE(ana->pessoaFisicaJuridica());
-    EXPECT_EQ(permissoes(*ana), (QStringList{QStringLiteral("11N"), QStringLiteral("11V"), QStringLiteral("12N"),
-                                             QStringLiteral("12A"), QStringLiteral("12E"), QStringLiteral("12B"),
-                                             QStringLiteral("12V"), QStringLiteral("12I"), QStringLiteral("11N")}));
+    // Row by row in tag order (the rows have no key: then by their marks, an empty one first).
+    EXPECT_EQ(permissoes(*ana), (QStringList{QStringLiteral("11N"), QStringLiteral("11N"), QStringLiteral("11V"),
+                                             QStringLiteral("12N"), QStringLiteral("12A"), QStringLiteral("12E"),
+                                             QStringLiteral("12B"), QStringLiteral("12V"), QStringLiteral("12I")}));
     EXPECT_TRUE(TNEGFuncionario::possuiPermissao(*ana, TPermissao(11, QLatin1Char('V'))));
     EXPECT_FALSE(TNEGFuncionario::possuiPermissao(*ana, TPermissao(11, QLatin1Char('A'))));
     EXPECT_FALSE(TNEGFuncionario::possuiPermissao(*ana, TPermissao(13, QLatin1Char('N'))));

@@ -290,6 +290,22 @@ TEST_F(LinhasDocumentos, CreditoDoFornecedor)
     });
 }
 
+// A credit without a due date (left by older or imported data) is spent first on both engines, as
+// SQLite always did: of 35,00 spent, 201-C pays off and 200-C keeps 25,00.
+TEST_F(LinhasDocumentos, CreditoSemVencimentoGastoPrimeiroNosDoisMotores)
+{
+    TNEGEntrada::salvarCredito(nota(QStringLiteral("200"), {item(1, 3, "10,00")}, 2));
+    TNEGEntrada::salvarCredito(nota(QStringLiteral("201"), {item(1, 3, "10,00")}, 2));
+    zv::db::executa(db(), QStringLiteral("UPDATE Parcela SET dtVencimento = NULL WHERE dsDocumento = '201-C'"));
+    TCreditoFornecedor::baixa(10, moeda("35,00"), 5, QDate(2026, 3, 18));
+    const auto amortizado = [this](const char* documento) {
+        return zv::Currency::deVariant(zv::db::escalar(db(), QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = :d"),
+                                                       {{"d", QString::fromLatin1(documento)}}));
+    };
+    EXPECT_EQ(amortizado("201-C"), moeda("30,00"));
+    EXPECT_EQ(amortizado("200-C"), moeda("5,00"));
+}
+
 // The account screens' instalments: an open one with no dates, a settled one with its note cut.
 TEST_F(LinhasDocumentos, ParcelaDasContas)
 {

@@ -323,6 +323,18 @@ TEST_F(Analises, EstoqueNoPeriodo)
     EXPECT_DOUBLE_EQ(num(filtrado[1], "QTD_FINAL_VALOR"), 10.5); // sale price 7 × 1.5
 }
 
+// A lot without an expiry date prints above the dated lots of its product on both engines.
+TEST_F(Analises, LoteSemValidadePrimeiroNosDoisMotores)
+{
+    for (const auto& [nr, validade] : {std::pair{"L1", QVariant(QDate(2026, 6, 30))}, std::pair{"L9", QVariant()}})
+        insere(QStringLiteral("IteLote"), {{QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrLote"), QString::fromLatin1(nr)},
+                                           {QStringLiteral("Validade"), validade}, {QStringLiteral("nrQtd"), 1.0}});
+    QStringList lotes;
+    for (const auto& l : linhas(TNEGLojaConsultas::getRelatorioLotesValidades(0, 0, 0, false).abre()))
+        lotes << txt(l, "Lote");
+    EXPECT_EQ(lotes, (QStringList{QStringLiteral("L9"), QStringLiteral("L1")}));
+}
+
 TEST_F(Analises, LotesEValidades)
 {
     const auto lote = [&](int produto, const char* nr, const QDate& validade, double qtd) {

@@ -67,7 +67,7 @@ std::optional<LinhaAuditoria> linhaNumero(const QSqlDatabase& db, const QString&
                                + filtroEmitidas() + QStringLiteral(" AND L.dsLancamento ")
                                + zv::db::marcasIn(QStringLiteral("NUMERO"), formas.size())
                                + QStringLiteral(" GROUP BY L.dsModelo, L.dsLancamento, L.dtEmissao, L.cdPessoa, P.nmPessoa, L.vlValor"
-                                                " ORDER BY L.dtEmissao, L.dsLancamento"));
+                                                " ORDER BY L.dtEmissao NULLS FIRST, L.dsLancamento"));
     q.paramLista(QStringLiteral("TIPO"), tiposNotaEmitida()).param(QStringLiteral("MODELO"), modelo);
     q.paramLista(QStringLiteral("NUMERO"), formas).executa();
     LinhaAuditoria l;

@@ -18,7 +18,7 @@ std::vector<NotaEmitida> notasEmitidas(const QSqlDatabase& db, const QDate& de, 
         "L.dsCancelado FROM Lancto L LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
         "WHERE COALESCE(L.nrChvAcesso, '') <> '' AND L.dtEmissao >= :de AND L.dtEmissao < :depois "
         "AND (:pendentes = 0 OR (COALESCE(L.nrProtocolo, '') = '' AND L.dsCancelado IS NULL)) "
-        "ORDER BY L.dtEmissao, L.dsLancamento"));
+        "ORDER BY L.dtEmissao NULLS FIRST, L.dsLancamento"));
     q.param(QStringLiteral("de"), de).param(QStringLiteral("depois"), ate.addDays(1)).param(QStringLiteral("pendentes"), soPendentes ? 1 : 0);
     q.executa();
     std::vector<NotaEmitida> notas;

@@ -111,7 +111,7 @@ const QString JuncaoTotal = QStringLiteral(
     " FROM Lancto L INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa"
     " INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo"
     " INNER JOIN (SELECT dsLancamento, dsStatus, cdPessoa, SUM(vlUnitario * nrQtd) AS vlValorProd FROM IteLcto"
-    " GROUP BY dsLancamento, dsStatus, cdPessoa) Total"
+    " WHERE dsCancelado IS NULL GROUP BY dsLancamento, dsStatus, cdPessoa) Total"
     " ON Total.dsLancamento = L.dsLancamento AND Total.dsStatus = L.dsStatus AND Total.cdPessoa = L.cdPessoa");
 
 std::pair<zv::Currency, zv::Currency> somas(const QSqlDatabase& db, const Comando& c)
@@ -173,7 +173,7 @@ TotaisCfop totaisPorCfop(const QSqlDatabase& db, const FiltroPisCofins& f)
     }
     c << clausulaCancelados(f) << clausulaTipos(f);
     filtros(c, f, QStringLiteral("I.dsCFOP"), true);
-    c << QStringLiteral(" GROUP BY I.dsCFOP, L.dsCancelado ORDER BY I.dsCFOP, L.dsCancelado");
+    c << QStringLiteral(" GROUP BY I.dsCFOP, L.dsCancelado ORDER BY I.dsCFOP NULLS FIRST, L.dsCancelado NULLS FIRST");
 
     zv::db::Consulta q(db);
     c.abre(q);
@@ -243,7 +243,7 @@ zv::rel::Dados listaDocumentos(const QSqlDatabase& db, const FiltroPisCofins& f)
     c << clausulaCancelados(f) << clausulaTipos(f);
     filtros(c, f, QStringLiteral("L.dsCFOP"), true);
     // Two people's documents of one number and day in person order, the same on both engines.
-    c << QStringLiteral(" ORDER BY L.dsLancamento, L.dtEmissao, L.cdPessoa, L.dsStatus");
+    c << QStringLiteral(" ORDER BY L.dsLancamento, L.dtEmissao NULLS FIRST, L.cdPessoa, L.dsStatus");
 
     zv::db::Consulta q(db);
     c.abre(q);
@@ -333,7 +333,7 @@ zv::rel::Dados agrupadoClassificacao(const QSqlDatabase& db, const FiltroPisCofi
         " FROM Lancto L INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus"
         " AND I.cdPessoa = L.cdPessoa INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo"
         " INNER JOIN Produto P ON P.cdProduto = I.cdProduto INNER JOIN ClFiscal C ON P.cdClassificacaoFiscal = C.cdCodigo"
-        " WHERE COALESCE(L.NrCod_Sit, 0) <> 4");
+        " WHERE COALESCE(L.NrCod_Sit, 0) <> 4 AND I.dsCancelado IS NULL");
     const QString grupo = QStringLiteral(" GROUP BY C.cdClassificacao, I.dsPis_CST, I.dsCofins_CST, I.dsCFOP");
     Comando c;
     for (int metade = 0; metade < 2; ++metade) {
@@ -366,7 +366,7 @@ zv::rel::Dados agrupadoClassificacao(const QSqlDatabase& db, const FiltroPisCofi
         }
         c << sqlFiltro << grupo;
     }
-    c << QStringLiteral(" ORDER BY 1, 2, 3, 4, 6");
+    c << QStringLiteral(" ORDER BY 1, 2 NULLS FIRST, 3 NULLS FIRST, 4 NULLS FIRST, 6 NULLS FIRST");
     zv::db::Consulta q(db);
     c.abre(q);
     return zv::rel::Dados::deConsulta(q);
@@ -382,9 +382,9 @@ zv::rel::Dados resumoCst(const QSqlDatabase& db, const FiltroPisCofins& f)
                  ") AS Valor FROM Lancto L INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus"
                  " AND I.cdPessoa = L.cdPessoa INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo"
                  " WHERE L.dsModelo IN ('01','04','55','65') AND T.dsStatus IN ('D','C') AND COALESCE(L.NrCod_Sit, 0) <> 4"
-                 " AND L.dsStatus IN ('E','X','C','G') AND LENGTH(L.dsCFOP) > 0");
+                 " AND L.dsStatus IN ('E','X','C','G') AND LENGTH(L.dsCFOP) > 0 AND I.dsCancelado IS NULL");
     periodo(c, QStringLiteral("L.Dt_Efefiva_E_S"), f);
-    c << clausulaCancelados(f) << QStringLiteral(" GROUP BY T.dsStatus, I.dsPis_CST ORDER BY T.dsStatus, I.dsPis_CST");
+    c << clausulaCancelados(f) << QStringLiteral(" GROUP BY T.dsStatus, I.dsPis_CST ORDER BY T.dsStatus NULLS FIRST, I.dsPis_CST NULLS FIRST");
     zv::db::Consulta q(db);
     c.abre(q);
     return zv::rel::Dados::deConsulta(q);

@@ -66,7 +66,7 @@ void TfrmCEST::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const 
                             ? zv::db::filtroTexto(QStringLiteral("CEST"), QStringLiteral("texto"), texto, zv::db::Busca::PadraoComecaCom)
                             : zv::db::filtroTexto(QStringLiteral("Descricao"), QStringLiteral("texto"), texto, zv::db::Busca::Contem);
     consulta.prepara(QStringLiteral("SELECT idCEST, CEST, Descricao FROM TB_CEST WHERE %1 ORDER BY %2")
-                         .arg(filtro.sql, campoFiltro == 0 ? QStringLiteral("CEST, idCEST") : QStringLiteral("zv_ordem(Descricao), CEST, idCEST")));
+                         .arg(filtro.sql, campoFiltro == 0 ? QStringLiteral("CEST, idCEST") : QStringLiteral("zv_ordem(Descricao), CEST NULLS FIRST, idCEST")));
     filtro.vincula(consulta);
 }
 

@@ -87,7 +87,7 @@ void TFrmCLServicos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, 
         sql += QStringLiteral("WHERE CAST(cdAtividade AS VARCHAR(20)) LIKE :texto ORDER BY cdAtividade");
         break;
     case 2:
-        sql += QStringLiteral("WHERE %1 ORDER BY cdClassificacao, cdAtividade").arg(filtro.sql);
+        sql += QStringLiteral("WHERE %1 ORDER BY cdClassificacao NULLS FIRST, cdAtividade").arg(filtro.sql);
         break;
     case 3:
         sql += QStringLiteral("WHERE %1 ORDER BY zv_ordem(dsClassificacao), cdAtividade").arg(filtro.sql);

@@ -116,7 +116,7 @@ QHash<int, ValoresProduto> valoresPorProduto(const QDate& inicio, const QDate& f
             "SELECT P.cdProduto, COALESCE(B.vlUnitario, P.vlCompra, 0)\n"
             "FROM Produto P\n"
             "LEFT JOIN (SELECT IC.cdProduto, IC.vlUnitario, ROW_NUMBER() OVER (PARTITION BY IC.cdProduto\n"
-            "             ORDER BY LC.Dt_Efefiva_E_S DESC, LC.dsLancamento DESC, IC.cdIteLcto DESC) AS ordem\n"
+            "             ORDER BY LC.Dt_Efefiva_E_S DESC NULLS LAST, LC.dsLancamento DESC, IC.cdIteLcto DESC NULLS LAST) AS ordem\n"
             "           FROM Lancto LC INNER JOIN IteLcto IC ON IC.dsLancamento = LC.dsLancamento AND IC.cdPessoa = LC.cdPessoa\n"
             "             AND IC.dsStatus = LC.dsStatus\n"
             "           WHERE LC.dsStatus = 'C' AND LC.dsCancelado IS NULL AND LC.Dt_Efefiva_E_S < :ATE) B\n"

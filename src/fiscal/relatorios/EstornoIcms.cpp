@@ -28,7 +28,7 @@ ConsultaPreparada selecao(const QString& colunas, const QList<int>& grupos, zv::
         "      INNER JOIN (SELECT B.cdProduto, B.vlCompra, B.nrAliquotaIcms\n"
         "                  FROM (SELECT IC.cdProduto, IC.vlUnitario AS vlCompra, IC.nrAliquotaIcms,\n"
         "                          ROW_NUMBER() OVER (PARTITION BY IC.cdProduto\n"
-        "                            ORDER BY LC.Dt_Efefiva_E_S DESC, LC.dsLancamento DESC, IC.cdIteLcto DESC) AS ordem\n"
+        "                            ORDER BY LC.Dt_Efefiva_E_S DESC NULLS LAST, LC.dsLancamento DESC, IC.cdIteLcto DESC NULLS LAST) AS ordem\n"
         "                        FROM Lancto LC\n"
         "                        INNER JOIN IteLcto IC ON IC.dsLancamento = LC.dsLancamento AND IC.dsStatus = LC.dsStatus\n"
         "                          AND IC.cdPessoa = LC.cdPessoa\n"
@@ -82,7 +82,7 @@ ConsultaPreparada consultaEstornoDetalhado(const QList<int>& grupos, zv::Currenc
     c << QStringLiteral(
         "GROUP BY X.CFOP, X.CST_ICMS, X.Codigo_Produto, X.Descricao, X.Nota, X.NCM, X.UNIDADE, X.Preco_custo,\n"
         "  X.Aliquota, X.nrIcms, X.dtEmissao\n"
-        "ORDER BY X.Codigo_Produto, X.dtEmissao, X.Nota");
+        "ORDER BY X.Codigo_Produto, X.dtEmissao NULLS FIRST, X.Nota");
     return c;
 }
 

@@ -326,6 +326,30 @@ TEST_F(PisCofinsTeste, AgrupadoEResumoPorCst)
     EXPECT_EQ(c.value(QStringLiteral("QRLblPisEntradas")), QStringLiteral("1,00"));
 }
 
+// A cancelled line of a valid document is no part of it: the list grouped by classification and the
+// CST summary leave its 900,00 out, as the CFOP totals do.
+TEST_F(PisCofinsTeste, LinhaCanceladaDeDocumentoValidoNaoConta)
+{
+    sql(QStringLiteral("UPDATE IteLcto SET dsPis_CST = '01' WHERE cdProduto = 10"));
+    sql(QStringLiteral("UPDATE Lancto SET Dt_Efefiva_E_S = dtEmissao WHERE dsLancamento = '000102'"));
+    const auto valores = [](const zv::rel::Dados& d) {
+        QStringList r;
+        for (int i = 0; i < d.quantidade(); ++i)
+            r << zv::Currency::deVariant(d.valor(i, QStringLiteral("Valor"))).formata(2, false);
+        return r;
+    };
+    const QStringList agrupado = valores(agrupadoClassificacao(db(), marco()));
+    const QStringList cst = valores(resumoCst(db(), marco()));
+    insere(QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QStringLiteral("000102")}, {QStringLiteral("cdPessoa"), 8},
+                                       {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("cdIteLcto"), QStringLiteral("2")},
+                                       {QStringLiteral("cdProduto"), 10}, {QStringLiteral("nrQtd"), 1.0}, {QStringLiteral("vlUnitario"), 900.0},
+                                       {QStringLiteral("dsCFOP"), QStringLiteral("6102")}, {QStringLiteral("dsPis_CST"), QStringLiteral("01")},
+                                       {QStringLiteral("dsCancelado"), QStringLiteral("S")}});
+    EXPECT_EQ(valores(agrupadoClassificacao(db(), marco())), agrupado);
+    EXPECT_EQ(valores(resumoCst(db(), marco())), cst);
+    EXPECT_FALSE(cst.isEmpty());
+}
+
 TEST_F(PisCofinsTeste, LadoEFiltroObrigatorio)
 {
     auto tela = std::make_unique<TFrmPisCofins>();

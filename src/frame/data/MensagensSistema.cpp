@@ -43,7 +43,7 @@ QList<Mudanca> le(const QSqlDatabase& db, const QString& condicao, const QString
 
 QList<Mudanca> lista(const QSqlDatabase& db, int cdUsuario, Leitura leitura)
 {
-    return le(db, condicaoLeitura(leitura), QStringLiteral("M.dtAlteracao ASC, MU.cdMensagemUsuarios"),
+    return le(db, condicaoLeitura(leitura), QStringLiteral("M.dtAlteracao ASC NULLS FIRST, MU.cdMensagemUsuarios"),
               {{"cdUsuario", cdUsuario}});
 }
 
@@ -51,7 +51,7 @@ QList<Mudanca> listaPeriodo(const QSqlDatabase& db, int cdUsuario, const QDate& 
 {
     // Bound as whole days: the period ends before the day after `a`, so a note of the last day counts.
     return le(db, QStringLiteral(" AND M.dtAlteracao >= :dt1 AND M.dtAlteracao < :dt2") + condicaoLeitura(leitura),
-              QStringLiteral("M.dtAlteracao DESC, MU.cdMensagemUsuarios"),
+              QStringLiteral("M.dtAlteracao DESC NULLS LAST, MU.cdMensagemUsuarios"),
               {{"cdUsuario", cdUsuario}, {"dt1", de}, {"dt2", a.addDays(1)}});
 }
 

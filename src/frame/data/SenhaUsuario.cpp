@@ -46,7 +46,7 @@ Usuario le(const QSqlDatabase& db, const QString& nome)
     // The folded comparison finds the candidates; the login named exactly wins, then the one that
     // differs only in case ("JOSÉ" typed names "José", never "Jose"), then the first by name and code.
     zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, dsNome, dsSenha FROM Senha WHERE ") + FiltroNome
-                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END, zv_ordem(dsNome), cdPessoa"));
+                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END NULLS FIRST, zv_ordem(dsNome), cdPessoa NULLS FIRST"));
     q.executa({{"nome", nome}, {"exato", nome}});
     Usuario u;
     int melhor = 3;
@@ -68,7 +68,7 @@ Usuario le(const QSqlDatabase& db, const QString& nome)
 
 QStringList nomes(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsNome FROM Senha ORDER BY zv_ordem(dsNome), cdPessoa"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsNome FROM Senha ORDER BY zv_ordem(dsNome), cdPessoa NULLS FIRST"));
     q.executa();
     QStringList r;
     while (q.proxima())
@@ -101,9 +101,13 @@ int contaPermissoes(const QSqlDatabase& db, const Usuario& u)
 
 void lePermissoes(const QSqlDatabase& db, const QString& dsNome, const std::function<bool(const LinhaPermissao&)>& linha)
 {
+    // The rows have no key: they are read by tag and then by their marks, so that every station and
+    // both engines hand the rows (and the first of them a caller keeps) in one order.
     zv::db::Consulta q(db, QStringLiteral("SELECT nrTag, dsIncluir, dsAlterar, dsExcluir, dsVisualizar, dsImprimir, dsBaixa "
                                           "FROM Permissao WHERE ")
-                               + FiltroNome);
+                               + FiltroNome
+                               + QStringLiteral(" ORDER BY nrTag, dsIncluir NULLS FIRST, dsAlterar NULLS FIRST, dsExcluir NULLS FIRST, "
+                                                "dsVisualizar NULLS FIRST, dsImprimir NULLS FIRST, dsBaixa NULLS FIRST"));
     q.executa({{"nome", dsNome}});
     while (q.proxima()) {
         LinhaPermissao l;

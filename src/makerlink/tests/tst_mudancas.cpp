@@ -61,6 +61,15 @@ protected:
     }
 };
 
+// A message written without a date lists first, oldest first, on both engines (PostgreSQL would put
+// it last).
+TEST_F(Mudancas, MensagemSemDataPrimeiroNosDoisMotores)
+{
+    using L = MensagensSistema::Leitura;
+    zv::db::executa(db(), QStringLiteral("UPDATE Mensagem SET dtAlteracao = NULL WHERE cdMensagem = 4"));
+    EXPECT_EQ(codigos(MensagensSistema::lista(db(), 7, L::Todas)), (QList<int>{4, 1, 2, 3}));
+}
+
 // Only the user's own copies, under the read filter; the period takes the whole of its last day
 // (a message at 15:00 of the "a" day) and nothing of the day after.
 TEST_F(Mudancas, ListasDoUsuarioPorLeituraEPeriodo)

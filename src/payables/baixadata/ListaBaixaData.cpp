@@ -79,10 +79,10 @@ QList<LinhaBaixaData> listaBaixaData(const QSqlDatabase& db, const FiltroBaixaDa
                        " INNER JOIN Pessoa S ON S.cdPessoa = L.cdPessoa"
                        " INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo"
                        " WHERE P.dtPagamento IS NULL AND P.dtVencimento BETWEEN :VENCIMENTO AND :VENCIMENTO1"
-                       " AND L.dsStatus <> 'Y'")
+                       " AND L.dsStatus <> 'Y' AND L.dsCancelado IS NULL")
             .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P"))) +
         condicaoModoBaixaData(f.vTipo, comCartao) +
-        QStringLiteral(" ORDER BY P.dtVencimento, P.dsLancamento, P.nrParcelas, P.dsDocumento");
+        QStringLiteral(" ORDER BY P.dtVencimento NULLS FIRST, P.dsLancamento, P.nrParcelas NULLS FIRST, P.dsDocumento");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("VENCIMENTO"), f.de).param(QStringLiteral("VENCIMENTO1"), f.ate);
     if (comCartao)

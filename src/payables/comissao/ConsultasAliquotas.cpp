@@ -34,7 +34,7 @@ QString semOficina(const FiltroAliquotas& f)
 }
 
 // The customer's city, from one address row; a customer without one is still listed.
-const QString Cidade = QStringLiteral("(SELECT E.dsCidade FROM Endereco E WHERE E.cdPessoa = P.cdPessoa ORDER BY E.cdEndereco LIMIT 1)");
+const QString Cidade = QStringLiteral("(SELECT E.dsCidade FROM Endereco E WHERE E.cdPessoa = P.cdPessoa ORDER BY E.cdEndereco NULLS FIRST LIMIT 1)");
 
 ConsultaPreparada comPeriodo(const QString& sql, const FiltroAliquotas& f, const char* inicio, const char* fim)
 {
@@ -95,9 +95,9 @@ namespace {
 QString ordemFabricante(int ordem)
 {
     switch (ordem) {
-    case 1: return QStringLiteral(" ORDER BY zv_ordem(PF.nmPessoa), PF.cdPessoa, L.dtEmissao, L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY zv_ordem(PF.nmPessoa), PF.cdPessoa, L.dtEmissao NULLS FIRST, L.dsLancamento");
     case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(PF.nmPessoa), PF.cdPessoa");
-    default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(PF.nmPessoa), PF.cdPessoa, L.dsLancamento");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, zv_ordem(PF.nmPessoa), PF.cdPessoa, L.dsLancamento");
     }
 }
 
@@ -171,9 +171,9 @@ QString ordemCaixa(int ordem)
 QString ordemDevolucao(int ordem)
 {
     switch (ordem) {
-    case 0: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento");
-    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao, L.dsLancamento");
-    default: return QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa");
+    case 0: return QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao NULLS FIRST, L.dsLancamento");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa");
     }
 }
 
@@ -228,7 +228,7 @@ ConsultaPreparada carteiraCliente(const FiltroAliquotas& f)
                                            "C.dtData AS dtCaixa, ")
                             + liquidoDoLancamento(QStringLiteral("L")) + QStringLiteral(" AS vlValor, ") + dataCurta(QStringLiteral("L.Dt_Efefiva_E_S"))
                             + QStringLiteral(" AS dsObservacao, C.dtData AS dtPagamento, ") + liquidoDoLancamento(QStringLiteral("L"))
-                            + QStringLiteral(" * COALESCE(L.vlComissao, 0) / 100 AS Comissao");
+                            + QStringLiteral(" * COALESCE(L.vlComissao, 0) / 100.0 AS Comissao");
     ConsultaPreparada c = comPeriodo(vendasPorCaixa(colunas, QStringLiteral("INNER JOIN Cliente CL ON CL.cdPessoa = L.cdPessoa"),
                                                     QStringLiteral("CL.cdPessoa_1 = :CDCOMISSAO"), f, false),
                                      f, "DTE1", "DTE2");
@@ -257,9 +257,9 @@ const QString ValorB = QStringLiteral("COALESCE((SELECT COALESCE(B.vlValor, 0) -
 QString ordemVendedor(int ordem)
 {
     switch (ordem) {
-    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao, L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao NULLS FIRST, L.dsLancamento");
     case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa");
-    default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento");
     }
 }
 
@@ -320,7 +320,7 @@ ConsultaPreparada resumoVendedor(const FiltroAliquotas& f)
                   + Vendas + NaoCanceladaOuG + QStringLiteral(" AND EXISTS (SELECT 1 FROM Caixa C WHERE ")
                   + mesmoLancamento(QStringLiteral("C"), QStringLiteral("L")) + QStringLiteral(")") + semOficina(f)
                   + (f.codigo != 0 ? QStringLiteral(" AND L.cdComissao = :CDCOMISSAO") : QString())
-                  + QStringLiteral(" GROUP BY L.cdComissao, W.nmPessoa ORDER BY zv_ordem(W.nmPessoa), L.cdComissao");
+                  + QStringLiteral(" GROUP BY L.cdComissao, W.nmPessoa ORDER BY zv_ordem(W.nmPessoa), L.cdComissao NULLS FIRST");
     ConsultaPreparada c = comPeriodo(sql, f, "DTINICIAL", "DTFINAL");
     if (f.codigo != 0)
         c.param(QStringLiteral("CDCOMISSAO"), f.codigo);
@@ -336,7 +336,7 @@ ConsultaPreparada resumoVendedorGrupo(const FiltroAliquotas& f)
                                    "INNER JOIN Pessoa P ON P.cdPessoa = L.cdComissao "
                                    "WHERE L.dtEmissao BETWEEN :DT1 AND :DT2 AND I.dsCancelado IS NULL")
                   + Vendas + NaoCanceladaOuG + (f.codigo != 0 ? QStringLiteral(" AND L.cdComissao = :cdComissao") : QString())
-                  + QStringLiteral(" GROUP BY L.cdComissao, G.cdGrupo, G.nmGrupo, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa), L.cdComissao, zv_ordem(G.nmGrupo), G.cdGrupo");
+                  + QStringLiteral(" GROUP BY L.cdComissao, G.cdGrupo, G.nmGrupo, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa), L.cdComissao NULLS FIRST, zv_ordem(G.nmGrupo), G.cdGrupo");
     ConsultaPreparada c = comPeriodo(sql, f, "DT1", "DT2");
     if (f.codigo != 0)
         c.param(QStringLiteral("cdComissao"), f.codigo);
@@ -358,7 +358,7 @@ ConsultaPreparada profissional(const FiltroAliquotas& f)
                                    "LEFT JOIN Pessoa C ON C.cdPessoa = O.cdCliente "
                                    "WHERE O.dsImpresso = 'S' AND O.dtEmissao BETWEEN :DT1 AND :DT2")
                   + (f.codigo != 0 ? QStringLiteral(" AND O.cdProfissional = :CDPROF") : QString())
-                  + QStringLiteral(" ORDER BY zv_ordem(PP.nmPessoa), O.cdProfissional, O.dtEmissao, O.nrOrcamento");
+                  + QStringLiteral(" ORDER BY zv_ordem(PP.nmPessoa), O.cdProfissional NULLS FIRST, O.dtEmissao NULLS FIRST, O.nrOrcamento");
     ConsultaPreparada c = comPeriodo(sql, f, "DT1", "DT2");
     if (f.codigo != 0)
         c.param(QStringLiteral("CDPROF"), f.codigo);
@@ -388,8 +388,8 @@ ConsultaPreparada subGrupo(const FiltroAliquotas& f, int subGrupo)
                   + (subGrupo != 0 ? QStringLiteral(" AND S.cdSubGrupo = :SUBGRUPO") : QString())
                   + QStringLiteral(" GROUP BY P.cdPessoa, P.nmPessoa, L.dsLancamento, L.cdPessoa, L.dsStatus, L.dtEmissao, "
                                    "L.Dt_Efefiva_E_S, L.cdComissao, S.cdSubGrupo, S.vlComissao")
-                  + (f.ordem == 0 ? QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao, L.dsLancamento")
-                                  : QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento"));
+                  + (f.ordem == 0 ? QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao NULLS FIRST, L.dsLancamento")
+                                  : QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento"));
     ConsultaPreparada c = comPeriodo(sql, f, "DT1", "DT2");
     if (f.codigo != 0)
         c.param(QStringLiteral("CDCOMISSAO"), f.codigo);

@@ -107,9 +107,9 @@ ConsultaPreparada consultaComissaoPorVenda(const FiltroComissaoGrupo& f)
     // The distinct rows (X) in the order asked.
     c << QStringLiteral(") X");
     switch (f.ordem) {
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtData, X.dsDocumento"); break;
-    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtData"); break;
-    default: c << QStringLiteral(" ORDER BY X.dtData, zv_ordem(X.Nome), X.Código, X.dsDocumento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtData NULLS FIRST, X.dsDocumento"); break;
+    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtData NULLS FIRST"); break;
+    default: c << QStringLiteral(" ORDER BY X.dtData NULLS FIRST, zv_ordem(X.Nome), X.Código, X.dsDocumento"); break;
     }
     return c;
 }
@@ -134,10 +134,10 @@ ConsultaPreparada consultaComissaoPorRecebimento(const FiltroComissaoGrupo& f)
         c << sqlSemVendaOficina();
     vendedor(c, f);
     switch (f.ordem) {
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, C.dtVencimento, C.dsDocumento"); break;
-    case Emissao: c << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, C.dsDocumento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, C.dtVencimento NULLS FIRST, C.dsDocumento"); break;
+    case Emissao: c << QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, zv_ordem(P.nmPessoa), P.cdPessoa, C.dsDocumento"); break;
     case Documento: c << QStringLiteral(" ORDER BY C.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa, C.dsDocumento"); break;
-    default: c << QStringLiteral(" ORDER BY C.dtVencimento, zv_ordem(P.nmPessoa), P.cdPessoa, C.dsDocumento"); break;
+    default: c << QStringLiteral(" ORDER BY C.dtVencimento NULLS FIRST, zv_ordem(P.nmPessoa), P.cdPessoa, C.dsDocumento"); break;
     }
     return c;
 }
@@ -188,10 +188,10 @@ ConsultaPreparada consultaComissaoOficina(const FiltroComissaoGrupo& f)
                         "X.dtVencimento, X.nrObjeto, X.dsObservacao, X.Comissao");
     periodo(c, f, "DTE1", "DTE2");
     switch (f.ordem) {
-    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento, zv_ordem(X.Nome), X.Código, X.dsDocumento, X.Comissao"); break;
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtVencimento, X.dsDocumento, X.Comissao"); break;
-    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtVencimento, X.Comissao"); break;
-    default: c << QStringLiteral(" ORDER BY X.dtData, X.dsDocumento, zv_ordem(X.Nome), X.Código, X.Comissao"); break;
+    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento NULLS FIRST, zv_ordem(X.Nome), X.Código, X.dsDocumento, X.Comissao NULLS FIRST"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtVencimento NULLS FIRST, X.dsDocumento, X.Comissao NULLS FIRST"); break;
+    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtVencimento NULLS FIRST, X.Comissao NULLS FIRST"); break;
+    default: c << QStringLiteral(" ORDER BY X.dtData NULLS FIRST, X.dsDocumento, zv_ordem(X.Nome), X.Código, X.Comissao NULLS FIRST"); break;
     }
     return c;
 }
@@ -256,10 +256,10 @@ ConsultaPreparada consultaDevolucoesGrupo(const FiltroComissaoGrupo& f)
     periodo(c, f, "DTE1", "DTE2");
     vendedor(c, f);
     switch (f.ordem) {
-    case Vencimento: c << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento"); break;
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao, L.dsLancamento"); break;
+    case Vencimento: c << QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao NULLS FIRST, L.dsLancamento"); break;
     case Documento: c << QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa"); break;
-    default: c << QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa"); break;
+    default: c << QStringLiteral(" ORDER BY L.dtEmissao NULLS FIRST, L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa"); break;
     }
     return c;
 }
@@ -318,7 +318,7 @@ ConsultaPreparada consultaResumoComissaoGrupo(const FiltroComissaoGrupo& f)
     } else {
         c << QStringLiteral(" WHERE P.Ser = 'U' AND %1 > 0 ").arg(vv);
     }
-    c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), CDCOMISSAO");
+    c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), CDCOMISSAO NULLS FIRST");
     c.param(QStringLiteral("DATA1"), f.inicio).param(QStringLiteral("DATA2"), f.fim);
     c.param(QStringLiteral("DATA3"), f.inicio).param(QStringLiteral("DATA4"), f.fim);
     return c;

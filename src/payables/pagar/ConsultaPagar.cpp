@@ -154,13 +154,13 @@ QString ordemPadraoPagar(const FiltroPagar& f)
 {
     switch (f.ordem) {
     case opNome:
-    case opCodigo: return QStringLiteral(" ORDER BY zv_ordem(Credor), cdPessoa, Vencimento, Documento");
-    case opLancamento: return QStringLiteral(" ORDER BY dslancamento, Vencimento, zv_ordem(Credor), cdPessoa, Documento");
-    case opDocumento: return QStringLiteral(" ORDER BY Documento, Vencimento, zv_ordem(Credor), cdPessoa");
-    case opEmissao: return QStringLiteral(" ORDER BY Emissão, zv_ordem(Credor), cdPessoa, Documento");
-    case opBoleto: return QStringLiteral(" ORDER BY dtEfetiva, zv_ordem(Credor), cdPessoa, Documento");
-    case opPagamento: return QStringLiteral(" ORDER BY Pagamento, zv_ordem(Credor), cdPessoa, Documento");
-    default: return QStringLiteral(" ORDER BY Vencimento, zv_ordem(Credor), cdPessoa, Documento");
+    case opCodigo: return QStringLiteral(" ORDER BY zv_ordem(Credor), cdPessoa, Vencimento NULLS FIRST, Documento");
+    case opLancamento: return QStringLiteral(" ORDER BY dslancamento, Vencimento NULLS FIRST, zv_ordem(Credor), cdPessoa, Documento");
+    case opDocumento: return QStringLiteral(" ORDER BY Documento, Vencimento NULLS FIRST, zv_ordem(Credor), cdPessoa");
+    case opEmissao: return QStringLiteral(" ORDER BY Emissão NULLS FIRST, zv_ordem(Credor), cdPessoa, Documento");
+    case opBoleto: return QStringLiteral(" ORDER BY dtEfetiva NULLS FIRST, zv_ordem(Credor), cdPessoa, Documento");
+    case opPagamento: return QStringLiteral(" ORDER BY Pagamento NULLS FIRST, zv_ordem(Credor), cdPessoa, Documento");
+    default: return QStringLiteral(" ORDER BY Vencimento NULLS FIRST, zv_ordem(Credor), cdPessoa, Documento");
     }
 }
 

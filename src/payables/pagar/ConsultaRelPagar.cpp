@@ -72,7 +72,7 @@ QString ordemRelPagar(int data, int grupo)
         o = QStringLiteral("zv_ordem(R.Nome), R.\"Código\", ") + porData;
     else
         o = porData + QStringLiteral(", zv_ordem(R.Nome)");
-    return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento, R.\"Código\"");
+    return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento NULLS FIRST, R.\"Código\"");
 }
 
 } // namespace

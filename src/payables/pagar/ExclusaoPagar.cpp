@@ -64,7 +64,7 @@ QVariant pessoaDosItens(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
     return primeiroValor(db,
                          QStringLiteral("SELECT cdPessoa FROM IteLcto WHERE dsLancamento = :LANCAMENTO"
-                                        " AND cdPessoa = :PESSOA AND dsStatus = :STATUS ORDER BY cdIteLcto LIMIT 1"),
+                                        " AND cdPessoa = :PESSOA AND dsStatus = :STATUS ORDER BY cdIteLcto NULLS FIRST LIMIT 1"),
                          chave);
 }
 

@@ -75,7 +75,7 @@ void TDAOPercentualComissao::preparaLista(zv::db::Consulta& consulta, int campoF
             break;
         }
     }
-    sql += QStringLiteral(" ORDER BY comissao, codigo");
+    sql += QStringLiteral(" ORDER BY comissao NULLS FIRST, codigo");
     consulta.prepara(sql);
     if (valor.isValid())
         consulta.param(QStringLiteral("valor"), valor);

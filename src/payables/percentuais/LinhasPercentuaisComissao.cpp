@@ -83,7 +83,7 @@ zv::rel::Dados linhasPercentuaisComissao(const QSqlDatabase& db, const FiltroPer
     sql += zv::db::marcasIn(QStringLiteral("forma"), filtro.formas.size());
     if (filtro.cdVendedor != 0)
         sql += QStringLiteral(" AND L.cdComissao = :vendedor");
-    sql += QStringLiteral(" ORDER BY zv_ordem(V.nmPessoa), L.cdComissao, ");
+    sql += QStringLiteral(" ORDER BY zv_ordem(V.nmPessoa), L.cdComissao NULLS FIRST, ");
     switch (filtro.ordem) {
     case FiltroPercentuaisComissao::PorCliente:
         sql += QStringLiteral("zv_ordem(P.nmPessoa), L.cdPessoa, ");

@@ -42,7 +42,7 @@ QStringList linhasItensRecibo40(const QList<ItemRecibo40>& itens)
 QList<ItemRecibo40> itensRecibo40(const QSqlDatabase& db, int nrRecibo)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento, dsDocumento, vlPagamento, dtEmissao_Doc FROM IteRecibo"
-                                          " WHERE nrRecibo = :N_RECIBO ORDER BY dsLancamento, dsDocumento"));
+                                          " WHERE nrRecibo = :N_RECIBO ORDER BY dsLancamento NULLS FIRST, dsDocumento NULLS FIRST"));
     q.executa({{"N_RECIBO", nrRecibo}});
     QList<ItemRecibo40> itens;
     while (q.proxima())

@@ -178,6 +178,15 @@ TEST_F(ListaPagar, TituloClicadoDesempataPeloCredor)
     }
 }
 
+// A clicked "Pagamento" title lists the open instalments (no payment date) before the paid ones on
+// both engines, as SQLite always did.
+TEST_F(ListaPagar, TituloPagamentoPoeAsAbertasPrimeiroNosDoisMotores)
+{
+    FiltroPagar f = filtro(opTodos);
+    f.campoOrdem = u("Pagamento");
+    EXPECT_EQ(lista(f), (QStringList{u("4711-1/2"), u("4711-2/2"), u("4712-1/1")}));
+}
+
 // Two creditors of one name, their instalments falling due on interleaved days: each one's rows
 // come together in every order that runs through the name.
 TEST_F(ListaPagar, HomonimosNaoSeIntercalam)

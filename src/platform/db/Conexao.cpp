@@ -14,6 +14,7 @@
 #include <QSqlDriver>
 #include <QTimeZone>
 #include <QUuid>
+#include <atomic>
 #include <cstdlib>
 #include <sqlite3.h>
 
@@ -100,6 +101,8 @@ void defineFusoHorario(const QSqlDatabase& db)
                     .arg(std::abs(s) % 3600 / 60, 2, 10, QLatin1Char('0')));
 }
 
+std::atomic<bool> ordemInvertida{false};
+
 void prepara(QSqlDatabase& db, const ParametrosConexao& p)
 {
     if (p.motor == Motor::SQLite) {
@@ -107,6 +110,8 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
         verificaGravacaoSQLite(db, p);
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        if (ordemInvertida)
+            q.exec(QStringLiteral("PRAGMA reverse_unordered_selects = ON"));
         // Foreign keys hold as on PostgreSQL (SQLite leaves them off on every new connection).
         q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
         // A page cache of 32 MB instead of SQLite's 2 MB: a search walking a large catalogue's
@@ -260,6 +265,8 @@ QString ParametrosConexao::identidade() const
         s += QLatin1Char('/') + esquema;
     return s;
 }
+
+void inverteOrdemNaoDeclarada() { ordemInvertida = true; }
 
 QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& pedido)
 {

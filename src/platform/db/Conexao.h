@@ -50,6 +50,11 @@ private:
 // engine settings, search path. Throws zv::db::ErroBanco when the connection fails or names no
 // database, ErroSomenteLeitura when a SQLite database cannot be written.
 QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& p);
+
+// For the test programs: every SQLite connection opened from now on returns the rows of a query
+// without ORDER BY, and the ties of one with an ORDER BY, in the reverse of its usual order, so a
+// read that depends on an order it does not state shows it (PostgreSQL gives no order either).
+void inverteOrdemNaoDeclarada();
 // Reconnects a named connection with the parameters it was opened with. A SQLite file that is
 // gone is not created again (an empty database would silently take its place).
 void reconecta(const QString& nomeConexao);

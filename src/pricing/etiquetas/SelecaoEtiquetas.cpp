@@ -168,7 +168,7 @@ QList<ProdutoEtiqueta> produtosDosCodigos(const QSqlDatabase& db, const QList<in
         return {};
     return leProdutos(db,
                       SelecaoProduto + QStringLiteral("WHERE P.cdProduto ") + zv::db::marcasIn(QStringLiteral("cod"), codigos.size()) +
-                          QStringLiteral(" ORDER BY zv_ordem(P.nmProduto), P.dtAlteracao, P.cdProduto"),
+                          QStringLiteral(" ORDER BY zv_ordem(P.nmProduto), P.dtAlteracao NULLS FIRST, P.cdProduto"),
                       {}, QStringLiteral("cod"), textos(codigos));
 }
 

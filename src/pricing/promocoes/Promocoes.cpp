@@ -63,8 +63,8 @@ ConsultaPreparada consultaProdutosPromocao(const FiltroProdutosPromocao& f)
     case ModoBuscaPromocao::Codigo: c << QStringLiteral("ORDER BY P.cdProduto"); break;
     case ModoBuscaPromocao::Descricao:
     case ModoBuscaPromocao::DescricaoContendo: c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto"); break;
-    case ModoBuscaPromocao::Referencia: c << QStringLiteral("ORDER BY P.dsReferencia, P.cdProduto"); break;
-    case ModoBuscaPromocao::CodigoBarras: c << QStringLiteral("ORDER BY P.cdFabricante, P.cdProduto"); break;
+    case ModoBuscaPromocao::Referencia: c << QStringLiteral("ORDER BY P.dsReferencia NULLS FIRST, P.cdProduto"); break;
+    case ModoBuscaPromocao::CodigoBarras: c << QStringLiteral("ORDER BY P.cdFabricante NULLS FIRST, P.cdProduto"); break;
     }
     return c;
 }
@@ -107,7 +107,7 @@ ConsultaPreparada consultaPromocoes(const FiltroPromocoes& f)
             c.param(descricao.parametro, descricao.valor);
         }
     }
-    c << QStringLiteral("ORDER BY I.dtInicio, zv_ordem(P.nmProduto), P.cdProduto");
+    c << QStringLiteral("ORDER BY I.dtInicio NULLS FIRST, zv_ordem(P.nmProduto), P.cdProduto");
     return c;
 }
 
@@ -125,7 +125,7 @@ ConsultaPreparada consultaRelatorioPromocoes(int situacao, bool porInicio, const
     c << (porInicio ? QStringLiteral("AND I.dtInicio >= :DTINICIAL AND I.dtInicio < :DEPOISFIM")
                     : QStringLiteral("AND I.dtFim >= :DTINICIAL AND I.dtFim < :DEPOISFIM"));
     c.param(QStringLiteral("DTINICIAL"), inicio).param(QStringLiteral("DEPOISFIM"), fim.addDays(1));
-    c << QStringLiteral("ORDER BY I.dtInicio, zv_ordem(P.nmProduto), P.cdProduto");
+    c << QStringLiteral("ORDER BY I.dtInicio NULLS FIRST, zv_ordem(P.nmProduto), P.cdProduto");
     return c;
 }
 

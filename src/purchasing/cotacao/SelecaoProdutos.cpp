@@ -68,7 +68,7 @@ QList<TProdutoSelecao> todosProdutos(const QSqlDatabase& db, FiltroSelecao filtr
                                           "INNER JOIN Aliquotas A ON P.dsCodTributacao = A.dsCodTributacao "
                                           "WHERE COALESCE(A.dsFlag, '') <> 'S' AND P.dsAtivo = 'S'")
                                + condicao(filtro)
-                               + (porReferencia ? QStringLiteral(" ORDER BY P.dsReferencia, P.cdProduto")
+                               + (porReferencia ? QStringLiteral(" ORDER BY P.dsReferencia NULLS FIRST, P.cdProduto")
                                                 : QStringLiteral(" ORDER BY zv_ordem(P.nmProduto), P.cdProduto")));
     if (filtro != FiltroSelecao::Nenhum)
         q.param(QStringLiteral("CD"), codigo);

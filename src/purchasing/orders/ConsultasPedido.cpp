@@ -46,7 +46,7 @@ ConsultaPreparada consultaImpressaoPedido(int nrLancto, bool refInterna)
                                        "LEFT JOIN Produto T ON T.cdProduto = I.cdProduto "
                                        "LEFT JOIN Pessoa P ON P.cdPessoa = O.cdPessoa "
                                        "LEFT JOIN Pessoa Pe ON Pe.cdPessoa = T.cdPessoa_1 "
-                                       "WHERE O.nrLancto = :nr_Lancto ORDER BY zv_ordem(T.nmProduto), I.cdIteLcto")
+                                       "WHERE O.nrLancto = :nr_Lancto ORDER BY zv_ordem(T.nmProduto), I.cdIteLcto NULLS FIRST")
                             .arg(refInterna ? QStringLiteral("T.cdCodigoDIC") : QStringLiteral("T.dsReferencia")));
     c.param(QStringLiteral("nr_Lancto"), nrLancto);
     return c;
@@ -135,7 +135,7 @@ ConsultaPreparada consultaItens(const FiltroItens& f)
     // The description orders by its key, as names do.
     const QString escolhida = f.ordem == QLatin1String("T.nmProduto") ? QStringLiteral("zv_ordem(T.nmProduto)") : f.ordem;
     c << QStringLiteral("ORDER BY ") + (ordens.contains(f.ordem) ? escolhida + QStringLiteral(", ") : QString())
-             + QStringLiteral("L.nrLancto, I.cdIteLcto");
+             + QStringLiteral("L.nrLancto, I.cdIteLcto NULLS FIRST");
     return c;
 }
 
@@ -161,7 +161,7 @@ ConsultaPreparada consultaDistribuicaoLivros(int nrLancto, const QList<int>& pro
         const QString lista = c.lista(QStringLiteral("p"), v);
         c << QStringLiteral("AND L.cdProduto IN (") + lista + QStringLiteral(")");
     }
-    c << QStringLiteral("ORDER BY zv_ordem(C.nmPessoa), O.cdCliente, L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC, L.cdProduto");
+    c << QStringLiteral("ORDER BY zv_ordem(C.nmPessoa), O.cdCliente NULLS FIRST, L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC, L.cdProduto");
     return c;
 }
 

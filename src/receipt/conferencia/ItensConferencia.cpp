@@ -17,7 +17,7 @@ std::vector<ItemConferencia> itensConferencia(const QSqlDatabase& db, const QStr
         "LEFT JOIN Pessoa F ON F.cdPessoa = L.cdPessoa LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
         "WHERE L.dsLancamento = :lancamento AND L.dsStatus ") + zv::db::marcasIn(QStringLiteral("tipo"), tipos.size())
         + QStringLiteral(" AND I.dsCancelado IS NULL ORDER BY zv_ordem(F.nmPessoa), L.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"))
-                               + QStringLiteral(", I.cdProduto"));
+                               + QStringLiteral(", I.cdProduto NULLS FIRST"));
     q.param(QStringLiteral("lancamento"), lancamento.trimmed()).paramLista(QStringLiteral("tipo"), tipos).executa();
     std::vector<ItemConferencia> itens;
     while (q.proxima())

@@ -31,7 +31,7 @@ QString VencimentosRecibo(const QString& dsLancamento, int cdPessoa, const QStri
 {
     zv::db::Consulta q(TTelaMdi::db(), QStringLiteral("SELECT dsDocumento, vlValor, dtVencimento FROM Parcela "
                                                       "WHERE dsLancamento = :nr AND cdPessoa = :pessoa AND dsStatus = :status "
-                                                      "ORDER BY dtVencimento, dsDocumento"));
+                                                      "ORDER BY dtVencimento NULLS FIRST, dsDocumento"));
     q.executa({{"nr", dsLancamento}, {"pessoa", cdPessoa}, {"status", dsStatus}});
     QString texto = QStringLiteral("Vencimentos:");
     while (q.proxima())

@@ -25,7 +25,7 @@ QString consulta(int filtro)
     if (filtro == PorLote || filtro == PorProduto)
         sql += QStringLiteral("AND ") + filtroTexto(filtro, {}).sql + QLatin1Char(' ');
     return sql + QStringLiteral("GROUP BY I.nrLote, I.cdProduto, P.cdPessoa_1, FAB.nmPessoa, P.nmProduto, P.dsReferencia "
-                                "ORDER BY MAX(I.Validade), I.nrLote");
+                                "ORDER BY MAX(I.Validade) NULLS FIRST, I.nrLote NULLS FIRST");
 }
 
 Fabricante fabricanteDoProduto(int cdProduto)

@@ -92,7 +92,7 @@ QList<LinhaLoteItem> TLotesDoItem::carrega(const QString& cdProduto, int item, d
         r.append(l);
     }
     zv::db::Consulta q(m_db, QStringLiteral("SELECT nrLote, SUM(COALESCE(nrqtd, 0)), MAX(Validade), MAX(dtFabricacao) FROM IteLote "
-                                            "WHERE ") + condicaoCadastro() + QStringLiteral(" GROUP BY nrLote ORDER BY nrLote"));
+                                            "WHERE ") + condicaoCadastro() + QStringLiteral(" GROUP BY nrLote ORDER BY nrLote NULLS FIRST"));
     parametrosCadastro(q, cdProduto);
     q.executa();
     while (q.proxima()) {

@@ -40,7 +40,7 @@ QStringList bancosComConta(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT B.nmBanco AS Banco, B.cdBanco AS Numero, C.nrAgencia FROM Banco B "
                                           "JOIN Conta C ON C.cdBanco = B.cdBanco WHERE C.ativo = :ativo "
-                                          "GROUP BY B.nmBanco, B.cdBanco, C.nrAgencia ORDER BY zv_ordem(B.nmBanco), B.cdBanco, C.nrAgencia"));
+                                          "GROUP BY B.nmBanco, B.cdBanco, C.nrAgencia ORDER BY zv_ordem(B.nmBanco), B.cdBanco, C.nrAgencia NULLS FIRST"));
     q.executa({{"ativo", 1}});
     QStringList r;
     while (q.proxima())

@@ -22,7 +22,7 @@ QStringList unidadesCadastradas(const QSqlDatabase& db)
 
 QStringList lotesDoProduto(const QSqlDatabase& db, int cdProduto)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nrLote FROM IteLote WHERE cdProduto = :codigo ORDER BY nrLote"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrLote FROM IteLote WHERE cdProduto = :codigo ORDER BY nrLote NULLS FIRST"));
     q.executa({{"codigo", cdProduto}});
     QStringList r;
     while (q.proxima()) {

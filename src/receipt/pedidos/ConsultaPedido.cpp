@@ -53,11 +53,11 @@ bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f)
     case 0: sql += QStringLiteral("AND CAST(T.cdProduto AS VARCHAR(10)) LIKE :CONSULTA ORDER BY T.cdProduto, L.nrLancto"); break;
     case 3:
         porTexto = filtro(QStringLiteral("T.dsReferencia"));
-        sql += QStringLiteral("AND %1 ORDER BY T.dsReferencia, T.cdProduto, L.nrLancto").arg(porTexto->sql);
+        sql += QStringLiteral("AND %1 ORDER BY T.dsReferencia NULLS FIRST, T.cdProduto, L.nrLancto").arg(porTexto->sql);
         break;
     case 4:
         porTexto = filtro(QStringLiteral("G.nmGrupo"));
-        sql += QStringLiteral("AND %1 ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(T.nmProduto), T.cdProduto, L.nrLancto")
+        sql += QStringLiteral("AND %1 ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo NULLS FIRST, zv_ordem(T.nmProduto), T.cdProduto, L.nrLancto")
                    .arg(porTexto->sql);
         break;
     default:

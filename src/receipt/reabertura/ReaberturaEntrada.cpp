@@ -113,7 +113,7 @@ EntradaReaberta reabreEntrada(const QSqlDatabase& db, const PedidoReabertura& pe
         "I.nrAliq_Cofins, I.nrBaseIcmsSub, I.dsIPI_CST, I.nrBase_IPI, I.RED_BCST, I.vlDespAcessorias, I.vlSeguro, I.cdIteLcto, "
         "P.cdProduto, F.cdControleFCI FROM IteLcto I LEFT JOIN Produto P ON I.cdProduto = P.cdProduto "
         "LEFT JOIN FCI F ON F.cdproduto = I.cdProduto WHERE I.dsLancamento = :LANCTO AND I.cdPessoa = :FORNECEDOR "
-        "AND I.dsStatus = :STATUS ORDER BY CAST(I.cdIteLcto AS INTEGER)"));
+        "AND I.dsStatus = :STATUS ORDER BY CAST(I.cdIteLcto AS INTEGER) NULLS FIRST"));
     q.executa({{"LANCTO", numero}, {"FORNECEDOR", pedido.cdPessoa}, {"STATUS", r.status}});
     QStringList semProduto;
     QMap<QString, int> linhaDoItem; // stored item number → the item's new grid row
@@ -194,7 +194,7 @@ EntradaReaberta reabreEntrada(const QSqlDatabase& db, const PedidoReabertura& pe
     // The batches the receipt brought in, on the rows their items take now.
     zv::db::Consulta b(db, QStringLiteral("SELECT cdProduto, nrLote, nrqtd, Validade, dtFabricacao, cdIteLcto FROM IteLote "
                                           "WHERE dslancamento = :LANCTO AND cdpessoa = :FORNECEDOR AND dsstatus = :STATUS "
-                                          "ORDER BY cdProduto, nrLote"));
+                                          "ORDER BY cdProduto, nrLote NULLS FIRST"));
     b.executa({{"LANCTO", numero}, {"FORNECEDOR", pedido.cdPessoa}, {"STATUS", r.status}});
     while (b.proxima()) {
         LoteTemporario t;

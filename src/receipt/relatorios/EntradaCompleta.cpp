@@ -40,7 +40,7 @@ void filtrosComuns(ConsultaPreparada& c, const FiltroEntradaCompleta& f, bool po
 ConsultaPreparada emOrdem(const ConsultaPreparada& c)
 {
     ConsultaPreparada r(QStringLiteral("SELECT * FROM (") + c.sql()
-                        + QStringLiteral(") X ORDER BY X.Dt_Efefiva_E_S, X.dsLancamento, zv_ordem(X.nmPessoa), X.cdPessoa"));
+                        + QStringLiteral(") X ORDER BY X.Dt_Efefiva_E_S, X.dsLancamento NULLS FIRST, zv_ordem(X.nmPessoa), X.cdPessoa NULLS FIRST"));
     for (const auto& [nome, valor] : c.parametros())
         r.param(nome, valor);
     return r;

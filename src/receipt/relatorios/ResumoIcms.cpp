@@ -33,7 +33,7 @@ ConsultaPreparada consultaResumoIcms(int lado, int opcao, const QDate& inicio, c
         case 2: c << QStringLiteral("  AND L.dsStatus = 'G'"); break;
         default: c << QStringLiteral("  AND L.dsEmitente IN ('T','P') AND L.dsStatus IN ('C','G')"); break;
         }
-        c << QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, L.cdPessoa, L.dsStatus");
+        c << QStringLiteral("ORDER BY L.Dt_Efefiva_E_S NULLS FIRST, L.dsLancamento, L.cdPessoa, L.dsStatus");
     } else {
         c << QStringLiteral(
             "WHERE L.dsCFOP IS NOT NULL AND L.dsEmitente = 'P' AND T.dsStatus = 'C'\n"
@@ -47,7 +47,7 @@ ConsultaPreparada consultaResumoIcms(int lado, int opcao, const QDate& inicio, c
         c << (opcao == 3   ? QStringLiteral("  AND L.dsStatus = 'M'")
               : opcao == 4 ? QStringLiteral("  AND L.dsStatus IN ('E','X','M')")
                            : QStringLiteral("  AND L.dsStatus IN ('E','X')"));
-        c << QStringLiteral("ORDER BY L.dsLancamento, L.dtEmissao, L.cdPessoa, L.dsStatus");
+        c << QStringLiteral("ORDER BY L.dsLancamento, L.dtEmissao NULLS FIRST, L.cdPessoa, L.dsStatus");
     }
     // Both bounds inclusive, whatever time of day a stored date carries.
     c.param(QStringLiteral("DT_INICIAL"), inicio).param(QStringLiteral("DT_FINAL"), fim.addDays(1));
@@ -76,6 +76,10 @@ TotaisResumoIcms totaisResumoIcms(const zv::rel::Dados& linhas)
         const zv::rel::Registro r(&linhas, i);
         const auto m = [&](const char* c) { return zv::Currency::deVariant(r.valor(QString::fromLatin1(c))); };
         ++t.linhas;
+        // A cancelled invoice is listed, marked "Cancelada", and carries no debit: none of its
+        // figures goes into the totals.
+        if (r.valor(QStringLiteral("dsCancelado")).toString().trimmed() == QLatin1String("S"))
+            continue;
         t.produtos += m("vlvalorProd");
         t.freteDespesas += freteDespesas(r);
         t.ipi += m("vlIpi_Nota");

@@ -128,7 +128,7 @@ ConsultaPreparada consultaSinteticoEntradas(const FiltroSinteticoEntradas& f)
     c << QStringLiteral(
         "GROUP BY P.nmProduto, P.cdProduto, P.cdFabricante, P.dsReferencia, P.dsMercosul, I.dsPis_CST, I.dsCofins_CST,\n"
         "  P.nrQtdReal, P.dsUnidade, P.dsPrateleira, P.vlPreco, P.nrIpi, P.nrCustoAquisicao, P.vlCompra, P.vlAtacado\n"
-        "ORDER BY zv_ordem(P.nmProduto), P.cdProduto, I.dsPis_CST, I.dsCofins_CST");
+        "ORDER BY zv_ordem(P.nmProduto), P.cdProduto, I.dsPis_CST NULLS FIRST, I.dsCofins_CST NULLS FIRST");
     if (f.opcao != 2)
         c.param(QStringLiteral("CDPESSOA"), f.codigo);
     if (f.precoVenda)

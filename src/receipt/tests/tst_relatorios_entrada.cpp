@@ -136,6 +136,18 @@ TEST_F(RelatoriosEntrada, SinteticoSeparaParesDePisCofinsEDescontaOAtacado)
     EXPECT_DOUBLE_EQ(num(sintetico(f)[0], "vlAtacado"), 1.8); // wholesale 2,00 less 10 %
 }
 
+// Two lines of one product, one without PIS/COFINS codes: the blank-code line prints first on
+// both engines.
+TEST_F(RelatoriosEntrada, SinteticoLinhaSemCodigoPisPrimeiroNosDoisMotores)
+{
+    entrada(QStringLiteral("C1"), 100, QStringLiteral("C"), QDate(2024, 3, 5), {{1, 1, 5, "50", "50"}, {1, 2, 5, "70", "70"}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET dsPis_CST = NULL, dsCofins_CST = NULL WHERE dsPis_CST = '70'"));
+    const auto r = sintetico(marco(1));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_DOUBLE_EQ(num(r[0], "Quantidade"), 2);
+    EXPECT_DOUBLE_EQ(num(r[1], "Quantidade"), 1);
+}
+
 TEST_F(RelatoriosEntrada, TitulosEAvisosDoSintetico)
 {
     EXPECT_EQ(tituloSinteticoEntradas(0, 1), QStringLiteral("Compra Notas Fiscais"));
@@ -427,6 +439,43 @@ TEST_F(ResumoIcmsTeste, DebitoTodasAsNotasMostraODetalheEAFormaDePagamento)
     t.DtFinal->setDate(QDate(2020, 1, 2));
     t.BtnMdImprimirClick();
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Não existe dados neste período para impressão!")));
+}
+
+// A cancelled line of a valid NFC-e is no part of the detail by item: 2 units, not 3.
+TEST_F(ResumoIcmsTeste, DetalheDeixaForaLinhaCancelada)
+{
+    insere(QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QStringLiteral("S1")}, {QStringLiteral("cdPessoa"), 100},
+                                       {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("cdIteLcto"), QStringLiteral("2")},
+                                       {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), 1.0}, {QStringLiteral("vlUnitario"), 10.0},
+                                       {QStringLiteral("nrBaseCalculoIcms"), QStringLiteral("10")}, {QStringLiteral("nrAliquotaIcms"), 18.0},
+                                       {QStringLiteral("dsCancelado"), QStringLiteral("S")}});
+    const auto detalhe = linhas(TNEGLojaConsultas::getQueryRelatorioICMSDetalhado(1, QStringLiteral("4"), {}, {})
+                                    .param(QStringLiteral("DTINI"), Marco1)
+                                    .param(QStringLiteral("DTFIM"), Marco31)
+                                    .abre());
+    ASSERT_EQ(detalhe.size(), 1);
+    EXPECT_DOUBLE_EQ(num(detalhe[0], "QTD"), 2);
+}
+
+// The debit summary lists a cancelled invoice, marked, but adds none of its figures to "Totais:":
+// ICMS 18,00 of the valid invoice, not 198,00.
+TEST_F(ResumoIcmsTeste, NotaCanceladaListadaForaDosTotais)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET nrValorIcms = 18, nrBaseCalculoIcms = 100 WHERE dsLancamento = 'S1'"));
+    lancamento(QStringLiteral("S2"), 100, QStringLiteral("E"), QDate(2024, 3, 4), {},
+               {{QStringLiteral("dsCFOP"), QStringLiteral("5102")}, {QStringLiteral("vlValor"), QStringLiteral("1000")},
+                {QStringLiteral("vlvalorProd"), QStringLiteral("1000")}, {QStringLiteral("nrValorIcms"), QStringLiteral("180")},
+                {QStringLiteral("nrBaseCalculoIcms"), QStringLiteral("1000")}, {QStringLiteral("dsCancelado"), QStringLiteral("S")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsEmitente = 'P', dsModelo = '65', cdTipo = 2 WHERE dsLancamento = 'S2'"));
+    insere(QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QStringLiteral("S2")}, {QStringLiteral("cdPessoa"), 100},
+                                       {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                       {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), 100.0}, {QStringLiteral("vlUnitario"), 10.0}});
+    const auto d = zv::rel::Dados::deConsulta(*consultaResumoIcms(1, 4, Marco1, Marco31).abre());
+    ASSERT_EQ(d.quantidade(), 2);
+    const TotaisResumoIcms t = totaisResumoIcms(d);
+    EXPECT_EQ(t.icms, zv::Currency::deInteiro(18));
+    EXPECT_EQ(t.baseIcms, zv::Currency::deInteiro(100));
+    EXPECT_EQ(t.nota, zv::Currency::deInteiro(20));
 }
 
 // A unit price kept with four decimals prints with them: 3 x 3,3333 is the 10,00 printed beside it,

@@ -139,8 +139,8 @@ QList<LinhaBaixa> carregaParcelas(const QSqlDatabase& db, const FiltroBaixa& f)
         sql += QStringLiteral(" AND L.dsLancamento = :LANCAMENTO");
     if (f.filtraVencimento)
         sql += QStringLiteral(" AND P.dtVencimento BETWEEN :DT1 AND :DT2");
-    sql += f.ordemEmissao ? QStringLiteral(" ORDER BY P.dtVencimento, L.dtEmissao, P.dsLancamento, P.dsDocumento")
-                          : QStringLiteral(" ORDER BY P.dtVencimento, P.dsLancamento, P.dsDocumento");
+    sql += f.ordemEmissao ? QStringLiteral(" ORDER BY P.dtVencimento NULLS FIRST, L.dtEmissao NULLS FIRST, P.dsLancamento, P.dsDocumento")
+                          : QStringLiteral(" ORDER BY P.dtVencimento NULLS FIRST, P.dsLancamento, P.dsDocumento");
     zv::db::Consulta q(db, sql);
     if (f.somenteLancamento)
         q.param(QStringLiteral("LANCAMENTO"), f.dsLancamento);
@@ -154,7 +154,7 @@ QList<LinhaBaixa> parcelasDoLancamento(const QSqlDatabase& db, const FiltroBaixa
 {
     zv::db::Consulta q(db, selecaoListaBaixa() + condicoesListaBaixa(f) +
                                QStringLiteral(" AND L.dsLancamento = :LANCTO AND P.dtVencimento <= :DT_VENCIMENTO"
-                                              " ORDER BY P.dtVencimento, P.dsDocumento"));
+                                              " ORDER BY P.dtVencimento NULLS FIRST, P.dsDocumento"));
     q.param(QStringLiteral("LANCTO"), lancamento).param(QStringLiteral("DT_VENCIMENTO"), dtBaixa.addDays(1000));
     return leLinhasBaixa(q, f);
 }
@@ -176,7 +176,7 @@ QStringList linhasBancos(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT B.cdBanco, B.nmBanco, C.nrAgencia FROM Banco B"
                                           " INNER JOIN Conta C ON B.cdBanco = C.cdBanco WHERE C.ativo = 1"
-                                          " GROUP BY B.cdBanco, B.nmBanco, C.nrAgencia ORDER BY zv_ordem(B.nmBanco), B.cdBanco, C.nrAgencia"));
+                                          " GROUP BY B.cdBanco, B.nmBanco, C.nrAgencia ORDER BY zv_ordem(B.nmBanco), B.cdBanco, C.nrAgencia NULLS FIRST"));
     q.executa();
     QStringList r;
     while (q.proxima())

@@ -67,7 +67,7 @@ std::optional<DocumentoCarta> documentoDaCarta(const QSqlDatabase& db, int nrCar
     d.dsObs = lancto->second;
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT dsLancamento, dsDocumento, dtVencimento, vlValor FROM Parcela "
-        "WHERE dsLancamento = :CARTA AND dsStatus = :STATUS AND cdPessoa = :PESSOA ORDER BY nrParcelas, dtVencimento"));
+        "WHERE dsLancamento = :CARTA AND dsStatus = :STATUS AND cdPessoa = :PESSOA ORDER BY nrParcelas NULLS FIRST, dtVencimento NULLS FIRST"));
     q.executa({{"CARTA", numero}, {"STATUS", d.dsStatus}, {"PESSOA", cdPessoa}});
     while (q.proxima())
         d.parcelas << NovaParcela{q.valor(0).toString(), q.valor(1).toString(), q.valor(2).toDate(),
@@ -139,7 +139,7 @@ zv::rel::Dados listaReformulacoes(const QSqlDatabase& db, const QDate& inicio, c
         "AND (CASE WHEN EXISTS (SELECT 1 FROM Lancto N WHERE N.cdPessoa = R.cdPessoa AND N.dsStatus = 'A' "
         "AND N.dsLancamento = SUBSTR('000000' || CAST(R.nrCarta AS VARCHAR(12)), LENGTH(CAST(R.nrCarta AS VARCHAR(12))) + 1)) "
         "THEN L.dsStatus IN ('C', 'D', 'A') ELSE L.dsStatus IN ('E', 'F', 'B') END) "
-        "WHERE R.dtCarta BETWEEN :INICIO AND :FIM ORDER BY R.nrCarta, R.dtEmissao, R.dsLancamento, R.dsDocumento"));
+        "WHERE R.dtCarta BETWEEN :INICIO AND :FIM ORDER BY R.nrCarta, R.dtEmissao NULLS FIRST, R.dsLancamento, R.dsDocumento"));
     antigas.executa({{"INICIO", inicio}, {"FIM", fim}});
     while (antigas.proxima()) {
         linhas << QVariantList{antigas.valor(0), antigas.valor(1).toDate(), antigas.valor(2), antigas.valor(3).toInt(),
@@ -157,7 +157,7 @@ zv::rel::Dados listaReformulacoes(const QSqlDatabase& db, const QDate& inicio, c
         "JOIN Pessoa S ON S.cdPessoa = C.cdPessoa "
         "WHERE EXISTS (SELECT 1 FROM Parc_Reformuladas R WHERE R.dsLancamento = C.dsLancamento AND R.cdPessoa = C.cdPessoa) "
         "AND C.dtDataHora >= :INICIO AND C.dtDataHora < :DEPOIS "
-        "ORDER BY C.dsLancamento, C.dsStatus, C.dtDataHora, C.vlValor, C.dtData, P.nrParcelas, P.dsDocumento, P.dtVencimento"));
+        "ORDER BY C.dsLancamento NULLS FIRST, C.dsStatus NULLS FIRST, C.dtDataHora NULLS FIRST, C.vlValor NULLS FIRST, C.dtData NULLS FIRST, P.nrParcelas NULLS FIRST, P.dsDocumento, P.dtVencimento NULLS FIRST"));
     caixa.executa({{"INICIO", QDateTime(inicio, QTime(0, 0))}, {"DEPOIS", QDateTime(fim.addDays(1), QTime(0, 0))}});
     while (caixa.proxima()) {
         linhas << QVariantList{caixa.valor(0), zv::db::momentoDe(caixa.valor(1)), caixa.valor(2), caixa.valor(3).toInt(),
@@ -175,7 +175,7 @@ zv::rel::Dados listaReformulacoes(const QSqlDatabase& db, const QDate& inicio, c
         "SELECT L.dtEmissao, L.dsLancamento, L.cdPessoa, L.dsStatus, L.vlValor, P.dtVencimento, P.dsDocumento, "
         "P.vlValor + COALESCE(P.vlAcrescimo, 0) - COALESCE(P.vlDesconto, 0) FROM Lancto L "
         "JOIN Parcela P ON P.dsLancamento = L.dsLancamento AND P.cdPessoa = L.cdPessoa AND P.dsStatus = L.dsStatus "
-        "WHERE L.dsLancamento = :CARTA AND L.cdPessoa = :PESSOA AND L.dsStatus = :STATUS ORDER BY P.nrParcelas"));
+        "WHERE L.dsLancamento = :CARTA AND L.cdPessoa = :PESSOA AND L.dsStatus = :STATUS ORDER BY P.nrParcelas NULLS FIRST"));
     while (cartas.proxima()) {
         const int cdPessoa = cartas.valor(1).toInt();
         const QString numero = numeroCarta(cartas.valor(0).toInt());

@@ -109,7 +109,7 @@ ConsultaPreparada consultaCredito(OpcaoCredito opcao, int cliente, const QDate& 
                             " FROM Cheque C LEFT JOIN (SELECT cdBanco, MIN(nmBanco) AS nmBanco FROM Banco GROUP BY cdBanco) B"
                             " ON B.cdBanco = C.cdBanco"
                             " WHERE C.cdPessoa = :CLIENTE AND C.dsStatus = 'D' AND C.dsSitCheque = 'N'"
-                            " ORDER BY C.dtCompensacao, C.nrCodigo");
+                            " ORDER BY C.dtCompensacao NULLS FIRST, C.nrCodigo");
         break;
     case EmAtraso:
         c << QStringLiteral("SELECT A.dsLancamento AS Lançamento, A.dsDocumento AS Documento, L.dtEmissao AS Emissao,"
@@ -117,7 +117,7 @@ ConsultaPreparada consultaCredito(OpcaoCredito opcao, int cliente, const QDate& 
                             " zv_difdias(A.dtVencimento, zv_hoje()) AS Dias_Atraso")
                  .arg(saldo)
           << parcelasDoCliente()
-          << QStringLiteral(" AND L.dsStatus <> 'Y' AND A.dtVencimento <= :LIMITE ORDER BY A.dtVencimento, A.dsLancamento, A.nrParcelas");
+          << QStringLiteral(" AND L.dsStatus <> 'Y' AND A.dtVencimento <= :LIMITE ORDER BY A.dtVencimento NULLS FIRST, A.dsLancamento, A.nrParcelas NULLS FIRST");
         c.param(QStringLiteral("LIMITE"), limiteAtraso);
         break;
     case LimiteCredito:
@@ -125,13 +125,13 @@ ConsultaPreparada consultaCredito(OpcaoCredito opcao, int cliente, const QDate& 
                             " A.dtVencimento AS Vencimento, %1 AS Saldo, L.dsLancamento_1 AS NF,"
                             " A.dsObservacao AS Observação, A.cdPessoa AS cdPessoa")
                  .arg(saldo)
-          << parcelasDoCliente() << QStringLiteral(" AND L.dsStatus <> 'Y' ORDER BY A.dtVencimento, A.dsLancamento, A.nrParcelas");
+          << parcelasDoCliente() << QStringLiteral(" AND L.dsStatus <> 'Y' ORDER BY A.dtVencimento NULLS FIRST, A.dsLancamento, A.nrParcelas NULLS FIRST");
         break;
     case CreditoLoja:
         c << QStringLiteral("SELECT A.dsLancamento AS Lançamento, A.dsDocumento AS Documento, L.dtEmissao AS Emissao,"
                             " A.dtVencimento AS Vencimento, %1 AS Saldo, A.dsObservacao AS Observação")
                  .arg(saldo)
-          << parcelasDoCliente() << QStringLiteral(" AND L.dsStatus = 'Y' ORDER BY A.dtVencimento, A.dsLancamento, A.nrParcelas");
+          << parcelasDoCliente() << QStringLiteral(" AND L.dsStatus = 'Y' ORDER BY A.dtVencimento NULLS FIRST, A.dsLancamento, A.nrParcelas NULLS FIRST");
         break;
     }
     c.param(QStringLiteral("CLIENTE"), cliente);
@@ -197,7 +197,7 @@ FigurasCredito figurasCredito(const QSqlDatabase& db, int cliente, const QDate& 
     }
     {
         zv::db::Consulta q(db, QStringLiteral("SELECT %1, dtEmissao").arg(valor) + vendas +
-                                   QStringLiteral(" ORDER BY dtEmissao DESC, dtDataHora DESC, dsLancamento DESC LIMIT 1"));
+                                   QStringLiteral(" ORDER BY dtEmissao DESC NULLS LAST, dtDataHora DESC NULLS LAST, dsLancamento DESC NULLS LAST LIMIT 1"));
         q.executa({{"C", cliente}, {"I", inicio}, {"F", fim}});
         if (q.proxima()) {
             f.ultimaCompra = zv::Currency::deVariant(q.valor(0));
@@ -248,7 +248,7 @@ ConsultaPreparada consultaReciboCliente(int cliente, const QStringList& document
             valores << d;
         c << QStringLiteral(" AND A.dsDocumento IN (%1)").arg(c.lista(QStringLiteral("DOC"), valores));
     }
-    c << QStringLiteral(" ORDER BY A.dtVencimento, A.dsLancamento, A.nrParcelas");
+    c << QStringLiteral(" ORDER BY A.dtVencimento NULLS FIRST, A.dsLancamento, A.nrParcelas NULLS FIRST");
     c.param(QStringLiteral("CLIENTE"), cliente);
     return c;
 }
@@ -277,7 +277,7 @@ ConsultaPreparada consultaItensVendidos(int cliente, const QStringList& lancamen
         " JOIN Grupo G ON G.cdGrupo = P.cdGrupo"
         " WHERE I.dsCancelado IS NULL AND L.cdPessoa = :CD AND ") + zv::dominio::sqlLinhaVenda();
     c << QStringLiteral(" AND L.dsLancamento IN (%1)").arg(c.lista(QStringLiteral("LANC"), valores));
-    c << QStringLiteral(" ORDER BY I.dsLancamento, L.dtEmissao, zv_ordem(C.nmPessoa), C.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+    c << QStringLiteral(" ORDER BY I.dsLancamento, L.dtEmissao NULLS FIRST, zv_ordem(C.nmPessoa), C.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     c.param(QStringLiteral("CD"), cliente);
     return c;
 }

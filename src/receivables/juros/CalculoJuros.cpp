@@ -66,7 +66,7 @@ QList<ParcelaJuros> carregaParcelasJuros(const QSqlDatabase& db, const FiltroJur
     const QString lancamento = f.lancamento.trimmed();
     if (!lancamento.isEmpty())
         sql += QStringLiteral(" AND A.dsLancamento = :LANCAMENTO");
-    sql += QStringLiteral(" ORDER BY A.dtVencimento, A.dsLancamento, A.nrParcelas");
+    sql += QStringLiteral(" ORDER BY A.dtVencimento NULLS FIRST, A.dsLancamento, A.nrParcelas NULLS FIRST");
     QDate final = f.final;
     if (f.dataInicio.isValid() && final > f.dataInicio)
         final = f.dataInicio;

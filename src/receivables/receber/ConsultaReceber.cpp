@@ -197,7 +197,7 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
             + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
             + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql
             + QStringLiteral(") ORDER BY ") + (porDevedor ? QStringLiteral("zv_ordem(DP.nmPessoa), DP.cdPessoa, ") : QString())
-            + QStringLiteral("P.dtVencimento, P.dsLancamento, P.nrParcelas, P.cdPessoa, P.dsStatus, P.dsDocumento "
+            + QStringLiteral("P.dtVencimento NULLS FIRST, P.dsLancamento, P.nrParcelas NULLS FIRST, P.cdPessoa, P.dsStatus, P.dsDocumento "
                              "LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
             + QLatin1String(kChaveDocumento) + juncoesDocumento(f);
     }
@@ -214,8 +214,8 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
         + r.sql;
     // Ties broken by the instalment's whole key: the same order on both engines and page after page.
     const QString chave = QStringLiteral(", P.cdPessoa, P.dsStatus, P.dsDocumento");
-    r.sql += (f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), D.cdPessoa, P.dtVencimento, L.dsLancamento, P.nrParcelas")
-                                  : QStringLiteral(" ORDER BY P.dtVencimento, L.dsLancamento, P.nrParcelas"))
+    r.sql += (f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), D.cdPessoa, P.dtVencimento NULLS FIRST, L.dsLancamento, P.nrParcelas NULLS FIRST")
+                                  : QStringLiteral(" ORDER BY P.dtVencimento NULLS FIRST, L.dsLancamento, P.nrParcelas NULLS FIRST"))
              + chave;
     return r;
 }

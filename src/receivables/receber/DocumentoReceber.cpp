@@ -283,7 +283,7 @@ QString operadoresParcela(const QSqlDatabase& db, const TChaveDocumento& chave, 
         " WHERE C.dsCaixa = 'Recebimento de Contas' AND EXISTS (SELECT 1 FROM IteRecibo I"
         " LEFT JOIN Recibo R ON R.nrRecibo = I.nrRecibo WHERE I.nrRecibo = C.nrRecibo AND I.dsLancamento = :LANCAMENTO"
         " AND I.dsDocumento = :DOCUMENTO AND (R.cdPessoa = :PESSOA OR C.cdPessoa = :PESSOA_CAIXA))"
-        " ORDER BY C.cdPessoa_1"));
+        " ORDER BY C.cdPessoa_1 NULLS FIRST"));
     q.executa({{"LANCAMENTO", chave.dsLancamento}, {"DOCUMENTO", dsDocumento}, {"PESSOA", chave.cdPessoa},
                 {"PESSOA_CAIXA", chave.cdPessoa}});
     QStringList nomes;

@@ -107,7 +107,7 @@ QList<LinhaParcela> parcelasDocumento(const QSqlDatabase& db, const QString& dsL
         " P.vlAcrescimo, P.vlDesconto, P.dsObservacao, P.cdPessoa FROM Parcela P"
         " INNER JOIN Lancto L ON P.dsLancamento = L.dsLancamento AND P.dsStatus = L.dsStatus AND P.cdPessoa = L.cdPessoa"
         " WHERE P.dsLancamento = :LANCAMENTO AND P.dsStatus = :STATUS AND %2 = :CODIGO"
-        " ORDER BY P.dtVencimento, P.nrParcelas")
+        " ORDER BY P.dtVencimento NULLS FIRST, P.nrParcelas NULLS FIRST")
                                .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P")),
                                     convenio ? QStringLiteral("L.cdConvenio") : QStringLiteral("P.cdPessoa")));
     q.executa({{"LANCAMENTO", dsLancamento}, {"STATUS", dsStatus}, {"CODIGO", pessoa}});

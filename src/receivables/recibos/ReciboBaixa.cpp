@@ -46,7 +46,7 @@ zv::rel::Dados itensRecibo(const QSqlDatabase& db, const QString& nrRecibo)
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT I.dsLancamento, I.dsDocumento, I.vlPagamento, I.dtEmissao_Doc, I.dtVencimento_Doc, I.vlAcrescimo,"
         " I.vlDesconto FROM Recibo R INNER JOIN IteRecibo I ON I.nrRecibo = R.nrRecibo WHERE R.nrRecibo = :N_RECIBO"
-        " ORDER BY I.dtVencimento_Doc, I.dsLancamento, I.dsDocumento"));
+        " ORDER BY I.dtVencimento_Doc NULLS FIRST, I.dsLancamento NULLS FIRST, I.dsDocumento NULLS FIRST"));
     q.executa({{"N_RECIBO", nrRecibo.toInt()}});
     return zv::rel::Dados::deConsulta(q);
 }
@@ -56,7 +56,7 @@ QList<ItemReciboTexto> itensReciboTexto(const QSqlDatabase& db, const QString& n
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT I.dsLancamento, I.dsDocumento, I.vlPagamento, I.dtEmissao_Doc FROM Recibo R"
         " INNER JOIN IteRecibo I ON I.nrRecibo = R.nrRecibo WHERE R.nrRecibo = :N_RECIBO"
-        " ORDER BY I.dtVencimento_Doc, I.dsLancamento, I.dsDocumento"));
+        " ORDER BY I.dtVencimento_Doc NULLS FIRST, I.dsLancamento NULLS FIRST, I.dsDocumento NULLS FIRST"));
     q.executa({{"N_RECIBO", nrRecibo.toInt()}});
     QList<ItemReciboTexto> itens;
     while (q.proxima())

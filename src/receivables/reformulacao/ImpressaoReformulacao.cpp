@@ -101,7 +101,7 @@ void preencheReformulado(zv::vendas::TfrmRelPedidos& rel, const QSqlDatabase& db
     // all its instalments.
     zv::db::Consulta parcelas(db, QStringLiteral(
         "SELECT dsDocumento, vlValor, dtVencimento FROM Parcela WHERE dsLancamento = :lancamento AND cdPessoa = :cliente "
-        "AND dsStatus = 'F' ORDER BY nrParcelas, dtVencimento"));
+        "AND dsStatus = 'F' ORDER BY nrParcelas NULLS FIRST, dtVencimento NULLS FIRST"));
     parcelas.executa({{"lancamento", dsLancamento}, {"cliente", cdCliente}});
     zv::Currency faturado;
     bool temParcelas = false;

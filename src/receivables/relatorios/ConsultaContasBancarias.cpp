@@ -82,7 +82,7 @@ SqlRelatorio montaConsultaContasBancarias(const FiltroContasBancarias& f)
             condicao("CT.cdBanco", banco);
         }
     }
-    r.sql += QStringLiteral(" ORDER BY dtpagamento, Banco, Conta, dslancamento");
+    r.sql += QStringLiteral(" ORDER BY dtpagamento NULLS FIRST, Banco, Conta, dslancamento NULLS FIRST");
     return r;
 }
 

@@ -75,7 +75,7 @@ QString ordemRelatorio(int data, int grupo)
         o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), R.\"Código\", ") + venc
             : grupo == FiltroRelReceber::PorCentroCusto ? QStringLiteral("R.cdTipo, ") + venc
                                                          : venc + QStringLiteral(", zv_ordem(R.Nome)");
-    return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento, R.\"Código\"");
+    return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento NULLS FIRST, R.\"Código\"");
 }
 
 double dinheiro(const QVariant& v)
@@ -219,7 +219,7 @@ SqlRelatorio montaConsultaCreditoCliente(int cdCliente, bool limiteCredito)
             + QStringLiteral(" AND P.cdPessoa = :CD AND P.Ser IN ('C', 'I') AND L.cdConvenio IS NULL AND %1 > 0")
                   .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")))
             + (limiteCredito ? QStringLiteral(" AND L.dsStatus <> 'Y'") : QStringLiteral(" AND L.dsStatus = 'Y'"))
-            + QStringLiteral(") R ORDER BY zv_ordem(R.Nome), R.\"Código\", R.dtVencimento, R.\"Lançamento\", R.Documento");
+            + QStringLiteral(") R ORDER BY zv_ordem(R.Nome), R.\"Código\", R.dtVencimento NULLS FIRST, R.\"Lançamento\", R.Documento NULLS FIRST");
     r.valores.insert(QStringLiteral("CD"), cdCliente);
     return r;
 }

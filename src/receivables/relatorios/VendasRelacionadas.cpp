@@ -36,7 +36,7 @@ SqlRelatorio montaConsultaVendasRelacionadas(const QStringList& lancamentos, int
                 " INNER JOIN Pessoa C ON C.cdPessoa = L.cdPessoa"
                 " WHERE I.dsCancelado IS NULL AND L.dsCancelado IS NULL AND %3"
                 " AND L.dsLancamento %1 AND %2 = :CD"
-                " ORDER BY L.dsLancamento, L.dtEmissao, zv_ordem(C.nmPessoa), C.cdPessoa, %4")
+                " ORDER BY L.dsLancamento, L.dtEmissao NULLS FIRST, zv_ordem(C.nmPessoa), C.cdPessoa, %4")
                 .arg(lista, cartao ? QStringLiteral("L.cdConvenio") : QStringLiteral("L.cdPessoa"), zv::dominio::sqlLinhaVenda(),
                      zv::dominio::sqlOrdemItem(QStringLiteral("I")));
     for (int i = 0; i < unicos.size(); ++i)

@@ -9,7 +9,7 @@ QList<NovaParcelaCarta> novasParcelasCarta(const QSqlDatabase& db, const QString
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento, dtVencimento, %1 AS Saldo FROM Parcela"
                                           " WHERE dsLancamento = :CARTA AND dsStatus = :FL_STATUS AND cdPessoa = :COD_CLIENTE"
-                                          " ORDER BY nrParcelas")
+                                          " ORDER BY nrParcelas NULLS FIRST")
                                .arg(zv::dominio::sqlSaldoParcela()));
     q.executa({{"CARTA", carta}, {"FL_STATUS", status}, {"COD_CLIENTE", cdPessoa}});
     QList<NovaParcelaCarta> r;

@@ -30,7 +30,7 @@ QList<ParcReformulada> TDAOParcReformuladas::daCarta(const QSqlDatabase& db, int
 {
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT nrCarta, dsLancamento, cdPessoa, dsDocumento, vlValor, dtVencimento, dtEmissao, dtCarta"
-        " FROM Parc_Reformuladas WHERE nrCarta = :CARTA ORDER BY dtEmissao, dsLancamento, dsDocumento"));
+        " FROM Parc_Reformuladas WHERE nrCarta = :CARTA ORDER BY dtEmissao NULLS FIRST, dsLancamento, dsDocumento"));
     q.executa({{"CARTA", nrCarta}});
     QList<ParcReformulada> r;
     while (q.proxima()) {

@@ -51,7 +51,7 @@ QList<ParcelaReformulavel> parcelasReformulaveis(const QSqlDatabase& db, const F
         sql += QStringLiteral(" AND L.dsLancamento NOT ") + zv::db::marcasIn(QStringLiteral("PED"), f.excluidos.size());
     sql += f.data == FiltroDataReformulacao::Emissao ? QStringLiteral(" AND L.dtEmissao >= :DTINICIAL AND L.dtEmissao <= :DTFINAL")
                                                      : QStringLiteral(" AND P.dtVencimento >= :DTINICIAL AND P.dtVencimento <= :DTFINAL");
-    sql += QStringLiteral(" ORDER BY L.dsLancamento, L.dsStatus, P.nrParcelas, P.dsDocumento");
+    sql += QStringLiteral(" ORDER BY L.dsLancamento, L.dsStatus, P.nrParcelas NULLS FIRST, P.dsDocumento");
 
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("CLIENTE"), f.cdPessoa).param(QStringLiteral("DTINICIAL"), f.inicio).param(QStringLiteral("DTFINAL"), f.fim);

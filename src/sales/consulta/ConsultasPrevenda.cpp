@@ -94,7 +94,7 @@ QList<LinhaPrevenda> lista(const QSqlDatabase& db, const FiltroPrevendas& f)
     QVariantMap v;
     QString where = QStringLiteral("O.nrObjeto = 0 AND ") + estado(f.tipo, QStringLiteral("O.")) + origem(f.exibir, QStringLiteral("O."))
                     + codigos(f, v) + periodo(f, v);
-    static const char* ordens[] = {" ORDER BY A.Pre_Venda", " ORDER BY A.Data, A.Pre_Venda", " ORDER BY zv_ordem(A.Cliente), A.Pre_Venda"};
+    static const char* ordens[] = {" ORDER BY A.Pre_Venda", " ORDER BY A.Data NULLS FIRST, A.Pre_Venda", " ORDER BY zv_ordem(A.Cliente), A.Pre_Venda"};
     const QString sql = QStringLiteral(
         "SELECT * FROM (SELECT DISTINCT O.nrOrcamento AS Pre_Venda, O.dsReferencia AS Referencia, O.dtEmissao AS Data, "
         "O.hrHora AS hrHora, COALESCE(O.dsVendaWeb, 0) AS dsVendaWeb, O.vlValor AS Valor, P.cdPessoa AS cdPessoa, "
@@ -212,7 +212,7 @@ ConsultaRelatorio sqlSintetico(const FiltroPrevendas& f, std::optional<int> nrOr
         "WHERE ") + where
             + QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, I.dsServico, I.dsMetragem, P.dsUnidade "
                              "ORDER BY zv_ordem(CASE WHEN COALESCE(I.dsServico, '') <> '' THEN I.dsServico ELSE P.nmProduto END), "
-                             "P.cdProduto, UNIDADE");
+                             "P.cdProduto, UNIDADE NULLS FIRST");
     return c;
 }
 
@@ -254,14 +254,14 @@ ConsultaRelatorio sqlAnalitico(const FiltroPrevendas& f, std::optional<int> nrOr
         grupo = comItens ? QStringLiteral("GROUP BY O.nrOrcamento, O.dtEmissao, P.cdPessoa, P.nmPessoa, O.cdPessoa, O.cdCliente, O.cdProfissional, "
                                           "T.cdProduto, T.nmProduto, I.nrQtd, I.vlPreco, O.nrDesconto, O.dsLancamento_1, I.cdIteLcto, "
                                           "E.dsCidade, E.dsUF ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, O.nrOrcamento, I.cdIteLcto")
-                         : QStringLiteral("GROUP BY P.nmPessoa, O.cdCliente, O.cdProfissional, O.dsLancamento_1, E.dsCidade, E.dsUF "
-                                          "ORDER BY zv_ordem(P.nmPessoa), O.cdCliente");
+                         : QStringLiteral("GROUP BY P.nmPessoa, O.cdCliente NULLS FIRST, O.cdProfissional NULLS FIRST, O.dsLancamento_1 NULLS FIRST, E.dsCidade NULLS FIRST, E.dsUF NULLS FIRST "
+                                          "ORDER BY zv_ordem(P.nmPessoa), O.cdCliente NULLS FIRST");
     else {
         grupo = comItens ? QStringLiteral("GROUP BY O.nrOrcamento, O.dtEmissao, P.cdPessoa, P.nmPessoa, O.cdPessoa, O.cdCliente, O.cdProfissional, "
                                           "T.cdProduto, T.nmProduto, I.nrQtd, I.vlPreco, O.nrDesconto, O.dsLancamento_1, E.dsCidade, E.dsUF, I.cdIteLcto ")
                          : QStringLiteral("GROUP BY O.nrOrcamento, O.dtEmissao, P.cdPessoa, P.nmPessoa, O.cdPessoa, O.cdCliente, O.cdProfissional, "
                                           "O.dsLancamento_1, E.dsCidade, E.dsUF ");
-        grupo += f.ordem == 1 ? QStringLiteral("ORDER BY O.nrOrcamento, O.dtEmissao") : QStringLiteral("ORDER BY O.nrOrcamento");
+        grupo += f.ordem == 1 ? QStringLiteral("ORDER BY O.nrOrcamento, O.dtEmissao NULLS FIRST") : QStringLiteral("ORDER BY O.nrOrcamento");
         if (comItens)
             grupo += QStringLiteral(", ") + zv::prevenda::colunasOrdemItens(ordemImpressao, QStringLiteral("T"), QStringLiteral("I"));
     }
@@ -274,7 +274,7 @@ ConsultaRelatorio sqlPorVendedor(const FiltroPrevendas& f, bool comItens)
     ConsultaRelatorio c;
     const QString where = estado(f.tipo, QStringLiteral("O.")) + QStringLiteral("O.nrObjeto = 0 AND ") + origem(f.exibir, QStringLiteral("O."))
                           + codigos(f, c.valores) + periodo(f, c.valores);
-    QString ordem = QStringLiteral("ORDER BY zv_ordem(V.nmPessoa), O.cdPessoa, ");
+    QString ordem = QStringLiteral("ORDER BY zv_ordem(V.nmPessoa), O.cdPessoa NULLS FIRST, ");
     ordem += f.ordem == 0   ? QStringLiteral("O.nrOrcamento")
              : f.ordem == 1 ? QStringLiteral("O.nrOrcamento, O.dtEmissao")
              : comItens     ? QStringLiteral("zv_ordem(P.nmPessoa), P.cdPessoa, O.nrOrcamento")

@@ -7,7 +7,7 @@ namespace zv::vendas::escolar {
 
 QStringList anosListas(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT zv_ano(Ano) AS ano FROM ListaEscolar WHERE Ano IS NOT NULL ORDER BY 1"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT zv_ano(Ano) AS ano FROM ListaEscolar WHERE Ano IS NOT NULL ORDER BY 1 NULLS FIRST"));
     q.executa();
     QStringList r;
     while (q.proxima())
@@ -27,7 +27,7 @@ QSqlQuery consultaListas(const QSqlDatabase& db, const QString& ano, bool porEsc
         sql += QStringLiteral(" AND zv_ano(L.Ano) = :ano");
     if (comTexto)
         sql += QStringLiteral(" AND ") + escola.sql;
-    sql += QStringLiteral(" ORDER BY zv_ano(L.Ano) DESC, zv_ordem(E.dsEscola), E.cdEscola, zv_ordem(S.dsSerie), S.cdSerie, L.cdLista");
+    sql += QStringLiteral(" ORDER BY zv_ano(L.Ano) DESC NULLS LAST, zv_ordem(E.dsEscola), E.cdEscola, zv_ordem(S.dsSerie), S.cdSerie, L.cdLista");
     zv::db::Consulta q(db, sql);
     if (comAno)
         q.param(QStringLiteral("ano"), ano.trimmed().toInt());

@@ -194,7 +194,7 @@ Dados livrosSolicitados(const QSqlDatabase& db, const FiltrosEscolares& f)
     // The distinct rows ordered from outside: a name orders by its key, which the list does not hold.
     QString ordem;
     switch (f.ordem) {
-    case OrdemLivros::Sequencial: ordem = QStringLiteral("X.nrOrcamentoDia, X.nrOrcamento"); break;
+    case OrdemLivros::Sequencial: ordem = QStringLiteral("X.nrOrcamentoDia NULLS FIRST, X.nrOrcamento"); break;
     case OrdemLivros::Cliente: ordem = QStringLiteral("zv_ordem(X.nmPessoa), X.cdPessoa, X.nrOrcamento"); break;
     case OrdemLivros::Produto: ordem = QStringLiteral("zv_ordem(X.nmProduto), X.cdProduto, X.nrOrcamento"); break;
     case OrdemLivros::Prevenda:
@@ -254,7 +254,7 @@ Dados alunosComPrevendas(const QSqlDatabase& db, const FiltrosEscolares& f)
         m.sql += QStringLiteral(" AND ") + pendenteSql;
     QString ordem;
     switch (f.ordem) {
-    case OrdemLivros::Sequencial: ordem = QStringLiteral("X.nrOrcamentoDia, X.nrOrcamento"); break;
+    case OrdemLivros::Sequencial: ordem = QStringLiteral("X.nrOrcamentoDia NULLS FIRST, X.nrOrcamento"); break;
     case OrdemLivros::Cliente: ordem = QStringLiteral("zv_ordem(X.nmPessoa), X.cdCliente, X.nrOrcamento"); break;
     case OrdemLivros::Serie: ordem = QStringLiteral("zv_ordem(X.dsSerie), X.nrOrcamento"); break;
     case OrdemLivros::Prevenda:
@@ -300,7 +300,7 @@ Dados livrosPorAluno(const QSqlDatabase& db, const FiltrosEscolares& f)
         "WHERE O.dsImpresso = 'S'");
     condicoesAluno(m, f, cfg);
     m.sql = QStringLiteral("SELECT * FROM (") + m.sql
-            + QStringLiteral(") X ORDER BY zv_ordem(X.DsEscola) DESC, X.nrOrcamentoDia, zv_ordem(X.TITULO), X.cdIteLcto");
+            + QStringLiteral(") X ORDER BY zv_ordem(X.DsEscola) DESC, X.nrOrcamentoDia NULLS FIRST, zv_ordem(X.TITULO), X.cdIteLcto");
     return m.roda(db);
 }
 
@@ -337,7 +337,7 @@ Dados livrosPainel(const QSqlDatabase& db, const FiltrosEscolares& f)
     if (f.cdCliente > 0)
         m.e(QStringLiteral("O.cdCliente = :cliente"), "cliente", f.cdCliente);
     filtraPrevenda(m, f.prevenda);
-    m.sql = QStringLiteral("SELECT * FROM (") + m.sql + QStringLiteral(") X ORDER BY X.cdEscola, zv_ordem(X.TITULO), X.nrOrcamento, X.cdIteLcto");
+    m.sql = QStringLiteral("SELECT * FROM (") + m.sql + QStringLiteral(") X ORDER BY X.cdEscola NULLS FIRST, zv_ordem(X.TITULO), X.nrOrcamento, X.cdIteLcto");
     return m.roda(db);
 }
 

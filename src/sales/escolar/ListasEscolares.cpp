@@ -56,7 +56,7 @@ int ListasEscolares::anoServidor(const QSqlDatabase& db)
 
 QList<int> ListasEscolares::anos(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT zv_ano(Ano) FROM ListaEscolar WHERE Ano IS NOT NULL ORDER BY 1"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT zv_ano(Ano) FROM ListaEscolar WHERE Ano IS NOT NULL ORDER BY 1 NULLS FIRST"));
     q.executa();
     QList<int> r;
     while (q.proxima())
@@ -96,7 +96,7 @@ QString ListasEscolares::sqlConsulta(FiltroLista filtro, const QString& texto)
         case FiltroLista::Todos: break;
         }
     }
-    return sql + QStringLiteral(" ORDER BY zv_ordem(E.dsEscola), L.cdEscola, zv_ordem(S.dsSerie), L.cdSerie, L.cdLista");
+    return sql + QStringLiteral(" ORDER BY zv_ordem(E.dsEscola), L.cdEscola NULLS FIRST, zv_ordem(S.dsSerie), L.cdSerie NULLS FIRST, L.cdLista");
 }
 
 void ListasEscolares::preparaConsulta(zv::db::Consulta& q, int ano, FiltroLista filtro, const QString& texto)

@@ -1,5 +1,7 @@
 #include "sales/escolar/PainelLivros.h"
 
+#include "frame/util/FuncoesTexto.h"
+
 namespace zv::vendas::escolar {
 
 QStringList tiposForracao()
@@ -27,7 +29,8 @@ PainelLivros PainelLivros::carrega(const QSqlDatabase& db, const FiltrosEscolare
     p.forracao = v(u, "tipoForracao").toString();
     if (p.forracao.isEmpty())
         p.forracao = tiposForracao().at(5);
-    p.sequencial = v(u, "nrOrcamentoDia").toString();
+    // No sequential is an empty box on both engines (a NULL number reads "0" on PostgreSQL).
+    p.sequencial = ::texto(v(u, "nrOrcamentoDia"));
     p.turno = v(u, "cdTurno").toInt();
     p.memo = v(u, "dsMemo").toString();
     p.cdLista = v(u, "cdLista").toString().trimmed();

@@ -1,6 +1,8 @@
 // The save of an outgoing: kinds, instalment count, prices, commission, and the transaction.
 #include "sales/gravacao/GravacaoSaida.h"
 
+#include "domain/documentos/EstoqueAnterior.h"
+
 #include "domain/documentos/NumeracaoVenda.h"
 #include "domain/prevenda/DAOPrevenda.h"
 #include "domain/produtos/DAOProduto.h"
@@ -22,6 +24,7 @@
 #include <QHash>
 #include <QPair>
 #include <QRandomGenerator>
+#include <QSet>
 #include <atomic>
 #include <cmath>
 
@@ -207,6 +210,22 @@ void travaProdutosDaBaixa(const QSqlDatabase& db, const BaixaEstoque& b)
         for (const auto& [cdProduto, qtd] : lista)
             codigos << cdProduto;
     zv::dominio::travaProdutos(db, codigos, zv::dominio::TravaProduto::Alterar);
+}
+
+// The stock each item finds, read under the products' lock before the sale lowers it (the stock
+// card and the product statement print it above the movement).
+void anotaEstoqueAnterior(const QSqlDatabase& db, QList<TItemVenda>& itens, const BaixaEstoque& b)
+{
+    QSet<int> baixados;
+    for (const auto& [cdProduto, qtd] : b.fisico)
+        baixados.insert(cdProduto);
+    QList<QPair<int, double>> movimentos;
+    movimentos.reserve(itens.size());
+    for (const TItemVenda& i : itens)
+        movimentos.append({i.cdProduto, baixados.contains(i.cdProduto) ? -i.nrQtd : 0.0});
+    const QList<std::optional<double>> antes = zv::dominio::estoquesAnteriores(db, movimentos);
+    for (qsizetype k = 0; k < itens.size(); ++k)
+        itens[k].nrQtdReal_Anterior = antes[k];
 }
 
 // The lowering itself, on products already locked.
@@ -402,7 +421,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         r.vlComissao = comissaoTotal(db, d, r.opcao, produtos);
     }
     const ValoresLancto valores = valoresLancto(d.subTotal, d.total, d.descontoPercentual, d.ocultaDescontoDanfe);
-    const QList<TItemVenda> itensVenda = itens(d);
+    QList<TItemVenda> itensVenda = itens(d);
 
     TLanctoVenda lancto;
     lancto.chave = {QString(), cliente, r.dsStatus};
@@ -514,6 +533,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
             // order or another stock writer wait on this sale in a circle.
             const BaixaEstoque baixa = planejaBaixa(db, d.linhas, produtos, d.devolucaoComNota);
             travaProdutosDaBaixa(db, baixa);
+            anotaEstoqueAnterior(db, itensVenda, baixa);
             escreveLancamento();
             aplicaBaixa(db, baixa);
             QList<zv::db::Elo> numeracao = zv::dominio::documentos::numeraVenda({r.dsLancamento, cliente, r.dsStatus},
@@ -524,6 +544,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         } else {
             const BaixaEstoque baixa = planejaBaixa(db, d.linhas, produtos, d.devolucaoComNota);
             travaProdutosDaBaixa(db, baixa);
+            anotaEstoqueAnterior(db, itensVenda, baixa);
             aplicaBaixa(db, baixa);
             if (d.tipo != 0) {
                 const qint64 numero = zv::contadores::proximoSequencial(db, QStringLiteral("nrPedidos"));

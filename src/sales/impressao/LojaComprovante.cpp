@@ -93,7 +93,7 @@ QList<ParcelaComprovante> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, 
         "JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus "
         "WHERE P.cdPessoa = :cdPessoa AND P.dsLancamento = :dsLancamento "
         "AND P.dsStatus IN ('F', 'H', 'I', 'J', 'R', 'L', 'M') AND P.dtPagamento IS NULL "
-        "ORDER BY P.dtVencimento, P.nrParcelas, P.dsDocumento"));
+        "ORDER BY P.dtVencimento NULLS FIRST, P.nrParcelas NULLS FIRST, P.dsDocumento"));
     q.executa({{"cdPessoa", cdPessoa}, {"dsLancamento", lancamento}});
     QList<ParcelaComprovante> r;
     while (q.proxima()) {

@@ -126,7 +126,7 @@ QList<ParcelaPedido> parcelasPedido(const QSqlDatabase& db, const QString& lanca
         "P.dtVencimento FROM Parcela P "
         "JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus "
         "WHERE P.dsLancamento = :lanc AND P.cdPessoa = :cd AND P.dtPagamento IS NULL AND P.dsStatus IN %1 "
-        "AND L.cdConvenio IS NULL ORDER BY P.dtVencimento, P.dsDocumento").arg(QLatin1String(StatusPedido)));
+        "AND L.cdConvenio IS NULL ORDER BY P.dtVencimento NULLS FIRST, P.dsDocumento").arg(QLatin1String(StatusPedido)));
     q.executa({{"lanc", lancamento}, {"cd", cdPessoa}});
     QList<ParcelaPedido> r;
     while (q.proxima())

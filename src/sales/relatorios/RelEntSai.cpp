@@ -465,13 +465,13 @@ QString TFrmRelEntSai::linhaLote(const Registro& r)
     if (porItem) {
         zv::db::Consulta q(db(), QStringLiteral("SELECT nrLote, Validade FROM IteLote WHERE dslancamento = :lanc AND dsstatus = :st "
                                                 "AND cdpessoa = :pes AND cdIteLcto = :item AND cdProduto = :prod "
-                                                "ORDER BY nrLote, Validade"));
+                                                "ORDER BY nrLote NULLS FIRST, Validade NULLS FIRST"));
         q.executa({{":lanc", lanc}, {":st", status}, {":pes", cdPessoa}, {":item", item}, {":prod", cdProduto}});
         lotes = junta(q, "Validade");
         if (lotes.isEmpty()) {
             zv::db::Consulta todos(db(), QStringLiteral("SELECT nrLote, Validade FROM IteLote WHERE dslancamento = :lanc "
                                                         "AND dsstatus = :st AND cdpessoa = :pes AND cdProduto = :prod "
-                                                        "ORDER BY nrLote, Validade"));
+                                                        "ORDER BY nrLote NULLS FIRST, Validade NULLS FIRST"));
             todos.executa({{":lanc", lanc}, {":st", status}, {":pes", cdPessoa}, {":prod", cdProduto}});
             lotes = junta(todos, "Validade");
         }

@@ -126,7 +126,7 @@ QList<ComponenteSaida> composicao(int cdProduto)
 QStringList lotes(int cdProduto)
 {
     Consulta q(conexao(), QStringLiteral("SELECT nrLote, Validade, SUM(nrqtd) FROM IteLote WHERE cdProduto = :CODIGO "
-                                         "GROUP BY nrLote, Validade HAVING SUM(nrqtd) > 0 ORDER BY Validade"));
+                                         "GROUP BY nrLote, Validade HAVING SUM(nrqtd) > 0 ORDER BY Validade NULLS FIRST"));
     q.executa({{"CODIGO", cdProduto}});
     QStringList r;
     while (q.proxima())

@@ -104,6 +104,26 @@ TEST_F(EscolarPainel, PrevendaDaListaMostraAEscola)
     EXPECT_EQ(t->EdtCdFornecedor->text(), QStringLiteral("41"));
 }
 
+// Found by customer, ANA's books of both her pre-sales are listed, those without a list first, so the
+// boxes show the last one's: pre-sale 500 of list 1, sequential 7, on both engines. A pre-sale
+// without a sequential shows the box empty, never "0".
+TEST_F(EscolarPainel, PorClienteAsCaixasDaUltimaPrevendaNosDoisMotores)
+{
+    TFrmCadLista* t = abreImpressao(2);
+    ASSERT_NE(t, nullptr);
+    t->EdtCdPessoa->setText(QStringLiteral("30"));
+    t->EdtCdPessoaExit();
+    processa();
+    ASSERT_EQ(livros(t->SgLivros).size(), 4); // 400 and 502 without a list, then 500's two books
+    EXPECT_EQ(t->EdtSequencial->text(), QStringLiteral("7"));
+    EXPECT_EQ(t->EdtCdListaImpressao->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->CbxForracao->currentText(), QStringLiteral("Vinitac"));
+
+    prevenda(t, "502"); // no sequential
+    ASSERT_EQ(livros(t->SgLivros).size(), 1);
+    EXPECT_TRUE(t->EdtSequencial->text().isEmpty()) << t->EdtSequencial->text().toStdString();
+}
+
 TEST_F(EscolarPainel, Sequencial)
 {
     TFrmCadLista* t = abreImpressao(2);

@@ -129,6 +129,30 @@ TEST_F(GravacaoDaSaida, VendaComDinheiroECrediarioEmUmaTransacao)
     EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM LogEventos")), r(70));
 }
 
+// The sale records its moment (the stock card, the stock by period and the reports by hour pick
+// and order launches by it) and, on each item, the stock its product had before the item: two lines
+// of one product find 100 and then 98.
+TEST_F(GravacaoDaSaida, VendaGravaOMomentoEOEstoqueAnteriorDeCadaItem)
+{
+    const QDateTime momento(QDate(2026, 3, 10), QTime(14, 35, 20));
+    zv::db::Relogio::fixaServidor(momento);
+    pagamento->valor = r(130);
+    pagamento->dinheiro.valor = r(130);
+    pagamento->dinheiro.recebido = r(130);
+    zv::vendas::TDadosSaida d = venda();
+    d.subTotal = d.total = r(130);
+    d.linhas = {linha(1, "2", "20,00"), linha(2, "1", "30,00"), linha(1, "3", "20,00")};
+    TGravacaoSaida::SalvaSaida(db(), d);
+    zv::db::Relogio::libera();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT cdIteLcto, cdProduto, nrQtdReal_Anterior FROM IteLcto ORDER BY cdIteLcto")),
+              (QStringList{QStringLiteral("1|1|100"), QStringLiteral("2|2|100"), QStringLiteral("3|1|98")}));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 95);
+    const QDateTime gravado = zv::db::momentoDe(um(QStringLiteral("SELECT dtDataHora FROM Lancto")));
+    ASSERT_TRUE(gravado.isValid());
+    if (!qEnvironmentVariableIsSet("ZV_TEST_PG"))
+        EXPECT_EQ(gravado, momento);  // SQLite reads the server clock the test fixed
+}
+
 // On PostgreSQL the sale's statements, kept prepared, run on the plan the server keeps for any
 // values (a write transaction's statements do from their first run): no sale plans them again.
 // (The session may come from an earlier test with statements of its own: the eight sales' runs count.)

@@ -16,7 +16,7 @@ zv::rel::Dados dadosRecebimentoBoleto(const QSqlDatabase& db, const QStringList&
     QList<Linha> linhas;
     zv::db::Consulta q(db);
     q.prepara(QStringLiteral("SELECT NumBoleto, NumDocumento, dsLancamento, dtEmissao, dtVencimento, Valor FROM Boleto "
-                             "WHERE NumBoleto = :numero ORDER BY dtVencimento, cdBoleto"));
+                             "WHERE NumBoleto = :numero ORDER BY dtVencimento NULLS FIRST, cdBoleto"));
     for (const QString& n : numeros) {
         q.param(QStringLiteral("numero"), n);
         q.executa();

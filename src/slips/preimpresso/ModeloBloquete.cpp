@@ -105,7 +105,7 @@ void TModeloBloquete::carrega(const QSqlDatabase& db, int cdPessoa, bool porEmis
                        "FROM Parcela A INNER JOIN Lancto L ON L.dsLancamento = A.dsLancamento AND L.cdPessoa = A.cdPessoa "
                        "AND L.dsStatus = A.dsStatus INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo "
                        "WHERE T.dsStatus = 'C' AND A.cdPessoa = :CD_PESSOA AND %1 > 0 AND %2 BETWEEN :DATAI AND :DATAF "
-                       "ORDER BY A.dtVencimento, A.dsLancamento, A.dsDocumento")
+                       "ORDER BY A.dtVencimento NULLS FIRST, A.dsLancamento, A.dsDocumento")
                        .arg(saldo, porEmissao ? QStringLiteral("L.dtEmissao") : QStringLiteral("A.dtVencimento"),
                             zv::dominio::sqlColunasListada(QStringLiteral("A"))));
     q.executa({{"CD_PESSOA", cdPessoa}, {"DATAI", inicio}, {"DATAF", fim}});

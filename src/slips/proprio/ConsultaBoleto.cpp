@@ -86,7 +86,7 @@ QList<LinhaConsultaBoleto> ConsultarBoleto(const QSqlDatabase& db, const FiltroC
                              "CASE WHEN P.dsLancamento IS NULL THEN 0 ELSE COALESCE(P.vlAmortizado, 0) END AS vlAmortizado, "
                              "CASE WHEN P.dsLancamento IS NULL THEN B.Valor ELSE %1 END AS Saldo")
                   .arg(saldo)
-              + juncoes + condicoes(filtro) + QStringLiteral(" ORDER BY zv_ordem(PE.nmPessoa), B.cdPessoa, B.NumBoleto, B.cdBoleto"));
+              + juncoes + condicoes(filtro) + QStringLiteral(" ORDER BY zv_ordem(PE.nmPessoa), B.cdPessoa NULLS FIRST, B.NumBoleto NULLS FIRST, B.cdBoleto"));
     liga(q, filtro);
     q.executa();
     QList<LinhaConsultaBoleto> linhas;
@@ -142,7 +142,7 @@ zv::rel::Dados AgruparBoletos(const QSqlDatabase& db, const FiltroConsultaBoleto
               + linhas + QStringLiteral(") G") + parcelas
               + QStringLiteral(" INNER JOIN Pessoa PE ON PE.cdPessoa = G.cdPessoa"
                                " GROUP BY PE.nmPessoa, G.cdPessoa, G.NumBoleto, G.dtVencimento, G.dtEmissao, G.NumDocumento"
-                               " ORDER BY zv_ordem(PE.nmPessoa), G.cdPessoa, G.NumBoleto, G.NumDocumento, G.dtVencimento"));
+                               " ORDER BY zv_ordem(PE.nmPessoa), G.cdPessoa, G.NumBoleto NULLS FIRST, G.NumDocumento NULLS FIRST, G.dtVencimento NULLS FIRST"));
     liga(q, filtro);
     q.executa();
     zv::rel::Dados d({QStringLiteral("nmPessoa"), QStringLiteral("NumBoleto"), QStringLiteral("dtEmissao"),

@@ -10,7 +10,7 @@ QList<ItemContaBoleto> contasBoleto(const QSqlDatabase& db)
     zv::db::Consulta q(db,
                        QStringLiteral("SELECT cdBanco, nmBanco, cdAgencia, ContaCorrente FROM Banco "
                                       "WHERE COALESCE(ContaCorrente, '') <> '' AND COALESCE(cdAgencia, '') <> '' "
-                                      "ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente"));
+                                      "ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente NULLS FIRST"));
     q.executa();
     QList<ItemContaBoleto> itens;
     while (q.proxima()) {

@@ -23,7 +23,7 @@ QList<ParcelaBoleto> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, const
                                       "AND L.dsCancelado IS NULL %3"
                                       "AND A.dtVencimento >= :de AND A.dtVencimento <= :ate AND A.cdPessoa = :pessoa "
                                       "AND %1 > 0 "
-                                      "ORDER BY A.dtVencimento, A.dsLancamento, A.nrParcelas")
+                                      "ORDER BY A.dtVencimento NULLS FIRST, A.dsLancamento, A.nrParcelas NULLS FIRST")
                            .arg(saldo, zv::dominio::sqlColunasListada(QStringLiteral("A")),
                                 comConvenios ? QString() : QStringLiteral("AND L.cdConvenio IS NULL ")));
     q.executa({{"de", de}, {"ate", ate}, {"pessoa", cdPessoa}});

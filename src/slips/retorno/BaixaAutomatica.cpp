@@ -37,7 +37,7 @@ QList<ParcelaDoBoleto> parcelasDoBoleto(const QSqlDatabase& db, int cdPessoa, co
                        + QStringLiteral(" AS Saldo, P.dtVencimento, P.dsBoleto FROM Lancto L INNER JOIN Parcela P "
                                         "ON L.dsLancamento = P.dsLancamento AND L.dsStatus = P.dsStatus AND L.cdPessoa = P.cdPessoa "
                                         "WHERE P.cdPessoa = :PESSOA AND P.dsBoleto IS NOT NULL AND P.dtPagamento IS NULL "
-                                        "AND L.dsStatus <> 'A' ORDER BY P.dtVencimento, P.dsLancamento, P.dsDocumento"));
+                                        "AND L.dsStatus <> 'A' ORDER BY P.dtVencimento NULLS FIRST, P.dsLancamento, P.dsDocumento"));
     q.executa({{"PESSOA", cdPessoa}});
     while (q.proxima()) {
         if (numeroComparavel(q.valor(8).toString()) != numero)

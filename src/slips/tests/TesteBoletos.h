@@ -83,7 +83,11 @@ protected:
                            "'1234', '9', :n, 0, '', 0.33, 2, 0)"),
             {{"n", ultimo}});
     }
-    qint64 contador() { return um(QStringLiteral("SELECT NossoNumero FROM Banco WHERE cdBanco = 237")).toLongLong(); }
+    // The counter of contaBradesco()'s account (a test may add a second account of the bank).
+    qint64 contador()
+    {
+        return um(QStringLiteral("SELECT NossoNumero FROM Banco WHERE cdBanco = 237 AND ContaCorrente = '12345'")).toLongLong();
+    }
 
     void cliente(int codigo, const QString& nome)
     {

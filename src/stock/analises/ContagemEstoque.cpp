@@ -17,19 +17,19 @@ struct Desenho {
 };
 const Desenho Desenhos[] = {
     {"P.cdPessoa_1", "P.cdGrupo IN (SELECT codigo FROM ContagemValores)",
-     {"zv_ordem(G.nmGrupo), G.cdGrupo, P.cdProduto", "zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), G.cdGrupo, P.dsReferencia"}},
+     {"zv_ordem(G.nmGrupo), G.cdGrupo, P.cdProduto", "zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), G.cdGrupo, P.dsReferencia NULLS FIRST"}},
     {"P.cdPessoa_1", "P.cdPessoa_1 IN (SELECT codigo FROM ContagemValores)",
-     {"zv_ordem(S.nmPessoa), S.cdPessoa, P.cdProduto", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), S.cdPessoa, P.dsReferencia"}},
+     {"zv_ordem(S.nmPessoa), S.cdPessoa, P.cdProduto", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), S.cdPessoa, P.dsReferencia NULLS FIRST"}},
     {"P.cdPessoa_1", "P.cdProduto IN (SELECT codigo FROM ContagemValores)",
-     {"zv_ordem(G.nmGrupo), G.cdGrupo, P.cdProduto", "zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), G.cdGrupo, P.dsReferencia"}},
+     {"zv_ordem(G.nmGrupo), G.cdGrupo, P.cdProduto", "zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), G.cdGrupo, P.dsReferencia NULLS FIRST"}},
     {"P.cdPessoa_1", "P.dsPrateleira IN (SELECT texto FROM ContagemValores)",
      {"zv_ordem(P.dsPrateleira), zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(P.dsPrateleira), zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(P.dsPrateleira), zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)"}},
     {"P.cdPessoa_1", "P.cdPessoa_1 IN (SELECT codigo FROM ContagemValores)",
-     {"zv_ordem(S.nmPessoa), S.cdPessoa, P.cdProduto", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), S.cdPessoa, P.dsReferencia"}},
+     {"zv_ordem(S.nmPessoa), S.cdPessoa, P.cdProduto", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), S.cdPessoa, P.dsReferencia NULLS FIRST"}},
     {"P.cdPessoa_1", "P.cdSubGrupo IN (SELECT codigo FROM ContagemValores)",
-     {"zv_ordem(U.nmSubGrupo), U.cdSubGrupo, P.cdProduto", "zv_ordem(U.nmSubGrupo), U.cdSubGrupo, zv_ordem(P.nmProduto)", "zv_ordem(U.nmSubGrupo), U.cdSubGrupo, P.dsReferencia"}},
+     {"zv_ordem(U.nmSubGrupo), U.cdSubGrupo, P.cdProduto", "zv_ordem(U.nmSubGrupo), U.cdSubGrupo, zv_ordem(P.nmProduto)", "zv_ordem(U.nmSubGrupo), U.cdSubGrupo, P.dsReferencia NULLS FIRST"}},
     {"P.cdPessoa", "P.cdPessoa IN (SELECT codigo FROM ContagemValores)",
-     {"zv_ordem(S.nmPessoa), S.cdPessoa, P.cdProduto", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), S.cdPessoa, P.dsReferencia"}},
+     {"zv_ordem(S.nmPessoa), S.cdPessoa, P.cdProduto", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), S.cdPessoa, P.dsReferencia NULLS FIRST"}},
 };
 
 void gravaValores(const QSqlDatabase& db, const QStringList& valores, bool textos)
@@ -196,9 +196,9 @@ ConsultaPreparada consultaTabelaPreco(int cdFabricante, double aumento, FiltroCo
         "WHERE P.cdPessoa_1 = :fabricante AND P.dsAtivo = 'S'")
                             .arg(aumenta ? QStringLiteral("(P.vlAtacado + (P.vlAtacado * :porcentagem / 100))") : QStringLiteral("P.vlAtacado"),
                                  aumenta ? QStringLiteral("(P.vlPreco + (P.vlPreco * :porcentagem2 / 100))") : QStringLiteral("P.vlPreco")));
-    static const char* const ordens[] = {"ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.cdProduto, zv_ordem(P.nmProduto), P.dsReferencia",
-                                         "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, zv_ordem(P.nmProduto), P.cdProduto, P.dsReferencia",
-                                         "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsReferencia, zv_ordem(P.nmProduto), P.cdProduto"};
+    static const char* const ordens[] = {"ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo NULLS FIRST, P.cdProduto, zv_ordem(P.nmProduto), P.dsReferencia NULLS FIRST",
+                                         "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo NULLS FIRST, zv_ordem(P.nmProduto), P.cdProduto, P.dsReferencia NULLS FIRST",
+                                         "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo NULLS FIRST, P.dsReferencia NULLS FIRST, zv_ordem(P.nmProduto), P.cdProduto"};
     c << QString::fromLatin1(ordens[ordem]);
     c.param(QStringLiteral("fabricante"), cdFabricante);
     if (aumenta)
@@ -220,7 +220,7 @@ ConsultaPreparada consultaTabelaMargens(int cdFabricante)
         "LEFT JOIN Pessoa S ON S.cdPessoa = P.cdPessoa_1\n"
         "LEFT JOIN SubGrupo W ON W.cdSubGrupo = P.cdSubGrupo\n"
         "WHERE P.cdPessoa_1 = :fabricante AND P.dsAtivo = 'S'\n"
-        "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsReferencia, zv_ordem(P.nmProduto), P.cdProduto"));
+        "ORDER BY zv_ordem(W.nmSubGrupo), W.cdSubGrupo NULLS FIRST, P.dsReferencia NULLS FIRST, zv_ordem(P.nmProduto), P.cdProduto"));
     c.param(QStringLiteral("fabricante"), cdFabricante);
     return c;
 }

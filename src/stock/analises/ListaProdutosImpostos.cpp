@@ -105,8 +105,8 @@ ConsultaPreparada consultaListaProdutos(const FiltroListaProdutos& f)
         c << QStringLiteral("AND %1 = :codigo").arg(QString::fromLatin1(colunas[f.filtro]));
         c.param(QStringLiteral("codigo"), f.codigo);
     }
-    static const char* const ordens[] = {"ORDER BY P.cdProduto", "ORDER BY zv_ordem(P.nmProduto)", "ORDER BY P.dsCodTributacao",
-                                         "ORDER BY P.nrMargem DESC"};
+    static const char* const ordens[] = {"ORDER BY P.cdProduto", "ORDER BY zv_ordem(P.nmProduto)", "ORDER BY P.dsCodTributacao NULLS FIRST",
+                                         "ORDER BY P.nrMargem DESC NULLS LAST"};
     c << QString::fromLatin1(ordens[f.ordem]) + QStringLiteral(", P.cdProduto");
     return c;
 }

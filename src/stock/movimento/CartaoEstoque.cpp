@@ -46,7 +46,7 @@ CartaoEstoque cartaoEstoque(const QSqlDatabase& db, int cdProduto, const QDate& 
                                           "FROM Lancto L INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento "
                                           "AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
                                           "WHERE I.cdProduto = :CD AND L.dsStatus IN ('X','E','H','M','3','C','G','P','T','O') "
-                                          "ORDER BY L.dtDataHora, L.dsLancamento, L.cdPessoa, L.dsStatus"));
+                                          "ORDER BY L.dtDataHora NULLS FIRST, L.dsLancamento, L.cdPessoa, L.dsStatus"));
     q.executa({{"CD", cdProduto}});
     QList<ItemCartao> itens;
     while (q.proxima()) {

@@ -49,7 +49,7 @@ ParcelasConferencia parcelasConferencia(const QSqlDatabase& db, const QString& d
                                           "LEFT JOIN Parcela P ON P.dsLancamento = L.dsLancamento AND P.cdPessoa = L.cdPessoa "
                                           "AND P.dsStatus = L.dsStatus INNER JOIN TpLancto TP ON TP.cdTipo = L.cdTipo "
                                           "WHERE TP.dsStatus = 'D' AND L.dsLancamento = :DSLANCAMENTO AND L.cdPessoa = :CDPESSOA")
-                               + (pedido ? SoPedido : QString()) + QStringLiteral(" ORDER BY P.dtVencimento, P.dsDocumento"));
+                               + (pedido ? SoPedido : QString()) + QStringLiteral(" ORDER BY P.dtVencimento NULLS FIRST, P.dsDocumento NULLS FIRST"));
     q.executa({{"DSLANCAMENTO", dsLancamento}, {"CDPESSOA", cdPessoa}});
     ParcelasConferencia r;
     bool primeira = true;
@@ -75,7 +75,7 @@ QList<zv::recebimento::ProdutoAntesDepois> antesDepoisConferencia(const QSqlData
                                           "INNER JOIN TpLancto TP ON TP.cdTipo = L.cdTipo "
                                           "WHERE TP.dsStatus = 'D' AND L.dsLancamento = :DSLANCAMENTO AND L.cdPessoa = :CDPESSOA")
                                    .arg(zv::db::colunasDe(QStringLiteral("ImpressaoConferencia"), QStringLiteral("I")))
-                               + (pedido ? SoPedido : QString()) + QStringLiteral(" ORDER BY I.cdProduto"));
+                               + (pedido ? SoPedido : QString()) + QStringLiteral(" ORDER BY I.cdProduto NULLS FIRST"));
     q.executa({{"DSLANCAMENTO", dsLancamento}, {"CDPESSOA", cdPessoa}});
     QList<zv::recebimento::ProdutoAntesDepois> r;
     while (q.proxima()) {

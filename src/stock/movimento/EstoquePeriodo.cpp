@@ -58,7 +58,7 @@ QList<LinhaEstoquePeriodo> estoquePeriodo(const QSqlDatabase& db, const FiltroEs
                                           "AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
                                           "WHERE I.nrQtdReal_Anterior IS NOT NULL AND L.dsCancelado IS NULL "
                                           "AND L.dtDataHora >= :DTINI AND L.dtDataHora < :DTFIN "
-                                          "ORDER BY I.cdProduto, L.dtDataHora, L.dsLancamento, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
+                                          "ORDER BY I.cdProduto NULLS FIRST, L.dtDataHora NULLS FIRST, L.dsLancamento, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
     m.executa({{"DTINI", f.de}, {"DTFIN", f.ate.addDays(1)}});
     QHash<int, Somas> somas;
     while (m.proxima()) {

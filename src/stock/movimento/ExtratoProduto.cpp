@@ -20,7 +20,7 @@ QList<ProdutoExtrato> produtosExtrato(const QSqlDatabase& db, bool porReferencia
     zv::db::Consulta q(db, QStringLiteral("SELECT SUBSTR(P.nmProduto, 1, 40) AS nmProduto, P.cdProduto, P.dsReferencia "
                                           "FROM Produto P INNER JOIN Aliquotas A ON A.dsCodTributacao = P.dsCodTributacao "
                                           "WHERE A.dsFlag <> 'S' AND P.dsAtivo = 'S' ORDER BY ")
-                               + (porReferencia ? QStringLiteral("P.dsReferencia, P.cdProduto") : QStringLiteral("zv_ordem(P.nmProduto), P.cdProduto")));
+                               + (porReferencia ? QStringLiteral("P.dsReferencia NULLS FIRST, P.cdProduto") : QStringLiteral("zv_ordem(P.nmProduto), P.cdProduto")));
     q.executa();
     QList<ProdutoExtrato> r;
     while (q.proxima())
@@ -85,7 +85,7 @@ ExtratoProduto extratoProduto(const QSqlDatabase& db, int cdProduto, const QDate
         + selecao(QStringLiteral("L.Dt_Efefiva_E_S"))
         + QStringLiteral("AND L.Dt_Efefiva_E_S >= :DTEMISSAO5 AND L.Dt_Efefiva_E_S < :DTEMISSAO6 AND I.cdProduto = :CODIGO2 "
                          "AND L.dsStatus IN ('Q','G') AND L.dsCancelado IS NULL ")
-        + QStringLiteral(") X ORDER BY X.dtDataHora, X.dtEmissao, X.dsLancamento, zv_ordem(X.nmPessoa), X.cdIteLcto");
+        + QStringLiteral(") X ORDER BY X.dtDataHora NULLS FIRST, X.dtEmissao NULLS FIRST, X.dsLancamento, zv_ordem(X.nmPessoa), X.cdIteLcto NULLS FIRST");
     zv::db::Consulta q(db, sql);
     for (const char* n : {"DTEMISSAO1", "DTEMISSAO3", "DTEMISSAO5"})
         q.param(QString::fromLatin1(n), de);

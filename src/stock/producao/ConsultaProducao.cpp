@@ -29,7 +29,8 @@ const QString JuncaoLancto = QStringLiteral("FROM Lancto L INNER JOIN IteLcto I 
 
 QString ordem(int ordenacao)
 {
-    return ordenacao == 1 ? QStringLiteral("I.dtInicio") : ordenacao == 2 ? QStringLiteral("I.dtFim") : QStringLiteral("I.industrializacaoID");
+    // An order not yet closed has no end date: it lists first on both engines, as the original server put it.
+    return ordenacao == 1 ? QStringLiteral("I.dtInicio NULLS FIRST") : ordenacao == 2 ? QStringLiteral("I.dtFim NULLS FIRST") : QStringLiteral("I.industrializacaoID");
 }
 
 OrdemListada leOrdem(const zv::db::Consulta& q)

@@ -48,7 +48,7 @@ QList<ItemOrdem> linhasDaOrdem(const QSqlDatabase& db, int id, bool acabados)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT IT.cdProduto, IT.nrQtd, IT.tipo, IT.nrCustoUnit, P.nmProduto, P.dsUnidade, P.vlPreco "
                                           "FROM ite_Industrializacao IT INNER JOIN Produto P ON IT.cdProduto = P.cdProduto "
-                                          "WHERE IT.industrializacaoID = :ID AND %1 ORDER BY zv_ordem(P.nmProduto), IT.cdProduto, IT.tipo")
+                                          "WHERE IT.industrializacaoID = :ID AND %1 ORDER BY zv_ordem(P.nmProduto), IT.cdProduto, IT.tipo NULLS FIRST")
                                .arg(acabados ? QStringLiteral("IT.tipo = 'PA'") : QStringLiteral("IT.tipo <> 'PA'")));
     q.executa({{"ID", id}});
     QList<ItemOrdem> r;

@@ -1,6 +1,7 @@
 #include "stock/producao/MontagemProduto.h"
 
 #include "domain/documentos/DAOFabricacao.h"
+#include "domain/documentos/EstoqueAnterior.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/ProdutoAlterado.h"
 #include "domain/produtos/TravaProdutos.h"
@@ -119,8 +120,11 @@ QString gravaMontagem(const QSqlDatabase& db, const Montagem& m, const std::func
 
         // The launch's value is the batch cost, which already holds the quantity made.
         TDAOFabricacao::insereLancto(db, {chave, m.data, c.custoDaReceita, rendimentoMoeda});
+        // Each row keeps the stock its product had just before the row moved it.
+        const std::optional<double> antesDoProduto = zv::dominio::estoquesAnteriores(db, {{m.cdProduto, 0.0}}).value(0);
         TDAOProduto::MovimentaEstoque(t, m.cdProduto, m.qtdProducao, precoNovo);
         TItemFabricacao produto;
+        produto.nrQtdReal_Anterior = antesDoProduto;
         produto.cdIteLcto = 0;
         produto.cdProduto = m.cdProduto;
         produto.nrQtd = m.qtdProducao;
@@ -152,6 +156,7 @@ QString gravaMontagem(const QSqlDatabase& db, const Montagem& m, const std::func
             item.cdProduto = i.cdProduto;
             item.nrQtd = qtd;
             item.vlUnitario = i.nrCustoAquisicao;
+            item.nrQtdReal_Anterior = zv::dominio::estoquesAnteriores(db, {{i.cdProduto, 0.0}}).value(0);
             TDAOFabricacao::insereItens(db, chave, {item});
             TDAOProduto::MovimentaEstoque(t, i.cdProduto, -qtd);
         }

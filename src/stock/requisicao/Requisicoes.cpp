@@ -14,7 +14,7 @@ QList<LinhaRequisicao> requisicoes(const QSqlDatabase& db, const QDate& de, cons
     if (cdVendedor)
         sql += QStringLiteral(" AND R.cdVendedor = :CDVEND");
     // The end day counts whole: up to the start of the next day.
-    sql += QStringLiteral(" AND R.dtRequisicao >= :DTE AND R.dtRequisicao < :DTE2 ORDER BY R.nrRequisicao, R.dtRequisicao, P.cdProduto");
+    sql += QStringLiteral(" AND R.dtRequisicao >= :DTE AND R.dtRequisicao < :DTE2 ORDER BY R.nrRequisicao, R.dtRequisicao NULLS FIRST, P.cdProduto");
     zv::db::Consulta q(db, sql);
     if (cdVendedor)
         q.param(QStringLiteral("CDVEND"), *cdVendedor);

@@ -366,6 +366,28 @@ TEST_F(Analises, ListaDeProdutos)
     }
 }
 
+// Ordered by "&Margem de Venda", the highest margin comes first and a product without a margin
+// last, on both engines.
+TEST_F(Analises, ListaDeProdutosPorMargemSemMargemPorUltimo)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (7, 'BEBIDAS')"));
+    produto(1, QStringLiteral("SUCO"), 3);
+    produto(2, QStringLiteral("AGUA"), 9);
+    produto(3, QStringLiteral("REFRI"), 1);
+    sql(QStringLiteral("UPDATE Produto SET dsCodTributacao = '01', cdGrupo = 7"));
+    sql(QStringLiteral("UPDATE Produto SET nrMargem = 30 WHERE cdProduto = 2"));
+    sql(QStringLiteral("UPDATE Produto SET nrMargem = 10 WHERE cdProduto = 3"));
+    sql(QStringLiteral("UPDATE Produto SET nrMargem = NULL WHERE cdProduto = 1"));
+    FiltroListaProdutos f;
+    f.imprimir = FiltroListaProdutos::Todos;
+    f.ordem = FiltroListaProdutos::Margem;
+    QList<int> produtos;
+    for (const QSqlRecord& l : linhas(consultaListaProdutos(f)))
+        produtos << l.value(QStringLiteral("cdProduto")).toInt();
+    EXPECT_EQ(produtos, (QList<int>{2, 3, 1}));
+}
+
 // The count sheet of the shelf A'1 lists its products (the quote is a value, not SQL); the values
 // of the checks go through the connection's temporary table; "Aumento (%)" 10 raises 10,00 to 11,00;
 // the total is the sum of the quantities as printed (to two decimals each).

@@ -6,6 +6,8 @@
 #include "stock/movimento/EstoquePeriodo.h"
 #include "stock/movimento/ExtratoProduto.h"
 #include "TesteEstoque.h"
+#include "domain/documentos/DAOLancto.h"
+#include "platform/db/Relogio.h"
 
 #include <QDateTime>
 
@@ -192,6 +194,47 @@ TEST_F(Movimentos, CartaoComSaldoCorrente)
     EXPECT_FALSE(cartaoEstoque(db(), 99, QDate(2026, 12, 1)).produtoExiste);
 }
 
+// The card lists the launches the program records in the order they were recorded, whatever their
+// note numbers: entry 000900 (10 at 5,00), sale 000100 (4), entry 000050 (10 at 8,00) value the sale
+// at 5,00 (20,00) and end at 16 units worth 110,00.
+TEST_F(Movimentos, CartaoNaOrdemEmQueOsLancamentosForamGravados)
+{
+    produtoGrupo(5, QStringLiteral("ARROZ"), 0);
+    struct Gravado { const char* numero; const char* especie; QDate dia; double qtd, unitario; const char* cfop; };
+    const Gravado gravados[] = {{"000900", "C", QDate(2026, 3, 2), 10, 5, "1102"},
+                                {"000100", "X", QDate(2026, 3, 10), 4, 9, "5102"},
+                                {"000050", "C", QDate(2026, 3, 20), 10, 8, "1102"}};
+    for (const Gravado& g : gravados) {
+        zv::db::Relogio::fixaServidor(QDateTime(g.dia, QTime(9, 30)));
+        TLinhaLancto l = TDAOLancto::comChave({QString::fromLatin1(g.numero), 1, QString::fromLatin1(g.especie)});
+        l.dtEmissao = g.dia;
+        l.Dt_Efefiva_E_S = g.dia;
+        // The writer records the server's moment (SQLite's is the clock fixed above); a PostgreSQL
+        // server's clock cannot be fixed, so there the moment is given as the server would give it.
+        if (qEnvironmentVariableIsSet("ZV_TEST_PG"))
+            l.dtDataHora = QDateTime(g.dia, QTime(9, 30));
+        TDAOLancto::insere(db(), l, {QStringLiteral("dtEmissao"), QStringLiteral("Dt_Efefiva_E_S")});
+        TLinhaIteLcto i;
+        i.dsLancamento = l.dsLancamento;
+        i.cdPessoa = 1;
+        i.dsStatus = l.dsStatus;
+        i.cdIteLcto = QStringLiteral("1");
+        i.cdProduto = 5;
+        i.nrQtd = g.qtd;
+        i.vlUnitario = g.unitario;
+        i.dsCFOP = QString::fromLatin1(g.cfop);
+        i.fl_Estoque = 1;
+        TDAOIteLcto::insere(db(), {i}, {QStringLiteral("cdProduto"), QStringLiteral("nrQtd"), QStringLiteral("vlUnitario"),
+                                         QStringLiteral("dsCFOP"), QStringLiteral("fl_Estoque")});
+    }
+    zv::db::Relogio::libera();
+    const QList<LinhaCartao> l = linhasCartao(cartaoEstoque(db(), 5, QDate(2026, 3, 31)));
+    QStringList vistos;
+    for (const LinhaCartao& x : l)
+        vistos << QStringLiteral("%1 %2 %3").arg(x.mov.dsLancamento).arg(x.qtdSaldo).arg(x.vlSaldo);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("000900 10 50"), QStringLiteral("000100 6 30"), QStringLiteral("000050 16 110")}));
+}
+
 // Stock by period: the first movement opens the period, a movement at 23:59 of the last day counts,
 // an "=" of 0 counts in neither column, a product whose balance is not its stock is flagged, and a
 // product without movement keeps its stock. The filter's code is bound, never in the statement.
@@ -278,6 +321,26 @@ TEST_F(Movimentos, DinamicaDoEstoque)
         EXPECT_DOUBLE_EQ(l.projecao90, 9);
         EXPECT_DOUBLE_EQ(l.sugestao, c.sugestao) << c.dias;
     }
+}
+
+// The last purchase sums every standing item of its day (two receipts of 12 are 24, not the one
+// distinct 12), and a receipt cancelled later is no last purchase.
+TEST_F(Movimentos, DinamicaUltimaCompraSomaItensEIgnoraCancelada)
+{
+    const QDate hoje(2026, 12, 15);
+    produtoGrupo(1, QStringLiteral("SABAO"), 1);
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), hoje.addDays(-5), {}, em(12, 10));
+    item(QStringLiteral("X1"), QStringLiteral("X"), 1, 3);
+    for (const char* n : {"C1", "C2"}) {
+        lancto(QString::fromLatin1(n), QStringLiteral("C"), hoje.addDays(-20), hoje.addDays(-20), em(11, 25));
+        item(QString::fromLatin1(n), QStringLiteral("C"), 1, 12);
+    }
+    lancto(QStringLiteral("C3"), QStringLiteral("C"), hoje.addDays(-2), hoje.addDays(-2), em(12, 13), QStringLiteral("S"));
+    item(QStringLiteral("C3"), QStringLiteral("C"), 1, 100);
+    const QList<ProdutoDinamica> r = dinamicaEstoque(db(), {.hoje = hoje, .servidor = hoje});
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].ultimaCompra, hoje.addDays(-20));
+    EXPECT_DOUBLE_EQ(r[0].qtdUltimaCompra.toDouble(), 24);
 }
 
 // The conference reprint reads the totals, instalments and before-and-after prices of the receipt

@@ -1,10 +1,13 @@
 #include "stock/producao/Industrializacao.h"
 #include "frame/session/CasasDecimais.h"
 #include "stock/producao/MontagemProduto.h"
+#include "stock/movimento/EstoquePeriodo.h"
+#include "stock/movimento/ExtratoProduto.h"
 #include "TesteEstoque.h"
 
 #include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
 #include "ProxyCorte.h"
 
 #include <QSemaphore>
@@ -74,6 +77,38 @@ TEST_F(Montagens, ExemploGravaLancamentoEstoqueECusto)
     EXPECT_EQ(gravaMontagem(db(), montagem(1)), QStringLiteral("000002"));
     EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM AlteracaoPreco WHERE cdProduto = 1")), 1);
     EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlPrecoCompraAntigo FROM AlteracaoPreco WHERE cdProduto = 1")), 7.0);
+}
+
+// An assembly records its moment and, on each row, the stock the product had before it, and its rows
+// move stock: the stock by period opens each product at the stock the assembly found (an assembly
+// counts as neither entry nor exit there, so the corn shows in red, 100 against 80), and the product
+// statement lists the corn's consumption with "Saldo Anterior" 100.
+TEST_F(Montagens, EstoquePorPeriodoEExtratoContamAMontagem)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'RACOES')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'GERAL')"));
+    sql(QStringLiteral("UPDATE Produto SET cdGrupo = 1, cdSubGrupo = 1, dsTIPO_ITEM = '00'"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (7, 'OPERADOR') ON CONFLICT DO NOTHING"));
+    ASSERT_EQ(gravaMontagem(db(), montagem(10)), QStringLiteral("000001"));
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'V' AND dtDataHora IS NOT NULL")), 1);
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM IteLcto WHERE dsStatus = 'V' AND fl_Estoque = 1")), 3);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT nrQtdReal_Anterior FROM IteLcto WHERE dsStatus = 'V' AND cdProduto = 1")), 0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT nrQtdReal_Anterior FROM IteLcto WHERE dsStatus = 'V' AND cdProduto = 2")), 100);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT nrQtdReal_Anterior FROM IteLcto WHERE dsStatus = 'V' AND cdProduto = 3")), 10);
+
+    const QDate hoje = zv::db::momentoDe(um(QStringLiteral("SELECT dtDataHora FROM Lancto WHERE dsStatus = 'V'"))).date();
+    FiltroEstoquePeriodo f;
+    f.de = f.ate = hoje;
+    QStringList periodo;
+    for (const LinhaEstoquePeriodo& l : estoquePeriodo(db(), f))
+        periodo << QStringLiteral("%1 %2 %3 %4 %5").arg(l.cdProduto).arg(l.saldoAnterior).arg(l.entradas).arg(l.saidas).arg(l.saldo);
+    EXPECT_EQ(periodo, (QStringList{QStringLiteral("2 100 0 0 100"), QStringLiteral("3 10 0 0 10"), QStringLiteral("1 0 0 0 0")}));
+
+    const ExtratoProduto e = extratoProduto(db(), 2, QDate(2026, 3, 16), QDate(2026, 3, 16));
+    ASSERT_EQ(e.movimentos.size(), 1);
+    EXPECT_DOUBLE_EQ(e.movimentos[0].quantidade, 20);
+    EXPECT_DOUBLE_EQ(e.movimentos[0].saldoAnterior, 100);
+    EXPECT_DOUBLE_EQ(e.saldoAnteriorProvavel(), 100);
 }
 
 // A failure at the last item leaves nothing of the assembly: number, launch, items, stock, cost,

@@ -82,4 +82,25 @@ TEST_F(Requisicoes, RentabilidadeSemCustoFicaVazia)
     EXPECT_EQ(imp[0].categoria, QStringLiteral("PA"));
 }
 
+// Ordered by "Data de encerramento", an order not yet closed lists before the closed ones on both
+// engines (as the original server put a missing date).
+TEST_F(Requisicoes, OrdensAbertasPrimeiroPelaDataDeEncerramento)
+{
+    produto(20, QStringLiteral("FARINHA"), 100, QStringLiteral("01"), 1);
+    produto(21, QStringLiteral("PAO"), 0, QStringLiteral("04"), 0, 5);
+    OrdemProducao o;
+    o.dtInicio = QDate(2026, 3, 16);
+    o.insumos = {{20, "FARINHA", "UN", 1, "MP", 0, 1}};
+    o.acabados = {{21, "PAO", "UN", 1, "PA", 0, 5}};
+    const int fechada = gravaOrdem(db(), o);
+    const int aberta = gravaOrdem(db(), o);
+    zv::db::executa(db(), QStringLiteral("UPDATE Industrializacao SET dtFim = :fim WHERE industrializacaoID = :id"),
+                    {{"fim", QDate(2026, 3, 17)}, {"id", fechada}});
+    FiltroProducao f{QDate(2026, 3, 16), QDate(2026, 3, 16), QString(), -1};
+    QList<int> ids;
+    for (const OrdemListada& l : ordensProducao(db(), f, 0, 0, 2))
+        ids << l.id;
+    EXPECT_EQ(ids, (QList<int>{aberta, fechada}));
+}
+
 } // namespace

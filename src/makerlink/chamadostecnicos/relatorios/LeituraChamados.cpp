@@ -79,7 +79,7 @@ const QString SelecaoLista = QStringLiteral(
 QList<LinhaChamado> leLista(const QSqlDatabase& db, const Condicoes& c)
 {
     zv::db::Consulta q(db);
-    q.prepara(SelecaoLista + c.sql + QStringLiteral(" ORDER BY C.dtData, C.cdChamado"));
+    q.prepara(SelecaoLista + c.sql + QStringLiteral(" ORDER BY C.dtData NULLS FIRST, C.cdChamado"));
     c.executa(q);
     QList<LinhaChamado> linhas;
     while (q.proxima()) {
@@ -216,8 +216,8 @@ QList<LinhaNaoVisitado> leNaoVisitados(const QSqlDatabase& db, const FiltroNaoVi
     u.prepara(QStringLiteral("SELECT C.cdPessoa, C.dtChegada, C.dsCausa, C.solucao FROM Chamado C"
                              " WHERE C.cdPessoa IN (SELECT P.cdPessoa") +
               clientes +
-              QStringLiteral(") ORDER BY C.cdPessoa, CASE WHEN C.dtChegada IS NULL THEN 1 ELSE 0 END,"
-                             " C.dtChegada DESC, C.dtData DESC, C.cdChamado DESC"));
+              QStringLiteral(") ORDER BY C.cdPessoa NULLS FIRST, CASE WHEN C.dtChegada IS NULL THEN 1 ELSE 0 END NULLS FIRST,"
+                             " C.dtChegada DESC NULLS LAST, C.dtData DESC NULLS LAST, C.cdChamado DESC"));
     c.executa(u);
     while (u.proxima()) {
         LinhaNaoVisitado& l = linhas[posicao.value(inteiro(u, "cdPessoa"))];

@@ -12,7 +12,7 @@ ConsultaPreparada consultaCorrespondencia(bool porCadastro, int mes, bool soment
     c.param(QStringLiteral("mes"), mes);
     if (somenteAtivos)
         c << QStringLiteral("AND P.dsAtivo = 'S' ");
-    c << (porCadastro ? QStringLiteral("ORDER BY P.dtCadastro, zv_ordem(P.nmPessoa), P.cdPessoa") : QStringLiteral("ORDER BY zv_dia(F.dtNascimento), zv_ordem(P.nmPessoa), P.cdPessoa"));
+    c << (porCadastro ? QStringLiteral("ORDER BY P.dtCadastro NULLS FIRST, zv_ordem(P.nmPessoa), P.cdPessoa") : QStringLiteral("ORDER BY zv_dia(F.dtNascimento) NULLS FIRST, zv_ordem(P.nmPessoa), P.cdPessoa"));
     return c;
 }
 

@@ -66,7 +66,8 @@ QString ordemDaColuna(const QString& nome, int pessoa)
         QString fonte = QString::fromLatin1(c.selecao.fonte);
         if (c.texto)
             return QStringLiteral("zv_ordem(%1)").arg(fonte);
-        return fonte;
+        // A commission or a date never set lists first on both engines alike.
+        return fonte + QStringLiteral(" NULLS FIRST");
     }
     return {};
 }

@@ -68,7 +68,9 @@ QString ordemDaColuna(std::span<const ColunaSelecao> colunas, const QString& nom
         if (nomeColuna(c).compare(nome, Qt::CaseInsensitive) != 0)
             continue;
         const QString termo = tabela.isEmpty() ? QString::fromUtf8(c.fonte) : tabela + QLatin1Char('.') + nomeColuna(c);
-        return colunaDeNome(c) ? QStringLiteral("zv_ordem(%1)").arg(termo) : termo;
+        // A name folds an empty value to the empty text; any other column places its empty values
+        // first, on both engines alike (SQLite and PostgreSQL put NULL at opposite ends).
+        return colunaDeNome(c) ? QStringLiteral("zv_ordem(%1)").arg(termo) : termo + QStringLiteral(" NULLS FIRST");
     }
     return {};
 }

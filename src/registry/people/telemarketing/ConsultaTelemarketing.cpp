@@ -63,7 +63,7 @@ ConsultaPreparada consultaTelemarketing(const TFiltroTelemarketing& filtro)
         c << QStringLiteral("OR T.cdCodigo = :MANTIDO");
         c.param(QStringLiteral("MANTIDO"), filtro.mantido);
     }
-    c << QStringLiteral("ORDER BY T.dtData, zv_ordem(P.nmPessoa), T.cdCodigo");
+    c << QStringLiteral("ORDER BY T.dtData NULLS FIRST, zv_ordem(P.nmPessoa), T.cdCodigo");
     return c;
 }
 
@@ -91,7 +91,7 @@ QDate ultimaCompra(int cdPessoa)
 QList<TTelefoneContato> telefonesContato(int cdPessoa)
 {
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT DISTINCT T.nmTelefone, T.dsRamal, T.dsTelefone FROM Telefone T "
-                                                      "WHERE T.cdPessoa = :CDPESSOA ORDER BY T.dsTelefone, T.nmTelefone, T.dsRamal"));
+                                                      "WHERE T.cdPessoa = :CDPESSOA ORDER BY T.dsTelefone NULLS FIRST, T.nmTelefone NULLS FIRST, T.dsRamal NULLS FIRST"));
     q.executa({{"CDPESSOA", cdPessoa}});
     QList<TTelefoneContato> r;
     while (q.proxima())

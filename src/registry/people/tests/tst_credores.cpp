@@ -179,6 +179,21 @@ TEST_F(Credores, OrdemPeloTituloClicado)
     EXPECT_EQ(lista(), (QStringList{"1", "2", "3"}));
 }
 
+// The "Comissão" title lists the creditors whose commission was never set first on both engines.
+TEST_F(Credores, TituloComissaoPoeOsSemComissaoPrimeiroNosDoisMotores)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET vlComissao = NULL WHERE cdPessoa IN (1, 3)"));
+    sql(QStringLiteral("UPDATE Pessoa SET vlComissao = 5 WHERE cdPessoa = 2"));
+    TFrmCdDiversos* t = abreCredores();
+    ASSERT_NE(t, nullptr);
+    filtro(CampoCredor::Nome, QStringLiteral("%"));
+    const int comissao = t->ADOQryConsulta->record().indexOf(QStringLiteral("vlComissao"));
+    ASSERT_GE(comissao, 0);
+    Q_EMIT t->DBGrid1->horizontalHeader()->sectionClicked(comissao);
+    processa();
+    EXPECT_EQ(lista(), (QStringList{"1", "3", "2"}));
+}
+
 // A legal and a natural creditor on the data page: every field, the city matched regardless of case
 // or kept as text, the phones, browse mode.
 TEST_F(Credores, MostraJuridicoEFisico)

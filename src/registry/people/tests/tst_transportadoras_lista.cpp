@@ -149,6 +149,18 @@ TEST_F(ListaTransportadoras, ColunasEOrdemClicada)
     EXPECT_EQ(lista(), (QStringList{"1", "2"}));
 }
 
+// A clicked title over a column some carriers leave empty (RNTC) lists those carriers first on both
+// engines (SQLite and PostgreSQL put a missing value at opposite ends).
+TEST_F(ListaTransportadoras, TituloSobreColunaVaziaMesmaOrdemNosDoisMotores)
+{
+    TFrmCdTransportadora* t = abreTransportadoras();
+    ASSERT_NE(t, nullptr);
+    sql(QStringLiteral("UPDATE Transportadora SET dsRNTC = NULL WHERE cdPessoa = 2"));
+    Q_EMIT t->DBGrid1->horizontalHeader()->sectionClicked(t->ADOQryConsulta->record().indexOf(QStringLiteral("RNTC")));
+    processa();
+    EXPECT_EQ(lista(), (QStringList{"2", "1"}));
+}
+
 // The print lists every carrier the kind filter and "Só os ativos" let through, by name, with the
 // documents of its kind, whatever the filter text; the filter labels follow the choices.
 TEST_F(ListaTransportadoras, ImprimeListaComDocumentosEFiltros)

@@ -250,10 +250,10 @@ void TFrmCdClassificacao::MontaConsulta(zv::db::Consulta& consulta, int campoFil
     // description and the revenue code begin with the typed text.
     static const char* const clausulas[] = {
         "WHERE CAST(C.cdCodigo AS VARCHAR(10)) LIKE :filtro ORDER BY C.cdCodigo",
-        "WHERE %1 ORDER BY C.cdClassificacao, C.cdCodigo",
+        "WHERE %1 ORDER BY C.cdClassificacao NULLS FIRST, C.cdCodigo",
         "WHERE %1 ORDER BY zv_ordem(C.dsClassificacao), C.cdCodigo",
-        "WHERE SUBSTR(C.dsPIS, 1, 2) = :filtro ORDER BY SUBSTR(C.dsPIS, 1, 2), C.cdCodigo",
-        "WHERE %1 ORDER BY C.dsCodigoNaturezaReceita, C.cdCodigo",
+        "WHERE SUBSTR(C.dsPIS, 1, 2) = :filtro ORDER BY SUBSTR(C.dsPIS, 1, 2) NULLS FIRST, C.cdCodigo",
+        "WHERE %1 ORDER BY C.dsCodigoNaturezaReceita NULLS FIRST, C.cdCodigo",
     };
     static const char* const colunas[] = {nullptr, "C.cdClassificacao", "C.dsClassificacao", nullptr, "C.dsCodigoNaturezaReceita"};
     const int i = campoFiltro >= PorCodigo && campoFiltro <= PorReceita ? campoFiltro : PorNcm;

@@ -56,13 +56,13 @@ QStringList primeiraColuna(const QSqlDatabase& db, const QString& sql)
 
 QStringList SituacoesPis(const QSqlDatabase& db)
 {
-    return primeiraColuna(db, QStringLiteral("SELECT dsPis, cdPis FROM TB_PIS WHERE (cdPis < 10 OR cdPis = 33) ORDER BY dsPis"));
+    return primeiraColuna(db, QStringLiteral("SELECT dsPis, cdPis FROM TB_PIS WHERE (cdPis < 10 OR cdPis = 33) ORDER BY dsPis NULLS FIRST"));
 }
 
 QStringList SituacoesCofins(const QSqlDatabase& db)
 {
     return primeiraColuna(
-        db, QStringLiteral("SELECT dsCofins, cdCofins FROM TB_COFINS WHERE (cdCofins < 10 OR cdCofins = 33) ORDER BY dsCofins"));
+        db, QStringLiteral("SELECT dsCofins, cdCofins FROM TB_COFINS WHERE (cdCofins < 10 OR cdCofins = 33) ORDER BY dsCofins NULLS FIRST"));
 }
 
 qint64 ProximoCodigo(const QSqlDatabase& db)

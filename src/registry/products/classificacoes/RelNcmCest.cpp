@@ -15,7 +15,7 @@ QString TFrmRelNcmCest::sql()
         "FROM Produto P INNER JOIN ClFiscal C ON P.cdClassificacaoFiscal = C.cdCodigo "
         "LEFT JOIN TB_CEST T ON C.IdCEST = T.idCEST "
         "WHERE P.dsAtivo = 'S' "
-        "ORDER BY NCM, CEST, CST, CSTCOFINS, PIS, COFINS");
+        "ORDER BY NCM NULLS FIRST, CEST NULLS FIRST, CST NULLS FIRST, CSTCOFINS NULLS FIRST, PIS NULLS FIRST, COFINS NULLS FIRST");
 }
 
 TFrmRelNcmCest::TFrmRelNcmCest(QWidget* parent)

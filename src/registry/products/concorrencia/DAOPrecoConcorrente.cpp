@@ -189,7 +189,7 @@ QList<TDAOPrecoConcorrente::Linha> TDAOPrecoConcorrente::consulta(const QSqlData
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT P.id_PrecoConcorrente, P.dtCadastro, S.nmPessoa FROM PrecoConcorrente P "
                                           "LEFT JOIN Pessoa S ON S.cdPessoa = P.cdUsuario WHERE P.dtCadastro BETWEEN :DE AND :ATE "
-                                          "ORDER BY P.dtCadastro, P.id_PrecoConcorrente"));
+                                          "ORDER BY P.dtCadastro NULLS FIRST, P.id_PrecoConcorrente"));
     q.executa({{"DE", de}, {"ATE", ate}});
     QList<Linha> r;
     while (q.proxima())

@@ -23,7 +23,7 @@ QList<VendasMes> VendasPorMes(const QSqlDatabase& db, int cdProduto, int ano)
     zv::db::Consulta q(db, QStringLiteral("SELECT I.cdProduto, zv_mes(L.dtEmissao) AS MES, "
                                           "COUNT(DISTINCT L.dsLancamento) AS Vezes ")
                                + VendasDoProduto
-                               + QStringLiteral("GROUP BY I.cdProduto, zv_mes(L.dtEmissao) ORDER BY MES"));
+                               + QStringLiteral("GROUP BY I.cdProduto, zv_mes(L.dtEmissao) ORDER BY MES NULLS FIRST"));
     q.executa({{"CDPRODUTO", cdProduto}, {"DT_INI", QDate(ano, 1, 1)}, {"DT_FIN", QDate(ano, 12, 31)}});
     QList<VendasMes> r;
     while (q.proxima())
@@ -43,7 +43,7 @@ QList<VendidoJunto> VendidosJuntos(const QSqlDatabase& db, int cdProduto, int an
                                                 "AND I.dsLancamento IN (SELECT dsLancamento FROM Vendas) "
                                                 "AND I.cdProduto <> :CDPRODUTO2 "
                                                 "GROUP BY I.cdProduto, P.nmProduto "
-                                                "ORDER BY COUNT(*) DESC, I.cdProduto LIMIT 20"));
+                                                "ORDER BY COUNT(*) DESC, I.cdProduto NULLS FIRST LIMIT 20"));
     q.executa({{"CDPRODUTO", cdProduto},
                {"DT_INI", QDate(ano, 1, 1)},
                {"DT_FIN", QDate(ano, 12, 31)},

@@ -68,7 +68,7 @@ void TfrmListarEntradas::carrega(int cdProduto)
                                             "INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento "
                                             "AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
                                             "WHERE L.dsStatus = 'C' AND I.cdProduto = :CDPRODUTO "
-                                            "ORDER BY 1 DESC"));
+                                            "ORDER BY 1 DESC NULLS LAST, L.dsLancamento DESC, L.cdPessoa, I.cdIteLcto NULLS FIRST"));
     q.param(QStringLiteral("CDPRODUTO"), cdProduto);
     q.executa();
     DBGrid1->setRowCount(0);

@@ -43,7 +43,7 @@ ConsultaValidade consultaValidade(const OpcoesImpressao& o)
     condicoesProduto(o, o.semQuantidadeZero, condicoes);
     for (const QString& condicao : condicoes)
         s << QStringLiteral("AND ") + condicao;
-    s << QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto, I.Validade, I.nrLote, I.dslancamento, I.cdpessoa, I.cdIteLcto");
+    s << QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto, I.Validade NULLS FIRST, I.nrLote NULLS FIRST, I.dslancamento NULLS FIRST, I.cdpessoa NULLS FIRST, I.cdIteLcto NULLS FIRST");
     c.sql = s.join(QLatin1Char(' '));
     c.titulo = o.filtro == OpcoesImpressao::PorGrupo
                    ? QStringLiteral("Produtos por validade")

@@ -24,7 +24,7 @@ std::optional<PrecoAnterior> ultimaCompraComOutroValor(const QSqlDatabase& db, i
         "SELECT I.vlUnitario, L.Dt_Efefiva_E_S, SUM(I.vlUnitario) FROM IteLcto I INNER JOIN Lancto L "
         "ON L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus AND L.dsLancamento = I.dsLancamento "
         "WHERE I.cdProduto = :CODIGO AND I.dsStatus IN ('C', 'D') AND ROUND(CAST(I.vlUnitario AS NUMERIC), 3) <> :VALOR "
-        "GROUP BY I.vlUnitario, L.Dt_Efefiva_E_S ORDER BY L.Dt_Efefiva_E_S DESC LIMIT 1"));
+        "GROUP BY I.vlUnitario, L.Dt_Efefiva_E_S ORDER BY L.Dt_Efefiva_E_S DESC NULLS LAST LIMIT 1"));
     return precoAnterior(q, produto, atual);
 }
 
@@ -35,7 +35,7 @@ std::optional<PrecoAnterior> ultimoVarejoComOutroValor(const QSqlDatabase& db, i
         "ON L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus AND L.dsLancamento = I.dsLancamento "
         "WHERE I.cdProduto = :CODIGO AND I.dsStatus IN ('C', 'D') AND I.vlVarejo > 0 "
         "AND ROUND(CAST(I.vlVarejo AS NUMERIC), 3) <> :VALOR "
-        "GROUP BY I.vlVarejo, L.Dt_Efefiva_E_S ORDER BY L.Dt_Efefiva_E_S DESC LIMIT 1"));
+        "GROUP BY I.vlVarejo, L.Dt_Efefiva_E_S ORDER BY L.Dt_Efefiva_E_S DESC NULLS LAST LIMIT 1"));
     return precoAnterior(q, produto, atual);
 }
 
@@ -68,7 +68,7 @@ std::optional<std::array<QString, 5>> fornecedorComEndereco(const QSqlDatabase& 
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT P.nmPessoa, E.nmLogradouro, E.dsCidade, E.dsUF, E.dsCEP FROM Pessoa P INNER JOIN Fornecedor F "
         "ON P.cdPessoa = F.cdPessoa LEFT JOIN Endereco E ON P.cdPessoa = E.cdPessoa WHERE P.cdPessoa = :codigo "
-        "ORDER BY E.cdEndereco LIMIT 1"));
+        "ORDER BY E.cdEndereco NULLS FIRST LIMIT 1"));
     q.param(QStringLiteral("codigo"), fornecedor);
     q.executa();
     if (!q.proxima())

@@ -10,7 +10,7 @@ bool preparaValoresFiltroImpressao(zv::db::Consulta& q, int filtro)
     // By filter: the values' query (name, code).
     static const char* const listas[] = {
         nullptr,
-        "SELECT G.nmGrupo AS Nomgrupo, G.cdGrupo AS CodGrupo FROM Grupo G ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo",
+        "SELECT G.nmGrupo AS Nomgrupo, G.cdGrupo AS CodGrupo FROM Grupo G ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo NULLS FIRST",
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
         "WHERE P.Ser = :ser AND F.dsFlag = :fabricante ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa",
         "SELECT P.nmPessoa, P.cdPessoa AS cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "

@@ -414,6 +414,22 @@ TEST_F(ClassificacaoFiscal, CodigoDoCestDigitado)
     Q_UNUSED(id1);
 }
 
+// An NCM carried by two classifications, one without CEST: the line without CEST prints first on
+// both engines.
+TEST_F(ClassificacaoFiscal, RelatorioDosNcmSemCestPrimeiroNosDoisMotores)
+{
+    insereClassificacao(4, QStringLiteral("73181500"), QStringLiteral("PARAFUSO SEM CEST"), QStringLiteral("01 - Operação tributável"),
+                        QStringLiteral("01 - Operação tributável"));
+    produtoNcm(12, 1, QStringLiteral("73181500"));
+    produtoNcm(14, 4, QStringLiteral("73181500"));
+    TFrmCdClassificacao* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto paginas = previa([t] { clica(t->BtnMdImprimir); }, QStringLiteral("FrmRelNcmCest_sem_cest.png"));
+    ASSERT_NE(paginas, nullptr);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBNCM")), (QStringList{"73181500", "73181500"}));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBCEST")), (QStringList{"", "0100100"}));
+}
+
 // The report of the NCMs of active products: one line per NCM and CEST, the CST COFINS column from
 // the COFINS situation, "Listados ->" with the count.
 TEST_F(ClassificacaoFiscal, RelatorioDosNcm)

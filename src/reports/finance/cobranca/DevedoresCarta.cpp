@@ -60,7 +60,7 @@ QList<ParcelaCarta> parcelasCarta(const QSqlDatabase& db, int cdPessoa, const QD
                       .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")), zv::dominio::sqlLinhaVenda());
     if (cdPessoa > 0)
         sql += QStringLiteral("AND P.cdPessoa = :CDPESSOA ");
-    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, A.dtVencimento, A.dsLancamento, A.dsDocumento");
+    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, A.dtVencimento NULLS FIRST, A.dsLancamento, A.dsDocumento");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("DTI"), de).param(QStringLiteral("DTF"), ate);
     if (cdPessoa > 0)

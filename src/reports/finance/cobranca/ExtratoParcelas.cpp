@@ -31,7 +31,7 @@ QList<LinhaExtrato> parcelasExtrato(const QSqlDatabase& db, int cdPessoa, const 
         "AND S.dtPagamento IS NULL AND S.dtVencimento >= :DATA1 AND S.dtVencimento <= :DATA2 AND P.cdPessoa = :CD "
         "GROUP BY L.dsLancamento, S.dsDocumento, S.dtVencimento, S.vlValor, L.vlValor "
         "ORDER BY %2")
-                               .arg(saldo, porParcela ? QStringLiteral("S.dsDocumento, S.dtVencimento, L.dsLancamento")
+                               .arg(saldo, porParcela ? QStringLiteral("S.dsDocumento, S.dtVencimento NULLS FIRST, L.dsLancamento")
                                                       : QStringLiteral("S.dtVencimento, S.dsDocumento, L.dsLancamento")));
     q.executa({{"DATA1", de}, {"DATA2", ate}, {"CD", cdPessoa}});
     QList<LinhaExtrato> r;

@@ -80,7 +80,7 @@ void abreCobranca(zv::db::Consulta& q, const FiltroCobranca& f)
     if (!devedores && f.usaEmissao)
         sql += QStringLiteral("AND L.dtEmissao >= :DTINICIAL1 AND L.dtEmissao <= :DTFINAL1 ");
     sql += devedores ? QStringLiteral("GROUP BY P.cdPessoa, P.nmPessoa ORDER BY 3 DESC, zv_ordem(P.nmPessoa), P.cdPessoa")
-                     : QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, A.dtVencimento, A.dsLancamento, A.dsDocumento");
+                     : QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, A.dtVencimento NULLS FIRST, A.dsLancamento, A.dsDocumento");
     q.prepara(sql);
     q.param(QStringLiteral("DTINICIAL"), f.vencimentoDe).param(QStringLiteral("DTFINAL"), f.vencimentoAte);
     if (regiaoPorCodigo(f))

@@ -55,7 +55,7 @@ QList<LinhaComparativo> topDez(const QSqlDatabase& db, const FiltroComparativo& 
     const QString sql = QStringLiteral(
                             "SELECT COALESCE(Venda.nome, Compra.nome) AS nome, Venda.valor AS Vendas, Compra.valor AS Compras"
                             " FROM (%1) Venda FULL OUTER JOIN (%2) Compra ON Compra.nome = Venda.nome"
-                            " ORDER BY CASE WHEN Venda.valor IS NULL THEN 1 ELSE 0 END, Venda.valor DESC, Compra.valor DESC, 1"
+                            " ORDER BY CASE WHEN Venda.valor IS NULL THEN 1 ELSE 0 END, Venda.valor DESC NULLS LAST, Compra.valor DESC NULLS LAST, 1"
                             " LIMIT 10")
                             .arg(venda, compra);
     const QDate fim = primeiroDia(f.base);

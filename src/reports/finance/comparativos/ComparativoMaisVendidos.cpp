@@ -75,7 +75,7 @@ QString sqlDe(AgrupaVendas a)
     }
     // Over the rows as a derived table: the name's key orders ties, then the code, so the twenty
     // listed are the same on both engines.
-    return QStringLiteral("SELECT * FROM (") + s + QStringLiteral(") X ORDER BY X.Valor DESC, zv_ordem(X.Descricao), X.Codigo LIMIT 20");
+    return QStringLiteral("SELECT * FROM (") + s + QStringLiteral(") X ORDER BY X.Valor DESC NULLS LAST, zv_ordem(X.Descricao), X.Codigo LIMIT 20");
 }
 
 } // namespace

@@ -114,7 +114,7 @@ QList<ParcelaDuplicata> parcelasDuplicata(const QSqlDatabase& db, int cdPessoa, 
                                                    zv::db::Busca::Contem);
     if (!lancamento.isEmpty())
         sql += QStringLiteral(" AND ") + porLancamento.sql;
-    sql += QStringLiteral(" ORDER BY A.dtVencimento, A.dsLancamento, A.dsDocumento");
+    sql += QStringLiteral(" ORDER BY A.dtVencimento NULLS FIRST, A.dsLancamento, A.dsDocumento");
     Consulta q(db, sql);
     q.param(QStringLiteral("cdPessoa"), cdPessoa);
     if (!lancamento.isEmpty())
@@ -143,7 +143,7 @@ QList<Duplicata> duplicatas(const QSqlDatabase& db, int cdPessoa, const QList<Ma
         return {};
     const QString sql = QStringLiteral("SELECT A.dsLancamento, A.dsDocumento, A.dsObservacao, A.dtVencimento, ")
         + zv::dominio::sqlSaldoParcela(QStringLiteral("A")) + QStringLiteral(", ") + sqlTotalLancto + sqlAbertas()
-        + sqlMarcadas(marcadas) + QStringLiteral(" ORDER BY A.nrParcelas, A.dsLancamento, A.dsDocumento");
+        + sqlMarcadas(marcadas) + QStringLiteral(" ORDER BY A.nrParcelas NULLS FIRST, A.dsLancamento, A.dsDocumento");
     Consulta q(db, sql);
     executaMarcadas(q, cdPessoa, marcadas);
     QList<Duplicata> lista;

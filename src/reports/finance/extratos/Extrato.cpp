@@ -32,7 +32,7 @@ QList<LinhaConsultaExtrato> linhasExtrato(const QSqlDatabase& db, bool fornecedo
         "WHERE C.cdPessoa = :pessoa AND R.dtEmissao BETWEEN :de AND :ate").arg(extenso);
     // By receipt and means (or customer code) descending; rows that share both by kind, launch,
     // document, date and amount, so a receipt's documents print in one order on both engines.
-    Consulta q(db, caixa + filtroCaixa + QStringLiteral(" UNION ") + itens + QStringLiteral(" ORDER BY 2, 7 DESC, 1, 3, 4, 6, 5"));
+    Consulta q(db, caixa + filtroCaixa + QStringLiteral(" UNION ") + itens + QStringLiteral(" ORDER BY 2 NULLS FIRST, 7 DESC NULLS LAST, 1, 3 NULLS FIRST, 4 NULLS FIRST, 6 NULLS FIRST, 5 NULLS FIRST"));
     q.executa({{"pessoa", cdPessoa}, {"de", de}, {"ate", ate}});
     QList<LinhaConsultaExtrato> linhas;
     while (q.proxima()) {
@@ -69,7 +69,8 @@ std::pair<MetadeExtrato, MetadeExtrato> linhaImpressaExtrato(const LinhaConsulta
         const bool aVista = l.extenso == QLatin1String("Dinheiro") || l.extenso == QLatin1String("Ch a Vista")
             || l.extenso == QLatin1String("Ch a Prazo");
         if (recebimento || (venda && aVista))
-            pagamento = {l.data, QString::number(l.recibo), l.extenso, l.valor};
+            // A sale without a receipt prints none (not "0").
+            pagamento = {l.data, l.recibo > 0 ? QString::number(l.recibo) : QString(), l.extenso, l.valor};
     } else if (venda || recebimento) {
         // The settled documents of a receipt: document and amount only.
         pagamento = {QDate(), l.documento, QString(), l.valor};

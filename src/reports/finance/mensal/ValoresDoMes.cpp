@@ -29,7 +29,7 @@ QList<ValorDoDia> parcelasAbertasDoMes(const QSqlDatabase& db, int mes, int ano,
         sql += QStringLiteral(" AND L.dsStatus NOT IN ('Y','G','Q','K','H','M')");
     if (semCartao)
         sql += QStringLiteral(" AND L.cdConvenio IS NULL");
-    sql += QStringLiteral(" GROUP BY A.dtVencimento ORDER BY A.dtVencimento");
+    sql += QStringLiteral(" GROUP BY A.dtVencimento ORDER BY A.dtVencimento NULLS FIRST");
     zv::db::Consulta q(db, sql);
     q.executa({{"STATUS", receber ? QStringLiteral("C") : QStringLiteral("D")}, {"MES", mes}, {"ANO", ano}});
     return le(q);
@@ -39,7 +39,7 @@ QList<ValorDoDia> chequesACompensarDoMes(const QSqlDatabase& db, int mes, int an
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT dtBomPara AS DATA, SUM(vlCheque) AS VALOR FROM Cheque "
                                           "WHERE zv_mes(dtBomPara) = :MES AND zv_ano(dtBomPara) = :ANO AND dsStatus = 'A' "
-                                          "AND dsDeb_Cred = :DC GROUP BY dtBomPara ORDER BY dtBomPara"));
+                                          "AND dsDeb_Cred = :DC GROUP BY dtBomPara ORDER BY dtBomPara NULLS FIRST"));
     q.executa({{"MES", mes}, {"ANO", ano}, {"DC", recebidos ? QStringLiteral("C") : QStringLiteral("D")}});
     return le(q);
 }
@@ -50,7 +50,7 @@ QList<ValorDoDia> caixaDoMes(const QSqlDatabase& db, int mes, int ano, bool rece
                                           "WHERE zv_mes(dtEfetiva) = :MES AND zv_ano(dtEfetiva) = :ANO "
                                           "AND dsExtenso IN ('Dinheiro','Ch a Vista','Ch a Prazo','Depóst Bancário','Credito','Depóst Cartão') "
                                           "AND dsCaixa NOT IN ('Abertura','Suprimento','Sangria') AND dsDeb_Cred = :DC "
-                                          "GROUP BY zv_data(dtEfetiva) ORDER BY zv_data(dtEfetiva)"));
+                                          "GROUP BY zv_data(dtEfetiva) ORDER BY zv_data(dtEfetiva) NULLS FIRST"));
     q.executa({{"MES", mes}, {"ANO", ano}, {"DC", recebimentos ? QStringLiteral("C") : QStringLiteral("D")}});
     return le(q);
 }

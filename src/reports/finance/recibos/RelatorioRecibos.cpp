@@ -94,7 +94,7 @@ RelatorioRecibos relatorioRecibos(const QSqlDatabase& db, const FiltroRecibos& f
                                               "I.vlPagamento, Parc.dsObservacao FROM IteRecibo I INNER JOIN Parcela Parc "
                                               "ON Parc.cdPessoa = :P AND Parc.dsLancamento = I.dsLancamento "
                                               "AND Parc.dsDocumento = I.dsDocumento WHERE I.nrRecibo = :R "
-                                              "ORDER BY I.dsDocumento, I.dsLancamento"));
+                                              "ORDER BY I.dsDocumento NULLS FIRST, I.dsLancamento NULLS FIRST"));
         d.executa({{"P", rec.cdPessoa}, {"R", rec.nrRecibo}});
         while (d.proxima()) {
             DocumentoRecibo doc{d.valor(0).toString(), d.valor(1).toString(), d.valor(5).toString(), d.valor(2).toDate(),
@@ -114,7 +114,7 @@ RelatorioRecibos relatorioRecibos(const QSqlDatabase& db, const FiltroRecibos& f
             rec.caixa.append(cx);
         }
         zv::db::Consulta b(db, QStringLiteral("SELECT M.nrConta, B.nmBanco FROM MovConta M LEFT JOIN Conta CT ON CT.nrConta = M.nrConta "
-                                              "LEFT JOIN Banco B ON CT.cdBanco = B.cdBanco WHERE M.nrRecibo = :R ORDER BY M.nrConta"));
+                                              "LEFT JOIN Banco B ON CT.cdBanco = B.cdBanco WHERE M.nrRecibo = :R ORDER BY M.nrConta NULLS FIRST"));
         b.executa({{"R", QString::number(rec.nrRecibo)}});
         if (b.proxima()) {
             rec.conta = b.valor(0).toString();

@@ -80,6 +80,24 @@ TEST_F(ExtratoTeste, LinhasDoClienteNoPeriodo)
     }
 }
 
+// A cash sale without a receipt number comes before the receipts on both engines and prints no
+// receipt number (not "0") on its payment half.
+TEST_F(ExtratoTeste, VendaSemReciboPrimeiroESemNumero)
+{
+    caixa(3, "C", "Recebimento de Contas", "Dinheiro", 30, QDate(2026, 5, 10));
+    recibo(3, QDate(2026, 5, 10), "L9/1", 30);
+    sql(QStringLiteral("INSERT INTO Caixa (nrRecibo, cdPessoa, dsDeb_Cred, dsCaixa, dsExtenso, vlValor, dtData, dsLancamento) "
+                       "VALUES (NULL, 20, 'C', 'Venda de Produtos', 'Dinheiro', 10, :D, 'V0')"),
+        {{"D", QDate(2026, 5, 4)}});
+    const QList<LinhaConsultaExtrato> l = linhasExtrato(db(), false, 20, de, ate);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].lancamento, QStringLiteral("V0"));
+    const auto [compra, pagamento] = linhaImpressaExtrato(l[0], false);
+    EXPECT_FALSE(compra.vazia());
+    ASSERT_FALSE(pagamento.vazia());
+    EXPECT_TRUE(pagamento.documento.isEmpty()) << pagamento.documento.toStdString();
+}
+
 // On the supplier statement an entry of goods is a purchase with its kind, and each item of a
 // payment receipt a payment with its means, once per means.
 TEST_F(ExtratoTeste, LinhasDoFornecedor)

@@ -257,7 +257,7 @@ ConsultaPreparada SP_CURVA_ABC(const FiltroCurvaAbc& f)
                         " SUM(I.nrQtd) AS qtd, P.nrMarkup_V AS nrMarkup_v, P.nrQtdreal AS nrQtdReal")
             + juncaoItens() + resto
             + QStringLiteral(" GROUP BY P.cdProduto, P.nmProduto, P.dsReferencia, P.nrMarkup_V, P.nrQtdreal"
-                             " ORDER BY valor DESC, P.cdProduto");
+                             " ORDER BY valor DESC NULLS LAST, P.cdProduto");
     return c;
 }
 

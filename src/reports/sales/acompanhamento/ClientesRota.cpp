@@ -87,7 +87,7 @@ ConsultaPreparada consultaClientesRota(const FiltroClientesRota& f)
     }
     c << QStringLiteral("GROUP BY PE.cdPessoa, PE.nmPessoa, CLI.cdRegiao, EN.dsUF, RE.dsRegiao, EN.nmLogradouro, EN.nrNumero, EN.dsBairro,")
       << QStringLiteral(" EN.cdMunicipio, MUN.dsMunicipio")
-      << QStringLiteral("ORDER BY zv_ordem(RE.dsRegiao), CLI.cdRegiao, EN.dsUF, zv_ordem(MUN.dsMunicipio), zv_ordem(EN.dsBairro), zv_ordem(PE.nmPessoa), PE.cdPessoa");
+      << QStringLiteral("ORDER BY zv_ordem(RE.dsRegiao), CLI.cdRegiao NULLS FIRST, EN.dsUF NULLS FIRST, zv_ordem(MUN.dsMunicipio), zv_ordem(EN.dsBairro), zv_ordem(PE.nmPessoa), PE.cdPessoa");
     return c;
 }
 

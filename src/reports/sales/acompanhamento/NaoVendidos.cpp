@@ -126,7 +126,7 @@ zv::rel::Dados linhasNaoCompraram(const QSqlDatabase& db, const FiltroNaoComprar
     // The latest live sale at any date (the latest launch number on a day with several).
     const QString ultima = QStringLiteral("FROM Lancto U WHERE U.cdPessoa = P.cdPessoa AND U.dsCancelado IS NULL AND ")
                            + zv::dominio::sqlLinhaVenda(QStringLiteral("U"))
-                           + QStringLiteral(" ORDER BY U.dtEmissao DESC, U.dsLancamento DESC LIMIT 1");
+                           + QStringLiteral(" ORDER BY U.dtEmissao DESC NULLS LAST, U.dsLancamento DESC LIMIT 1");
     ConsultaPreparada c;
     c << QStringLiteral("SELECT * FROM (SELECT DISTINCT P.nmPessoa, P.cdPessoa, C.cdCodigo,")
       << QStringLiteral(" (SELECT U.dtEmissao ") + ultima + QStringLiteral(") AS dtUltCompra,")

@@ -364,13 +364,13 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
     // A launch is its number, person and status (an order and an invoice may share number and
     // person): its items stay together, as the report groups them.
     if (f.grafico)
-        c << QStringLiteral("GROUP BY L.dtDataHora ORDER BY L.dtDataHora");
+        c << QStringLiteral("GROUP BY L.dtDataHora ORDER BY L.dtDataHora NULLS FIRST");
     else if (f.comHora)
-        c << QStringLiteral("ORDER BY L.dtEmissao, L.dtDataHora, I.dsLancamento, L.cdPessoa, L.dsStatus, zv_ordem(C.nmPessoa), "
-                            "zv_ordem(P.nmProduto), I.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+        c << QStringLiteral("ORDER BY L.dtEmissao NULLS FIRST, L.dtDataHora NULLS FIRST, I.dsLancamento, L.cdPessoa, L.dsStatus, zv_ordem(C.nmPessoa), "
+                            "zv_ordem(P.nmProduto), I.cdProduto NULLS FIRST, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     else
-        c << QStringLiteral("ORDER BY L.dtEmissao, I.dsLancamento, L.cdPessoa, L.dsStatus, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto), "
-                            "I.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+        c << QStringLiteral("ORDER BY L.dtEmissao NULLS FIRST, I.dsLancamento, L.cdPessoa, L.dsStatus, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto), "
+                            "I.cdProduto NULLS FIRST, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     return r;
 }
 

@@ -39,7 +39,7 @@ ConsultaPreparada consultaDescontosVendas(const QDate& inicio, const QDate& fim,
         // discount / value × 100 >= percentage, in integers: discount cents × 10000 / value cents
         // (the quotient cut down) against the percentage in hundredths. A value of 0 is left out.
         "WHERE %1 * 10000 / NULLIF(%2, 0) >= :DESCONTO\n"
-        "ORDER BY S.dtEmissao, S.dsLancamento").arg(centavos("S.NFDesconto"), centavos("S.valorNF")));
+        "ORDER BY S.dtEmissao NULLS FIRST, S.dsLancamento").arg(centavos("S.NFDesconto"), centavos("S.valorNF")));
     c.param(QStringLiteral("dtIni"), inicio).param(QStringLiteral("dtFinal"), fim.addDays(1));
     // The percentage to the hundredth, as the screen shows it.
     c.param(QStringLiteral("DESCONTO"), qint64(percentual.arredondaFormatado(2).bruto() / (zv::Currency::Escala / 100)));

@@ -208,8 +208,8 @@ ConsultaPreparada consultaEntradasAnalitico(const FiltroEntradasAnalitico& f)
 
     // The item number is text: shorter numbers first keep item 10 after item 9.
     const QString data = f.porEntrada ? QStringLiteral("L.Dt_Efefiva_E_S") : QStringLiteral("L.dtEmissao");
-    c << QStringLiteral("ORDER BY ") + data + (f.comHora ? QStringLiteral(", L.dtDataHora") : QString())
-             + QStringLiteral(", L.dsLancamento, L.dsStatus, zv_ordem(C.nmPessoa), C.cdPessoa, LENGTH(I.cdIteLcto), I.cdIteLcto,"
+    c << QStringLiteral("ORDER BY ") + data + (f.comHora ? QStringLiteral(", L.dtDataHora NULLS FIRST") : QString())
+             + QStringLiteral(", L.dsLancamento, L.dsStatus, zv_ordem(C.nmPessoa), C.cdPessoa, LENGTH(I.cdIteLcto) NULLS FIRST, I.cdIteLcto NULLS FIRST,"
                               " IL.nrLote");
     return c;
 }

@@ -45,7 +45,7 @@ ConsultaPreparada consultaResumoDiario(const QDate& inicio, const QDate& fim, in
         "        AND L.dsStatus = 'G' AND L.dsCancelado IS NULL\n"
         "      GROUP BY zv_data(L.dtEmissao)) DEVOLUCAO\n"
         "  ON VENDA.DTVENDA = DEVOLUCAO.DTDEVOLUCAO\n"
-        "ORDER BY 1"));
+        "ORDER BY 1 NULLS FIRST"));
     const QDate depois = fim.addDays(1);
     for (const QString& sufixo : {QString(), QStringLiteral("Itens"), QStringLiteral("Dev")})
         c.param(QStringLiteral("dtInicial") + sufixo, inicio).param(QStringLiteral("dtFinal") + sufixo, depois);

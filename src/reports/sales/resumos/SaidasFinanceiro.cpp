@@ -38,7 +38,7 @@ ConsultaPreparada consultaSaidasComFinanceiro(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN Pessoa C ON C.cdPessoa = P.cdPessoa\n"
         "WHERE T.dsStatus = 'C' AND P.vlValor > 0"));
     c << StatusSaida;
-    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo, P.dtVencimento, P.dsDocumento"));
+    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S NULLS FIRST, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo NULLS FIRST, P.dtVencimento NULLS FIRST, P.dsDocumento"));
     return c;
 }
 
@@ -55,7 +55,7 @@ ConsultaPreparada consultaNfVendaAvulsa(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN Pessoa C ON C.cdPessoa = P.cdPessoa\n"
         "WHERE T.cdTipo = 3 AND L.dsStatus = 'B'"));
     // The distinct rows ordered from outside, the name by its key.
-    completa(c, f, QStringLiteral(") X ORDER BY X.Dt_Efefiva_E_S, zv_ordem(X.nmPessoa), X.cdPessoa, X.dsLancamento, X.dsDocumento"));
+    completa(c, f, QStringLiteral(") X ORDER BY X.Dt_Efefiva_E_S NULLS FIRST, zv_ordem(X.nmPessoa), X.cdPessoa, X.dsLancamento, X.dsDocumento"));
     return c;
 }
 
@@ -72,7 +72,7 @@ ConsultaPreparada consultaSaidasSemFinanceiro(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN Pessoa C ON C.cdPessoa = L.cdPessoa\n"
         "WHERE T.dsStatus = 'C' AND P.dsLancamento IS NULL AND L.dsLancamento_1 IS NOT NULL"));
     c << StatusSaida;
-    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo"));
+    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S NULLS FIRST, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo NULLS FIRST"));
     return c;
 }
 

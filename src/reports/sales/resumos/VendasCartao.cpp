@@ -35,9 +35,9 @@ const QString JuncaoCaixa = QStringLiteral(
 QString ordem(const FiltroVendasCartao& f, bool porData)
 {
     switch (f.ordem) {
-    case 1: return QStringLiteral("ORDER BY L.cdConvenio, L.nrParcelas");
-    case 2: return QStringLiteral("ORDER BY L.cdConvenio, L.cdTipoCartao");
-    default: return porData ? QStringLiteral("ORDER BY L.cdConvenio, L.dtEmissao") : QStringLiteral("ORDER BY L.cdConvenio");
+    case 1: return QStringLiteral("ORDER BY L.cdConvenio NULLS FIRST, L.nrParcelas NULLS FIRST");
+    case 2: return QStringLiteral("ORDER BY L.cdConvenio NULLS FIRST, L.cdTipoCartao NULLS FIRST");
+    default: return porData ? QStringLiteral("ORDER BY L.cdConvenio NULLS FIRST, L.dtEmissao NULLS FIRST") : QStringLiteral("ORDER BY L.cdConvenio NULLS FIRST");
     }
 }
 
@@ -96,7 +96,7 @@ ConsultaPreparada consultaCartaoResumo(const FiltroVendasCartao& f)
         r.param(nome, valor);
     r << condicoes(r, f, QString())
       << QStringLiteral("GROUP BY L.cdTipoCartao, L.nrParcelas, TOTAIS.valor")
-      << QStringLiteral("ORDER BY L.cdTipoCartao, L.nrParcelas");
+      << QStringLiteral("ORDER BY L.cdTipoCartao NULLS FIRST, L.nrParcelas NULLS FIRST");
     return r;
 }
 

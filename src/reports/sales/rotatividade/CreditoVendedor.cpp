@@ -35,7 +35,7 @@ ConsultaPreparada consultaCreditosVendedor(const QDate& inicio, const QDate& fim
         c << QStringLiteral("AND cdPessoa = :CODIGO");
     c << condicaoTipo(QStringLiteral("dsStatus"), tipo);
     // A credit and a debit of one launch and day keep one order on both engines.
-    c << QStringLiteral("ORDER BY dtData, dsLancamento, cdPessoa, UPPER(dsStatus), vlValor, vlValorVenda, vlDesconto");
+    c << QStringLiteral("ORDER BY dtData NULLS FIRST, dsLancamento NULLS FIRST, cdPessoa NULLS FIRST, UPPER(dsStatus) NULLS FIRST, vlValor NULLS FIRST, vlValorVenda NULLS FIRST, vlDesconto NULLS FIRST");
     c.param(QStringLiteral("DATA1"), inicio).param(QStringLiteral("DATA2"), fim);
     if (vendedor)
         c.param(QStringLiteral("CODIGO"), *vendedor);
@@ -58,8 +58,8 @@ ConsultaPreparada consultaRelCreditosVendedor(const QDate& inicio, const QDate& 
                             "C.dsStatus, C.dtData");
         c.param(QStringLiteral("CODIGO"), *vendedor);
     }
-    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), C.cdPessoa, C.dtData, C.dsLancamento, UPPER(C.dsStatus), C.vlValor, "
-                        "C.vlValorVenda, C.vlDesconto");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), C.cdPessoa NULLS FIRST, C.dtData NULLS FIRST, C.dsLancamento NULLS FIRST, UPPER(C.dsStatus) NULLS FIRST, C.vlValor NULLS FIRST, "
+                        "C.vlValorVenda NULLS FIRST, C.vlDesconto NULLS FIRST");
     return c;
 }
 

@@ -119,6 +119,24 @@ TEST_F(AparelhosTela, VendasDeAparelhosEAtivacoes)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("0")});
 }
 
+// A phone whose sale was cancelled as a whole (only the launch is marked) is no device sold: not
+// listed, not counted, not in the totals; a sale turned into an invoice ("G") still counts once.
+TEST_F(AparelhosTela, VendaCanceladaNaoEAparelhoVendido)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = 'V1'"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsCancelado = 'G' WHERE dsLancamento = 'V2'"));
+    EstadoLogin().AltCliente = QStringLiteral("S");
+    AdaptaMenuAoLogin(*p);
+    auto* t = abreDoMenu<TFrmAparelho>("AparelhosAtivao1", 11, "V", "aparelhos");
+    ASSERT_NE(t, nullptr);
+    t->DTinicial->setDate(QDate(2025, 3, 9));
+    auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("aparelhos_cancelada.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr3")), QStringList{"MOTO G"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotalVenda")), QStringList{QStringLiteral("999,90")});
+}
+
 // A device's 40-character description, 20-character reference and 20-character serial, with
 // prices of tens of millions, print whole.
 TEST_F(AparelhosTela, AparelhoComOsTextosMaisLongosInteiro)

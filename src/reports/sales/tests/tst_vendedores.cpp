@@ -339,3 +339,67 @@ TEST_F(Vendedores, PorClienteUmaLinhaPorLancamento)
         linhasCliente << QStringLiteral("%1 %2 %3").arg(txt(l, "dsLancamento"), txt(l, "dsStatus")).arg(num(l, "Valor"));
     EXPECT_EQ(linhasCliente, (QStringList{"N1 Venda 5", "N1 Venda 6", "N2 Venda 5", "N2 Venda 5"}));
 }
+
+// A sale of 70,00 sold for 60,00: a discount in whole reais is shared over the items as one of
+// cents is (SQLite keeps both values as integers and must not divide them as integers).
+TEST_F(Vendedores, DescontoEmReaisInteirosReduzOValorLiquido)
+{
+    venda(QStringLiteral("D1"), 300, QStringLiteral("E"), 2, 4, 1, 70);
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET vlValor = 70, vlDesconto = 10 WHERE dsLancamento = 'D1'"));
+    const ResumoComissoes r = resumoComissoes(filtro(400), true);
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_EQ(r.linhas[0].nome, QStringLiteral("FORNECEDOR A"));
+    EXPECT_DOUBLE_EQ(val(r.linhas[0].vendas), 60);
+    EXPECT_DOUBLE_EQ(val(r.totalComissao), 6);
+    QStringList porCliente;
+    for (const auto& l : linhas(consultaPorCliente(filtro(400)).abre()))
+        porCliente << QStringLiteral("%1 %2").arg(txt(l, "dsLancamento")).arg(num(l, "Valor"));
+    EXPECT_EQ(porCliente, QStringList{"D1 60"});
+    QStringList melhores;
+    for (const auto& l : linhas(consultaMelhoresClientes(filtro(400)).abre()))
+        melhores << QStringLiteral("%1").arg(num(l, "Valor"));
+    EXPECT_EQ(melhores, QStringList{"60"});
+}
+
+// Every salesman report beside a cancelled twin: a sale, a return and an NF-e of the same customer,
+// product, day and value as live ones, but cancelled, change no line, figure or total of any of
+// them (an order turned into an invoice, "G", still counts once).
+TEST_F(Vendedores, DocumentosCanceladosNaoContamEmNenhumRelatorio)
+{
+    venda(QStringLiteral("V1"), 300, QStringLiteral("E"), 2, 4, 1, 10);
+    venda(QStringLiteral("X1"), 301, QStringLiteral("X"), 3, 1, 2, 3.33);
+    venda(QStringLiteral("R1"), 300, QStringLiteral("G"), 5, 4, 1, 10);
+    venda(QStringLiteral("G1"), 302, QStringLiteral("F"), 6, 1, 1, 100, 400, {}, QStringLiteral("G"));
+    const auto fotografia = [this] {
+        QStringList r;
+        for (int tipo : {0, 1, 2}) {
+            for (const char* nome : {"cliente", "melhores"}) {
+                auto c = QByteArray(nome) == "cliente" ? consultaPorCliente(filtro(400, tipo)) : consultaMelhoresClientes(filtro(400, tipo));
+                for (const auto& l : linhas(c.abre()))
+                    r << QStringLiteral("%1 %2 %3").arg(QLatin1String(nome)).arg(tipo).arg(num(l, "Valor"));
+            }
+            for (bool fabricante : {true, false}) {
+                const ResumoComissoes m = resumoComissoes(filtro(400, tipo), fabricante);
+                for (const auto& l : m.linhas)
+                    r << QStringLiteral("comissao %1 %2 %3 %4 %5").arg(tipo).arg(l.nome).arg(val(l.vendas)).arg(val(l.devolucoes)).arg(val(l.comissao));
+                r << QStringLiteral("totais %1 %2 %3 %4 %5").arg(tipo).arg(val(m.totalVendas)).arg(val(m.totalDevolucoes))
+                         .arg(m.qtdVendas).arg(val(m.ticketMedio));
+            }
+            const ResumoVendedores v = resumoVendedores(filtro(0, tipo));
+            for (const auto& l : v.linhas)
+                r << QStringLiteral("resumo %1 %2 %3 %4").arg(tipo).arg(l.codigo).arg(val(l.vendas)).arg(val(l.devolucoes));
+            r << QStringLiteral("resumo %1 %2 %3").arg(tipo).arg(val(v.totalVendas)).arg(val(v.totalDevolucoes));
+        }
+        return r;
+    };
+    const QStringList vivos = fotografia();
+    ASSERT_FALSE(vivos.isEmpty());
+    for (const auto& [numero, cliente, especie, produto, qtd, unitario] :
+         {std::tuple{"V1C", 300, "E", 4, 1.0, 10.0}, std::tuple{"X1C", 301, "X", 1, 2.0, 3.33}, std::tuple{"R1C", 300, "G", 4, 1.0, 10.0}})
+        venda(QString::fromLatin1(numero), cliente, QString::fromLatin1(especie), 2, produto, qtd, unitario, 400, {}, QStringLiteral("S"));
+    // A cancelled line of a live sale counts nowhere either.
+    zv::db::executa(db(), QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd, vlUnitario, "
+                                         "vlUnitario_Bruto, vlUnitario_Desc, dsCancelado) "
+                                         "VALUES ('V1', 300, 'E', '2', 4, 5, 10, 10, 10, 'S')"));
+    EXPECT_EQ(fotografia(), vivos);
+}

@@ -26,7 +26,7 @@ ConsultaPreparada consultaLucratividade(const FiltroLucratividade& f)
     if (f.produto > 0)
         (c << QStringLiteral(" AND P.cdProduto = :PRODUTO")).param(QStringLiteral("PRODUTO"), f.produto);
     c << QStringLiteral(" GROUP BY P.cdProduto, P.nmProduto, P.cdGrupo, G.nmGrupo, zv_mes(L.dtEmissao)"
-                        " ORDER BY zv_mes(L.dtEmissao), zv_ordem(P.nmProduto), P.cdProduto");
+                        " ORDER BY zv_mes(L.dtEmissao) NULLS FIRST, zv_ordem(P.nmProduto), P.cdProduto");
     return c;
 }
 

@@ -13,10 +13,12 @@ namespace zv::relvendas {
 namespace {
 
 // The item's gross value less its share of the launch's discount. A launch of value 0 has no
-// share to take (0 instead of a division by zero), and a launch without discount takes none.
+// share to take (0 instead of a division by zero), and a launch without discount takes none. The
+// share is a fraction: SQLite keeps a whole NUMERIC (10,00 of 70,00) as an integer and would divide
+// it as one (0).
 const QString ValorLiquido = QStringLiteral(
     "I.nrQtd * (I.vlUnitario_Bruto - I.vlUnitario_Bruto * CASE WHEN COALESCE(L.vlValor, 0) = 0 THEN 0 "
-    "ELSE COALESCE(L.vlDesconto, 0) / L.vlValor END)");
+    "ELSE CAST(COALESCE(L.vlDesconto, 0) AS DOUBLE PRECISION) / L.vlValor END)");
 
 QString soma2(const QString& expressao)
 {
@@ -88,7 +90,7 @@ ConsultaPreparada consultaPorCliente(const FiltroVendedor& f)
                          " ELSE 'Garantia Saída' END AS dsStatus, L.cdPessoa, L.dsStatus AS dsEspecie")
                              .arg(soma2(QStringLiteral("I.vlUnitario * I.nrQtd")))
         + origem + QStringLiteral(" AND L.dsStatus IN ('G', 'Q', 'K') AND L.AIDF = '0.00'") + grupo
-        + QStringLiteral(" ORDER BY 2, 1, 8, 9"));
+        + QStringLiteral(" ORDER BY 2 NULLS FIRST, 1, 8, 9 NULLS FIRST"));
     c.param(QStringLiteral("VEND"), f.vendedor);
     return noPeriodo(c, f);
 }

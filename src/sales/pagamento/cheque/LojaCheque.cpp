@@ -11,7 +11,7 @@ namespace zv::vendas {
 
 QString TDAOCheque::nomeBanco(const QSqlDatabase& db, int cdBanco)
 {
-    return zv::db::escalar(db, QStringLiteral("SELECT nmBanco FROM Banco WHERE cdBanco = :cdBanco ORDER BY ContaCorrente LIMIT 1"),
+    return zv::db::escalar(db, QStringLiteral("SELECT nmBanco FROM Banco WHERE cdBanco = :cdBanco ORDER BY ContaCorrente NULLS FIRST LIMIT 1"),
                            {{"cdBanco", cdBanco}})
         .toString();
 }

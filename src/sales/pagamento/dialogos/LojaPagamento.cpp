@@ -51,7 +51,7 @@ QStringList bancosTransferencia()
 {
     Consulta q(conexao(), QStringLiteral("SELECT B.nmBanco, B.cdBanco, C.nrAgencia FROM Banco B "
                                          "INNER JOIN Conta C ON B.cdBanco = C.cdBanco WHERE C.ativo = 1 "
-                                         "ORDER BY zv_ordem(B.nmBanco), B.cdBanco, C.nrAgencia"));
+                                         "ORDER BY zv_ordem(B.nmBanco), B.cdBanco, C.nrAgencia NULLS FIRST"));
     q.executa();
     return itensJuntos(q, 3);
 }

@@ -29,7 +29,7 @@ namespace {
 const char* const ListasFiltro[] = {
     "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.dsFlag = 'S' AND P.cdPessoa = F.cdPessoa "
     "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa",
-    "SELECT nmGrupo AS Nomgrupo, cdGrupo AS CodGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo",
+    "SELECT nmGrupo AS Nomgrupo, cdGrupo AS CodGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo NULLS FIRST",
     "SELECT nmSubGrupo AS NomSubgrupo, cdSubGrupo AS CodSubgrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo",
     "SELECT nmPessoa AS Cliente, cdPessoa AS Codigo FROM Pessoa WHERE Ser IN ('F') ORDER BY zv_ordem(nmPessoa), cdPessoa",
 };
