@@ -19,6 +19,7 @@ TEST(SugestaoCompra, LimitadaAoEstoqueMaximoENuncaNegativa)
         {40, 5, 10, 0, 50, 25}, // what is on order counts
         {40, 5, 0, 3, 50, 38},  // lost sales add
         {4, 10, 0, 0, 50, 0},   // more in stock than sold: nothing
+        {40, 5, 0, 0, 12.3755, 12.376}, // the maximum at the three decimals a quantity shows
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(zv::compras::sugestaoCompra(c.media, c.estoque, c.aChegar, c.perdidas, c.maximo), c.esperado)
