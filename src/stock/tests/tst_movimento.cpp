@@ -287,7 +287,8 @@ TEST_F(Movimentos, ConferenciaPorNumeroEFornecedor)
     sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsStatus) VALUES (1, 'D')"));
     sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, nrChvAcesso, vlValor, vlDesconto, VlValorProd, "
                        "nrFrete, vlFrete) VALUES ('123', 1, 'C', 1, '3526', 200, 10, 190, '1', 5)"));
-    sql(QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dsStatus, vlValor) VALUES ('123', 1, 'C', 210)"));
+    // Paid in money and by cheque: "Tot Nota" is both rows, the invoice's 210,00.
+    sql(QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dsStatus, vlValor) VALUES ('123', 1, 'C', 126), ('123', 1, 'C', 84)"));
     sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, vlValor, dtVencimento) "
                        "VALUES ('123', 1, 'C', '123/1', 105, '2027-01-14'), ('123', 1, 'C', '123/2', 105, '2027-02-13')"));
     sql(QStringLiteral("INSERT INTO ImpressaoConferencia (dsLancamento, cdPessoa, dsStatus, cdProduto, nmProduto, ValorCompraAntes, "
