@@ -97,8 +97,10 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
     double bruto = 0, liquido = 0;
     for (const TItemPrevenda& i : p.itens) {
         const double q = i.quantidade();
-        bruto += q * i.precoBruto();
-        liquido += q * i.precoVenda();
+        // The totals add the line totals as they print, to the cent: SubTotal less the discount is
+        // the total to pay, and a reader adding the lines reaches it.
+        bruto += zv::arredondaFormatado(q * i.precoBruto(), 2);
+        liquido += zv::arredondaFormatado(q * i.precoVenda(), 2);
         const QString codigo = CompletaDireita(QString::number(i.cdProduto()), 6);
         const QString descricao = CompletaDireita(i.descricao().left(corteDescricao), larguraDescricao);
         const QString quantidade = aEsquerda(zv::dominio::comprovante::quantidade(q), 6);
