@@ -49,13 +49,17 @@ QList<ProdutoDinamica> dinamicaEstoque(const QSqlDatabase& db, const FiltroDinam
         + QStringLiteral("AND L.dtEmissao >= :DT_Inicial AND L.dtEmissao < :DT_Final ") + filtro
         + QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, P.nrQtdReal, P.dsUnidade, P.dsReferencia) A ")
         + janelaDinamica("J30", "D30A", "D30B") + janelaDinamica("J60", "D60A", "D60B") + janelaDinamica("J90", "D90A", "D90B")
-        + QStringLiteral("LEFT JOIN (SELECT U.cdProduto, U.DATA, SUM(DISTINCT I.nrQtd) AS QTD FROM "
+        // The last purchase: the latest day of the product's standing purchase items and the sum of
+        // every standing item of that day (two receipts of 12 are 24; a cancelled one counts nowhere).
+        + QStringLiteral("LEFT JOIN (SELECT U.cdProduto, U.DATA, SUM(I.nrQtd) AS QTD FROM "
                          "(SELECT I.cdProduto, MAX(L.Dt_Efefiva_E_S) AS DATA FROM Lancto L INNER JOIN IteLcto I "
                          "ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
-                         "WHERE L.dsStatus IN ('C','D') GROUP BY I.cdProduto) U "
+                         "WHERE L.dsStatus IN ('C','D') AND COALESCE(L.dsCancelado, 'N') <> 'S' AND I.dsCancelado IS NULL "
+                         "GROUP BY I.cdProduto) U "
                          "INNER JOIN IteLcto I ON I.cdProduto = U.cdProduto INNER JOIN Lancto L ON L.dsLancamento = I.dsLancamento "
                          "AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
-                         "WHERE L.dsStatus IN ('C','D') AND L.Dt_Efefiva_E_S = U.DATA GROUP BY U.cdProduto, U.DATA) UC "
+                         "WHERE L.dsStatus IN ('C','D') AND COALESCE(L.dsCancelado, 'N') <> 'S' AND I.dsCancelado IS NULL "
+                         "AND L.Dt_Efefiva_E_S = U.DATA GROUP BY U.cdProduto, U.DATA) UC "
                          "ON UC.cdProduto = A.cdProduto ")
         + QStringLiteral("ORDER BY ") + QLatin1String(ordens[f.ordem >= 0 && f.ordem <= 3 ? f.ordem : 0]) + QStringLiteral(", A.cdProduto");
     zv::db::Consulta q(db, sql);

@@ -271,6 +271,17 @@ TEST_F(Movimentos, DinamicaDoEstoque)
     EXPECT_DOUBLE_EQ(r[1].qtd60.toDouble(), 1);
     EXPECT_FALSE(r[1].ultimaCompra.isValid());
 
+    // A second receipt of 12 on the same day makes the last purchase 24; a later receipt that was
+    // cancelled is no purchase.
+    lancto(QStringLiteral("C2"), QStringLiteral("C"), hoje.addDays(-99), hoje.addDays(-98), em(9, 6));
+    item(QStringLiteral("C2"), QStringLiteral("C"), 1, 12);
+    lancto(QStringLiteral("C3"), QStringLiteral("C"), hoje.addDays(-52), hoje.addDays(-50), em(10, 24), QStringLiteral("S"));
+    item(QStringLiteral("C3"), QStringLiteral("C"), 1, 100);
+    const QList<ProdutoDinamica> r2 = dinamicaEstoque(db(), {.hoje = hoje, .servidor = hoje});
+    ASSERT_EQ(r2.size(), 2);
+    EXPECT_EQ(r2[0].ultimaCompra, hoje.addDays(-98));
+    EXPECT_DOUBLE_EQ(r2[0].qtdUltimaCompra.toDouble(), 24);
+
     const struct { int dias; double sugestao; } casos[] = {{8, 0}, {15, 0.5}, {30, 2}, {45, 3.5}, {90, 8}};
     for (const auto& c : casos) {
         const LinhaDinamica l = linhaDinamica(r[0], c.dias);
