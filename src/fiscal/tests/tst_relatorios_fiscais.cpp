@@ -64,6 +64,24 @@ protected:
     }
 };
 
+// Two groups whose revenue is 49,375 each print 49,38 and "Totais ->" is their 98,76, not 98,75;
+// the CMV and the gross result likewise.
+TEST(CmvTotais, TotaisSaoASomaDasLinhasImpressas)
+{
+    LinhaCmv a;
+    a.receita = Currency::deTexto(QStringLiteral("49,375"));
+    a.cmv = Currency::deTexto(QStringLiteral("18,555"));
+    a.tributos = Currency();
+    QList<LinhaCmv> linhas{a, a};
+    calculaParticipacoes(linhas);
+    EXPECT_EQ(linhas[0].receita.formata(2), QStringLiteral("49,38"));
+    const LinhaCmv t = totalCmv(linhas);
+    EXPECT_EQ(t.receita.formata(2), QStringLiteral("98,76"));
+    EXPECT_EQ(t.cmv.formata(2), QStringLiteral("37,12"));
+    EXPECT_EQ(t.resultado().formata(2), (linhas[0].resultado() + linhas[1].resultado()).formata(2));
+    EXPECT_EQ(t.resultado().formata(2), QStringLiteral("61,64"));
+}
+
 TEST_F(RelatoriosFiscais, CmvPorGrupoComMargensEParticipacoes)
 {
     semeiaGrupos();
