@@ -655,7 +655,9 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
              return maiores(t.QRRelProdutos, "TfrmRelProdutos2");
          }},
         {"TFrmRelProduto", [&] {
-             TFrmRelProduto t({});
+             zv::cadprodutos::OpcoesImpressao o;
+             o.fornecedor = TextosInteiros; // the makers printed in the wide-letter round
+             TFrmRelProduto t(o);
              return maiores(t.QRMdRel, "TFrmRelProduto");
          }},
         {"TFrmRelValidade", [&] {
@@ -1024,6 +1026,7 @@ TEST_F(RelatoriosMaiores, TextosLongosNomeadosSaemInteiros)
         const QStringList nomes = casos.value(CasoAtual);
         if (nomes.isEmpty())
             return;
+
         for (const QString& n : nomes) {
             const QStringList impressos = m.textosDe(n);
             EXPECT_FALSE(impressos.isEmpty()) << CasoAtual.toStdString() << " " << n.toStdString();
