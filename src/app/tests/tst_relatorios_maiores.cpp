@@ -902,7 +902,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelABC2"),
     QStringLiteral("TFrmRelAlunosLivros"),
     QStringLiteral("TFrmRelAtivacao"),
-    QStringLiteral("TFrmRelCaixa"),
     QStringLiteral("TFrmRelChamadoN"),
     QStringLiteral("TFrmRelCheque"),
     QStringLiteral("TFrmRelClienteVendedor"),
