@@ -892,7 +892,6 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
 // wrap and grow their bands or its columns get the room their longest values take; the test fails
 // on a layout of the list that reads whole, so the list only shrinks.
 const QSet<QString> AindaCortam = {
-    QStringLiteral("TFRMRELICMS2"),
     QStringLiteral("TFormRelCredito"),
     QStringLiteral("TFormRelEstornoCreditoICMS"),
     QStringLiteral("TFormRelFinanceiro"),
@@ -906,7 +905,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelCheque"),
     QStringLiteral("TFrmRelClienteVendedor"),
     QStringLiteral("TFrmRelComissao"),
-    QStringLiteral("TFrmRelComissaoGrupoSintetico"),
     QStringLiteral("TFrmRelComissaoSintetico"),
     QStringLiteral("TFrmRelConsChamado"),
     QStringLiteral("TFrmRelConsChamadoBramvista"),
@@ -944,7 +942,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelatLucratividade"),
     QStringLiteral("TFrmrelConPreVenda"),
     QStringLiteral("TFrmrelListaChamadoBramvista"),
-    QStringLiteral("TFrmrelNaoCompraram"),
     QStringLiteral("TRelNaoVendidos"),
     QStringLiteral("TRelSaiSint"),
     QStringLiteral("TformRelControleCaixas"),
