@@ -892,6 +892,7 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
 // wrap and grow their bands or its columns get the room their longest values take; the test fails
 // on a layout of the list that reads whole, so the list only shrinks.
 const QSet<QString> AindaCortam = {
+    QStringLiteral("TFrmRelClienteVendedor"),
     QStringLiteral("TFormRelCredito"),
     QStringLiteral("TFormRelEstornoCreditoICMS"),
     QStringLiteral("TFormRelFinanceiro"),
@@ -903,9 +904,7 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelAtivacao"),
     QStringLiteral("TFrmRelChamadoN"),
     QStringLiteral("TFrmRelCheque"),
-    QStringLiteral("TFrmRelClienteVendedor"),
     QStringLiteral("TFrmRelComissao"),
-    QStringLiteral("TFrmRelComissaoSintetico"),
     QStringLiteral("TFrmRelConsChamado"),
     QStringLiteral("TFrmRelConsChamadoBramvista"),
     QStringLiteral("TFrmRelConsCred"),
@@ -953,7 +952,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TfrmRelExtrato"),
     QStringLiteral("TfrmRelICMSDetalhado"),
     QStringLiteral("TfrmRelItensRemarcacao"),
-    QStringLiteral("TfrmRelPercentuaisComissao"),
     QStringLiteral("TfrmRelProdutos2"),
     QStringLiteral("TfrmRelProdutosMaisVendidos"),
     QStringLiteral("TfrmRelRemarcacao"),
