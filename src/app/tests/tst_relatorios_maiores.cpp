@@ -1051,6 +1051,20 @@ TEST_F(RelatoriosMaiores, QuantidadesDoResumoComAsCasasDasLinhas)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRTotalCOMPRAS")), QStringList{QStringLiteral("0,001")});
 }
 
+// Exchanged cheques: two cheques of 99,00 cleared 5 days after their date at 1 % a month earn 0,165
+// each, printed 0,17; the partial and total interest are the 0,34 of those lines, not 0,33.
+TEST_F(RelatoriosMaiores, JurosDosChequesSomamAsLinhasImpressas)
+{
+    TFrmRelCheque2 t(1.0, QStringLiteral("1,00"));
+    const auto m = maiores(t.QRMdRel, "JurosCheques", {{QStringLiteral("dtBomPara"), QDate(2026, 3, 10)},
+                                                       {QStringLiteral("dtCompensacao"), QDate(2026, 3, 15)},
+                                                       {QStringLiteral("vlCheque"), 99.0}});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlJuros")), (QStringList{QStringLiteral("0,17"), QStringLiteral("0,17")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlJurosPArcial")), QStringList{QStringLiteral("0,34")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlJurosTotal")), QStringList{QStringLiteral("0,34")});
+}
+
 // The store's CNPJ and every person's document of the reports alphanumeric: each prints whole,
 // its letters in their places, never cut to its digits (12.345.013/5\\\-\\ in the header of
 // every report of the second base form), and the header of that base form in its mask.
