@@ -64,8 +64,6 @@ QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFilt
         "JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus "
         "JOIN Produto P ON P.cdProduto = I.cdProduto "
         "LEFT JOIN Regiao R ON R.cdRegiao = T.cdRegiao "
-        "LEFT JOIN IteTransportadora TT ON TT.dsLancamento = L.dsLancamento AND TT.cdPessoa = L.cdPessoa "
-        "AND TT.dsStatus = L.dsStatus "
         "WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
     // Cancelled documents are never listed, whichever boxes are ticked.
     sql += kNaoCancelado;
@@ -101,7 +99,10 @@ QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFilt
     case TFiltroCarga::Endereco::Rota:
         sql += QStringLiteral(" AND R.dsRegiao = :ROTA");
         if (f.transportadora > 0)
-            sql += QStringLiteral(" AND TT.cdCodigo = :TRANSP");
+            // The carrier only chooses the documents: each item's weight counts once, however many
+            // carrier rows the document has.
+            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM IteTransportadora TT WHERE TT.dsLancamento = L.dsLancamento "
+                                  "AND TT.cdPessoa = L.cdPessoa AND TT.dsStatus = L.dsStatus AND TT.cdCodigo = :TRANSP)");
         break;
     case TFiltroCarga::Endereco::Nenhum:
         break;

@@ -75,7 +75,7 @@ std::unique_ptr<Relatorio> folhaClientes(const QList<TLinhaCargaCliente>& linhas
         dados.append({l.cidade, l.dsLancamento, l.nrParcelas, QStringLiteral("%1 - %2").arg(l.cdPessoa).arg(l.cliente), l.vendedor,
                       l.valor.formata(), l.emissao.toString(QStringLiteral("dd/MM/yyyy")),
                       l.vencimento.toString(QStringLiteral("dd/MM/yyyy")), l.tipoRecebimento});
-        total += l.valor;
+        total += l.valor.arredondaFormatado(2); // the line as printed, to the cent
     }
     auto r = criaLista(QStringLiteral("ROMANEIO - CLIENTES"),
                        {{QStringLiteral("dsLancamento"), QStringLiteral("N° Controle"), 22},

@@ -1,5 +1,7 @@
 #include "aftersale/entregas/ItensEntregues.h"
 
+#include <algorithm>
+
 #include "frame/session/CasasDecimais.h"
 #include "platform/db/Consulta.h"
 
@@ -67,7 +69,7 @@ QList<TItemEntregue> TItensEntregues::lista(const QSqlDatabase& db, const TFiltr
     if (lista && f.produto != 0)
         q.param(QStringLiteral("CODIGO"), f.produto);
     q.executa();
-    QList<TItemEntregue> r;
+    QList<TItemEntregue> todos;
     while (q.proxima()) {
         TItemEntregue i;
         i.vendedor = q.valor(0).toString();
@@ -82,6 +84,27 @@ QList<TItemEntregue> TItensEntregues::lista(const QSqlDatabase& db, const TFiltr
         i.vendido = q.valor(11).toDouble();
         if (!q.valor(12).isNull())
             i.entregue = q.valor(12).toDouble();
+        todos.append(i);
+    }
+    // Deliveries name no place: what was delivered of a product is shared out over its places'
+    // lines in order, each up to what it sold (the last takes any excess), never the whole sum
+    // on every line.
+    for (qsizetype de = 0; de < todos.size();) {
+        qsizetype ate = de + 1;
+        while (ate < todos.size() && todos[ate].chave == todos[de].chave && todos[ate].cdProduto == todos[de].cdProduto)
+            ++ate;
+        if (todos[de].entregue) {
+            double resta = *todos[de].entregue;
+            for (qsizetype k = de; k < ate; ++k) {
+                const double parte = k + 1 == ate ? resta : std::min(resta, todos[k].vendido);
+                todos[k].entregue = std::max(parte, 0.0);
+                resta -= *todos[k].entregue;
+            }
+        }
+        de = ate;
+    }
+    QList<TItemEntregue> r;
+    for (const TItemEntregue& i : todos) {
         // Delivered in full when the quantities match as they are shown (configured decimals).
         if (lista && f.ocultaEntregues && zv::casas::comparaQtd(i.entregue.value_or(0), i.vendido) >= 0)
             continue;

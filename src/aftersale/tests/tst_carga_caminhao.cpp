@@ -150,6 +150,23 @@ TEST_F(CargaCaminhao, CanceladosNuncaListadosETextosLigados)
     EXPECT_TRUE(TCargaCaminhao::lista(db(), f).isEmpty());
 }
 
+// A document with two carrier rows weighs what its items weigh, once: 000011's 2 × 1,5 kg is 3 kg
+// with no route chosen and under the route with one of its carriers.
+TEST_F(CargaCaminhao, DuasTransportadorasNaoDobramOPeso)
+{
+    for (int transportadora : {10, 11})
+        insere(QStringLiteral("IteTransportadora"), {{QStringLiteral("dsLancamento"), QStringLiteral("000011")}, {QStringLiteral("cdPessoa"), 301},
+                                                     {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("cdCodigo"), transportadora}});
+    const auto lista = TCargaCaminhao::lista(db(), filtro());
+    bool achou = false;
+    for (const auto& d : lista)
+        if (d.chave.dsLancamento == QStringLiteral("000011")) {
+            achou = true;
+            EXPECT_DOUBLE_EQ(d.peso, 3);
+        }
+    EXPECT_TRUE(achou);
+}
+
 // Both load sheets print a header per city over its lines; the products' sheet grouped by
 // product prints none.
 TEST(FolhasDeCarga, CabecalhoPorCidade)
@@ -194,6 +211,22 @@ TEST(FolhasDeCarga, EntregarComTodasAsCasas)
     EXPECT_TRUE(textos.contains(QStringLiteral("2,125"))) << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("3,00")));
     EXPECT_FALSE(textos.contains(QStringLiteral("2,13")));
+}
+
+// "Valor Total:" adds the values as their lines print them: 10,005 and 1,005 print 10,01 and 1,01
+// and total 11,02.
+TEST(FolhasDeCarga, TotalDosClientesSomaAsLinhasImpressas)
+{
+    TLinhaCargaCliente a;
+    a.cidade = QStringLiteral("ARACAJU");
+    a.dsLancamento = QStringLiteral("000010");
+    a.valor = zv::Currency::deTexto(QStringLiteral("10,005"));
+    TLinhaCargaCliente b = a;
+    b.dsLancamento = QStringLiteral("000011");
+    b.valor = zv::Currency::deTexto(QStringLiteral("1,005"));
+    const QStringList textos = folhaClientes({a, b})->monta()->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("10,01"))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Valor Total: 11,02"))) << textos.join(QLatin1Char('|')).toStdString();
 }
 
 // The customers' sheet prints a 40-character customer and seller name whole: the seller's column

@@ -78,6 +78,33 @@ protected:
     }
 };
 
+// A product sold for two places, 5 bags each, with 5 delivered: the first place's line is
+// delivered, the second still owes its 5, and hiding the delivered items keeps that one.
+TEST_F(ItensEntregues, EntregueRepartidoPelosLocais)
+{
+    const QString n = QStringLiteral("000013"), e = QStringLiteral("E");
+    insere(db(), QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), n}, {QStringLiteral("cdPessoa"), 300}, {QStringLiteral("dsStatus"), e},
+                                           {QStringLiteral("dtEmissao"), dia}, {QStringLiteral("dtDataHora"), QDateTime(dia, QTime(9, 0))},
+                                           {QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("cdImpresso"), QStringLiteral("N")}});
+    for (int k = 1; k <= 2; ++k)
+        insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), n}, {QStringLiteral("cdPessoa"), 300}, {QStringLiteral("dsStatus"), e},
+                                                {QStringLiteral("cdIteLcto"), QString::number(k)}, {QStringLiteral("cdProduto"), 1},
+                                                {QStringLiteral("nrQtd"), 5.0}, {QStringLiteral("ID_Entrega"), QString::number(k)}});
+    insere(db(), QStringLiteral("Item_Entrega"), {{QStringLiteral("DsLancamento"), n}, {QStringLiteral("CdPessoa"), 300}, {QStringLiteral("DsStatus"), e},
+                                                 {QStringLiteral("CdProduto"), 1}, {QStringLiteral("NrQtd"), 5.0}, {QStringLiteral("removido"), QStringLiteral("N")}});
+    for (bool oculta : {false, true}) {
+        TFiltroItensEntregues f = filtro(TFiltroItensEntregues::Origem::Lista);
+        f.lancamento = n;
+        f.ocultaEntregues = oculta;
+        QStringList r;
+        for (const auto& i : TItensEntregues::lista(db(), f))
+            r << QStringLiteral("%1:%2/%3/%4").arg(i.local).arg(i.vendido).arg(i.entregue.value_or(-1)).arg(i.restante());
+        EXPECT_EQ(r, oculta ? QStringList{QStringLiteral("LOJA:5/0/5")}
+                            : (QStringList{QStringLiteral("DEPOSITO:5/5/0"), QStringLiteral("LOJA:5/0/5")}))
+            << oculta;
+    }
+}
+
 // Each line is one product and place of a launch; what was delivered is summed by the launch's
 // whole key, so customer 301's delivery of the same number never shows on customer 300's lines.
 // The list page keeps to its kinds and filters, the print page to its options.

@@ -129,7 +129,9 @@
 #include "TodasAsTelas.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -137,7 +139,21 @@ namespace {
 const QDate Dia(2026, 3, 16);
 // The CPF or CNPJ every document column holds when set (otherwise their digits at their widths).
 QString DocumentoDosRelatorios;
-const QString Nome = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA PEREIRA DA SILVA COMERCIO DE ALIMENTOS LTDA");
+const QString NomeComum = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA PEREIRA DA SILVA COMERCIO DE ALIMENTOS LTDA");
+// The same length in the widest letters a name takes: capitals, W and M, accents.
+const QString NomeLargo = QStringLiteral("WÂNIA MÁRCIA WILMA MÔNICA DE MAGALHÃES WERNECK MEMÓRIAS DO WALDEMAR ÇÃMARA MMWWM");
+// The name every text column holds (its longest value: a text column as long as it is declared).
+QString Nome = NomeComum;
+// Whether a text column holds a text of its whole declared length (the wide-letter round).
+bool TextosInteiros = false;
+
+QString textoDe(int n)
+{
+    QString r;
+    while (r.size() < n)
+        r += Nome + QLatin1Char(' ');
+    return r.left(n).trimmed();
+}
 
 // The type the definition declares for a column of that name (the first table that has one).
 QString tipoDeclarado(const QString& coluna)
@@ -188,6 +204,9 @@ QVariant maiorValor(const QString& coluna, int linha)
     const bool digitos = casa(c, "lancamento|documento|nrnota|numnota|^nf|serie|inscri|cheque|conta|agencia|numero|^nr|codigo|^cd|"
                                  "barras|ean|boleto|nosso");
     const QString tipo = tipoDeclarado(c);
+    // A memo (a requested service, a solution, an observation) at many lines.
+    if (TextosInteiros && casa(c, "^causa$|solucao|^dsobs|observacao|memo") && !tipo.startsWith(QLatin1String("VARCHAR")))
+        return QStringList(8, textoDe(100)).join(QLatin1Char('\n'));
     if (taxa)
         return 999.99;
     static const QRegularExpression numerico(QStringLiteral("^NUMERIC\\((\\d+),(\\d+)\\)$"));
@@ -211,12 +230,14 @@ QVariant maiorValor(const QString& coluna, int linha)
     if (const auto t = texto.match(tipo); t.hasMatch()) {
         // A numbered text (a document, a launch, a tax number) as long as a printed one runs.
         const int n = t.captured(1).toInt();
-        return digitos ? QString(std::min(n, 15), QLatin1Char('9')) : Nome.left(n);
+        return digitos ? QString(std::min(n, 15), QLatin1Char('9')) : TextosInteiros ? textoDe(n) : Nome.left(n);
     }
     if (!tipo.isEmpty())
         return Nome;
     // A text a statement makes up: as long as a name runs.
     // Made up by the statement: by its name.
+    if (c.contains(QLatin1String("hora")))
+        return QStringLiteral("23:59:59");
     if (c.startsWith(QLatin1String("dt")) || c.startsWith(QLatin1String("data")) || c.contains(QLatin1String("emissao"))
         || c.contains(QLatin1String("vencimento")))
         return QDate(2026, 12, 31);
@@ -279,6 +300,9 @@ std::shared_ptr<zv::rel::ModeloPaginas> comoEsta(zv::rel::Relatorio& r, const ch
         zv::teste::fotoPagina(*m, 0, QStringLiteral("maiores-%1.png").arg(QString::fromLatin1(foto)));
     return m;
 }
+
+// The layout being laid out (its class name).
+QString CasoAtual;
 
 struct CasoRelatorio {
     const char* nome;
@@ -489,6 +513,10 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
         {"TFrmRelPedidoCompra", [&] {
              TFrmRelPedidoCompra t;
              t.QRMdRel.elemento(QStringLiteral("QRLblCaixa"))->visivel = false; // the packing list's box, in the quantity's place
+             if (TextosInteiros) { // the delivery address at its 300 characters, five observation lines that wrap
+                 t.QRLblEntrega->texto = textoDe(300);
+                 t.QRLblObs->texto = QStringList(5, textoDe(130)).join(QLatin1Char('\n'));
+             }
              return maiores(t.QRMdRel, "TFrmRelPedidoCompra");
          }},
         {"TFrmRelEntradaAntesDepois", [&] {
@@ -627,7 +655,9 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
              return maiores(t.QRRelProdutos, "TfrmRelProdutos2");
          }},
         {"TFrmRelProduto", [&] {
-             TFrmRelProduto t({});
+             zv::cadprodutos::OpcoesImpressao o;
+             o.fornecedor = TextosInteiros; // the makers printed in the wide-letter round
+             TFrmRelProduto t(o);
              return maiores(t.QRMdRel, "TFrmRelProduto");
          }},
         {"TFrmRelValidade", [&] {
@@ -792,6 +822,8 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
              // Without the supplier and manufacturer lines, as the screen prints by default.
              for (zv::rel::Elemento* e : {t.QRExpr4, t.QRExpr5, t.QRLblFornecedor, t.QRLblFabricante})
                  e->visivel = false;
+             if (TextosInteiros) // an observation of six lines
+                 t.QRMemo1->texto = QStringList(6, textoDe(100)).join(QLatin1Char('\n'));
              return maiores(t.QRMdRel, "TFrmRelOrcamentoC");
          }},
         {"TFrmRelPedido", [&] {
@@ -833,6 +865,7 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
     };
     for (const CasoRelatorio& c : casos) {
         SCOPED_TRACE(c.nome);
+        CasoAtual = QString::fromLatin1(c.nome);
         std::shared_ptr<zv::rel::ModeloPaginas> m;
         try {
             m = c.monta();
@@ -852,6 +885,184 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
         // What the painter draws of each text (clipped to its box) crosses no other text.
         EXPECT_EQ(zv::teste::textosSobrepostos(m, true).join(QLatin1Char('\n')).toStdString(), "");
     });
+}
+
+// The layouts that still cut or shrink a text held at its column's longest value in wide letters
+// (the statement's made-up columns at a name's length too). Each leaves the list when its boxes
+// wrap and grow their bands or its columns get the room their longest values take; the test fails
+// on a layout of the list that reads whole, so the list only shrinks.
+const QSet<QString> AindaCortam = {
+    QStringLiteral("TFrmRelClienteVendedor"),
+    QStringLiteral("TFormRelCredito"),
+    QStringLiteral("TFormRelEstornoCreditoICMS"),
+    QStringLiteral("TFormRelFinanceiro"),
+    QStringLiteral("TFormRelProdComp"),
+    QStringLiteral("TFrmExtProduto"),
+    QStringLiteral("TFrmRelABC"),
+    QStringLiteral("TFrmRelABC2"),
+    QStringLiteral("TFrmRelAlunosLivros"),
+    QStringLiteral("TFrmRelAtivacao"),
+    QStringLiteral("TFrmRelChamadoN"),
+    QStringLiteral("TFrmRelCheque"),
+    QStringLiteral("TFrmRelComissao"),
+    QStringLiteral("TFrmRelConsChamado"),
+    QStringLiteral("TFrmRelConsChamadoBramvista"),
+    QStringLiteral("TFrmRelConsCred"),
+    QStringLiteral("TFrmRelDescontos"),
+    QStringLiteral("TFrmRelDistLivros"),
+    QStringLiteral("TFrmRelEntSai"),
+    QStringLiteral("TFrmRelEntradaAntesDepois"),
+    QStringLiteral("TFrmRelEntradaConferencia"),
+    QStringLiteral("TFrmRelFechaCaixa"),
+    QStringLiteral("TFrmRelImpFormula"),
+    QStringLiteral("TFrmRelLivrosFaltamChegar"),
+    QStringLiteral("TFrmRelMovimentacaoConta"),
+    QStringLiteral("TFrmRelNcmCest"),
+    QStringLiteral("TFrmRelOrcamentoC"),
+    QStringLiteral("TFrmRelPedido"),
+    QStringLiteral("TFrmRelPedidoCompra"),
+    QStringLiteral("TFrmRelPedidosCompra"),
+    QStringLiteral("TFrmRelPosFin"),
+    QStringLiteral("TFrmRelPreVendaSintetico"),
+    QStringLiteral("TFrmRelRecJuros"),
+    QStringLiteral("TFrmRelReceber"),
+    QStringLiteral("TFrmRelRecibos"),
+    QStringLiteral("TFrmRelRegional"),
+    QStringLiteral("TFrmRelRes_Vl_Venda"),
+    QStringLiteral("TFrmRelRotat"),
+    QStringLiteral("TFrmRelRotatividade"),
+    QStringLiteral("TFrmRelSai_Vendedor"),
+    QStringLiteral("TFrmRelSai_Vendedor_Grupo"),
+    QStringLiteral("TFrmRelTelemarketing"),
+    QStringLiteral("TFrmRelValidade"),
+    QStringLiteral("TFrmRelVendasPerdidas"),
+    QStringLiteral("TFrmRel_Cotacao"),
+    QStringLiteral("TFrmRel_PosicaoEstoque"),
+    QStringLiteral("TFrmRelatLucratividade"),
+    QStringLiteral("TFrmrelConPreVenda"),
+    QStringLiteral("TFrmrelListaChamadoBramvista"),
+    QStringLiteral("TRelNaoVendidos"),
+    QStringLiteral("TRelSaiSint"),
+    QStringLiteral("TformRelControleCaixas"),
+    QStringLiteral("TformRelControleCaixasResumido"),
+    QStringLiteral("TformRelGrupoCentro"),
+    QStringLiteral("TfrmRelAgrupBoleto"),
+    QStringLiteral("TfrmRelConsultaPrevenda"),
+    QStringLiteral("TfrmRelEntregaPedido"),
+    QStringLiteral("TfrmRelExtrato"),
+    QStringLiteral("TfrmRelICMSDetalhado"),
+    QStringLiteral("TfrmRelItensRemarcacao"),
+    QStringLiteral("TfrmRelProdutos2"),
+    QStringLiteral("TfrmRelProdutosMaisVendidos"),
+    QStringLiteral("TfrmRelRemarcacao"),
+    QStringLiteral("TfrmRelResumoDiarioVendas"),
+    QStringLiteral("TfrmRelRetorno"),
+    QStringLiteral("TrelAlteracaoPreco"),
+    QStringLiteral("TrelCustoVenda")
+};
+
+// Every text column at its whole declared length in wide letters (capitals, W and M, accents),
+// beside the largest figures: no text is cut by its box, none shrunk below a readable size, no two
+// drawn over one another. Names how many layouts it laid out.
+TEST_F(RelatoriosMaiores, NenhumTextoCortadoNemEncolhido)
+{
+    Nome = NomeLargo;
+    TextosInteiros = true;
+    int impressos = 0, inteiros = 0;
+    percorreRelatorios(db(), [&](const zv::rel::ModeloPaginas& m) {
+        ++impressos;
+        QStringList achados = zv::rel::problemas(m);
+        for (const zv::rel::Corte& c : zv::rel::textosCortados(m))
+            if (!c.perdeDigito)
+                achados << QStringLiteral("cortado: ") + c.descricao();
+        for (const QString& t : zv::rel::textosEncolhidos(m))
+            achados << QStringLiteral("encolhido: ") + t;
+        if (!AindaCortam.contains(CasoAtual)) {
+            ++inteiros;
+            EXPECT_EQ(achados.join(QLatin1Char('\n')).toStdString(), "") << m.titulo.toStdString();
+        } else {
+            EXPECT_FALSE(achados.isEmpty()) << CasoAtual.toStdString() << " lê inteiro: tire-o de AindaCortam";
+        }
+    });
+    Nome = NomeComum;
+    TextosInteiros = false;
+    std::cout << "impressos abertos: " << impressos << ", inteiros: " << inteiros << std::endl;
+    EXPECT_GT(impressos, 100);
+}
+
+// The texts of these layouts that a reader needs whole, each at its column's longest value in wide
+// letters (a memo at many lines): an operator's, customer's or professional's name, an address, an
+// e-mail, a bank, a batch number, the invoice's description, reference and shelf, a requested
+// service, a delivery address, an observation. None is cut by its box nor shrunk below 6 pt.
+TEST_F(RelatoriosMaiores, TextosLongosNomeadosSaemInteiros)
+{
+    const QHash<QString, QStringList> casos = {
+        {QStringLiteral("TFrmRelSangria"), {QStringLiteral("QRDBnmPessoa"), QStringLiteral("QRDBdsObs")}},
+        {QStringLiteral("TFrmRelCheque2"), {QStringLiteral("QRDBnmPessoa")}},
+        {QStringLiteral("TFrmRelCheque"), {QStringLiteral("QRDBBanco")}},
+        {QStringLiteral("TFrmRelValidade"), {QStringLiteral("QRDBnmPessoa"), QStringLiteral("QRDBLote")}},
+        {QStringLiteral("TFrmRelEntradaConferencia"),
+         {QStringLiteral("QRDBTextReferencia"), QStringLiteral("QRDBTextPrateleira"), QStringLiteral("QRDBTextDescricao")}},
+        {QStringLiteral("TFrmRelCorresp"), {QStringLiteral("QRDBNome"), QStringLiteral("QRDBEmail")}},
+        {QStringLiteral("TFrmRelProfissional"), {QStringLiteral("QRDBNome"), QStringLiteral("QRDBEndereco")}},
+        {QStringLiteral("TFrmRelChamado"), {QStringLiteral("QRDBCausa"), QStringLiteral("QRDBSolucao")}},
+        {QStringLiteral("TFrmRelChamadoBramvista"), {QStringLiteral("QRMemoCausa")}},
+        {QStringLiteral("TFrmRelPedidoCompra"), {QStringLiteral("QRLblEntrega"), QStringLiteral("QRLblObs")}},
+        {QStringLiteral("TFrmRelOrcamentoC"), {QStringLiteral("QRMemo1")}},
+    };
+    Nome = NomeLargo;
+    TextosInteiros = true;
+    QSet<QString> vistos;
+    percorreRelatorios(db(), [&](const zv::rel::ModeloPaginas& m) {
+        const QStringList nomes = casos.value(CasoAtual);
+        if (nomes.isEmpty())
+            return;
+
+        for (const QString& n : nomes) {
+            const QStringList impressos = m.textosDe(n);
+            EXPECT_FALSE(impressos.isEmpty()) << CasoAtual.toStdString() << " " << n.toStdString();
+            if (!impressos.isEmpty())
+                vistos << CasoAtual + QLatin1Char('.') + n;
+        }
+        for (const zv::rel::Corte& c : zv::rel::textosCortados(m))
+            EXPECT_FALSE(nomes.contains(c.nome)) << CasoAtual.toStdString() << ": " << c.descricao().toStdString();
+        for (const zv::rel::Pagina& p : m.paginas)
+            for (const zv::rel::ItemPagina& it : p.itens)
+                if (nomes.contains(it.nome))
+                    EXPECT_GE(it.fonte.pointSizeF() > 0 ? it.fonte.pointSizeF() : 8.0, zv::rel::FonteLegivel)
+                        << CasoAtual.toStdString() << " " << it.nome.toStdString();
+    });
+    Nome = NomeComum;
+    TextosInteiros = false;
+    int esperados = 0;
+    for (const QStringList& n : casos)
+        esperados += n.size();
+    EXPECT_EQ(vistos.size(), esperados);
+}
+
+// The best-selling products' boxed quantity totals print the three decimals their lines print:
+// two lines of 6,252 sold total 12,504, not 12,5.
+TEST_F(RelatoriosMaiores, QuantidadesDoResumoComAsCasasDasLinhas)
+{
+    TfrmRelProdutosMaisVendidos t;
+    const auto m = maiores(t.QuickRep1, "TotaisMaisVendidos", {{QStringLiteral("VENDA"), 6.252}, {QStringLiteral("COMPRAS"), 0.0005}});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRTotalVENDA")), QStringList{QStringLiteral("12,504")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRTotalCOMPRAS")), QStringList{QStringLiteral("0,001")});
+}
+
+// Exchanged cheques: two cheques of 99,00 cleared 5 days after their date at 1 % a month earn 0,165
+// each, printed 0,17; the partial and total interest are the 0,34 of those lines, not 0,33.
+TEST_F(RelatoriosMaiores, JurosDosChequesSomamAsLinhasImpressas)
+{
+    TFrmRelCheque2 t(1.0, QStringLiteral("1,00"));
+    const auto m = maiores(t.QRMdRel, "JurosCheques", {{QStringLiteral("dtBomPara"), QDate(2026, 3, 10)},
+                                                       {QStringLiteral("dtCompensacao"), QDate(2026, 3, 15)},
+                                                       {QStringLiteral("vlCheque"), 99.0}});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlJuros")), (QStringList{QStringLiteral("0,17"), QStringLiteral("0,17")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlJurosPArcial")), QStringList{QStringLiteral("0,34")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlJurosTotal")), QStringList{QStringLiteral("0,34")});
 }
 
 // The store's CNPJ and every person's document of the reports alphanumeric: each prints whole,

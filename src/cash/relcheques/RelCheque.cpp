@@ -57,7 +57,8 @@ TFrmRelCheque::TFrmRelCheque(QWidget* parent)
     QRDBCorrentista = &QRBand1->campo(xPes, 0, 59, 4.5, QStringLiteral("Correntista")).chamado(QStringLiteral("QRDBCorrentista"));
     QrlRazao = &QRBand1->calculado(xPes, 0, 59, 4.5, nomeRazao).chamado(QStringLiteral("QrlRazao"));
     QrlRazao->visivel = false;
-    QRBand1->campo(xBanco, 0, 30, 4.5, QStringLiteral("Banco"));
+    // The bank's name wraps whole, pushing the second line down.
+    QRBand1->quebraEmpurrando(QRBand1->campo(xBanco, 0, 30, 4.5, QStringLiteral("Banco")).chamado(QStringLiteral("QRDBBanco")));
     QRBand1->campo(xNum, 0, 20, 4.5, QStringLiteral("Cheque")).chamado(QStringLiteral("QRDBCheque"));
     QRBand1->campo(xValor, 0, xCad - xValor - 2, 4.5, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita()
         .chamado(QStringLiteral("QRDBValor"));

@@ -70,7 +70,8 @@ TFrmRelCheque2::TFrmRelCheque2(double taxaMensal, const QString& taxaTexto, QWid
                    .chamado(QStringLiteral("QrlDias"));
     det.campo(cols[7].x, 0, cols[7].largura, 5, QStringLiteral("dtCompensacao")).comMascara(QStringLiteral("dd/mm/yyyy"));
     det.campo(cols[8].x, 0, cols[8].largura, 5, QStringLiteral("cdPessoa")).aDireita();
-    det.campo(cols[9].x, 0, cols[9].largura, 5, QStringLiteral("nmPessoa"));
+    // The customer's name wraps whole; the line grows.
+    det.campo(cols[9].x, 0, cols[9].largura, 5, QStringLiteral("nmPessoa")).comQuebra().chamado(QStringLiteral("QRDBnmPessoa"));
 
     Banda& rod = g.rodape(7);
     rod.nome = QStringLiteral("QRBandParcial");
@@ -80,7 +81,8 @@ TFrmRelCheque2::TFrmRelCheque2(double taxaMensal, const QString& taxaTexto, QWid
         .comMascara(QStringLiteral("R$ #,##0.00"))
         .aDireita()
         .chamado(QStringLiteral("QRExprParcial"));
-    QrlJurosPArcial = &rod.total(cols[5].x, 1, cols[5].largura, 5, Agregado::Soma, [juros](const Registro& r) { return QVariant(juros(r).juros); })
+    // The interest totals add the lines as they print (0,17 × 3 is 0,51).
+    QrlJurosPArcial = &rod.total(cols[5].x, 1, cols[5].largura, 5, Agregado::Soma, *QrlJuros)
                            .comMascara(QStringLiteral("#,##0.00"))
                            .aDireita()
                            .chamado(QStringLiteral("QrlJurosPArcial"));
@@ -94,7 +96,7 @@ TFrmRelCheque2::TFrmRelCheque2(double taxaMensal, const QString& taxaTexto, QWid
         .comMascara(QStringLiteral("R$ #,##0.00"))
         .aDireita()
         .chamado(QStringLiteral("QRExprTotal"));
-    QrlJurosTotal = &resumo.total(cols[5].x, 2, cols[5].largura, 5, Agregado::Soma, [juros](const Registro& r) { return QVariant(juros(r).juros); })
+    QrlJurosTotal = &resumo.total(cols[5].x, 2, cols[5].largura, 5, Agregado::Soma, *QrlJuros)
                          .comMascara(QStringLiteral("#,##0.00"))
                          .aDireita()
                          .chamado(QStringLiteral("QrlJurosTotal"));

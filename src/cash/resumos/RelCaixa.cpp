@@ -89,6 +89,8 @@ TFrmRelCaixa::TFrmRelCaixa(const Cabecalho& c, const QList<LinhaFolhaCaixa>& lin
                           .chamado(QStringLiteral("QRDB") + QString::fromUtf8(k.campo));
         if (k.direita)
             v.aDireita();
+        else if (QLatin1String(k.campo) != QLatin1String("Data") && QLatin1String(k.campo) != QLatin1String("Tipo"))
+            v.comQuebra(); // a description, means, person or cost centre prints whole; the line grows
     }
     det.elementos[cData].comMascara(QStringLiteral("dd/mm/yyyy"));
     det.elementos[cValor].comMascara(Milhar);

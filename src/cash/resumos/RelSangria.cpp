@@ -97,6 +97,9 @@ TFrmRelSangria::TFrmRelSangria(zv::caixa::ListaCofre lista, const QDate& inicio,
             v.comMascara(QStringLiteral("#,##0.00")).aDireita();
         } else if (QLatin1String(k.campo) == QLatin1String("dtdata")) {
             v.comMascara(QStringLiteral("dd/mm/yyyy"));
+        } else if (QLatin1String(k.campo) == QLatin1String("nmPessoa") || QLatin1String(k.campo) == QLatin1String("dsObs")) {
+            // The operator's name and the reason wrap whole; the line grows.
+            v.comQuebra().chamado(QStringLiteral("QRDB") + QString::fromLatin1(k.campo));
         }
     }
     colunas.linha(0, 6.5, l, 6.5);

@@ -25,7 +25,7 @@ bool decimal103(const QVariant& v, QVariant& saida, bool nuloComoZero)
         return true;
     }
     const double d = zv::arredondaFormatado(v.toDouble(), 3);
-    if (!std::isfinite(d) || std::fabs(d) > LimiteDecimal)
+    if (!std::isfinite(d) || std::fabs(d) > zv::arredondaFormatado(LimiteDecimal, 3))
         return false;
     saida = d;
     return true;

@@ -19,7 +19,8 @@ Currency somaMoeda(Currency total, double valor) { return Currency::paraQuatroCa
 void validaLimite(const TItemPrevenda& item, int cdCliente, double desconto)
 {
     const double limite = TNEGFornecedor::GetLimiteDescontoFornecedor(cdCliente, item.cdProduto());
-    if (desconto > limite)
+    // At the two decimals both percentages show: 10,00 % against a limit of 10,00 % passes.
+    if (zv::arredondaFormatado(desconto, 2) > zv::arredondaFormatado(limite, 2))
         throw zv::Erro(QStringLiteral("Desconto Máx definido pelo fornecedor é de ") + zv::formataNumero(limite, 2, false)
                        + QStringLiteral("% no produto: ") + item.descricao());
 }

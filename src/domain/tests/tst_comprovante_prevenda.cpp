@@ -208,6 +208,21 @@ TEST_F(ComprovantePrevenda, TotaisSaoASomaDasLinhasImpressas)
     }
 }
 
+// Two lines of 0,5 kg at 9,99 print 5,00 each: SubTotal is 10,00 as is the total; sold at 8,99 the
+// discount is 1,00 and SubTotal − Desconto is the 9,00 to pay.
+TEST_F(ComprovantePrevenda, TotaisSomamAsLinhasImpressas)
+{
+    sql(u("UPDATE IteOrcamento SET nrQtd = 0.5, vlPreco = 9.99, vlDesconto = 9.99"));
+    QStringList s = slip41();
+    EXPECT_TRUE(s.contains(u("SubTotal.: 10,00"))) << s.join(u("\n")).toStdString();
+    EXPECT_TRUE(s.contains(u("TOTAL A PAGAR: 10,00")));
+    sql(u("UPDATE IteOrcamento SET vlPreco = 8.99")); // the price sold at; the list price stays 9,99
+    s = slip41();
+    EXPECT_TRUE(s.contains(u("SubTotal.: 10,00"))) << s.join(u("\n")).toStdString();
+    EXPECT_TRUE(s.contains(u("Desconto.: R$ 1,00")));
+    EXPECT_TRUE(s.contains(u("TOTAL A PAGAR: 9,00")));
+}
+
 TEST_F(ComprovantePrevenda, PreVendaInexistente)
 {
     EXPECT_EQ(erroDe([] { TNEGPrevenda::getComprovantePrevenda(999, false, false, QString()); }),

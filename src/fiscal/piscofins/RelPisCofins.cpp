@@ -167,10 +167,11 @@ TFrmRelPisCofins3::TFrmRelPisCofins3(const Dados& grupos, const QString& titulo,
     det.campo(105, 0, 22, 5, QStringLiteral("CST_COFINS"));
     det.campo(130, 0, 20, 5, QStringLiteral("dsCFOP"));
 
+    // Each CST's total adds its lines as they print, to the cent.
     QHash<QString, zv::Currency> porCst;
     for (int i = 0; i < grupos.quantidade(); ++i)
         porCst[grupos.valor(i, QStringLiteral("CST_PIS")).toString().trimmed()] +=
-            zv::Currency::deVariant(grupos.valor(i, QStringLiteral("Valor")));
+            zv::Currency::deVariant(grupos.valor(i, QStringLiteral("Valor"))).arredondaFormatado(2);
     const auto& csts = cstsResumo();
     Banda& res = QRMdRel.banda(TipoBanda::Resumo, 20 + 5.0 * csts.size());
     res.nome = QStringLiteral("QRBand2");
@@ -200,7 +201,8 @@ TfrmRelTotalPorCST::TfrmRelTotalPorCST(const Dados& csts, const TotaisPisCofins&
     zv::Currency somaSaida, somaEntrada;
     for (int i = 0; i < csts.quantidade(); ++i) {
         const bool saida = csts.valor(i, QStringLiteral("dsStatus")).toString() == QLatin1String("C");
-        const zv::Currency v = zv::Currency::deVariant(csts.valor(i, QStringLiteral("Valor")));
+        // The line as it prints, to the cent: "Soma" is the sum of the printed lines.
+        const zv::Currency v = zv::Currency::deVariant(csts.valor(i, QStringLiteral("Valor"))).arredondaFormatado(2);
         QStringList& c = saida ? cstSaida : cstEntrada;
         QStringList& vs = saida ? valorSaida : valorEntrada;
         c << QStringLiteral("____________") << csts.valor(i, QStringLiteral("CST")).toString();

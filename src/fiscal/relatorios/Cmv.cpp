@@ -166,6 +166,13 @@ LinhaCmv totalCmv(const QList<LinhaCmv>& linhas)
 
 void calculaParticipacoes(QList<LinhaCmv>& linhas)
 {
+    // Each group's figures to the cent, as its line prints them: the totals, the workbook's rows
+    // and its sums are then the sums of the printed lines.
+    for (LinhaCmv& l : linhas) {
+        l.receita = l.receita.arredondaFormatado(2);
+        l.cmv = l.cmv.arredondaFormatado(2);
+        l.tributos = l.tributos.arredondaFormatado(2);
+    }
     zv::Currency receita, bruto;
     for (const LinhaCmv& l : linhas) {
         receita += l.receita;

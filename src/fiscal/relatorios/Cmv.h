@@ -31,6 +31,7 @@ struct LinhaCmv {
 // (revenue − CMV) / revenue × 100, 0 when the revenue is 0.
 double margemOperacional(zv::Currency receita, zv::Currency cmv);
 // Fills margin and both shares from the rows' sums (a share of a zero total is 0).
+// The figures of each line are first brought to the cent, as they print.
 void calculaParticipacoes(QList<LinhaCmv>& linhas);
 // The sums of a set of rows, its margin the summed gross result over the summed revenue.
 LinhaCmv totalCmv(const QList<LinhaCmv>& linhas);

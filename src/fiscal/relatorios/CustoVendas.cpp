@@ -34,10 +34,12 @@ ConsultaPreparada consultaCustoVendas(const FiltroCustoVendas& f)
 {
     const int a = qBound(0, f.agrupamento, 6);
     // Group code and name of each grouping.
-    const char* const codigo[] = {"P.cdPessoa_1", "P.cdGrupo", "L.cdPessoa", "L.cdComissao", "P.cdPessoa_1", "P.cdPessoa",
-                                  "L.cdPessoa"};
-    const char* const nome[] = {"PE.nmPessoa", "G.nmGrupo", "W.nmPessoa", "PE.nmPessoa", "PE.nmPessoa", "PE.nmPessoa",
-                                "TC.nmTipo"};
+    // A sale whose product or document lacks the grouping's person or kind is still counted, in a
+    // group of its own (code 0, no name): no grouping drops a sale from the totals.
+    const char* const codigo[] = {"COALESCE(PE.cdPessoa, 0)", "COALESCE(G.cdGrupo, 0)", "L.cdPessoa", "COALESCE(PE.cdPessoa, 0)",
+                                  "COALESCE(PE.cdPessoa, 0)", "COALESCE(PE.cdPessoa, 0)", "L.cdPessoa"};
+    const char* const nome[] = {"COALESCE(PE.nmPessoa, '')", "COALESCE(G.nmGrupo, '')", "W.nmPessoa", "COALESCE(PE.nmPessoa, '')",
+                                "COALESCE(PE.nmPessoa, '')", "COALESCE(PE.nmPessoa, '')", "COALESCE(TC.nmTipo, '')"};
     const char* const custo[] = {
         "SUM((COALESCE(I.vlCompra, P.vlCompra) + (COALESCE(I.vlCompra, P.vlCompra) * COALESCE(P.nrIpi, 0) / 100)) * I.nrQtd)",
         "SUM(COALESCE(I.nrCustoAquisicao, P.nrCustoAquisicao) * I.nrQtd)",
@@ -48,16 +50,16 @@ ConsultaPreparada consultaCustoVendas(const FiltroCustoVendas& f)
         "FROM Lancto L\n"
         "INNER JOIN IteLcto I ON I.dsStatus = L.dsStatus AND I.cdPessoa = L.cdPessoa AND I.dsLancamento = L.dsLancamento\n"
         "INNER JOIN Produto P ON P.cdProduto = I.cdProduto\n"
-        "INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo\n"
+        "LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo\n"
         "INNER JOIN Pessoa W ON W.cdPessoa = L.cdPessoa")
                             .arg(QLatin1String(custo[qBound(0, f.custo, 2)]), QLatin1String(codigo[a]), QLatin1String(nome[a])));
     switch (a) {
     case 0:
-    case 4: c << QStringLiteral("INNER JOIN Pessoa PE ON PE.cdPessoa = P.cdPessoa_1"); break;
-    case 3: c << QStringLiteral("INNER JOIN Pessoa PE ON PE.cdPessoa = L.cdComissao"); break;
-    case 5: c << QStringLiteral("INNER JOIN Pessoa PE ON PE.cdPessoa = P.cdPessoa"); break;
+    case 4: c << QStringLiteral("LEFT JOIN Pessoa PE ON PE.cdPessoa = P.cdPessoa_1"); break;
+    case 3: c << QStringLiteral("LEFT JOIN Pessoa PE ON PE.cdPessoa = L.cdComissao"); break;
+    case 5: c << QStringLiteral("LEFT JOIN Pessoa PE ON PE.cdPessoa = P.cdPessoa"); break;
     case 6:
-        c << QStringLiteral("INNER JOIN Cliente C ON C.cdPessoa = W.cdPessoa\nINNER JOIN TpCliente TC ON TC.cdCodigo = C.cdCodigo");
+        c << QStringLiteral("LEFT JOIN Cliente C ON C.cdPessoa = W.cdPessoa\nLEFT JOIN TpCliente TC ON TC.cdCodigo = C.cdCodigo");
         break;
     default: break;
     }

@@ -75,7 +75,8 @@ ConsultaPreparada consultaEstornoDetalhado(const QList<int>& grupos, zv::Currenc
 {
     ConsultaPreparada c = selecao(QStringLiteral(
         "X.Codigo_Produto, X.Descricao, X.CST_ICMS, X.CFOP, X.Nota, X.Aliquota, X.NCM, X.UNIDADE, SUM(X.Quantidade) AS Quantidade,\n"
-        "  X.Preco_custo, X.dtEmissao, SUM(X.VALOR) AS TOTAL, SUM(X.CREDITO) AS BCICMS, SUM(X.CREDITO * :fator) AS ESTORNO"),
+        "  X.Preco_custo, X.dtEmissao, SUM(X.VALOR) AS TOTAL, SUM(X.CREDITO) AS BCICMS, "
+        "ROUND(CAST(SUM(X.CREDITO * :fator) AS NUMERIC), 2) AS ESTORNO"),
                                   grupos, fator, inicio, fim);
     // The item lines of one product in one document (a product scanned twice) make one line whose
     // quantity is the one its reversal is computed on.
@@ -88,10 +89,18 @@ ConsultaPreparada consultaEstornoDetalhado(const QList<int>& grupos, zv::Currenc
 
 ConsultaPreparada consultaEstornoTotalizado(const QList<int>& grupos, zv::Currency fator, const QDate& inicio, const QDate& fim)
 {
-    ConsultaPreparada c = selecao(QStringLiteral(
-        "X.Codigo_Produto, X.Descricao, SUM(X.Quantidade) AS Quantidade, SUM(X.CREDITO * :fator) AS ESTORNO"),
+    // Each product's reversal is the sum of its detailed lines as they print, to the cent: the two
+    // prints of one run agree.
+    ConsultaPreparada d = selecao(QStringLiteral(
+        "X.Codigo_Produto, X.Descricao, SUM(X.Quantidade) AS Quantidade, ROUND(CAST(SUM(X.CREDITO * :fator) AS NUMERIC), 2) AS ESTORNO"),
                                   grupos, fator, inicio, fim);
-    c << QStringLiteral("GROUP BY X.Codigo_Produto, X.Descricao\nORDER BY X.Codigo_Produto");
+    d << QStringLiteral(
+        "GROUP BY X.CFOP, X.CST_ICMS, X.Codigo_Produto, X.Descricao, X.Nota, X.NCM, X.UNIDADE, X.Preco_custo,\n"
+        "  X.Aliquota, X.nrIcms, X.dtEmissao");
+    ConsultaPreparada c(QStringLiteral("SELECT D.Codigo_Produto, D.Descricao, SUM(D.Quantidade) AS Quantidade, SUM(D.ESTORNO) AS ESTORNO\n"
+                                       "FROM (") + d.sql() + QStringLiteral(") D\nGROUP BY D.Codigo_Produto, D.Descricao\nORDER BY D.Codigo_Produto"));
+    for (const auto& [nome, valor] : d.parametros())
+        c.param(nome, valor);
     return c;
 }
 

@@ -350,6 +350,30 @@ TEST_F(PisCofinsTeste, LinhaCanceladaDeDocumentoValidoNaoConta)
     EXPECT_FALSE(cst.isEmpty());
 }
 
+// Lines of 1,005 print 1,01: the CST's total and the consolidated "Soma" are the 3,03 a reader
+// adds, not the 3,02 of the exact values.
+TEST_F(PisCofinsTeste, TotaisPorCstSomamAsLinhasImpressas)
+{
+    const QStringList colunas{QStringLiteral("dsMERCOSUL"), QStringLiteral("Valor"), QStringLiteral("TIPO"), QStringLiteral("CST_PIS"),
+                              QStringLiteral("CST_COFINS"), QStringLiteral("dsCFOP")};
+    QList<QVariantList> linhas;
+    for (const char* ncm : {"11", "22", "33"})
+        linhas << QVariantList{QString::fromLatin1(ncm), 1.005, QStringLiteral("TRIBUTADO"), QStringLiteral("01"), QStringLiteral("01"),
+                               QStringLiteral("5102")};
+    TFrmRelPisCofins3 rel(zv::rel::Dados(colunas, linhas), tituloAgrupado(marco()), filtroAgrupado(marco()));
+    const auto nomes = textosPorNome(*rel.QRMdRel.monta());
+    EXPECT_EQ(nomes.value(QStringLiteral("Qrlbl01")), QStringLiteral("3,03"));
+
+    const QStringList colunasCst{QStringLiteral("dsStatus"), QStringLiteral("CST"), QStringLiteral("Valor")};
+    QList<QVariantList> csts;
+    for (const char* cst : {"01", "04", "06"})
+        csts << QVariantList{QStringLiteral("C"), QString::fromLatin1(cst), 1.005};
+    TfrmRelTotalPorCST consolidado(zv::rel::Dados(colunasCst, csts), calculaTotais(db(), marco()), QString());
+    const QStringList textos = consolidado.QuickRep1.monta()->textos();
+    EXPECT_TRUE(textos.join(QLatin1Char('|')).contains(QStringLiteral("3,03"))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(textos.join(QLatin1Char('|')).contains(QStringLiteral("3,02")));
+}
+
 TEST_F(PisCofinsTeste, LadoEFiltroObrigatorio)
 {
     auto tela = std::make_unique<TFrmPisCofins>();

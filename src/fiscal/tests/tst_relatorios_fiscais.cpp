@@ -64,6 +64,24 @@ protected:
     }
 };
 
+// Two groups whose revenue is 49,375 each print 49,38 and "Totais ->" is their 98,76, not 98,75;
+// the CMV and the gross result likewise.
+TEST(CmvTotais, TotaisSaoASomaDasLinhasImpressas)
+{
+    LinhaCmv a;
+    a.receita = Currency::deTexto(QStringLiteral("49,375"));
+    a.cmv = Currency::deTexto(QStringLiteral("18,555"));
+    a.tributos = Currency();
+    QList<LinhaCmv> linhas{a, a};
+    calculaParticipacoes(linhas);
+    EXPECT_EQ(linhas[0].receita.formata(2), QStringLiteral("49,38"));
+    const LinhaCmv t = totalCmv(linhas);
+    EXPECT_EQ(t.receita.formata(2), QStringLiteral("98,76"));
+    EXPECT_EQ(t.cmv.formata(2), QStringLiteral("37,12"));
+    EXPECT_EQ(t.resultado().formata(2), (linhas[0].resultado() + linhas[1].resultado()).formata(2));
+    EXPECT_EQ(t.resultado().formata(2), QStringLiteral("61,64"));
+}
+
 TEST_F(RelatoriosFiscais, CmvPorGrupoComMargensEParticipacoes)
 {
     semeiaGrupos();
@@ -289,6 +307,26 @@ TEST_F(EstornoIcmsTeste, TelaRecusaSemAliquotaOuSemGrupoEImprimeOsDois)
     zv::teste::foto(&t, QStringLiteral("estorno_tela.png"));
 }
 
+// Every grouping totals the period's sales: a product without a manufacturer, a sale without a
+// salesman, a customer without a kind are in a group of their own, never left out.
+TEST_F(RelatoriosFiscais, CustoDasVendasNenhumAgrupamentoDeixaVendasDeFora)
+{
+    item("E", QStringLiteral("V1"), 1, 2, 3, QDate(2024, 3, 10), {{QStringLiteral("vlCompra"), 1.0}});
+    item("E", QStringLiteral("V2"), 3, 1, 5, QDate(2024, 3, 11));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdPessoa_1 = NULL, cdPessoa = NULL"));
+    FiltroCustoVendas f;
+    f.inicio = QDate(2024, 3, 1);
+    f.fim = QDate(2024, 3, 31);
+    for (int a = 0; a <= 6; ++a) {
+        f.agrupamento = a;
+        const zv::rel::Dados d = dadosCustoVendas(*consultaCustoVendas(f).abre());
+        double vendas = 0;
+        for (int i = 0; i < d.quantidade(); ++i)
+            vendas += d.valor(i, QStringLiteral("Vendas")).toDouble();
+        EXPECT_DOUBLE_EQ(vendas, 11) << a;
+    }
+}
+
 TEST_F(RelatoriosFiscais, CustoDasVendasPorGrupo)
 {
     item("E", QStringLiteral("V1"), 1, 2, 3, QDate(2024, 3, 10), {{QStringLiteral("vlCompra"), 1.0}});
@@ -371,6 +409,31 @@ TEST_F(RelatoriosFiscais, CustoDasVendasSeparaHomonimos)
         EXPECT_EQ(m->textosDe(QStringLiteral("QRExprGrupoVendas")), c.vendas) << c.agrupamento;
         EXPECT_EQ(m->textosDe(QStringLiteral("QRExprGruporazao")), c.razoes) << c.agrupamento;
     }
+}
+
+// Three sales whose reversal is 0,378 each print 0,38 on each detailed line, and the totals report
+// gives the product the sum of those lines (1,14 more), not the rounded sum of the exact ones.
+TEST_F(EstornoIcmsTeste, TotalDoProdutoSomaAsLinhasDetalhadas)
+{
+    for (const char* v : {"V6", "V7", "V8"})
+        item("E", QString::fromLatin1(v), 1, 3.5, 9, QDate(2024, 3, 11), {{QStringLiteral("dsCST"), QStringLiteral("040")}});
+    const Currency fator = *fatorEstorno(QStringLiteral("10"));
+    const auto d = linhas(consultaEstornoDetalhado({1}, fator, QDate(2024, 3, 1), QDate(2024, 3, 31)).abre());
+    Currency linhasImpressas;
+    int novas = 0;
+    for (const QVariantMap& l : d) {
+        const QString impresso = zv::rel::formata(l.value(QStringLiteral("estorno")), QStringLiteral("0.00"));
+        if (txt(l, "Nota").startsWith(QLatin1String("V6")) || txt(l, "Nota") == QLatin1String("V7") || txt(l, "Nota") == QLatin1String("V8")) {
+            ++novas;
+            EXPECT_EQ(impresso, QStringLiteral("0,38"));
+        }
+        if (txt(l, "Codigo_Produto") == QLatin1String("1"))
+            linhasImpressas += Currency::deTexto(impresso);
+    }
+    EXPECT_EQ(novas, 3);
+    const auto t = linhas(consultaEstornoTotalizado({1}, fator, QDate(2024, 3, 1), QDate(2024, 3, 31)).abre());
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(zv::rel::formata(t[0].value(QStringLiteral("estorno")), QStringLiteral("0.00")), linhasImpressas.formata(2, false));
 }
 
 TEST_F(EstornoIcmsTeste, DetalheOrdenadoPorProdutoEDocumento)

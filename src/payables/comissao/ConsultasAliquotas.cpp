@@ -160,7 +160,7 @@ ConsultaPreparada fabricanteDevolucoes(const FiltroAliquotas& f)
 
 namespace {
 
-// Over the distinct rows (X): the customer's name, the cash date and the document.
+// Over the sales (X): the customer's name, the cash date and the document.
 QString ordemCaixa(int ordem)
 {
     return ordem == 1 ? QStringLiteral(" ORDER BY zv_ordem(X.\"Nome\"), X.\"Código\", X.dtCaixa, X.dsDocumento")
@@ -179,10 +179,14 @@ QString ordemDevolucao(int ordem)
 
 QString vendasPorCaixa(const QString& colunas, const QString& juncao, const QString& filtro, const FiltroAliquotas& f, bool oficina)
 {
-    return QStringLiteral("SELECT * FROM (SELECT DISTINCT ") + colunas
-           + QStringLiteral(" FROM Lancto L INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa ") + juncao + QStringLiteral(" INNER JOIN Caixa C ON ")
-           + mesmoLancamento(QStringLiteral("C"), QStringLiteral("L"))
-           + QStringLiteral(" AND C.dsCaixa = 'Venda de Produtos' AND C.dtData BETWEEN :DTE1 AND :DTE2 WHERE ") + filtro + Vendas
+    // The sale's cash rows only place it in the period: each sale is one line, on the first date
+    // of its sale rows in the period, however many days it was paid on.
+    return QStringLiteral("SELECT * FROM (SELECT ") + colunas
+           + QStringLiteral(" FROM Lancto L INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa ") + juncao
+           + QStringLiteral(" INNER JOIN (SELECT C.dsLancamento, C.cdPessoa, C.dsStatus, MIN(C.dtData) AS dtData FROM Caixa C "
+                            "WHERE C.dsCaixa = 'Venda de Produtos' AND C.dtData BETWEEN :DTE1 AND :DTE2 "
+                            "GROUP BY C.dsLancamento, C.cdPessoa, C.dsStatus) C ON ")
+           + mesmoLancamento(QStringLiteral("C"), QStringLiteral("L")) + QStringLiteral(" WHERE ") + filtro + Vendas
            + NaoCanceladaOuG + (oficina ? semOficina(f) : QString()) + QStringLiteral(") X") + ordemCaixa(f.ordem);
 }
 

@@ -163,6 +163,10 @@ ConsultaPreparada consultaComissaoOficina(const FiltroComissaoGrupo& f)
         vlValor = QStringLiteral("%1 * %2").arg(qtd, preco);
         comissao = QStringLiteral("COALESCE(I.vlComissao, 0)");
     }
+    // The requester's parts earn the sale's rate (one per document); a mechanic's items each their
+    // own commission, summed: two items of equal commission are two commissions.
+    const bool taxa = f.requisitante && !f.chaves.comissaoItemOficina;
+    const QString porTaxa = taxa ? QStringLiteral(", X.Comissao") : QString();
     ConsultaPreparada c;
     c << QStringLiteral("SELECT X.dsDocumento, X.Nome, X.Código, X.dsCidade, X.dtData, X.dtPagamento, X.dsAprovado, "
                         "X.dtVencimento, X.nrObjeto, X.dsObservacao, SUM(X.vlValor) AS vlValor, %1 AS Comissao FROM ("
@@ -174,8 +178,7 @@ ConsultaPreparada consultaComissaoOficina(const FiltroComissaoGrupo& f)
                         "INNER JOIN Lancto L ON L.dsLancamento = O.dsLancamento_1 AND L.cdPessoa = O.cdCliente "
                         "AND COALESCE(L.dsCancelado, 'N') = 'N' "
                         "WHERE COALESCE(I.dsSituacao, '') NOT IN ('C', 'T') AND L.dsStatus NOT IN ('G', 'B') ")
-             .arg(f.requisitante && !f.chaves.comissaoItemOficina ? QStringLiteral("SUM(X.vlValor) * (X.Comissao / 100)")
-                                                                   : QStringLiteral("X.Comissao"),
+             .arg(taxa ? QStringLiteral("SUM(X.vlValor) * (X.Comissao / 100)") : QStringLiteral("SUM(X.Comissao)"),
                   sqlCidade(), vlValor, comissao);
     c << (f.chaves.soPedidosImpressos ? QStringLiteral(" AND O.dsImpresso = 'S' ") : QStringLiteral(" AND O.dsImpresso IN ('S', 'A') "));
     if (f.requisitante)
@@ -185,13 +188,13 @@ ConsultaPreparada consultaComissaoOficina(const FiltroComissaoGrupo& f)
     c.param(QStringLiteral("CDCOMISSAO"), f.cdComissao);
     c << QStringLiteral(" AND O.dtEntrega BETWEEN :DTE1 AND :DTE2) X "
                         "GROUP BY X.dsDocumento, X.Nome, X.Código, X.dsCidade, X.dtData, X.dtPagamento, X.dsAprovado, "
-                        "X.dtVencimento, X.nrObjeto, X.dsObservacao, X.Comissao");
+                        "X.dtVencimento, X.nrObjeto, X.dsObservacao") << porTaxa;
     periodo(c, f, "DTE1", "DTE2");
     switch (f.ordem) {
-    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento NULLS FIRST, zv_ordem(X.Nome), X.Código, X.dsDocumento, X.Comissao NULLS FIRST"); break;
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtVencimento NULLS FIRST, X.dsDocumento, X.Comissao NULLS FIRST"); break;
-    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtVencimento NULLS FIRST, X.Comissao NULLS FIRST"); break;
-    default: c << QStringLiteral(" ORDER BY X.dtData NULLS FIRST, X.dsDocumento, zv_ordem(X.Nome), X.Código, X.Comissao NULLS FIRST"); break;
+    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento NULLS FIRST, zv_ordem(X.Nome), X.Código, X.dsDocumento") << porTaxa; break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtVencimento NULLS FIRST, X.dsDocumento") << porTaxa; break;
+    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome), X.Código, X.dtVencimento NULLS FIRST") << porTaxa; break;
+    default: c << QStringLiteral(" ORDER BY X.dtData NULLS FIRST, X.dsDocumento, zv_ordem(X.Nome), X.Código") << porTaxa; break;
     }
     return c;
 }

@@ -38,6 +38,8 @@ TFrmRelComissaoGrupoSintetico::TFrmRelComissaoGrupoSintetico(QWidget* parent)
         if (*c.letra)
             titulos.texto(c.x, 6, c.largura, 5, QString::fromLatin1(c.letra)).negrito().aDireita();
         Elemento& campo = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.coluna)).chamado(QString::fromLatin1(c.coluna));
+        if (QLatin1String(c.coluna) == QLatin1String("NMPESSOA"))
+            campo.comQuebra(); // the salesperson's whole name; the line grows
         if (!valor)
             continue;
         t.aDireita();

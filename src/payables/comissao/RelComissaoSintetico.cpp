@@ -36,7 +36,7 @@ TFrmRelComissaoSintetico::TFrmRelComissaoSintetico(QWidget* parent)
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 5);
     det.nome = QStringLiteral("QRGroup1");
     det.campo(0, 0, 16, 5, QStringLiteral("cdComissao")).chamado(QStringLiteral("QRExpr1"));
-    det.campo(18, 0, 62, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBText2"));
+    det.campo(18, 0, 62, 5, QStringLiteral("nmPessoa")).comQuebra().chamado(QStringLiteral("QRDBText2")); // the whole name
     det.campo(82, 0, 27, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBText3"));
     const QString mascara = QStringLiteral("#,##0.00");
     QrlVlDevolucao = &det.calculado(111, 0, 27, 5, [this](const Registro& r) { return QVariant(linha(r).devolucoes.paraDouble()); })

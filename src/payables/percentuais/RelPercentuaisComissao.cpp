@@ -63,7 +63,7 @@ TfrmRelPercentuaisComissao::TfrmRelPercentuaisComissao(Dados linhas, const QDate
     det.campo(colunas[1].x, 0, colunas[1].largura, 5, QStringLiteral("cliente")).chamado(QStringLiteral("QRDBCliente")).comQuebra();
     det.campo(colunas[2].x, 0, colunas[2].largura, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"))
         .chamado(QStringLiteral("QRDBEmissao"));
-    det.campo(colunas[3].x, 0, colunas[3].largura, 5, QStringLiteral("dsextenso")).chamado(QStringLiteral("QRDBFormaPagamento"));
+    det.campo(colunas[3].x, 0, colunas[3].largura, 5, QStringLiteral("dsextenso")).comQuebra().chamado(QStringLiteral("QRDBFormaPagamento")); // whole
     det.campo(colunas[4].x, 0, colunas[4].largura, 5, QStringLiteral("valorBrutoCaixa")).comMascara(moeda).aDireita()
         .chamado(QStringLiteral("QRDBValorBruto"));
     det.campo(colunas[5].x, 0, colunas[5].largura, 5, QStringLiteral("percentualDesconto")).comMascara(taxa).aDireita()

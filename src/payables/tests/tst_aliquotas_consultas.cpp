@@ -82,7 +82,9 @@ TEST_F(ConsultasAliquotas, ManufacturerPageTakesCashMomentsAsDays)
     }
 }
 
-TEST_F(ConsultasAliquotas, CustomerPageRowsPerCashDateAndReturnsOfCustomersWithoutAddress)
+// A sale paid on two days (60,00 and 40,00 of 100,00) is billed and commissioned once, on the first
+// day, not 200,00 at 8,00; a cancelled sale counts nowhere, one cancelled as "G" does.
+TEST_F(ConsultasAliquotas, CustomerPageCountsEachSaleOnceAndReturnsOfCustomersWithoutAddress)
 {
     lancamento("000001", 20, "F", 10, Dia10, "100");
     caixa("000001", 20, "F", Dia10, "60");
@@ -94,7 +96,7 @@ TEST_F(ConsultasAliquotas, CustomerPageRowsPerCashDateAndReturnsOfCustomersWitho
     caixa("000003", 20, "E", Dia10, "30");
     const QStringList colunas{QStringLiteral("dsDocumento"), QStringLiteral("vlValor"), QStringLiteral("Comissao")};
     EXPECT_EQ(linhas(A::cliente(maio(10)), colunas),
-              (QStringList{QStringLiteral("000001|100,00|4,00"), QStringLiteral("000003|30,00|1,20"), QStringLiteral("000001|100,00|4,00")}));
+              (QStringList{QStringLiteral("000001|100,00|4,00"), QStringLiteral("000003|30,00|1,20")}));
 
     // Returns keep their stored commission; a customer without an address row is listed too.
     lancamento("D00001", 21, "G", 10, Dia11, "15", "0", "0", {}, "0.75");
@@ -107,7 +109,8 @@ TEST_F(ConsultasAliquotas, CustomerPageRowsPerCashDateAndReturnsOfCustomersWitho
 TEST_F(ConsultasAliquotas, CustomerPortfolioListsTheCustomersSalesWhoeverSold)
 {
     lancamento("000050", 20, "F", 11, Dia10, "100", "0", "0", {}, "3"); // BETO to ANA's portfolio customer
-    caixa("000050", 20, "F", Dia10, "100");
+    caixa("000050", 20, "F", Dia10, "60");
+    caixa("000050", 20, "F", Dia11, "40"); // paid on two days: still one line
     lancamento("000051", 22, "F", 10, Dia10, "100", "0", "0", {}, "3"); // ANA to a customer outside her portfolio
     caixa("000051", 22, "F", Dia10, "100");
     EXPECT_EQ(linhas(A::carteiraCliente(maio(10)), {QStringLiteral("dsDocumento"), QStringLiteral("cdComissao"), QStringLiteral("Comissao")}),

@@ -163,8 +163,8 @@ TEST_F(GrupoComissao, OficinaPorMecanicoSemPrecoNaoFalha)
     EXPECT_EQ(m.textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões (Serviços)"));
     EXPECT_EQ(m.textosDe(u("QrlDados")).value(0), u("Mecânico/Técnico: CAIO MECANICO          Período 01/05/2024 a 31/05/2024"));
     // Item 1: 2 × (50 − 10) with 8,00 less its 20 % discount share; item 2 has no price and earns
-    // nothing; item 3 is cancelled; item 4 is another mechanic's.
-    EXPECT_EQ(linhas(m), (QStringList{u("500|0,00|0,00"), u("500|80,00|6,40")}));
+    // nothing; item 3 is cancelled; item 4 is another mechanic's. One line for the order.
+    EXPECT_EQ(linhas(m), (QStringList{u("500|80,00|6,40")}));
     EXPECT_EQ(m.textosDe(u("QRDBText2")).value(0), u("CLIENTE UM"));
 
     // The parts BETO requested that no mechanic is credited with, at the sale's 10 %.
@@ -176,4 +176,28 @@ TEST_F(GrupoComissao, OficinaPorMecanicoSemPrecoNaoFalha)
     ASSERT_EQ(pecas.size(), 1u);
     EXPECT_EQ(pecas[0]->textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões (Peças)"));
     EXPECT_EQ(linhas(*pecas[0]), QStringList{u("500|40,00|4,00")});
+}
+
+// Two services of one order that earned the same commission are two commissions: the mechanic's
+// line and "Comissão:" add both, not one of them.
+TEST_F(GrupoComissao, OficinaSomaComissoesIguaisDeUmaOrdem)
+{
+    EstadoLogin().DescontoOs = u("S");
+    lancamento(u("V5"), 10, u("E"), 20, maio(14), "130", "10", 0);
+    insere(u("Orcamento"), {{"nrOrcamento", 500}, {"cdCliente", 10}, {"dsLancamento_1", u("V5")}, {"nrObjeto", 1},
+                            {"dsImpresso", u("S")}, {"dtEmissao", maio(14)}, {"dtEntrega", maio(15)}});
+    const struct {
+        int item;
+        double preco;
+        const char* comissao;
+    } itens[] = {{1, 50, "5"}, {2, 50, "5"}, {3, 30, "3"}};
+    for (const auto& i : itens)
+        insere(u("IteOrcamento"), {{"nrOrcamento", 500}, {"cdIteLcto", i.item}, {"nrQtd", 1.0}, {"vlPreco", i.preco},
+                                   {"valorDesconto", 0.0}, {"vlComissao", dinheiro(i.comissao)}, {"cdComissao", 22}});
+    opcao(t->RgComissoes, 1);
+    escolhe(t->CbxNome, u("CAIO MECANICO"));
+    const auto previas = imprime(t, u("comissao_oficina_iguais.png"));
+    ASSERT_EQ(previas.size(), 1u);
+    EXPECT_EQ(linhas(*previas[0]), QStringList{u("500|130,00|13,00")});
+    EXPECT_TRUE(previas[0]->textos().contains(u("13,00")));
 }

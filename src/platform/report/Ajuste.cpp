@@ -323,6 +323,8 @@ void encaixa(Extensao& a, std::vector<Extensao>& ext, double esquerda, double di
         const double tamanho = fonteReal(it.fonte).pointSizeF();
         const double piso = temDigito(it.texto) ? std::min(tamanho, FonteMinima) : tamanho * 5 / 6;
         double novo = std::max(piso, tamanho * it.ret.width() / precisa);
+        if (it.pontosDesenhados <= 0)
+            it.pontosDesenhados = tamanho;
         it.fonte.setPointSizeF(novo);
         // Glyph sizes do not scale quite in step with the font's.
         while (novo > piso && larguraTexto(it.fonte, it.texto) * Reserva > it.ret.width()) {

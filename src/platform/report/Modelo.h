@@ -27,6 +27,7 @@ struct ItemPagina {
     QFont fonte;                  // point size is in typographic points
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     bool quebraLinha = false;
+    double pontosDesenhados = 0;  // the size (points) the text was designed at, when fitting shrank it; 0: not shrunk
     QColor cor = Qt::black;
     QColor fundo;                 // fill of a rectangle; invalid: no fill
     double espessura = 0.2;       // mm, lines and frames

@@ -67,6 +67,20 @@ std::vector<Corte> textosCortados(const ModeloPaginas& m)
     return r;
 }
 
+QStringList textosEncolhidos(const ModeloPaginas& m)
+{
+    QStringList r;
+    for (int p = 0; p < m.quantidadePaginas(); ++p)
+        for (const ItemPagina& it : m.paginas[p].itens)
+            if (it.tipo == ItemPagina::Tipo::Texto && it.pontosDesenhados > 0 && it.fonte.pointSizeF() < FonteLegivel - 1e-6)
+                r << QStringLiteral("\"%1\" (%2, página %3): %4 pt de %5 pt")
+                         .arg(it.texto, it.nome.isEmpty() ? QStringLiteral("sem nome") : it.nome)
+                         .arg(p + 1)
+                         .arg(it.fonte.pointSizeF(), 0, 'f', 1)
+                         .arg(it.pontosDesenhados, 0, 'f', 1);
+    return r;
+}
+
 QString Encosto::descricao() const
 {
     const auto nomeado = [](const QString& texto, const QString& nome) {

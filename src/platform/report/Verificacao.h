@@ -23,6 +23,14 @@ struct Corte {
 };
 std::vector<Corte> textosCortados(const ModeloPaginas& m);
 
+// The smallest size (points) a reader reads: a text the layout shrank below it to fit its box is
+// as good as cut.
+inline constexpr double FonteLegivel = 6.0;
+
+// The texts the layout shrank below FonteLegivel to fit their boxes, one description each
+// ("texto" (nome, página p): 4,5 pt de 8,0 pt).
+QStringList textosEncolhidos(const ModeloPaginas& m);
+
 // Two texts side by side on a line drawn closer than Separacao (Ajuste.h), or over one another:
 // a reader takes them for one ("12.345.678,9112.345,00"). Each as the painter draws it
 // (extensaoDesenhada); the left one first.

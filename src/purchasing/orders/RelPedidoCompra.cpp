@@ -86,10 +86,14 @@ TFrmRelPedidoCompra::TFrmRelPedidoCompra(QWidget* parent)
     QRLblPrevisao = &s.texto(0, 7, 110, 4, QString()).chamado(QStringLiteral("QRLblPrevisao"));
     QRLblFormaPgto = &s.texto(0, 12, 110, 4, QString()).chamado(QStringLiteral("QRLblFormaPgto"));
     s.texto(0, 17, 16, 4, QStringLiteral("Entrega:")).negrito();
-    QRLblEntrega = &s.texto(16, 17, 100, 8, QString()).comQuebra(false).chamado(QStringLiteral("QRLblEntrega"));
+    // The delivery address (300 characters) and the observation print whole: each grows the
+    // summary and moves what stands below it down.
+    QRLblEntrega = &s.texto(16, 17, 100, 8, QString()).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRLblEntrega"));
+    s.quebraEmpurrando(*QRLblEntrega);
     QRLblFrete = &s.texto(0, 26, 110, 4, QStringLiteral("Frete:")).chamado(QStringLiteral("QRLblFrete"));
     s.texto(0, 31, 22, 4, QStringLiteral("Observação:")).negrito();
-    QRLblObs = &s.texto(0, 35, 115, 20, QString()).comQuebra(false).chamado(QStringLiteral("QRLblObs"));
+    QRLblObs = &s.texto(0, 35, 115, 20, QString()).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRLblObs"));
+    s.quebraEmpurrando(*QRLblObs);
     const auto total = [&](double y, const char* t, const char* nome, bool negrito = false) {
         Elemento& r = s.texto(125, y, 40, 4, QString::fromUtf8(t)).aDireita();
         r.negrito(negrito);

@@ -1,5 +1,6 @@
 #include "purchasing/orders/SugestaoCompra.h"
 
+#include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/FiltroTexto.h"
 
@@ -65,8 +66,10 @@ double mediaGiro(double p1, double p2, double p3, double p4) { return std::round
 double sugestaoCompra(double media, double estoque, double aChegar, double vendasPerdidas, double estoqueMaximo)
 {
     double s = std::round(media - (estoque + aChegar) + vendasPerdidas);
-    if (estoqueMaximo > 0 && s > estoqueMaximo)
-        s = estoqueMaximo;
+    // The maximum at the three decimals a quantity shows.
+    const double maximo = zv::arredondaFormatado(estoqueMaximo, 3);
+    if (maximo > 0 && s > maximo)
+        s = maximo;
     return s < 0 ? 0 : s;
 }
 

@@ -13,7 +13,11 @@ TotaisPedido calculaTotais(const QList<LinhaTotal>& linhas, double descontoPerce
         t.icms += zv::Currency::paraQuatroCasas(valor * l.icms / 100.0);
         t.frete += zv::Currency::paraQuatroCasas(l.frete);
     }
-    const zv::Currency desconto = zv::Currency::paraQuatroCasas(t.subTotal.paraDouble() * descontoPercentual / 100.0);
+    // The totals print to the cent, and "Total" adds them as printed: the sub-total less its
+    // discount plus the IPI total, as a reader adds them.
+    t.ipi = t.ipi.arredondaFormatado(2);
+    t.icms = t.icms.arredondaFormatado(2);
+    const zv::Currency desconto = zv::Currency::arredondaCasas(t.subTotal.paraDouble() * descontoPercentual / 100.0, 2);
     t.total = t.subTotal - desconto + t.ipi;
     t.totalComIcms = t.total + t.icms;
     return t;

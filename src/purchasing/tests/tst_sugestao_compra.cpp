@@ -2,6 +2,7 @@
 // candidate list read with bound values.
 #include "LojaTeste.h"
 #include "purchasing/orders/SugestaoCompra.h"
+#include "purchasing/orders/TotaisPedidoCompra.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ TEST(SugestaoCompra, LimitadaAoEstoqueMaximoENuncaNegativa)
         {40, 5, 10, 0, 50, 25}, // what is on order counts
         {40, 5, 0, 3, 50, 38},  // lost sales add
         {4, 10, 0, 0, 50, 0},   // more in stock than sold: nothing
+        {40, 5, 0, 0, 12.3755, 12.376}, // the maximum at the three decimals a quantity shows
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(zv::compras::sugestaoCompra(c.media, c.estoque, c.aChegar, c.perdidas, c.maximo), c.esperado)
@@ -106,3 +108,15 @@ TEST_F(SugestaoBanco, VendasLiquidasEListaPorDescricao)
 }
 
 } // namespace
+
+// The printed order's "Total R$:" is made of the figures printed above it: 12,375 × 10,50 with IPI
+// 5 % and a discount of 10 % print Sub Total 129,94 and Total IPI 6,50, so Total is 129,94 − 12,99 +
+// 6,50 = 123,45, not the 123,44 of the four-decimal IPI.
+TEST(TotaisPedidoCompra, TotalDosValoresImpressos)
+{
+    const zv::compras::TotaisPedido t = zv::compras::calculaTotais({{12.375, 10.5, 5, 0, 0}}, 10);
+    EXPECT_EQ(t.subTotal.formata(2), QStringLiteral("129,94"));
+    EXPECT_EQ(t.ipi.formata(2), QStringLiteral("6,50"));
+    EXPECT_EQ(t.total.formata(2), QStringLiteral("123,45"));
+    EXPECT_EQ(t.total, t.subTotal - zv::Currency::deTexto(QStringLiteral("12,99")) + t.ipi);
+}

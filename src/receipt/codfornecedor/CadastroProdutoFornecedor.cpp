@@ -7,6 +7,7 @@
 #include "domain/classificacao/DAOSubGrupo.h"
 #include "domain/classificacao/DAOUnidade.h"
 #include "frame/data/LogEventos.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Identificacao.h"
@@ -113,7 +114,8 @@ QString unidadeDoItem(const QString& celula)
 
 double precoDoItem(const ItemNotaImportada& item, double markup)
 {
-    return numCelula(item, colnf::vUnCom) * (1 + markup / 100.0);
+    // At the price decimals the product screen shows and stores (2,3456 + 10 % is 2,58, not 2,58016).
+    return zv::arredondaFormatado(numCelula(item, colnf::vUnCom) * (1 + markup / 100.0), zv::casas::preco());
 }
 
 zv::cadprodutos::TRegistroProduto registroDoItem(const ItemNotaImportada& item, const OpcoesCadastroItem& o)

@@ -29,7 +29,7 @@ QString unidadeDoItem(const QString& celula);
 // The product row of the item (codes of group, subgroup, classification, supplier and maker
 // filled by the caller). vlcompra is the unit price less the discount per unit (cell 26 ÷ cell 5).
 zv::cadprodutos::TRegistroProduto registroDoItem(const ItemNotaImportada& item, const OpcoesCadastroItem& o);
-// The sale price: unit price × (1 + markup / 100).
+// The sale price: unit price × (1 + markup / 100), at the configured price decimals.
 double precoDoItem(const ItemNotaImportada& item, double markup);
 
 struct ResultadoCadastroItem {

@@ -79,13 +79,14 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
         return e;
     };
     campo(0, "cdProduto");
-    campo(1, "dsReferencia");
-    campo(2, "dsPrateleira");
-    // The invoice description; a product without one shows its name.
+    // The reference, the shelf and the invoice description (a product without one shows its name)
+    // wrap whole in their columns, the line growing: the buyer checks the invoice by them.
+    campo(1, "dsReferencia").comQuebra().chamado(QStringLiteral("QRDBTextReferencia"));
+    campo(2, "dsPrateleira").comQuebra().chamado(QStringLiteral("QRDBTextPrateleira"));
     d.calculado(cols[3].x, 0, cols[3].w - 1, kLp, [](const Registro& r) {
          const QString nota = r.valor(QStringLiteral("dsProdutonota")).toString();
          return QVariant(nota.trimmed().isEmpty() ? r.valor(QStringLiteral("nmProduto")).toString() : nota);
-     }).chamado(QStringLiteral("QRDBTextDescricao"));
+     }).comQuebra().chamado(QStringLiteral("QRDBTextDescricao"));
     campo(4, "dsMercosul");
     campo(5, "conv_qtd").comMascara(zv::casas::mascaraQtd(false));
     campo(6, "conv_cada_embalagem").comMascara(zv::casas::mascaraQtd(false));

@@ -48,8 +48,10 @@ QLineEdit* campoItem(QWidget* pai, QGridLayout* g, const char* nome, const QStri
     return e;
 }
 
-double quatroCasasItem(double v) { return std::round(v * 10000) / 10000; }
-double duasCasasItem(double v) { return std::round(v * 100) / 100; }
+// Rounded half away from zero from the decimal value (1,65 % of 510,00 is 8,415: 8,42), not from
+// the binary product that falls just below the half cent.
+double quatroCasasItem(double v) { return zv::arredondaFormatado(v, 4); }
+double duasCasasItem(double v) { return zv::arredondaFormatado(v, 2); }
 
 } // namespace
 

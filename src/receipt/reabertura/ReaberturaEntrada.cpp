@@ -163,9 +163,11 @@ EntradaReaberta reabreEntrada(const QSqlDatabase& db, const PedidoReabertura& pe
         it.setmarkupV(arredondadoNaTela(q.valor(24).toDouble(), 2));
         it.setmarkupA(arredondadoNaTela(q.valor(25).toDouble(), 2));
         it.setund(q.valor(26).toString());
-        it.setqtd_Compra(arredondadoNaTela(q.valor(27).toDouble(), 2));
+        // The invoice quantity as typed (four decimals) and the factor with its six: a reopened
+        // receipt saved again stores what it read.
+        it.setqtd_Compra(arredondadoNaTela(q.valor(27).toDouble(), 4));
         it.setund_Compra(q.valor(28).toString());
-        it.setfatorConversao(arredondadoNaTela(q.valor(29).toDouble(), 2));
+        it.setfatorConversao(arredondadoNaTela(q.valor(29).toDouble(), 6));
         it.setvlUnitarioCompra(moedaReaberta(q.valor(30), 4));
         it.setcst_Csosn(q.valor(31).toString());
         it.setpercRedICMS(moedaReaberta(q.valor(12), 2));

@@ -45,7 +45,7 @@ TFRMRELICMS2::TFRMRELICMS2(bool formaPagamento, QWidget* parent)
     sombreia(d, fundo, QColor(0xDD, 0xE6, 0xF2), QColor(0xF2, 0xF2, 0xF2));
     d.campo(cols[0].x, 0, cols[0].w, 5, QStringLiteral("LANCAMENTO")).comMascara(QStringLiteral("####0000")).chamado(QStringLiteral("QRDBLancamento"));
     d.campo(cols[1].x, 0, cols[1].w, 5, QStringLiteral("Emissao")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBEmissao"));
-    d.campo(cols[2].x, 0, cols[2].w, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBPessoa"));
+    d.campo(cols[2].x, 0, cols[2].w, 5, QStringLiteral("nmPessoa")).comQuebra().chamado(QStringLiteral("QRDBPessoa")); // the whole name
     const auto dinheiro = [&](int i, const QString& coluna, const char* nome) {
         d.campo(cols[i].x, 0, cols[i].w, 5, coluna).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QString::fromLatin1(nome));
     };

@@ -1,6 +1,7 @@
 // The goods-receipt screen's save without a payment part: the checks in their fixed order, every
 // question before the transaction, the receipt built from the screen and the one transaction.
 #include "receipt/tela/MoEntrada.h"
+#include "platform/core/Currency.h"
 
 #include "domain/documentos/DAOLancto.h"
 #include "domain/pessoas/NEGPEssoa.h"
@@ -146,8 +147,10 @@ bool TFrmEntradas::verificaModeloTela()
     // fiscal CFOP needs a positive total.
     const zv::Currency produtos = moedaDe(EdtTotalProdutos);
     if (isImportacaoXML) {
-        const double diferenca = std::abs(produtos.paraDouble() - (numeroDe(LblTroco->text()) + numeroDe(EdtDesconto)));
-        if (!vLocalizarNota && diferenca > 1.0 && !SemConferirTotalXML()
+        // The difference in cents, as the boxes show the amounts.
+        const zv::Currency itens = zv::Currency::arredondaCasas(numeroDe(LblTroco->text()) + numeroDe(EdtDesconto), 2);
+        const zv::Currency diferenca = produtos > itens ? produtos - itens : itens - produtos;
+        if (!vLocalizarNota && diferenca > zv::Currency::deInteiro(1) && !SemConferirTotalXML()
             && !zv::mensagens().pergunta(QStringLiteral("O valor total dos produtos deve ser maior ou igual ao somatório dos itens. "
                                                         "Deseja confirmar mesmo assim?"))) {
             EdtTotalProdutos->setFocus();

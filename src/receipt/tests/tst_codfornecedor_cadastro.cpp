@@ -185,6 +185,8 @@ TEST_F(CodFornecedorCadastro, RegistroDoItem)
         {"10,0000", "5,0000", "2,00", "", "", "S", "7891000000024", 4.8, 5.5, "01", "0900", "7891000000024"},
         {"4,0000", "2,5000", "1,00", "T2|12%|0%", "060", "R", "", 2.25, 2.75, "T2", "060", ""},
         {"3,0000", "7,0000", "0,00", "", "", "", "sem gtin", 7.0, 7.7, "01", "090", ""},
+        // A four-decimal price and the default markup: the price at the two decimals the product shows.
+        {"1,0000", "2,3456", "0,00", "", "", "", "", 2.35, 2.58, "01", "090", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.qtd) + " " + c.unitario + " " + c.desconto);

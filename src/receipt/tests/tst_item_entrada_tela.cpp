@@ -667,6 +667,37 @@ TEST_F(ItemEntradaTela, ConsultaCfopPreencheNotaELinha)
     EXPECT_TRUE(tela->vCFopExtendido.isEmpty());
 }
 
+// PIS and COFINS of a typed item are rounded from their decimal values: 1 × 510,00 at CST 50 pays
+// PIS 8,42 (1,65 % is 8,415), and 1 × 3,75 pays COFINS 0,29 (7,6 % is 0,285).
+TEST_F(ItemEntradaTela, PisCofinsArredondadosDoValorDecimal)
+{
+    EstadoLogin().tpEmpresa = QStringLiteral("S");
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    const struct { const char* preco; const char* pis; const char* cofins; } casos[] = {{"510,00", "8,42", "38,76"}, {"3,75", "0,06", "0,29"}};
+    for (const auto& c : casos) {
+        codigo(QStringLiteral("1"));
+        if (tela->cbxCST_PIS_COFINS->findText(QStringLiteral("50")) < 0)
+            tela->cbxCST_PIS_COFINS->addItem(QStringLiteral("50"));
+        tela->cbxCST_PIS_COFINS->setCurrentText(QStringLiteral("50"));
+        tela->EdtQtdNota->setText(QStringLiteral("1,000"));
+        tela->EdtQtd->setText(QStringLiteral("1,000"));
+        tela->EdtPCompra->setText(QString::fromLatin1(c.preco));
+        tela->EdtPrecoEmbalagem->setText(QString::fromLatin1(c.preco));
+        if (tela->CbxUnidadeCompra->findText(QStringLiteral("UN")) < 0)
+            tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
+        tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
+        tela->EdtPVenda->setText(QStringLiteral("999,00"));
+        tela->EdtPVenda_A->setText(QStringLiteral("999,000"));
+        tela->itemEntrada->EdtPVenda_AExit();
+        ASSERT_FALSE(tela->listaItens.isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+        const TItensEntrada& it = tela->listaItens.back();
+        ASSERT_EQ(it.cstPIS(), QStringLiteral("50"));
+        EXPECT_EQ(it.vlPIS().formata(2), QString::fromLatin1(c.pis)) << c.preco;
+        EXPECT_EQ(it.vlCofins().formata(2), QString::fromLatin1(c.cofins)) << c.preco;
+    }
+}
+
 // Entering the PIS/COFINS CST under the real-profit regime proposes it; a bonus item asks whether it
 // is resold, whatever the regime.
 TEST_F(ItemEntradaTela, CstPisCofinsPropostoAoEntrar)
@@ -832,6 +863,7 @@ TEST_F(ItemEntradaTela, CancelarReabreCamposDepoisDeImportacao)
 TEST_F(ItemEntradaTela, LoteInexistenteAbreCadastroDeLotes)
 {
     QList<QWidget*> abertos;
+    registraTela(QStringLiteral("TFrmcdLote"), {}); // an earlier test of the process may have registered the program's
     registraTela(QStringLiteral("TFrmcdLote"), [&](QWidget* pai) {
         abertos << new QWidget(pai);
         return abertos.last();

@@ -370,6 +370,28 @@ TEST_F(Reabertura, FreteDaLinhaEDespesasPorUnidade)
     EXPECT_EQ(r.itens[0].vlFrete(), zv::Currency::deTexto(QStringLiteral("7")));
 }
 
+// A purchase of 12,375 kg entered as 12 units (factor 0,969697) reopens with both figures whole, and
+// a save that changed nothing stores them as they were, not 12,38 and 0,97.
+TEST_F(Reabertura, QuantidadeDaNotaEFatorVoltamInteiros)
+{
+    gravaEntrada();
+    sql(QStringLiteral("UPDATE IteLcto SET CONV_QTD = 12.375, CONV_CADA_EMBALAGEM = 0.969697 WHERE cdProduto = 1"));
+    EntradaReaberta r = reabreEntrada(db(), pedido());
+    ASSERT_EQ(r.situacao, EntradaReaberta::Situacao::Reaberta) << r.mensagem.toStdString();
+    EXPECT_DOUBLE_EQ(r.itens[0].qtd_Compra(), 12.375);
+    EXPECT_DOUBLE_EQ(r.itens[0].fatorConversao(), 0.969697);
+
+    permite(QStringLiteral("21"), QStringLiteral("A"));
+    reabre();
+    mensagens().limpa();
+    mensagens().responde({true, true});
+    tela->BtnConfirmarClick();
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!")))
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT CONV_QTD FROM IteLcto WHERE cdProduto = 1")).toDouble(), 12.375);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT CONV_CADA_EMBALAGEM FROM IteLcto WHERE cdProduto = 1")).toDouble(), 0.969697);
+}
+
 // In the batch dialog of a reopened receipt the registry's figures leave out the receipt's own rows
 // (they are back in its store and its save rewrites them): L1 of 5 changed to 8 ends as 8.
 TEST_F(Reabertura, DialogoDeLotesDaEntradaReaberta)

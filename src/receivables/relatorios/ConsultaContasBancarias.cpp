@@ -16,25 +16,32 @@ SqlRelatorio montaConsultaContasBancarias(const FiltroContasBancarias& f)
         ? QStringLiteral("CASE WHEN PS.Existir = 'J' AND L.cdConvenio IS NULL AND COALESCE(PS.Ser, '') <> 'T'"
                          " AND COALESCE(TRIM(J.nmRazao), '') <> '' THEN J.nmRazao ELSE PS.nmPessoa END")
         : QStringLiteral("PS.nmPessoa");
+    // One line per installment the receipt settled, with the amount received for it: a receipt
+    // paying several installments (of several launches) through the bank prints each once, never
+    // its cash row's whole amount per installment. The receipt's first bank cash row gives the means
+    // and its first bank movement the account.
     r.sql = QStringLiteral(
-                "SELECT DISTINCT C.dsLancamento AS dslancamento, ' ' AS dsDocumento, C.cdPessoa AS cdpessoa,"
-                " P.dtPagamento AS dtpagamento, C.vlValor AS Valor,"
+                "SELECT I.dsLancamento AS dslancamento, ' ' AS dsDocumento, C.cdPessoa AS cdpessoa,"
+                " P.dtPagamento AS dtpagamento, COALESCE(I.vlPagamento, 0) AS Valor,"
                 " CASE WHEN C.dsExtenso IN ('Depóst Bancário', 'Depóst Cartão') THEN 'Depósito'"
                 " WHEN C.dsExtenso = 'Dupl Banco' THEN 'Duplicata' ELSE C.dsExtenso END AS dsExtenso,"
                 " CT.cdBanco AS Banco, CT.nrAgencia AS Agencia, CT.nrConta AS Conta, P.dsObservacao AS dsObservacao,"
                 " %1 AS nmPessoa"
-                " FROM Caixa C"
-                " INNER JOIN MovConta M ON M.nrRecibo = CAST(C.nrRecibo AS VARCHAR(20))"
-                " INNER JOIN IteRecibo I ON I.nrRecibo = C.nrRecibo"
+                " FROM IteRecibo I"
+                " INNER JOIN (SELECT nrRecibo, MIN(cdCaixa) AS cdCaixa FROM Caixa"
+                " WHERE dsExtenso IN ('Dupl Banco', 'Depóst Bancário', 'Depóst Cartão', 'Ch a Prazo', 'Ch a Vista')"
+                " GROUP BY nrRecibo) CR ON CR.nrRecibo = I.nrRecibo"
+                " INNER JOIN Caixa C ON C.cdCaixa = CR.cdCaixa"
+                " INNER JOIN (SELECT nrRecibo, MIN(nrConta) AS nrConta FROM MovConta GROUP BY nrRecibo) M"
+                " ON M.nrRecibo = CAST(C.nrRecibo AS VARCHAR(20))"
                 " INNER JOIN Pessoa PS ON C.cdPessoa = PS.cdPessoa"
                 " INNER JOIN Conta CT ON CT.nrConta = M.nrConta"
-                " INNER JOIN Lancto L ON L.cdPessoa = C.cdPessoa AND L.dsStatus = C.dsStatus AND L.dsLancamento = C.dsLancamento"
+                " INNER JOIN Lancto L ON L.cdPessoa = C.cdPessoa AND L.dsStatus = C.dsStatus AND L.dsLancamento = I.dsLancamento"
                 " INNER JOIN TpLancto T ON L.cdTipo = T.cdTipo"
                 " INNER JOIN Parcela P ON P.cdPessoa = L.cdPessoa AND P.dsStatus = L.dsStatus"
                 " AND P.dsLancamento = L.dsLancamento AND P.dsDocumento = I.dsDocumento"
                 " LEFT JOIN P_Juridica J ON J.cdPessoa = PS.cdPessoa"
-                " WHERE T.dsStatus = :STAT"
-                " AND C.dsExtenso IN ('Dupl Banco', 'Depóst Bancário', 'Depóst Cartão', 'Ch a Prazo', 'Ch a Vista')")
+                " WHERE T.dsStatus = :STAT")
                 .arg(nome);
     r.valores.insert(QStringLiteral("STAT"), f.contasPagar ? QStringLiteral("D") : QStringLiteral("C"));
     if (!f.centrosCusto.isEmpty()) {
@@ -82,7 +89,7 @@ SqlRelatorio montaConsultaContasBancarias(const FiltroContasBancarias& f)
             condicao("CT.cdBanco", banco);
         }
     }
-    r.sql += QStringLiteral(" ORDER BY dtpagamento NULLS FIRST, Banco, Conta, dslancamento NULLS FIRST");
+    r.sql += QStringLiteral(" ORDER BY P.dtPagamento NULLS FIRST, CT.cdBanco, CT.nrConta, I.dsLancamento NULLS FIRST, I.dsDocumento NULLS FIRST");
     return r;
 }
 

@@ -42,9 +42,19 @@ QString primeiroPedaco(const QString& linha, int largura)
 
 QStringList pedacosObservacoes(const QStringList& observacoes)
 {
+    // Every piece of each line, wrapped at blanks to 60 characters: nothing typed is left out of
+    // the letter the customer gets.
     QStringList r;
-    for (const QString& o : observacoes)
-        r.append(primeiroPedaco(o, 60));
+    for (const QString& o : observacoes) {
+        QString resto = semBrancosFinais(QString(o).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+        do {
+            const QString pedaco = primeiroPedaco(resto, 60);
+            r.append(pedaco);
+            resto = resto.mid(pedaco.size());
+            while (resto.startsWith(QLatin1Char(' ')))
+                resto.remove(0, 1);
+        } while (!resto.isEmpty());
+    }
     return r;
 }
 

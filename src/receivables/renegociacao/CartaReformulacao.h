@@ -23,7 +23,7 @@ QList<NovaParcelaCarta> novasParcelasCarta(const QSqlDatabase& db, const QString
 // within the width (cut at the width when none).
 QString primeiroPedaco(const QString& linha, int largura = 60);
 
-// The letter's piece of each observation line (its first 60 characters, wrapped at blanks).
+// The letter's pieces of each observation line: the whole line wrapped at blanks to 60 characters.
 QStringList pedacosObservacoes(const QStringList& observacoes);
 
 // The closing text of the letter: the new instalments with their balances and total, the first

@@ -46,7 +46,7 @@ protected:
                             {"vlValor", dinheiro(valor)}, {"dsExtenso", meio}});
         insere(u("MovConta"), {{"cdlancto", recibo}, {"nrConta", u("12345")}, {"nrRecibo", QString::number(recibo)},
                                {"vlValor", dinheiro(valor)}, {"dstipo", u("C")}});
-        insere(u("IteRecibo"), {{"nrRecibo", recibo}, {"dsLancamento", lancamento}, {"dsDocumento", documento}});
+        insere(u("IteRecibo"), {{"nrRecibo", recibo}, {"dsLancamento", lancamento}, {"dsDocumento", documento}, {"vlPagamento", dinheiro(valor)}});
         zv::db::executa(db(), u("UPDATE Parcela SET dtPagamento = :d WHERE dsDocumento = :doc"), {{"d", pagamento}, {"doc", documento}});
     }
     QStringList lancamentos(const FiltroContasBancarias& f)
@@ -144,6 +144,44 @@ TEST_F(ContasBancarias, ImpressaoPelaPaginaDoReceber)
     EXPECT_EQ(mensagens().registros().back().texto, u("Não existem dados para esse período."));
     EXPECT_EQ(mensagens().registros().back().titulo, u("Aviso"));
     retiraTelasReceber();
+}
+
+// One bank-slip settlement of 250,00 for three installments of two launches (paid on two days),
+// and a cheque of 60,00 for two installments of 30,00: each installment is one line with what it
+// received, and "Total" is the money that came through the bank, not one cash row per installment.
+TEST_F(ContasBancarias, UmaBaixaDeVariasParcelasContaCadaParcelaUmaVez)
+{
+    documento(u("700"), 10, u("E"), 1, {{"100", "0", QDate(2024, 3, 20)}, {"100", "0", QDate(2024, 3, 21)}});
+    documento(u("800"), 10, u("E"), 1, {{"50", "0", QDate(2024, 3, 20)}});
+    documento(u("900"), 12, u("E"), 1, {{"30", "0", QDate(2024, 3, 22)}, {"30", "0", QDate(2024, 3, 22)}});
+    insere(u("Caixa"), {{"nrRecibo", 12}, {"dsLancamento", u("700")}, {"cdPessoa", 10}, {"dsStatus", u("E")},
+                        {"vlValor", dinheiro("250")}, {"dsExtenso", u("Dupl Banco")}});
+    insere(u("Caixa"), {{"nrRecibo", 13}, {"dsLancamento", u("900")}, {"cdPessoa", 12}, {"dsStatus", u("E")},
+                        {"vlValor", dinheiro("60")}, {"dsExtenso", u("Ch a Vista")}});
+    for (int recibo : {12, 13})
+        insere(u("MovConta"), {{"cdlancto", recibo}, {"nrConta", u("12345")}, {"nrRecibo", QString::number(recibo)},
+                               {"vlValor", dinheiro(recibo == 12 ? "250" : "60")}, {"dstipo", u("C")}});
+    const struct { int recibo; const char* lancamento; const char* documento; const char* valor; QDate pago; } itens[] = {
+        {12, "700", "700-1/2", "100", QDate(2024, 3, 20)}, {12, "700", "700-2/2", "100", QDate(2024, 3, 21)},
+        {12, "800", "800-1/1", "50", QDate(2024, 3, 20)}, {13, "900", "900-1/2", "30", QDate(2024, 3, 22)},
+        {13, "900", "900-2/2", "30", QDate(2024, 3, 22)}};
+    for (const auto& i : itens) {
+        insere(u("IteRecibo"), {{"nrRecibo", i.recibo}, {"dsLancamento", u(i.lancamento)}, {"dsDocumento", u(i.documento)},
+                                {"vlPagamento", dinheiro(i.valor)}});
+        zv::db::executa(db(), u("UPDATE Parcela SET dtPagamento = :d WHERE dsDocumento = :doc"), {{"d", i.pago}, {"doc", u(i.documento)}});
+    }
+    FiltroContasBancarias f;
+    f.inicial = QDate(2024, 3, 19);
+    f.final = QDate(2024, 3, 31);
+    const zv::rel::Dados d = leContasBancarias(db(), montaConsultaContasBancarias(f));
+    QStringList linhas;
+    zv::Currency total;
+    for (int i = 0; i < d.quantidade(); ++i) {
+        linhas << d.valor(i, u("dslancamento")).toString() + u("|") + zv::Currency::deVariant(d.valor(i, u("Valor"))).formata(2);
+        total += zv::Currency::deVariant(d.valor(i, u("Valor")));
+    }
+    EXPECT_EQ(linhas, (QStringList{u("700|100,00"), u("800|50,00"), u("700|100,00"), u("900|30,00"), u("900|30,00")}));
+    EXPECT_EQ(total, zv::Currency::deTexto(u("310,00")));
 }
 
 } // namespace

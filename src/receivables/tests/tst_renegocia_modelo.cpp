@@ -154,17 +154,20 @@ TEST(RenegociaModelo, LinhasDaCarta)
     EXPECT_EQ(l[1], u("DUPLICATA             VENCIMENTO               VALOR"));
     EXPECT_EQ(l[2], u("000001/1.3") + QString(12, u' ') + u("01/04/2026") + QString(15, u' ') + u("33,34"));
     EXPECT_EQ(l[5], u("   Total --->") + QString(34, u' ') + u("100,00"));
-    // 80 characters: the first piece of at most 60, broken at a blank; the rest is not printed.
+    // 80 characters: pieces of at most 60, broken at a blank, every one printed.
     EXPECT_LE(l[6].size(), 60);
     EXPECT_TRUE(longa.startsWith(l[6] + u(" ")));
-    EXPECT_EQ(l[7], u("Curta"));
+    EXPECT_EQ(l[6] + u(" ") + l[7], longa.left(80));
+    EXPECT_EQ(l[8], u("Curta"));
     EXPECT_EQ(l.last(), u("    Atenciosamente, _________________________________"));
-    EXPECT_EQ(l.size(), 2 + 3 + 1 + 2 + 5 + 1);
+    EXPECT_EQ(l.size(), 2 + 3 + 1 + 3 + 5 + 1);
 
     // Tabs read as blanks and trailing blanks dropped, before and after the wrap.
     EXPECT_EQ(primeiroPedaco(u("Entrada\tem dinheiro   ")), u("Entrada em dinheiro"));
     EXPECT_EQ(primeiroPedaco(QString(58, u'a') + u("  bbbb"), 60), QString(58, u'a'));
-    EXPECT_EQ(pedacosObservacoes({longa.left(80), u("Curta\t")}), (QStringList{l[6], u("Curta")}));
+    EXPECT_EQ(pedacosObservacoes({longa.left(80), u("Curta\t")}), (QStringList{l[6], l[7], u("Curta")}));
+    // A line of 150 characters without a blank: three pieces of 60, 60 and 30.
+    EXPECT_EQ(pedacosObservacoes({QString(150, u'x')}), (QStringList{QString(60, u'x'), QString(60, u'x'), QString(30, u'x')}));
 }
 
 // The duplicates of the schedule: the invoice number from the selection row of the same position.

@@ -295,8 +295,10 @@ Dados livrosPorAluno(const QSqlDatabase& db, const FiltrosEscolares& f)
         " AS Apelido, SUBSTR(M.dsMemo, 1, 400) AS dsMemo, CASE WHEN COALESCE(I.RECEBIDO, 0) < I.nrQtd THEN NULL "
         "ELSE PC.dtChegada END AS dtchegada, ") + statusSql + QStringLiteral(" AS statusPagamento, ") + turnoSql
         + QStringLiteral(" AS Turno, I.cdIteLcto") + deAluno + juntaLista + QStringLiteral(
-        " LEFT JOIN LivroPedido L ON L.nrOrcamento = O.nrOrcamento AND L.cdProduto = I.cdProduto "
-        "LEFT JOIN PedidoCompra PC ON PC.nrLancto = L.nrLancto LEFT JOIN MemoOrcamento M ON M.nrOrcamento = O.nrOrcamento "
+        // A book that came on several purchase orders is one line, with its latest arrival.
+        " LEFT JOIN (SELECT L.nrOrcamento, L.cdProduto, MAX(PC.dtChegada) AS dtChegada FROM LivroPedido L "
+        "JOIN PedidoCompra PC ON PC.nrLancto = L.nrLancto GROUP BY L.nrOrcamento, L.cdProduto) PC "
+        "ON PC.nrOrcamento = O.nrOrcamento AND PC.cdProduto = I.cdProduto LEFT JOIN MemoOrcamento M ON M.nrOrcamento = O.nrOrcamento "
         "WHERE O.dsImpresso = 'S'");
     condicoesAluno(m, f, cfg);
     m.sql = QStringLiteral("SELECT * FROM (") + m.sql

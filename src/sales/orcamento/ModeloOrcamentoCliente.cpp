@@ -61,7 +61,8 @@ bool ModeloOrcamentoCliente::defineDesconto(double percentual, double maximo, co
     bool aceito = true;
     if (!std::isfinite(percentual) || percentual < 0)
         percentual = 0;
-    if (percentual > maximo && !(autoriza && autoriza())) {
+    // Against the limit at the three decimals a discount keeps.
+    if (zv::arredondaFormatado(percentual, 3) > zv::arredondaFormatado(maximo, 3) && !(autoriza && autoriza())) {
         percentual = 0;
         aceito = false;
     }
@@ -78,14 +79,15 @@ bool ModeloOrcamentoCliente::defineLiquido(Currency liquido, double maximo, cons
         recalcula();
         return false;
     }
-    const double d = (1 - liquido.paraDouble() / m_bruto.paraDouble()) * 100;
-    if (d > maximo && !(autoriza && autoriza())) {
+    // The discount the net amount gives, at the three decimals it is kept with, against the limit.
+    const double d = zv::arredondaFormatado((1 - liquido.paraDouble() / m_bruto.paraDouble()) * 100, 3);
+    if (d > zv::arredondaFormatado(maximo, 3) && !(autoriza && autoriza())) {
         // The last accepted discount stays, with the net total it gives: the quote never states a
         // discount its total does not apply.
         recalcula();
         return false;
     }
-    m_desconto = std::round(d * 1000) / 1000;
+    m_desconto = d;
     m_liquido = liquido;
     return true;
 }

@@ -86,8 +86,10 @@ QStringList comprovantePedido(const QSqlDatabase& db, const QString& lancamento)
         item.nrQtd = itens.valor(i, QStringLiteral("nrQtd")).toDouble();
         item.vlUnitarioBruto = itens.valor(i, QStringLiteral("vlUnitario_Bruto")).toDouble();
         item.vlUnitario = itens.valor(i, QStringLiteral("vlUnitario")).toDouble();
-        bruto += Currency::deVariant(itens.valor(i, QStringLiteral("vlUnitario_Bruto"))) * item.nrQtd;
-        liquido += Currency::deVariant(itens.valor(i, QStringLiteral("vlUnitario"))) * item.nrQtd;
+        // Each line to the cent, as it prints and as the sale charged it: the totals are the sums
+        // of the printed lines.
+        bruto += (Currency::deVariant(itens.valor(i, QStringLiteral("vlUnitario_Bruto"))) * item.nrQtd).arredondaFormatado(2);
+        liquido += (Currency::deVariant(itens.valor(i, QStringLiteral("vlUnitario"))) * item.nrQtd).arredondaFormatado(2);
         d.itens << item;
     }
     d.subTotal = bruto;

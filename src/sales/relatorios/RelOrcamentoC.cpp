@@ -107,6 +107,7 @@ TFrmRelOrcamentoC::TFrmRelOrcamentoC(QWidget* parent)
     d.linha(0, 9.3, l, 9.3);
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 52);
+    const QString precos = zv::casas::mascaraPreco(false);
     QRBand2 = &s;
     s.nome = QStringLiteral("QRBand2");
     s.linha(0, 0.3, l, 0.3);
@@ -114,21 +115,27 @@ TFrmRelOrcamentoC::TFrmRelOrcamentoC(QWidget* parent)
     QREDesconto = &s.campo(18, 1.5, 20, 4.5, QStringLiteral("nrDesconto")).comMascara(QStringLiteral("0.00%"))
                        .chamado(QStringLiteral("QREDesconto"));
     s.texto(110, 1.5, 30, 4.5, QStringLiteral("SubTotal R$:")).negrito();
-    QRESubTotal = &s.total(144, 1.5, 30, 4.5, Agregado::Soma, [](const Registro& r) { return QVariant(totalLinha(r).paraDouble()); })
-                       .emMoeda().aDireita().chamado(QStringLiteral("QRESubTotal"));
+    // SubTotal is the sum of the lines as printed; Total takes the quote's discount off each printed line.
+    QRESubTotal = &s.total(144, 1.5, 30, 4.5, Agregado::Soma, *QRETotal).emMoeda().aDireita().chamado(QStringLiteral("QRESubTotal"));
     s.texto(110, 6.5, 30, 4.5, QStringLiteral("Total R$:")).negrito();
     QRETotalG = &s.total(144, 6.5, 30, 4.5, Agregado::Soma, [](const Registro& r) {
-                          const Currency t = totalLinha(r);
+                          const Currency t = Currency::arredondaCasas(totalLinha(r), zv::casas::preco());
                           return QVariant((t - t * (r.valor(QStringLiteral("nrDesconto")).toDouble() / 100.0)).paraDouble());
                       })
                      .emMoeda().aDireita().negrito().chamado(QStringLiteral("QRETotalG"));
+    // The prices and totals at the price decimals (prepara sets them again for the print).
+    for (Elemento* e : {QREPreco, QRETotal, QRESubTotal, QRETotalG})
+        e->mascara = precos;
     s.texto(0, 7, 60, 4.5, QStringLiteral("Documento sem valor fiscal")).negrito();
     qrlPromocional = &s.texto(0, 12, l, 4.5, QString()).chamado(QStringLiteral("qrlPromocional"));
     QRLblPrevisao = &s.texto(0, 17, 90, 4.5, QString()).chamado(QStringLiteral("QRLblPrevisao"));
     QrLblFPagamento = &s.texto(92, 17, l - 92, 4.5, QString()).chamado(QStringLiteral("QrLblFPagamento"));
     QrlChave = &s.texto(0, 21.5, l, 4.5, QString()).chamado(QStringLiteral("QrlChave"));
     s.texto(0, 26, 22, 4.5, u8("Observação:")).negrito();
-    QRMemo1 = &s.texto(22, 26.5, l - 22, 12, QString()).comQuebra(false).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRMemo1"));
+    // The observation (the terms the customer signs under) prints whole: a longer one grows the
+    // band and moves the signature lines down.
+    QRMemo1 = &s.texto(22, 26.5, l - 22, 12, QString()).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRMemo1"));
+    s.quebraEmpurrando(*QRMemo1);
     s.linha(10, 46, 80, 46);
     s.linha(110, 46, 180, 46);
     s.texto(10, 46.5, 70, 4, QStringLiteral("Empresa")).centralizado();

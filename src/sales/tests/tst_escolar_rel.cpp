@@ -314,6 +314,16 @@ TEST_F(EscolarRel, ImprimirDaPaginaDeImpressao)
     EXPECT_EQ(textoDe(*m, QStringLiteral("QrlListadosCompleto")), QStringLiteral("3"));
     EXPECT_EQ(textoDe(*m, QStringLiteral("QrlAtendidos")), QStringLiteral("1"));
     fotoPagina(*m, 0, QStringLiteral("escolar_rel_livros_aluno_pagina.png"));
+
+    // The arrived book also came on a second purchase order of another date: still one line, the
+    // counts as before, the latest arrival printed.
+    insere("PedidoCompra", {{"nrLancto", 902}, {"dtChegada", QDate(2025, 2, 25)}});
+    insere("LivroPedido", {{"nrLancto", 902}, {"nrOrcamento", 500}, {"cdProduto", 101}, {"solicitado", 1}, {"recebido", 1}});
+    m = previa([&] { t->BtnMdImprimir->click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(textoDe(*m, QStringLiteral("QrlListadosCompleto")), QStringLiteral("3"));
+    EXPECT_EQ(textoDe(*m, QStringLiteral("QrlAtendidos")), QStringLiteral("1"));
+    EXPECT_TRUE(textosPagina(*m).contains(QStringLiteral("25/02/2025")));
 }
 
 // A name typed over the chosen customer or supplier of the books report, as the user types it and

@@ -222,6 +222,13 @@ TEST(OrcamentoClienteRegras, DescontoETotalLiquido)
     EXPECT_FALSE(m.defineLiquido(Currency::deBruto(40000), 10, nega));
     EXPECT_NEAR(m.desconto(), 5.025, 0.001);
     EXPECT_EQ(m.totalLiquido(), Currency::deBruto(56700));
+    // 4,05 of 4,50 is a discount of exactly the maximum 10 % (10,000000000000009 in binary): taken.
+    ModeloOrcamentoCliente n(2);
+    n.incluiLinha({1, {}, 1, 4.5});
+    pedidos = 0;
+    EXPECT_TRUE(n.defineLiquido(Currency::deBruto(40500), 10, nega));
+    EXPECT_EQ(pedidos, 0);
+    EXPECT_DOUBLE_EQ(n.desconto(), 10);
 
     // The save checks, in order.
     ModeloOrcamentoCliente v(2);

@@ -109,6 +109,12 @@ TEST_F(Reimpressao, PedidoEm40Colunas)
     // The name alone fills 40 characters after the code.
     EXPECT_TRUE(l.contains(QStringLiteral("1     ") + QStringLiteral("AGUA").leftJustified(40)));
 
+    // Weighed goods: two lines of 0,445 × 3,00 print 1,34 each, and the totals are their 2,68.
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET nrQtd = 0.445, vlUnitario = 3, vlUnitario_Bruto = 3"));
+    const QStringList pesados = comprovantePedido(db(), QStringLiteral("000050"));
+    EXPECT_TRUE(pesados.contains(QStringLiteral("SUB TOTAL ==>   2,68"))) << pesados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(pesados.contains(QStringLiteral("TOTAL ======>   2,68")));
+
     // Items all free of charge: no discount to measure.
     zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlUnitario = 0, vlUnitario_Bruto = 0"));
     EXPECT_TRUE(comprovantePedido(db(), QStringLiteral("000050")).contains(QStringLiteral("DESCONTO (  % ) 0,00")));

@@ -229,9 +229,11 @@ QList<LinhaImpressaoInventario> linhasImpressaoInventario(const QSqlDatabase& db
 }
 
 void planilhaInventario(const QString& arquivo, const EmpresaPlanilha& empresa, int ano, const QList<LinhaImpressaoInventario>& linhas,
-                        BaseCusto base, bool cabecalhoCada43)
+                        BaseCusto base, bool cabecalhoCada43, int casas)
 {
     const QString formato = QStringLiteral("#,##0.00_);(R$ #,##0.00)");
+    const QString decimais(std::max(casas, 2), QLatin1Char('0'));
+    const QString formatoTotal = QStringLiteral("#,##0.%1_);(R$ #,##0.%1)").arg(decimais);
     zv::planilha::EscritorXlsx x(arquivo);
     int linha = 1;
     auto cabecalho = [&] {
@@ -264,9 +266,10 @@ void planilhaInventario(const QString& arquivo, const EmpresaPlanilha& empresa, 
         x.escreve(linha, 8, l.custo ? QVariant(*l.custo) : QVariant(), formato);
         x.escreve(linha, 9, l.nrICMS);
         x.escreve(linha, 10, l.nrIPI);
-        x.escreve(linha, 11, l.total(), formato);
+        const double total = zv::arredondaFormatado(l.total(), casas);
+        x.escreve(linha, 11, total, formatoTotal);
         somaQtd += l.nrQtdContab;
-        somaTotal += l.total();
+        somaTotal += total;
         ++linha;
     }
     zv::planilha::EstiloCelula estilo;
@@ -274,7 +277,8 @@ void planilhaInventario(const QString& arquivo, const EmpresaPlanilha& empresa, 
     estilo.negrito = true;
     // The sums run over every data row (a repeated header's texts count as nothing).
     x.escreveFormula(linha, 7, QStringLiteral("=SUM(G%1:G%2)").arg(primeira).arg(linha - 1), somaQtd, estilo);
-    x.escreveFormula(linha, 11, QStringLiteral("=SUM(K%1:K%2)").arg(primeira).arg(linha - 1), somaTotal, estilo);
+    estilo.formato = formatoTotal;
+    x.escreveFormula(linha, 11, QStringLiteral("=SUM(K%1:K%2)").arg(primeira).arg(linha - 1), zv::arredondaFormatado(somaTotal, casas), estilo);
     x.ajustaColunas();
     x.fecha();
 }

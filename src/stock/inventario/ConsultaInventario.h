@@ -74,11 +74,12 @@ QList<LinhaImpressaoInventario> linhasExportacaoInventario(const QSqlDatabase& d
 
 // The spreadsheet of the print's rows: the company header, the titles, one row per product, with
 // `cabecalhoCada43` the header and titles again after every 43 rows, and the sums of the quantity
-// and the total as formulas. Written to `arquivo`.
+// and the total as formulas. Each line's total is written at the print's `casas` decimals (2 or 4),
+// so the sheet's lines, its sum and the print agree. Written to `arquivo`.
 struct EmpresaPlanilha {
     QString nome, cnpj, inscricao, endereco, numero;
 };
 void planilhaInventario(const QString& arquivo, const EmpresaPlanilha& empresa, int ano, const QList<LinhaImpressaoInventario>& linhas,
-                        BaseCusto base, bool cabecalhoCada43);
+                        BaseCusto base, bool cabecalhoCada43, int casas = 2);
 
 } // namespace zv::estoque

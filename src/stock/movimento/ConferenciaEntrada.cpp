@@ -15,10 +15,13 @@ std::optional<TotaisConferencia> totaisConferencia(const QSqlDatabase& db, const
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT L.nrBaseCalculoIcms, L.nrValorIcms, L.nrBaseIcmsSub, L.nrIcmsSub, L.VlValorProd, "
                                           "L.vlValor, L.vlFrete, L.vlFreteConhecimento, L.vlDespAcessorias, L.vlIPI_Nota, L.vlDesconto, "
-                                          "L.nrFrete, C.vlValor AS tot FROM Lancto L INNER JOIN Caixa C ON C.dsLancamento = L.dsLancamento "
+                                          // "Tot Nota": every cash row of the receipt, however many means paid it.
+                                          "L.nrFrete, C.tot FROM Lancto L INNER JOIN (SELECT dsLancamento, cdPessoa, dsStatus, "
+                                          "SUM(vlValor) AS tot FROM Caixa GROUP BY dsLancamento, cdPessoa, dsStatus) C "
+                                          "ON C.dsLancamento = L.dsLancamento "
                                           "AND C.cdPessoa = L.cdPessoa AND C.dsStatus = L.dsStatus INNER JOIN TpLancto TP ON TP.cdTipo = L.cdTipo "
                                           "WHERE TP.dsStatus = 'D' AND L.dsLancamento = :DSLANCAMENTO AND L.cdPessoa = :CDPESSOA "
-                                          "ORDER BY C.cdCaixa LIMIT 1"));
+                                          "ORDER BY L.dsStatus LIMIT 1"));
     q.executa({{"DSLANCAMENTO", dsLancamento}, {"CDPESSOA", cdPessoa}});
     if (!q.proxima())
         return std::nullopt;

@@ -635,7 +635,7 @@ void TfrmConsInventario::BtnExportarExcelClick()
     const QList<LinhaImpressaoInventario> l = *linhasImpressao(casas);
     const EmpresaPlanilha empresa = empresaPlanilha();
     const QString arquivo = m_dialogos.arquivoPlanilha();
-    planilhaInventario(arquivo, empresa, anoSelecionado(), l, BaseCusto(rgImprimir->checkedId()), ckbCabecalhoExcel->isChecked());
+    planilhaInventario(arquivo, empresa, anoSelecionado(), l, BaseCusto(rgImprimir->checkedId()), ckbCabecalhoExcel->isChecked(), casas);
     TNEGLoja::AbrirPlanilha(arquivo);
 }
 

@@ -314,6 +314,17 @@ TEST_F(Movimentos, DinamicaDoEstoque)
     EXPECT_DOUBLE_EQ(r[1].qtd60.toDouble(), 1);
     EXPECT_FALSE(r[1].ultimaCompra.isValid());
 
+    // A second receipt of 12 on the same day makes the last purchase 24; a later receipt that was
+    // cancelled is no purchase.
+    lancto(QStringLiteral("C2"), QStringLiteral("C"), hoje.addDays(-99), hoje.addDays(-98), em(9, 6));
+    item(QStringLiteral("C2"), QStringLiteral("C"), 1, 12);
+    lancto(QStringLiteral("C3"), QStringLiteral("C"), hoje.addDays(-52), hoje.addDays(-50), em(10, 24), QStringLiteral("S"));
+    item(QStringLiteral("C3"), QStringLiteral("C"), 1, 100);
+    const QList<ProdutoDinamica> r2 = dinamicaEstoque(db(), {.hoje = hoje, .servidor = hoje});
+    ASSERT_EQ(r2.size(), 2);
+    EXPECT_EQ(r2[0].ultimaCompra, hoje.addDays(-98));
+    EXPECT_DOUBLE_EQ(r2[0].qtdUltimaCompra.toDouble(), 24);
+
     const struct { int dias; double sugestao; } casos[] = {{8, 0}, {15, 0.5}, {30, 2}, {45, 3.5}, {90, 8}};
     for (const auto& c : casos) {
         const LinhaDinamica l = linhaDinamica(r[0], c.dias);
@@ -350,7 +361,8 @@ TEST_F(Movimentos, ConferenciaPorNumeroEFornecedor)
     sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsStatus) VALUES (1, 'D')"));
     sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, nrChvAcesso, vlValor, vlDesconto, VlValorProd, "
                        "nrFrete, vlFrete) VALUES ('123', 1, 'C', 1, '3526', 200, 10, 190, '1', 5)"));
-    sql(QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dsStatus, vlValor) VALUES ('123', 1, 'C', 210)"));
+    // Paid in money and by cheque: "Tot Nota" is both rows, the invoice's 210,00.
+    sql(QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dsStatus, vlValor) VALUES ('123', 1, 'C', 126), ('123', 1, 'C', 84)"));
     sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, vlValor, dtVencimento) "
                        "VALUES ('123', 1, 'C', '123/1', 105, '2027-01-14'), ('123', 1, 'C', '123/2', 105, '2027-02-13')"));
     sql(QStringLiteral("INSERT INTO ImpressaoConferencia (dsLancamento, cdPessoa, dsStatus, cdProduto, nmProduto, ValorCompraAntes, "

@@ -881,6 +881,33 @@ TEST_F(TelasEstoque, InventarioImpressoSemAPesquisaDaGrade)
     EXPECT_EQ(exportadas, (QStringList{QStringLiteral("CAFE"), QStringLiteral("SAL")}));
 }
 
+// The sheet's "Total" of each line is the print's (to the cent here) and its sum is the print's
+// total: 1 × 1,005 and 1 × 0,335 are 1,01 and 0,34, summed 1,35, not the 1,34 of the exact figures.
+TEST_F(TelasEstoque, PlanilhaDoInventarioComOsTotaisDaImpressao)
+{
+    cafeNoInventario();
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo) VALUES (2, 'SAL', 'SAL', '01', 'S')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 1, 1, 2, 1.005, 'N'), (22024, 2, 1, 1, 2, 0.335, 'N')"));
+    QTemporaryDir pasta;
+    TfrmConsInventario::Dialogos d;
+    d.arquivoPlanilha = [&] { return pasta.filePath(QStringLiteral("inv.xlsx")); };
+    TNEGLoja::defineAbridorPlanilha([](const QString&) {});
+    TfrmConsInventario t(nullptr, d);
+    t.show();
+    t.rgImprimir->button(1)->setChecked(true); // the average cost
+    zv::teste::clica(t.BtnExportarExcel);
+    TNEGLoja::defineAbridorPlanilha({});
+    const zv::planilha::LeitorXlsx x(pasta.filePath(QStringLiteral("inv.xlsx")));
+    QList<double> totais;
+    for (int linha = 5; linha <= x.ultimaLinha(); ++linha)
+        totais << x.valor(linha, 11).toDouble();
+    ASSERT_EQ(totais.size(), 3);
+    EXPECT_DOUBLE_EQ(totais[0], 1.01);
+    EXPECT_DOUBLE_EQ(totais[1], 0.34);
+    EXPECT_DOUBLE_EQ(totais[2], 1.35);
+}
+
 TEST_F(TelasEstoque, InventarioPelaTela)
 {
     sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));

@@ -73,7 +73,8 @@ TFrmRelChamadoBramvista::TFrmRelChamadoBramvista(const QSqlDatabase& db, int cdC
     d.texto(0, y, l, 5, QStringLiteral("Serviço Solicitado")).negrito();
     y += 5;
     d.retangulo(0, y, l, 30);
-    d.campo(1, y + 1, l - 2, 28, QStringLiteral("Causa")).comQuebra(false).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRMemoCausa"));
+    // The requested service whole: a longer one grows the sheet and moves the solution box down.
+    d.quebraEmpurrando(d.campo(1, y + 1, l - 2, 28, QStringLiteral("Causa")).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRMemoCausa")));
     y += 32;
     // Filled in by hand at the visit.
     d.texto(0, y, l, 5, QStringLiteral("Solução")).negrito();

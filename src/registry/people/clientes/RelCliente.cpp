@@ -60,10 +60,12 @@ TFrmRelCliente::TFrmRelCliente(QWidget* parent)
     detalhe.calculado(225, 0, l - 225, 5, [this](const Registro& r) { return vendedor(r.valor(QStringLiteral("Código"))); })
         .chamado(QStringLiteral("QRExpr1"));
 
-    // Every value prints whole: a long name, company name, e-mail, city or seller wraps inside its
-    // column and the line grows (what stands under it moves down).
-    for (Elemento& e : detalhe.elementos)
-        detalhe.quebraEmpurrando(e);
+    // Names, addresses, phones, e-mails and cities print whole: a first-line text that wraps moves
+    // the second line down; a second-line one grows the band.
+    for (const char* nome : {"QRDBCliente", "QRDBEndereco", "QRExpr3"})
+        detalhe.quebraEmpurrando(*detalhe.elemento(QString::fromLatin1(nome)));
+    for (const char* nome : {"QRDBOutro", "QRDBBairro", "QRDBEmail", "QRDBCidade", "QRExpr1"})
+        detalhe.elemento(QString::fromLatin1(nome))->comQuebra();
 
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.linha(0, 1, l, 1);

@@ -42,6 +42,9 @@ TFrmRelClienteBramvista::TFrmRelClienteBramvista(QWidget* parent)
     detalhe.campo(160, 0, 45, 5, QStringLiteral("Bairro")).chamado(QStringLiteral("QRDBBairro"));
     detalhe.campo(206, 0, 43, 5, QStringLiteral("Cidade")).chamado(QStringLiteral("QRDBCidade"));
     detalhe.campo(250, 0, 9, 5, QStringLiteral("Estado")).chamado(QStringLiteral("QRDBEstado"));
+    // The first line's texts print whole, moving the second line down.
+    for (const char* nome : {"QRDBCliente", "QRDBEndereco", "QRDBBairro", "QRDBCidade"})
+        detalhe.quebraEmpurrando(*detalhe.elemento(QString::fromLatin1(nome)));
     detalhe.campo(13, 5, 25, 5, QStringLiteral("dsContrato")).chamado(QStringLiteral("QRDBContrato"));
     detalhe.calculado(39, 5, 40, 5, [](const Registro& r) {
                const auto data = [&r](const char* c) {

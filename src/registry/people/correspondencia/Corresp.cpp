@@ -49,14 +49,16 @@ TFrmRelCorresp::TFrmRelCorresp(QWidget* parent)
     }
     cabecalho.linha(0, 6.5, l, 6.5);
     detalhe.campo(0, 0, 13, 5, QStringLiteral("cdPessoa")).chamado(QStringLiteral("QRDBCodigo"));
-    detalhe.campo(14, 0, 56, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBNome"));
+    // The name, the phones and the e-mail (60 characters) wrap whole; the line grows.
+    detalhe.campo(14, 0, 56, 5, QStringLiteral("nmPessoa")).comQuebra().chamado(QStringLiteral("QRDBNome"));
     detalhe.calculado(71, 0, 21, 5, [](const Registro& r) { return dataImpressa(r, "dtNascimento"); }).chamado(QStringLiteral("QRDBAniversario"));
     detalhe.calculado(93, 0, 21, 5, [](const Registro& r) { return dataImpressa(r, "dtCadastro"); }).chamado(QStringLiteral("QRDBCadastro"));
     detalhe.calculado(116, 0, 40, 5, [](const Registro& r) {
                return zv::cadastros::telefonesImpressos(r.valor(QStringLiteral("cdPessoa")), 2).join(QStringLiteral(" * "));
            })
+        .comQuebra()
         .chamado(QStringLiteral("QRExprTelefones"));
-    detalhe.campo(157, 0, l - 157, 5, QStringLiteral("dsEmail")).chamado(QStringLiteral("QRDBEmail"));
+    detalhe.campo(157, 0, l - 157, 5, QStringLiteral("dsEmail")).comQuebra().chamado(QStringLiteral("QRDBEmail"));
 }
 
 void TFrmRelCorresp::mostraAniversario(bool mostra)

@@ -2,6 +2,7 @@
 
 #include "domain/pessoas/DAOPessoa.h"
 #include "frame/data/Conexoes.h"
+#include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
@@ -42,14 +43,17 @@ double TPontosAvaliacao::totalFornecedor() const
 
 double TPontosAvaliacao::totalPrestador() const { return atendPrestador + pontPrestador + qualPrestador; }
 
+// The bands compare the score at the two decimals it shows: 25,1 + 24,8 + 25,1 is 75, not just under.
 int classificacaoFornecedor(double total)
 {
-    return total >= 75 ? 1 : total >= 50 ? 2 : total >= 30 ? 3 : 4;
+    const double pontos = zv::arredondaFormatado(total, 2);
+    return pontos >= 75 ? 1 : pontos >= 50 ? 2 : pontos >= 30 ? 3 : 4;
 }
 
 int classificacaoPrestador(double total)
 {
-    return total >= 40 ? 1 : total >= 25 ? 2 : total >= 15 ? 3 : 4;
+    const double pontos = zv::arredondaFormatado(total, 2);
+    return pontos >= 40 ? 1 : pontos >= 25 ? 2 : pontos >= 15 ? 3 : 4;
 }
 
 TRespostaFornecedor verificaPontos(const TPontosAvaliacao& p)

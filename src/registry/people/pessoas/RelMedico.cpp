@@ -64,6 +64,12 @@ void TFrmRelMedico::montaMedicos(double l)
     detalhe.calculado(120, 5, 70, 5, [this](const Registro& r) -> QVariant { return telefones(r.valor(QStringLiteral("Código"))); })
         .chamado(QStringLiteral("QRLblTelefone"));
     detalhe.campo(192, 5, 52, 5, QStringLiteral("Bairro")).chamado(QStringLiteral("QRDBBairro"));
+    // Names, addresses and cities print whole: a first-line text that wraps moves the second line
+    // down; a second-line one grows the band.
+    for (const char* nome : {"QRDBNome", "QRDBEndereco", "QRDBCidade"})
+        detalhe.quebraEmpurrando(*detalhe.elemento(QString::fromLatin1(nome)));
+    for (const char* nome : {"QRLblTelefone", "QRDBBairro"})
+        detalhe.elemento(QString::fromLatin1(nome))->comQuebra();
 }
 
 void TFrmRelMedico::montaConvenios(double l)

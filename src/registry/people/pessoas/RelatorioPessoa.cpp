@@ -17,6 +17,8 @@ void colunasLadoALado(Banda& cabecalho, Banda& detalhe, std::span<const ColunaIm
         if (nome == QLatin1String("Codigo")) {
             titulo.aDireita();
             valor.aDireita();
+        } else {
+            detalhe.quebraEmpurrando(valor); // a name or an address prints whole; the line grows
         }
         x += c.largura + espaco;
     }
@@ -44,7 +46,9 @@ CabecalhoEnderecos colunasEnderecos(Banda& cabecalho, Banda& detalhe, const QStr
                                .chamado(QStringLiteral("QRLbl") + campo);
         if (!c.titulo)
             r.nome = &titulo;
-        detalhe.campo(c.x, 0, c.largura, 5, campo).chamado(QStringLiteral("QRDB") + campo);
+        Elemento& valor = detalhe.campo(c.x, 0, c.largura, 5, campo).chamado(QStringLiteral("QRDB") + campo);
+        if (campo != QLatin1String("cdPessoa"))
+            detalhe.quebraEmpurrando(valor); // names and addresses print whole; the line and the one below move
     }
     return r;
 }

@@ -16,13 +16,15 @@ struct ColunaImpressa {
 };
 
 // Lays `colunas` side by side from the left margin, `espaco` apart: the bold titles on `cabecalho`
-// (1 below its top), the fields on `detalhe`, both 5 high; the column named "Codigo" is aligned right.
+// (1 below its top), the fields on `detalhe`, both 5 high; the column named "Codigo" is aligned right,
+// every other field wraps whole in its column, the line growing.
 void colunasLadoALado(zv::rel::Banda& cabecalho, zv::rel::Banda& detalhe, std::span<const ColunaImpressa> colunas,
                       double espaco);
 
 // What the supplier and carrier reports print above and in each row: "Filtro ->" with the kind
 // (QRLblPessoa) and situation (QRLblAtivo) filters and a rule `largura` long, then the columns code,
-// name (titled `nome`), street, district, city and state, each QRLbl<campo> over QRDB<campo>.
+// name (titled `nome`), street, district, city and state, each QRLbl<campo> over QRDB<campo>; the
+// texts wrap whole in their columns.
 struct CabecalhoEnderecos {
     zv::rel::Elemento* pessoa; // QRLblPessoa
     zv::rel::Elemento* ativo;  // QRLblAtivo

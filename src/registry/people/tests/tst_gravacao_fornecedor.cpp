@@ -528,6 +528,12 @@ TEST(ClassificacaoFornecedor, OTotalDaAClassificacaoDeCadaPagina)
         EXPECT_EQ(classificacaoFornecedor(c.total), c.fornecedor);
         EXPECT_EQ(classificacaoPrestador(c.total), c.prestador);
     }
+    // Scores that add up to a band's bound as the screen shows them (0,1 + 64,1 + 10,8 is 75,00),
+    // whatever their binary sum (74,99999999999999), are in the band.
+    EXPECT_EQ(classificacaoFornecedor(0.1 + 64.1 + 10.8), 1);
+    EXPECT_EQ(classificacaoFornecedor(0.3 + 32.3 + 17.4), 2);
+    EXPECT_EQ(classificacaoPrestador(0.3 + 31.9 + 7.8), 1);
+    EXPECT_EQ(classificacaoPrestador(0.1 + 13.2 + 1.7), 3);
 }
 
 class AvaliacaoFornecedor : public GravacaoFornecedor {

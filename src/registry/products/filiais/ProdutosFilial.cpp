@@ -64,7 +64,7 @@ void AlterarPrecoProdutoIndividual(const QSqlDatabase& db, int cdProduto, int cd
 void exigePercentualDeReajuste(double percentual)
 {
     zv::exigeNumero(percentual, CampoPercentual);
-    if (percentual <= -100)
+    if (zv::arredondaFormatado(percentual, 2) <= -100)
         throw zv::Erro(QStringLiteral("O valor de \"%1\" deve ser maior que -100 (%2): os preços ficariam zerados ou "
                                       "negativos.")
                            .arg(CampoPercentual, zv::textoNumero(percentual)));

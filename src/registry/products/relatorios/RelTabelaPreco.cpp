@@ -213,6 +213,8 @@ TFrmRelProduto::TFrmRelProduto(const zv::cadprodutos::OpcoesImpressao& o, QWidge
         if (c.direita) {
             t.aDireita();
             d.aDireita();
+        } else {
+            d.comQuebra(); // a description, reference or maker prints whole; the line grows
         }
         t.visivel = d.visivel = c.visivel;
     }

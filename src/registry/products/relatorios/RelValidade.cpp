@@ -79,6 +79,9 @@ TFrmRelValidade::TFrmRelValidade(const zv::cadprodutos::OpcoesImpressao& o, QWid
         {173, 22, "Validade", "Validade", "Validade", "dd/mm/yyyy", false},
     };
     Banda& det = montaColunasProprias(QRRelValidade, colunas);
+    // The maker and the batch number wrap whole: the batch is found on the shelf by every digit.
+    for (const char* nome : {"QRDBnmPessoa", "QRDBLote"})
+        det.elemento(QString::fromLatin1(nome))->comQuebra();
     // The lot quantity at the configured quantity decimals.
     det.elemento(QStringLiteral("QRDBnrQtd"))->comMascara(zv::casas::mascaraQtd(false));
     // "Imprimir Peso x Quantidade": the quantity column shows stock times net weight.

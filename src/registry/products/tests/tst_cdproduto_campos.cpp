@@ -263,10 +263,12 @@ TEST_F(CdProdutoCampos, SaidaDosPesosEDaQuantidadeMaxima)
         {t->EdtPesoBruto, "", "0,000"},
         {t->EdtPesoBruto, "2", "2,000"},
         {t->EdtPesoBruto, "0,1234", "0,123"},
-        // A quantity at the configured quantity decimals (two here); the weights keep three.
-        {t->EdtQtdMaxima, "", "0,00"},
-        {t->EdtQtdMaxima, " ", "0,00"},
-        {t->EdtQtdMaxima, "12,5", "12,50"},
+        // The maximum stock keeps three decimals as the weights do, whatever the quantity decimals
+        // (two here): 12,375 of a product sold by weight is not 12,38.
+        {t->EdtQtdMaxima, "", "0,000"},
+        {t->EdtQtdMaxima, " ", "0,000"},
+        {t->EdtQtdMaxima, "12,5", "12,500"},
+        {t->EdtQtdMaxima, "12,375", "12,375"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo->objectName().toStdString() + " '" + c.digitado + "'");

@@ -1,6 +1,7 @@
 // Reports of the product screen: the price table (filters, titles, grouping, order, columns, the
 // increase, the spreadsheet), the validity report, the composed and fabricated products, the list
 // print, and the window of a product's purchase entries.
+#include "platform/report/Verificacao.h"
 #include "TesteCdProduto.h"
 #include "platform/core/Erro.h"
 #include "products/relatorios/ListarEntradas.h"
@@ -225,6 +226,23 @@ TEST_F(RelatoriosProduto, TabelaPrecoColunas)
         EXPECT_EQ(m->textosDe(QStringLiteral("QRDBReferencia")).value(0), QStringLiteral("MR-1"));
         EXPECT_EQ(m->textosDe(QStringLiteral("QRDBComplem")).value(0), QStringLiteral("CX"));
     }
+}
+
+// A maker's name of 40 wide letters and a 20-character reference print whole in the price table:
+// the columns wrap and the line grows.
+TEST_F(RelatoriosProduto, TabelaPrecoFabricanteEReferenciaInteiros)
+{
+    const QString nome = QStringLiteral("WÂNIA MÁRCIA WILMA MÔNICA DE MAGALHÃES W");
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE nmPessoa = 'FABRICA LUA'"), {{"n", nome}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsReferencia = 'WWWWWWWWWWMMMMMMMMMM' WHERE dsReferencia = 'MR-1'"));
+    Opcoes o = tabela();
+    o.fornecedor = true;
+    const auto m = monta(o);
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QRDBFabricante")).contains(nome));
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+        EXPECT_NE(c.nome, QStringLiteral("QRDBFabricante")) << c.descricao().toStdString();
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(*m))
+        EXPECT_NE(c.nome, QStringLiteral("QRDBReferencia")) << c.descricao().toStdString();
 }
 
 // The check: FERRAGENS, both prices, "Aumento" -10: both columns 10 % lower in the

@@ -57,7 +57,7 @@ void abreCobranca(zv::db::Consulta& q, const FiltroCobranca& f)
     // The result names are quoted so both engines give them to the spreadsheet as written.
     QString sql;
     if (devedores)
-        sql = QStringLiteral("SELECT P.cdPessoa AS \"Código\", SUBSTR(P.nmPessoa, 1, 31) AS \"Nome\", SUM(%1) AS \"Saldo\" ").arg(saldo);
+        sql = QStringLiteral("SELECT P.cdPessoa AS \"Código\", P.nmPessoa AS \"Nome\", SUM(%1) AS \"Saldo\" ").arg(saldo);
     else
         sql = QStringLiteral(
                   "SELECT P.cdPessoa AS \"Código\", P.nmPessoa AS \"Nome\", A.dsLancamento AS \"Lançamento\", "

@@ -90,11 +90,15 @@ RelatorioRecibos relatorioRecibos(const QSqlDatabase& db, const FiltroRecibos& f
     QList<ReciboListado> recibos = std::move(r.recibos);
     r.recibos.clear();
     for (ReciboListado& rec : recibos) {
-        zv::db::Consulta d(db, QStringLiteral("SELECT DISTINCT I.dsLancamento, I.dsDocumento, I.dtEmissao_Doc, Parc.dtVencimento, "
-                                              "I.vlPagamento, Parc.dsObservacao FROM IteRecibo I INNER JOIN Parcela Parc "
-                                              "ON Parc.cdPessoa = :P AND Parc.dsLancamento = I.dsLancamento "
-                                              "AND Parc.dsDocumento = I.dsDocumento WHERE I.nrRecibo = :R "
-                                              "ORDER BY I.dsDocumento NULLS FIRST, I.dsLancamento NULLS FIRST"));
+        // Each item of the receipt once, with the due date and remark of one of its installments
+        // (an order and an invoice may share a launch number and document).
+        const QString parcela = QStringLiteral("FROM Parcela Parc WHERE Parc.cdPessoa = :P AND Parc.dsLancamento = I.dsLancamento "
+                                               "AND Parc.dsDocumento = I.dsDocumento");
+        const QString primeira = QStringLiteral(" ORDER BY Parc.dtVencimento NULLS LAST, Parc.dsStatus LIMIT 1)");
+        zv::db::Consulta d(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, I.dtEmissao_Doc, (SELECT Parc.dtVencimento ") + parcela
+                                   + primeira + QStringLiteral(", I.vlPagamento, (SELECT Parc.dsObservacao ") + parcela + primeira
+                                   + QStringLiteral(" FROM IteRecibo I WHERE I.nrRecibo = :R AND EXISTS (SELECT 1 ") + parcela
+                                   + QStringLiteral(") ORDER BY I.dsDocumento NULLS FIRST, I.dsLancamento NULLS FIRST"));
         d.executa({{"P", rec.cdPessoa}, {"R", rec.nrRecibo}});
         while (d.proxima()) {
             DocumentoRecibo doc{d.valor(0).toString(), d.valor(1).toString(), d.valor(5).toString(), d.valor(2).toDate(),
@@ -104,13 +108,14 @@ RelatorioRecibos relatorioRecibos(const QSqlDatabase& db, const FiltroRecibos& f
         // A receipt lists through its settled installments: one without any is left out.
         if (rec.documentos.isEmpty())
             continue;
+        // The totals add the values as their lines print them, to the cent.
         for (const DocumentoRecibo& doc : rec.documentos)
-            r.total += doc.pago;
+            r.total += doc.pago.arredondaFormatado(2);
         zv::db::Consulta c(db, QStringLiteral("SELECT vlValor, dsExtenso, dtEfetiva FROM Caixa WHERE nrRecibo = :R ORDER BY cdCaixa"));
         c.executa({{"R", rec.nrRecibo}});
         while (c.proxima()) {
             CaixaRecibo cx{zv::db::momentoDe(c.valor(2)), zv::Currency::deVariant(c.valor(0)), c.valor(1).toString()};
-            porForma[cx.forma] += cx.valor;
+            porForma[cx.forma] += cx.valor.arredondaFormatado(2);
             rec.caixa.append(cx);
         }
         zv::db::Consulta b(db, QStringLiteral("SELECT M.nrConta, B.nmBanco FROM MovConta M LEFT JOIN Conta CT ON CT.nrConta = M.nrConta "

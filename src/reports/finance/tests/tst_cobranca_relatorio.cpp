@@ -279,3 +279,18 @@ TEST_F(CobrancaTeste, EnderecoEObservacaoLongosImpressosInteiros)
 }
 
 } // namespace
+
+// The largest debtors list a customer by the whole name the registry holds (40 characters), not
+// its first 31: two customers alike up to there read apart.
+TEST_F(CobrancaTeste, MaioresDevedoresComONomeInteiro)
+{
+    const QString nome = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA LIMA");
+    ASSERT_EQ(nome.size(), 40);
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 2"), {{"n", nome}});
+    zv::db::Consulta q(db());
+    abreCobranca(q, filtro(OpcaoCobranca::MaioresDevedores));
+    QStringList nomes;
+    while (q.proxima())
+        nomes << q.valor(1).toString();
+    EXPECT_TRUE(nomes.contains(nome)) << nomes.join(QStringLiteral(" | ")).toStdString();
+}

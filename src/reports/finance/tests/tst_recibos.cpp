@@ -160,3 +160,33 @@ TEST_F(RecibosTeste, FiltroDeNomesLongosImpressoInteiro)
 }
 
 } // namespace
+
+// An order and an invoice of one number and person, both with installment "L9/1", and one receipt
+// item paying it: the item prints once and counts once. Three documents and three cash rows of
+// 33,3333 print 33,33 each: the totals are the 99,99 a reader adds, not 100,00.
+TEST_F(RecibosTeste, CadaItemUmaVezETotaisDasLinhasImpressas)
+{
+    sql(QStringLiteral("INSERT INTO Recibo (nrRecibo, cdPessoa, dtEmissao, vlValor) VALUES (4, 1, :D, 50), (5, 1, :D, 100)"), {{"D", hoje}});
+    for (const char* kind : {"E", "F"})
+        sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, vlValor, dtVencimento) "
+                           "VALUES ('L9', 1, :S, 'L9/1', 50, :D)"),
+            {{"S", QString::fromLatin1(kind)}, {"D", hoje}});
+    sql(QStringLiteral("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento) VALUES (4, 'L9', 'L9/1', 50)"));
+    caixa(4, 50, "Dinheiro", 5, "L9");
+    for (const char* d : {"L8/1", "L8/2", "L8/3"}) {
+        sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, vlValor, dtVencimento) "
+                           "VALUES ('L8', 1, 'F', :DOC, 33.3333, :D)"),
+            {{"DOC", QString::fromLatin1(d)}, {"D", hoje}});
+        sql(QStringLiteral("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento) VALUES (5, 'L8', :DOC, 33.3333)"),
+            {{"DOC", QString::fromLatin1(d)}});
+        caixa(5, 33.3333, "Dinheiro", 5, "L8");
+    }
+    auto* t = abre<TFrmImpRelatRecibos>("ImprelRecPag", 419);
+    ASSERT_NE(t, nullptr);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-recibos-total.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBDocumento")).count(QStringLiteral("L9/1")), 1);
+    // 100,00 + 30,00 of the fixture (50,00 of it in money), 50,00 and 3 × 33,33.
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblValorTotal")), QStringList{QStringLiteral("279,99")});
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblForma1")), QStringList{QStringLiteral("DINHEIRO: 199,99")});
+}

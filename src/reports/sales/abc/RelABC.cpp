@@ -104,6 +104,9 @@ void defineResumoAbc(Relatorio& r, zv::Currency vendido, double qtd, zv::Currenc
         if (Elemento* e = r.elemento(QString::fromLatin1(nome)))
             e->texto = texto;
     };
+    // The difference of the two figures as printed, to the cent.
+    vendido = vendido.arredondaFormatado(2);
+    devolvido = devolvido.arredondaFormatado(2);
     poe("QrlTotalVendido", vendido.formata(2));
     poe("QrlQtdVendida", zv::casas::formataQtd(qtd));
     poe("QrlTotalDevolvido", devolvido.formata(2));

@@ -93,7 +93,20 @@ ConsultaPreparada consultaClientesRota(const FiltroClientesRota& f)
 
 QString telefoneRota(const QString& telefone)
 {
-    return zv::rel::formata(SoDigitosTexto(telefone), QStringLiteral("!(000) 0000-0000;0;*"));
+    // Every digit printed, in its place: the area code (with or without its leading 0) in
+    // brackets when there is one, the number's last four after a hyphen; a count of digits no
+    // number has prints as typed, digits only.
+    const QString d = SoDigitosTexto(telefone);
+    const auto numero = [](const QString& n) { return n.left(n.size() - 4) + QLatin1Char('-') + n.right(4); };
+    const auto comArea = [&](int area) { return QLatin1Char('(') + d.left(area) + QStringLiteral(") ") + numero(d.mid(area)); };
+    switch (d.size()) {
+    case 8:
+    case 9: return numero(d);
+    case 10: return comArea(2);
+    case 11: return comArea(d.startsWith(QLatin1Char('0')) ? 3 : 2);
+    case 12: return d.startsWith(QLatin1Char('0')) ? comArea(3) : d;
+    default: return d;
+    }
 }
 
 } // namespace zv::relvendas

@@ -27,7 +27,8 @@ TFrmrelNaoCompraram::TFrmrelNaoCompraram(QWidget* parent)
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 10);
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 14, 5, QStringLiteral("cdPessoa")).chamado(QStringLiteral("QRDBcdPessoa"));
-    d.campo(xNome, 0, xFone - xNome, 5, QStringLiteral("nmPessoa")).tamanhoFonte(7).chamado(QStringLiteral("QRDBnmPessoa"));
+    // The customer's whole name, moving the address line down.
+    d.quebraEmpurrando(d.campo(xNome, 0, xFone - xNome, 5, QStringLiteral("nmPessoa")).tamanhoFonte(7).chamado(QStringLiteral("QRDBnmPessoa")));
     d.campo(xFone, 0, xLanc - xFone, 5, QStringLiteral("Telefones")).tamanhoFonte(7).chamado(QStringLiteral("QrlTelefone"));
     d.campo(xLanc, 0, xData - xLanc, 5, QStringLiteral("dsLancamento")).chamado(QStringLiteral("QRLabel7"));
     d.campo(xData, 0, xValor - xData, 5, QStringLiteral("dtUltCompra")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRLabel3"));

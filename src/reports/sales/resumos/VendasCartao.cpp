@@ -57,9 +57,11 @@ ConsultaPreparada consultaVendasCartao(const FiltroVendasCartao& f)
                             "  INNER JOIN Pessoa A ON A.cdPessoa = L.cdConvenio\n"
                             "  LEFT JOIN Pessoa O ON O.cdPessoa = L.cdComissao\n"));
     c << condicoes(c, f, QString())
-      << QStringLiteral("GROUP BY L.cdConvenio, L.nrParcelas, L.dsLancamento, L.dtEmissao, C.vlValor, L.cdTipoCartao,\n"
+      // One line per card slip (cash row): the installments' join repeats a slip, and two slips of
+      // one sale with the same value are still two.
+      << QStringLiteral("GROUP BY C.cdCaixa, L.cdConvenio, L.nrParcelas, L.dsLancamento, L.dtEmissao, C.vlValor, L.cdTipoCartao,\n"
                         "  L.cdComissao, A.nmPessoa, O.nmPessoa")
-      << ordem(f, true) + QStringLiteral(", L.dsLancamento");
+      << ordem(f, true) + QStringLiteral(", L.dsLancamento, C.cdCaixa");
     return c;
 }
 

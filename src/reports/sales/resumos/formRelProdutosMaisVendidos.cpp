@@ -60,7 +60,9 @@ TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
     double y = 3;
     for (const auto& q : qtds) {
         s.texto(2, y, 50, 5, QString::fromUtf8(q[0])).negrito();
-        s.total(52, y, 36, 5, Agregado::Soma, QString::fromLatin1(q[1])).comMascara(QStringLiteral("0.##")).aDireita();
+        // At the quantity decimals the lines print (12,375 + 0,129 is 12,504, not 12,5).
+        s.total(52, y, 36, 5, Agregado::Soma, QString::fromLatin1(q[1])).comMascara(zv::casas::mascaraQtd(false)).aDireita()
+            .chamado(QStringLiteral("QRTotal") + QString::fromLatin1(q[1]));
         y += 5;
     }
     s.retangulo(100, 2, l - 100, 22);

@@ -11,6 +11,7 @@
 #include "reports/sales/RegistroRelVendas.h"
 #include "reports/sales/abc/CurvaABC.h"
 #include "reports/sales/abc/CurvaABC2.h"
+#include "reports/sales/abc/RelABC.h"
 #include "reports/sales/abc/FrmTop12.h"
 #include "reports/sales/abc/Lucratividade.h"
 
@@ -470,4 +471,17 @@ TEST_F(TelasAbc, CurvasFechamNoTotalDasLinhasImpressas)
     }
     delete porProduto;
     delete porGrupo;
+}
+
+// "Diferença" is the sold total less the returns total as both print: 100,00 − 1,01 (three returns
+// of 0,335) is 98,99, not the 99,00 of the unrounded 1,005.
+TEST(ResumoAbc, DiferencaDosTotaisImpressos)
+{
+    zv::rel::Relatorio r;
+    zv::rel::Banda& b = r.banda(zv::rel::TipoBanda::Resumo, 10);
+    for (const char* n : {"QrlTotalVendido", "QrlQtdVendida", "QrlTotalDevolvido", "QrlQtdDevolvida", "QrlDiferenca", "QrlDiferencaQtd"})
+        b.texto(0, 0, 40, 5, QString()).chamado(QString::fromLatin1(n));
+    defineResumoAbc(r, zv::Currency::deInteiro(100), 10, zv::Currency::deTexto(QStringLiteral("1,005")), 3);
+    EXPECT_EQ(r.elemento(QStringLiteral("QrlTotalDevolvido"))->texto, QStringLiteral("1,01"));
+    EXPECT_EQ(r.elemento(QStringLiteral("QrlDiferenca"))->texto, QStringLiteral("98,99"));
 }

@@ -191,7 +191,12 @@ TEST_F(ClientesRotaTela, RotasDeMesmoNomeSeparadas)
 TEST(ClientesRota, TelefoneComMascara)
 {
     struct Caso { const char* entrada; const char* impresso; };
-    for (const Caso& c : {Caso{"07932114455", "(079) 3211-4455"}, Caso{"(079) 3211-4455", "(079) 3211-4455"}, Caso{"", ""}})
+    // Every digit in its place, whatever the count: mobiles of nine digits, area codes with and
+    // without their 0, numbers without an area code.
+    for (const Caso& c : {Caso{"07932114455", "(079) 3211-4455"}, Caso{"(079) 3211-4455", "(079) 3211-4455"}, Caso{"", ""},
+                          Caso{"(079)99999-8888", "(079) 99999-8888"}, Caso{"(79)98888-7777", "(79) 98888-7777"},
+                          Caso{"(79)3211-4455", "(79) 3211-4455"}, Caso{"3211-4455", "3211-4455"},
+                          Caso{"98888-7777", "98888-7777"}, Caso{"123", "123"}})
         EXPECT_EQ(zv::relvendas::telefoneRota(QString::fromLatin1(c.entrada)), QString::fromUtf8(c.impresso)) << c.entrada;
 }
 

@@ -416,6 +416,36 @@ TEST_F(ResumosConsultas, CartaoPercentuaisSomamCemNaBandeira)
     EXPECT_EQ(linhas(consultaVendasCartao(f).abre()).size(), 3);
 }
 
+// A sale paid with two card slips of 50,00 in two installments: the list of card sales shows both
+// slips once each, and its total is the 100,00 the summary by brand counts.
+TEST_F(ResumosConsultas, CartaoDuasFichasDeMesmoValorNumaVenda)
+{
+    insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 600}, {QStringLiteral("nmPessoa"), QStringLiteral("VISA")},
+                                     {QStringLiteral("Ser"), QStringLiteral("T")}});
+    lancamento(QStringLiteral("K1"), 300, QStringLiteral("E"), QDate(2024, 3, 5), {},
+               {{QStringLiteral("cdConvenio"), 600}, {QStringLiteral("cdComissao"), 400}, {QStringLiteral("cdTipoCartao"), 1},
+                {QStringLiteral("nrParcelas"), 2}});
+    for (int i = 0; i < 2; ++i) {
+        insere(QStringLiteral("Caixa"), {{QStringLiteral("dsLancamento"), QStringLiteral("K1")}, {QStringLiteral("cdPessoa"), 300},
+                                        {QStringLiteral("dsStatus"), QStringLiteral("E")},
+                                        {QStringLiteral("vlValor"), zv::Currency::deDouble(50).paraVariant()},
+                                        {QStringLiteral("dsDeb_Cred"), QStringLiteral("C")}, {QStringLiteral("dsExtenso"), QStringLiteral("Cartão")}});
+        parcela(QStringLiteral("K1"), 300, QStringLiteral("E"), QStringLiteral("K1/%1").arg(i + 1), 50);
+    }
+    FiltroVendasCartao f;
+    f.inicio = Dia1;
+    f.fim = Dia31;
+    double lista = 0, bandeira = 0;
+    const auto vendas = linhas(consultaVendasCartao(f).abre());
+    for (const auto& l : vendas)
+        lista += num(l, "VALOR");
+    for (const auto& l : linhas(consultaCartaoPorBandeira(f).abre()))
+        bandeira += num(l, "VALOR");
+    EXPECT_EQ(vendas.size(), 2);
+    EXPECT_DOUBLE_EQ(lista, 100);
+    EXPECT_DOUBLE_EQ(lista, bandeira);
+}
+
 TEST_F(ResumosConsultas, ComparativoPorPagamentoDeixaAsAbertas)
 {
     const Valores receita{{QStringLiteral("cdTipo"), 2}}, despesa{{QStringLiteral("cdTipo"), 1}};

@@ -300,8 +300,8 @@ void PaginaGeral::EdtPesoExit() { saiNumero(tela.EdtPeso, false); }
 
 void PaginaGeral::EdtPesoBrutoExit() { saiNumero(tela.EdtPesoBruto, false); }
 
-// Quantities at the configured quantity decimals; weights keep three.
-void PaginaGeral::EdtQtdMaximaExit() { saiNumero(tela.EdtQtdMaxima, true, zv::casas::quantidade()); }
+// Quantities at the configured quantity decimals; weights and the maximum stock keep three.
+void PaginaGeral::EdtQtdMaximaExit() { saiNumero(tela.EdtQtdMaxima, true, 3); }
 
 void PaginaGeral::EdtQtdMinimaExit() { saiNumero(tela.EdtQtdMinima, true, zv::casas::quantidade()); }
 
