@@ -828,6 +828,7 @@ TEST_F(DialogoBuscaProduto, VendaPerdidaGravaDataQuantidadeECodigoTipados)
 // Enter hands nothing back as if Esc were pressed; both say so, keep the dialog open and list anew.
 TEST_F(DialogoBuscaProduto, ProdutoExcluidoPorOutraEstacaoNaoEEscolhidoNemPerdido)
 {
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the product's rows
     abre();
     digita(m_form->EdtConsulta, QStringLiteral("cafe"));
     ASSERT_EQ(listados(), (QList<int>{2, 1, 6}));

@@ -221,7 +221,7 @@ SqlPagar montaConsultaPagar(const FiltroPagar& f)
     const QString campo = clicada ? QString::fromUtf8(clicada->campo) : QString();
     r.sql += !clicada ? ordemPadraoPagar(f)
              : campo == QLatin1String("Credor") ? QStringLiteral(" ORDER BY zv_ordem(Credor), cdPessoa, Documento")
-                                                : QStringLiteral(" ORDER BY %1, Documento, zv_ordem(Credor), cdPessoa, dslancamento").arg(campo);
+                                                : QStringLiteral(" ORDER BY %1 NULLS FIRST, Documento, zv_ordem(Credor), cdPessoa, dslancamento").arg(campo);
     return r;
 }
 
