@@ -451,6 +451,7 @@ void TFrmMdCadastro::BtnMdAlterarClick()
     // Nothing to change without a permission or, on a listing screen, without a listed record.
     if (!permite(QStringLiteral("A")) || (m_temLista && !temRegistroAtual())) {
         BtnMdCancelarClick();
+        avisaForaDaLista();
         return;
     }
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
@@ -507,8 +508,10 @@ void TFrmMdCadastro::BtnMdExcluirClick()
         BtnMdCancelarClick();
         return;
     }
-    if (m_temLista && !temRegistroAtual())
+    if (m_temLista && !temRegistroAtual()) {
+        avisaForaDaLista();
         return;
+    }
     bool excluido = false;
     try {
         excluido = Exclui();
@@ -620,8 +623,18 @@ void TFrmMdCadastro::AtualizaConsulta(const QVariant& chave)
         }
         m_lugar = {};
     }
+    m_salvoForaDaLista = salvoForaDaLista;
     if (!editando() && !salvoForaDaLista)
         recarregaCampos();
+}
+
+bool TFrmMdCadastro::avisaForaDaLista() const
+{
+    if (!m_salvoForaDaLista || !m_temLista || temRegistroAtual())
+        return false;
+    zv::mensagens().informa(QStringLiteral("O registro mostrado não está na lista com o filtro atual. Mude o filtro da lista e "
+                                           "escolha-o nela para alterá-lo, excluí-lo ou dar baixa."));
+    return true;
 }
 
 bool TFrmMdCadastro::temRegistroAtual() const

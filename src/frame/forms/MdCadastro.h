@@ -87,6 +87,9 @@ public:
     // The list's current row: its record (empty when there is none) and one of its values. A row
     // opened on the data page is the row as read then (CarregaRegistro), in the grid too.
     bool temRegistroAtual() const;
+    // The page shows a record just saved that the list's filter leaves out, so no list row stands
+    // for it: says so (the user changes the filter to act on it) and answers true.
+    bool avisaForaDaLista() const;
     QSqlRecord registroAtual() const;
     QVariant valorAtual(const QString& campo) const;
     int linhaAtual() const;
@@ -246,6 +249,7 @@ private:
     QStringList m_titulos;
     bool m_listando = false;
     bool m_salvoAMostrar = false; // a save lists again: its record stays on the page
+    bool m_salvoForaDaLista = false; // the page shows a record saved outside the list's filter
     bool m_relendo = false; // listing again because the row opened was no longer answered
     int m_sentido = 1;      // the way the current row last moved: 1 on, -1 back
     struct Lugar {

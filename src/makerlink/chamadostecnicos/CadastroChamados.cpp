@@ -230,7 +230,11 @@ void TFrmCadastroChamados::BtnMdNovoClick()
 
 void TFrmCadastroChamados::BtnMdAlterarClick()
 {
-    if (!temRegistroAtual() || !m_modelo.iniciaAlteracao())
+    if (!temRegistroAtual()) {
+        avisaForaDaLista();
+        return;
+    }
+    if (!m_modelo.iniciaAlteracao())
         return;
     TFrmMdCadastro::BtnMdAlterarClick();
     BtnBaixa->setEnabled(false);
@@ -238,7 +242,11 @@ void TFrmCadastroChamados::BtnMdAlterarClick()
 
 void TFrmCadastroChamados::BtnBaixaClick()
 {
-    if (!temRegistroAtual() || !m_modelo.iniciaBaixa(letraStatus(CBStatus->currentText())))
+    if (!temRegistroAtual()) {
+        avisaForaDaLista();
+        return;
+    }
+    if (!m_modelo.iniciaBaixa(letraStatus(CBStatus->currentText())))
         return;
     TrataBotoesPadrao(this, Baixa);
     Status = Baixa;

@@ -91,6 +91,40 @@ protected:
     }
 };
 
+// A call saved outside the list's filter (scheduled after the list's period, which ends today)
+// stays on the data page; "&Alterar", "&Excluir" and "&Baixa" on it say why they cannot act
+// instead of doing nothing, and nothing is changed or deleted.
+TEST_F(ChamadoTecTela, ChamadoSalvoForaDaListaDizPorQueNaoAltera)
+{
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VNAEIB", "chamados");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    clica(t->BtnMdNovo);
+    t->DTData->setDate(t->dtFin->date().addDays(7));
+    t->EdtHoraMarcada->setText(QStringLiteral("14:00:00"));
+    escolhe(t->CBTipo, QStringLiteral("Garantia"));
+    escolhe(t->CBTecnico, QStringLiteral("Carlos Técnico"));
+    escolhe(t->CBCliente, QStringLiteral("Padaria Central"));
+    t->EdtContato->setText(QStringLiteral("Sr. Joaquim"));
+    t->MMcausa->setPlainText(QStringLiteral("Visita preventiva"));
+    mensagens().responde({false});
+    clica(t->BtnMdSalvar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Padrao) << mensagens().textos().join('|').toStdString();
+    ASSERT_EQ(t->EdtNChamado->text(), QStringLiteral("1"));
+    const QString aviso = QStringLiteral("O registro mostrado não está na lista com o filtro atual. Mude o filtro da lista e escolha-o nela "
+                                         "para alterá-lo, excluí-lo ou dar baixa.");
+    for (QPushButton* b : {t->BtnMdAlterar, t->BtnMdExcluir, t->BtnBaixa}) {
+        mensagens().limpa();
+        if (b->isEnabled())
+            clica(b);
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao) << b->objectName().toStdString();
+        EXPECT_TRUE(!b->isEnabled() || mensagens().contem(aviso)) << b->objectName().toStdString() << " "
+                                                                 << mensagens().textos().join('|').toStdString();
+    }
+    EXPECT_EQ(um("SELECT COUNT(*) FROM Chamado WHERE cdChamado = 1").toInt(), 1);
+    EXPECT_EQ(t->EdtNChamado->text(), QStringLiteral("1"));
+}
+
 TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
 {
     auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VNAEI", "chamados");

@@ -2,6 +2,7 @@
 
 #include "domain/classificacao/DAOUnidade.h"
 #include "frame/data/DModulo.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -172,6 +173,12 @@ void transfereItem(const ItemNotaImportada& it, int linha, TFrmEntradas& t)
         t.EdtCST->setText(cst);
 
         const double qtd = importacao::valorEstrito(it[Quantidade], QStringLiteral("quantidade"));
+        // The stock quantity is kept with the store's quantity decimals: an invoice quantity with
+        // more would be booked cut, short of the invoice line.
+        if (zv::casas::decimaisDe(qtd) > zv::casas::quantidade())
+            throw falha(QStringLiteral("a quantidade %1 tem mais casas decimais do que as %2 da configuração de quantidade da loja")
+                            .arg(importacao::FormataValor(it[Quantidade]))
+                            .arg(zv::casas::quantidade()));
         const double unitario = importacao::valorEstrito(it[vUnCom], QStringLiteral("valor unitário"));
         t.EdtQtd->setText(importacao::FormataValor(it[Quantidade]));
         t.EdtPCompra->setText(dec(unitario, 4));

@@ -171,8 +171,14 @@ bool TItemEntradaTela::eventFilter(QObject* alvo, QEvent* e)
             t.pgItem->EdtPCompraExit();
         else if (alvo == t.EdtPVenda)
             t.pgItem->EdtPVendaExit();
-        else if (alvo == t.EdtQtdNota)
-            t.pgItem->EdtQtdNotaExit();
+        else if (alvo == t.EdtQtdNota) {
+            // A stock quantity typed first, waiting for this one: the two give the factor, and the
+            // typed units are not rewritten from an old factor.
+            const bool esperava = !t.EdtCdCodigo->text().trimmed().isEmpty() && quantidadeDigitada();
+            t.pgItem->EdtQtdNotaExit(esperava);
+            if (esperava && numeroDe(t.EdtQtdNota) > 0)
+                fatorDaQuantidadeDeEstoque();
+        }
         else if (alvo == t.EdtQtdEmbalagem)
             t.pgItem->EdtQtdEmbalagemExit();
         else if (alvo == t.EdtPrecoEmbalagem)
@@ -510,10 +516,8 @@ void TItemEntradaTela::Liberarocampoquantidade1Click()
     t.EdtQtd->setFocus();
 }
 
-void TItemEntradaTela::EdtQtdExit()
+bool TItemEntradaTela::fatorDaQuantidadeDeEstoque()
 {
-    if (t.EdtCdCodigo->text().trimmed().isEmpty())
-        return;
     const std::optional<double> fator = FatorConversao(numeroDe(t.EdtQtd), numeroDe(t.EdtQtdNota));
     t.EdtQtdEmbalagem->setText(textoNumero(fator.value_or(0), 6));
     if (!fator) {
@@ -522,7 +526,7 @@ void TItemEntradaTela::EdtQtdExit()
             zv::mensagens().avisa(MensagemFator());
         }
         t.EdtQtd->setFocus();
-        return;
+        return false;
     }
     travaQuantidade(true);
     t.pgItem->Calcula_Preco();
@@ -530,6 +534,21 @@ void TItemEntradaTela::EdtQtdExit()
     t.pgItem->CalculaFrete();
     if (const std::optional<QString> q = FormataQuantidade(numeroDe(t.EdtQtd), zv::casas::quantidade()))
         t.EdtQtd->setText(*q);
+    return true;
+}
+
+bool TItemEntradaTela::quantidadeDigitada() const { return !t.EdtQtd->isReadOnly() && numeroDe(t.EdtQtd) > 0; }
+
+void TItemEntradaTela::EdtQtdExit()
+{
+    if (t.EdtCdCodigo->text().trimmed().isEmpty())
+        return;
+    // The units counted before the invoice quantity is typed: the typed quantity stays, unlocked,
+    // and the factor comes when "Qtd Nota" is left; the clerk is free to go and type it.
+    if (quantidadeDigitada() && !(numeroDe(t.EdtQtdNota) > 0))
+        return;
+    if (!fatorDaQuantidadeDeEstoque())
+        return;
     if (t.cbxCST_PIS_COFINS->isEnabled())
         t.cbxCST_PIS_COFINS->setFocus();
     else

@@ -77,6 +77,11 @@ private:
     void recalcula(int modo);
     bool cfopPreenchido(int minimo) const;
     void travaQuantidade(bool trava);
+    // The factor from the stock quantity and the invoice quantity; a factor refused is said and the
+    // stock quantity takes the focus (false).
+    bool fatorDaQuantidadeDeEstoque();
+    // A stock quantity typed after F6 and not yet turned into a factor (still unlocked).
+    bool quantidadeDigitada() const;
     void confirmaItem();
 
     TTelaEntrada& t;

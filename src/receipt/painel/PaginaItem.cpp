@@ -411,10 +411,11 @@ void PaginaItem::EdtPVendaExit()
         EdtPVenda_AExitGancho();
 }
 
-void PaginaItem::EdtQtdNotaExit()
+void PaginaItem::EdtQtdNotaExit(bool soNormaliza)
 {
     t.EdtQtdNota->setText(normalizaQtdNota(t.EdtQtdNota->text()));
-    atualizaQuantidade();
+    if (!soNormaliza)
+        atualizaQuantidade();
 }
 
 void PaginaItem::atualizaQuantidade()

@@ -92,7 +92,8 @@ public:
     // Handlers of the panel's fields (wired by the item entry).
     void EdtPCompraExit();
     void EdtPVendaExit();
-    void EdtQtdNotaExit();
+    // `soNormaliza`: a stock quantity typed first waits for this one; the caller works out the factor.
+    void EdtQtdNotaExit(bool soNormaliza = false);
     void EdtQtdEmbalagemExit();
     void EdtPrecoEmbalagemExit();
     void EdtBCIcmsProdutoExit();

@@ -6,6 +6,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/session/TipoMovRelatorio.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Mascara.h"
 #include "platform/ui/Guarda.h"
@@ -167,8 +168,8 @@ void TFrmEntradaSintetico::FormCreate()
 
 bool TFrmEntradaSintetico::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == EdtDesconto && e->type() == QEvent::FocusOut)
-        zv::protege(this, [this] { EdtDescontoExit(); });
+    if (o == EdtDesconto && e->type() == QEvent::FocusOut && EdtDesconto->isVisible())
+        zv::protege(this, [this] { descontoAceito(); });
     return TTelaMdi::eventFilter(o, e);
 }
 
@@ -223,7 +224,25 @@ void TFrmEntradaSintetico::ckbUltimaCompraClick()
 
 void TFrmEntradaSintetico::EdtDescontoExit()
 {
-    mostraNumero(EdtDesconto, numeroDoCampo(EdtDesconto));
+    const double desconto = numeroDoCampo(EdtDesconto);
+    mostraNumero(EdtDesconto, desconto);
+    // The discount comes off the wholesale price: outside 0..100 it would print a negative price or
+    // raise it.
+    if (CkbCompra->isChecked())
+        zv::exigeFaixa(desconto, QStringLiteral("Desconto"), 0, 100);
+}
+
+bool TFrmEntradaSintetico::descontoAceito()
+{
+    try {
+        EdtDescontoExit();
+        return true;
+    } catch (const zv::Erro& e) {
+        zv::mensagens().avisa(e.mensagem());
+        EdtDesconto->setFocus();
+        EdtDesconto->selectAll();
+        return false;
+    }
 }
 
 FiltroSinteticoEntradas TFrmEntradaSintetico::filtro() const
@@ -249,7 +268,8 @@ void TFrmEntradaSintetico::BitBtn1Click()
     m_imprimindo = true;
     struct Libera { bool& b; ~Libera() { b = false; } } libera{m_imprimindo};
 
-    EdtDescontoExit();
+    if (!descontoAceito())
+        return;
     const FiltroSinteticoEntradas f = filtro();
     if (f.opcao != 2 && (f.nome.isEmpty() || EdtCodigo->text().isEmpty())) {
         zv::mensagens().avisa(avisoSemNome(f.opcao));

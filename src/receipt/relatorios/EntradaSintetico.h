@@ -23,6 +23,8 @@ public:
     void CkbCompraClick();
     void ckbUltimaCompraClick();
     void EdtDescontoExit();
+    // The discount box settled: a refusal is shown and the box keeps the focus (false).
+    bool descontoAceito();
     void BitBtn1Click();
 
     // The filter as the controls hold it.

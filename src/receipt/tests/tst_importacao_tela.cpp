@@ -219,6 +219,26 @@ TEST_F(ImportacaoTela, ItemSemProdutoCancelaATransferencia)
     EXPECT_TRUE(tela->isEnabled());
 }
 
+// An invoice quantity with more decimals than the store's quantity setting holds (1,2345 with two)
+// is not booked cut to 1,23: the transfer stops naming the line and the quantity, nothing stays.
+TEST_F(ImportacaoTela, QuantidadeComMaisCasasQueAConfiguracaoCancelaNomeandoALinha)
+{
+    NotaImportada n = nota();
+    n.itens[1][colnf::CodProprio] = QStringLiteral("2");
+    n.itens[1][colnf::Quantidade] = QStringLiteral("1,2345");
+    n.itens[1][colnf::vUnCom] = QStringLiteral("8,1000");
+    n.itens.removeLast();
+    abreForm(n);
+    mensagens().limpa();
+    form->btbtnImportar->click();
+    apaga();
+    bool nomeada = false;
+    for (const QString& t : mensagens().textos())
+        nomeada = nomeada || (t.contains(QStringLiteral("linha 2")) && t.contains(QStringLiteral("1,2345")));
+    EXPECT_TRUE(nomeada) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(tela->listaItens.isEmpty());
+}
+
 // An item the invoice gives no unit is bought in its product's sale unit; the transfer goes on.
 TEST_F(ImportacaoTela, ItemSemUnidadeDeCompraTomaAUnidadeDeVenda)
 {

@@ -113,11 +113,13 @@ TEST_F(ItemEntradaAceite, QuantidadeDaNotaZeroNaoDivide)
     EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
     EXPECT_DOUBLE_EQ(rotulo("LblIcmsFrete"), 0);
 
-    // A stock quantity typed after F6 against that invoice quantity gives no factor.
+    // A stock quantity typed after F6 against that invoice quantity gives no factor yet: it stays as
+    // typed and unlocked until the invoice quantity is given.
     zv::teste::acha<QAction>(tela.get(), QStringLiteral("Liberarocampoquantidade1"))->trigger();
     tela->EdtQtd->setText(QStringLiteral("24"));
     tela->EdtQtdExit();
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O valor para o fator de conversão deve ser maior que zero."));
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(tela->EdtQtd->text(), QStringLiteral("24,00"));
     EXPECT_FALSE(tela->EdtQtd->isReadOnly());
 }
 

@@ -226,11 +226,12 @@ TEST_F(ItemEntradaTela, QuantidadeDeEstoqueDaFatorETrava)
     EXPECT_TRUE(tela->EdtQtd->isReadOnly());
     zv::teste::acha<QAction>(tela.get(), QStringLiteral("Liberarocampoquantidade1"))->trigger();
     EXPECT_FALSE(tela->EdtQtd->isReadOnly());
-    // Against an invoice quantity of 0 the factor is refused, with no division by zero.
+    // Against an invoice quantity of 0 no factor is worked out (no division by zero): the typed
+    // quantity waits, unlocked, for the invoice quantity.
     tela->EdtQtdNota->setText(QStringLiteral("0,0000"));
     tela->EdtQtd->setText(QStringLiteral("24"));
     tela->EdtQtdExit();
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O valor para o fator de conversão deve ser maior que zero."));
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
     EXPECT_FALSE(tela->EdtQtd->isReadOnly());
     // 24 units against 2 packages: factor 12, locked again, two quantity decimals.
     mensagens().limpa();
@@ -242,6 +243,36 @@ TEST_F(ItemEntradaTela, QuantidadeDeEstoqueDaFatorETrava)
     EXPECT_EQ(tela->EdtQtdEmbalagem->text(), QStringLiteral("12,000000"));
     EXPECT_EQ(tela->EdtQtd->text(), QStringLiteral("24,00"));
     EXPECT_EQ(tela->EdtPCompra->text(), QStringLiteral("5,00000"));
+    EXPECT_TRUE(tela->EdtQtd->isReadOnly());
+}
+
+// The units counted first: a stock quantity unlocked with F6 and typed while "Qtd Nota" is still 0
+// lets the clerk go on to "Qtd Nota" without a message and keeps the 24; leaving "Qtd Nota" at 2
+// works out the factor 12 from them and locks the stock quantity again.
+TEST_F(ItemEntradaTela, QuantidadeDeEstoqueAntesDaQtdNotaNaoPrendeOFoco)
+{
+    abre();
+    tela->window()->show();
+    QApplication::setActiveWindow(tela->window());
+    codigo(QStringLiteral("1"));
+    tela->EdtQtdNota->setText(QStringLiteral("0,0000"));
+    const auto estoque = [&] { return tela->EdtQtd->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    zv::teste::acha<QAction>(tela.get(), QStringLiteral("Liberarocampoquantidade1"))->trigger();
+    ASSERT_FALSE(tela->EdtQtd->isReadOnly());
+    tela->EdtQtd->setFocus();
+    zv::teste::tecla(tela->EdtQtd, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(tela->EdtQtd, QStringLiteral("24"));
+    mensagens().limpa();
+    tela->EdtQtdNota->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(tela->EdtQtdNota->hasFocus());
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(estoque(), 24) << tela->EdtQtd->text().toStdString();
+    zv::teste::tecla(tela->EdtQtdNota, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(tela->EdtQtdNota, QStringLiteral("2"));
+    tela->EdtPrecoEmbalagem->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(tela->EdtQtdEmbalagem->text(), QStringLiteral("12,000000"));
+    EXPECT_EQ(estoque(), 24) << tela->EdtQtd->text().toStdString();
     EXPECT_TRUE(tela->EdtQtd->isReadOnly());
 }
 

@@ -187,6 +187,32 @@ TEST_F(RelatoriosEntrada, TitulosEAvisosDoSintetico)
     zv::teste::foto(&t, QStringLiteral("entrada_sintetico.png"));
 }
 
+// A discount outside 0..100 typed with "Imprimir preço de venda" is refused naming the box when
+// the box is left and when "&Imprimir" is pressed; the report is not started with it.
+TEST_F(RelatoriosEntrada, SinteticoRecusaDescontoForaDaFaixa)
+{
+    for (const char* digitado : {"150", "-10"}) {
+        TFrmEntradaSintetico t;
+        t.show();
+        QApplication::setActiveWindow(&t);
+        t.RgOpcao->setCurrentIndex(2);
+        t.RgOpcaoClick();
+        zv::teste::clica(t.CkbCompra);
+        ASSERT_TRUE(t.CkbCompra->isChecked());
+        mensagens().limpa();
+        t.EdtDesconto->setFocus();
+        zv::teste::tecla(t.EdtDesconto, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(t.EdtDesconto, QString::fromLatin1(digitado));
+        t.BitBtn1->setFocus();
+        const auto nomeiaODesconto = [this] { return mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("\"Desconto\"")); };
+        EXPECT_TRUE(nomeiaODesconto()) << digitado << " " << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        mensagens().limpa();
+        zv::teste::clica(t.BitBtn1);
+        EXPECT_TRUE(nomeiaODesconto()) << digitado;
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("O relatório sintético não está disponível nesta instalação."))) << digitado;
+    }
+}
+
 // Two suppliers of one name: the second, chosen from the list with the keys, is the one the report
 // filters by (the code of the first one of the name was taken).
 TEST_F(RelatoriosEntrada, SinteticoDeDoisFornecedoresDoMesmoNome)

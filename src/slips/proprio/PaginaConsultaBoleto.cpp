@@ -13,6 +13,7 @@
 #include "slips/proprio/RelConsBoleto.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -214,9 +215,15 @@ void TPaginaConsultaBoleto::cbOpcoesChange()
     } else if (op == 2) {
         lbValor->setText(QStringLiteral("Cliente"));
         lbValor->setBuddy(cbFiltro);
-        // The customers with stored slips' names; the item carries the code the query binds.
-        for (const TCliente& c : TNEGCliente::getClientesBoleto(false))
-            cbFiltro->addItem(c.nome(), c.codigo());
+        // The customers with stored slips' names; the item carries the code the query binds. Two
+        // customers of one name show their codes, or the list would offer two identical entries.
+        const QList<TCliente> clientes = TNEGCliente::getClientesBoleto(false);
+        QHash<QString, int> vezes;
+        for (const TCliente& c : clientes)
+            ++vezes[c.nome()];
+        for (const TCliente& c : clientes)
+            cbFiltro->addItem(vezes.value(c.nome()) > 1 ? QStringLiteral("%1 (código %2)").arg(c.nome()).arg(c.codigo()) : c.nome(),
+                              c.codigo());
         cbFiltro->setCurrentIndex(-1);
     }
     gbPeriodo->setTitle(op == 3 ? QStringLiteral("Período de Vencimento") : QStringLiteral("Período de Emissão"));

@@ -15,6 +15,9 @@ namespace zv::boletos {
 
 namespace {
 
+// The width of the bank movement's document column (MovConta.dsCheque).
+constexpr int TamanhoChequeMovimento = 10;
+
 struct ParcelaDoBoleto {
     QString lancamento;
     QString status;
@@ -129,6 +132,7 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
         const int nrRecibo = TDAOBaixaParcela::insereRecibo(db, primeira.cdPessoa, dtPagamento, primeira.vendedor, pago,
                                                             QStringLiteral("Baixa Automatica"));
         const QString recibo = QString::number(nrRecibo);
+        QString cortado;
         for (int i = 0; i < parcelas.size(); ++i) {
             const ParcelaDoBoleto& p = parcelas[i];
             const zv::Currency j = juros[i];
@@ -170,7 +174,11 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
                 m.dtdata = dtPagamento;
                 m.dstipo = QStringLiteral("C");
                 m.vlValor = pago;
-                m.dsCheque = p.documento.left(10);
+                // The movement's document column holds 10 characters; a longer document is said in
+                // the pass's summary (the receipt item above keeps it whole).
+                m.dsCheque = p.documento.left(TamanhoChequeMovimento);
+                if (p.documento.size() > TamanhoChequeMovimento)
+                    cortado = p.documento;
                 m.dsHistorico = QStringLiteral("Baixa Boleto Número: ") + reg.nossoNumero;
                 m.nrRecibo = recibo;
                 TDAOMovConta::insere(db, m);
@@ -184,6 +192,7 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
         }
         t.confirma();
         res.desfecho = DesfechoBaixa::Baixado;
+        res.documentoCortado = cortado;
         res.valorPago = pago;
         res.parcelas = int(parcelas.size());
         res.nrRecibo = recibo;
@@ -203,6 +212,11 @@ QString ResumoBaixa::texto() const
         t += QStringLiteral("\nCom problema na baixa (continuam a baixar): %1").arg(falhas);
     if (jaBaixados > 0)
         t += QStringLiteral("\nJá baixados ou recusados em outra estação: %1").arg(jaBaixados);
+    if (!documentosCortados.isEmpty())
+        t += QStringLiteral("\nDocumentos gravados no movimento bancário só com os %1 primeiros caracteres (o recibo guarda o "
+                            "documento inteiro): %2")
+                 .arg(TamanhoChequeMovimento)
+                 .arg(documentosCortados.join(QStringLiteral(", ")));
     return t;
 }
 

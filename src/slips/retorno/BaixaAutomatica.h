@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The automatic settlement of paid slips, without widgets: for one stored paid record, the open
@@ -35,6 +36,9 @@ struct ResultadoBaixa {
     int parcelas = 0;       // instalments settled
     QString nrRecibo;
     QString motivo;         // why it failed (for the error log)
+    // The instalment's document when the bank movement keeps only its first 10 characters (the
+    // movement's column is that wide; the receipt keeps the whole document).
+    QString documentoCortado;
 };
 
 // Whether a record is offered to the settlement: paid ("06") and not yet settled or refused.
@@ -51,6 +55,7 @@ struct ResumoBaixa {
     int erroNaBaixa = 0;
     int falhas = 0;
     int jaBaixados = 0; // settled or refused by another workstation meanwhile
+    QStringList documentosCortados; // ResultadoBaixa::documentoCortado of the records settled
     QString texto() const;
 };
 

@@ -22,7 +22,11 @@ void TTrabalhoBaixa::run()
             for (int i = 0; i < m_registros.size(); ++i) {
                 const zv::boletos::ResultadoBaixa r = zv::boletos::baixaBoleto(db, m_registros[i], m_ctx);
                 switch (r.desfecho) {
-                case zv::boletos::DesfechoBaixa::Baixado: ++resumo.baixados; break;
+                case zv::boletos::DesfechoBaixa::Baixado:
+                    ++resumo.baixados;
+                    if (!r.documentoCortado.isEmpty())
+                        resumo.documentosCortados << r.documentoCortado;
+                    break;
                 case zv::boletos::DesfechoBaixa::ErroNaBaixa: ++resumo.erroNaBaixa; break;
                 case zv::boletos::DesfechoBaixa::JaBaixado: ++resumo.jaBaixados; break;
                 case zv::boletos::DesfechoBaixa::Falha:

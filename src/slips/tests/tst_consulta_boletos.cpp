@@ -197,6 +197,28 @@ TEST_F(ConsultaBoletos, OpcaoClienteOfereceOsClientesEFiltraPeloCodigo)
     EXPECT_EQ(c->lbTotDev->text(), QStringLiteral("0,00"));
 }
 
+// Two customers of one name are two different entries of "Cliente", each with its code, and the
+// one chosen is the one queried; a name of its own stays plain.
+TEST_F(ConsultaBoletos, OpcaoClienteDistingueClientesDoMesmoNome)
+{
+    cliente(30, QStringLiteral("MARIA DA SILVA"));
+    boleto(4, QStringLiteral("00000000125"), 30, "70", QStringLiteral("Avulso"), QStringLiteral("Avulso2"));
+    auto* t = abreConsulta();
+    ASSERT_NE(t, nullptr);
+    TPaginaConsultaBoleto* c = t->tsConsulta;
+    c->cbOpcoes->setCurrentIndex(2);
+    QStringList textos;
+    for (int i = 0; i < c->cbFiltro->count(); ++i)
+        textos << c->cbFiltro->itemText(i);
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("JOSE SANTOS"), QStringLiteral("MARIA DA SILVA (código 10)"),
+                                   QStringLiteral("MARIA DA SILVA (código 30)")}));
+    c->cbFiltro->setCurrentIndex(c->cbFiltro->findText(QStringLiteral("MARIA DA SILVA (código 30)")));
+    c->btnConsultar->click();
+    ASSERT_EQ(c->linhas().size(), 1);
+    EXPECT_EQ(c->linhas()[0].nmPessoa, QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(c->lbTotBoleto->text(), QStringLiteral("1"));
+}
+
 // Deleting a listed row another workstation deleted meanwhile: refused naming the slip, no event
 // and no success message.
 TEST_F(ConsultaBoletos, ExcluirLinhaQueOutraEstacaoJaExcluiuERecusado)

@@ -423,3 +423,24 @@ TEST_F(TesteRetorno, ReturnReportPrintsLongNamesAndOccurrencesWhole)
     for (const auto& c : zv::rel::textosCortados(*rel))
         ADD_FAILURE() << c.descricao().toStdString();
 }
+
+// An instalment document longer than the bank movement's 10 characters ("000123456-10") is settled
+// and the pass's summary names it: the movement keeps "000123456-", the receipt the whole document.
+TEST_F(TesteRetorno, DocumentoLongoNoMovimentoBancarioEhAvisado)
+{
+    sql(QStringLiteral("UPDATE Parcela SET dsDocumento = '000123456-10' WHERE dsDocumento = '1001-2'"));
+    sql(QStringLiteral("UPDATE Boleto SET NumDocumento = '000123456-10' WHERE NumDocumento = '1001-2'"));
+    carrega({titulo("06 - Liquidação normal", "124", "000123456-10", "50")});
+    ASSERT_EQ(aBaixar().size(), 1);
+    const ResultadoBaixa res = baixaBoleto(db(), aBaixar().first(), ctx);
+    ASSERT_EQ(res.desfecho, DesfechoBaixa::Baixado) << res.motivo.toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT dsCheque FROM MovConta")).toString(), QStringLiteral("000123456-"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsDocumento FROM IteRecibo")).toString(), QStringLiteral("000123456-10"));
+    EXPECT_EQ(res.documentoCortado, QStringLiteral("000123456-10"));
+    ResumoBaixa resumo;
+    resumo.baixados = 1;
+    resumo.documentosCortados = {res.documentoCortado};
+    EXPECT_EQ(resumo.texto(), QStringLiteral("Baixa finalizada.\nBoletos baixados: 1\nBoletos não baixados: 0\n"
+                                             "Documentos gravados no movimento bancário só com os 10 primeiros caracteres "
+                                             "(o recibo guarda o documento inteiro): 000123456-10"));
+}

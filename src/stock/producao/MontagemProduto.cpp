@@ -95,7 +95,7 @@ QString gravaMontagem(const QSqlDatabase& db, const Montagem& m, const std::func
         zv::exigeDinheiro(zv::Currency::paraQuatroCasas(i.nrCustoAquisicao, custo), custo);
         zv::exigeNumero(consumo(i, m.qtdProducao), QStringLiteral("Quantidade do item %1").arg(i.cdProduto));
     }
-    const CustosMontagem c = calculaCustos(m.itens, m.qtdProducao, m.qtdRendimento);
+    const CustosMontagem c = m.custosDaCarga ? *m.custosDaCarga : calculaCustos(m.itens, m.qtdProducao, m.qtdRendimento);
     const double precoNovo = novoPrecoCompra(m.itens, m.casasQtd, m.casasPreco);
     zv::exigeNumero(precoNovo, QStringLiteral("Preço de compra"));
     const zv::Currency precoNovoMoeda = zv::Currency::paraQuatroCasas(precoNovo, QStringLiteral("Preço de compra"));

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace zv::estoque {
 
@@ -54,6 +55,10 @@ struct Montagem {
     QList<ItemFormula> itens;
     int casasQtd = 2;
     int casasPreco = 2;
+    // The costs the screen computed when it loaded the formula: a quantity changed afterwards moves
+    // stock by the new quantity while the batch, unit and yield figures stay those of the load.
+    // Without them they are computed from `qtdProducao` and `qtdRendimento`.
+    std::optional<CustosMontagem> custosDaCarga;
 };
 
 // The number the next assembly will receive, "000001" style.

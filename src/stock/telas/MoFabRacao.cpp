@@ -279,6 +279,7 @@ void TFrmFabRacao::BtnConfirmarClick()
     m.cdPessoa = EstadoLogin().codigoUsuario();
     m.cdUsuario = EstadoLogin().codigoUsuario();
     m.itens = itens;
+    m.custosDaCarga = custos;
     m.casasQtd = zv::casas::quantidade();
     m.casasPreco = zv::casas::preco();
     try {

@@ -126,6 +126,40 @@ TEST_F(TelasEstoque, FabricacaoPelaTela)
     EXPECT_FALSE(t->BtnConfirmar->isEnabled());
 }
 
+// A quantity changed after the formula was loaded moves stock by the new quantity while the batch
+// and unit costs stay those of the load (10 made: batch 70,00, unit 7,00), as shown on the screen.
+TEST_F(TelasEstoque, QuantidadeMudadaDepoisDaFormulaGuardaOsCustosDaCarga)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra) "
+                       "VALUES (1, 'RACAO', 1, 'S', 'KG', 0, 0, 0), (2, 'MILHO', 0, 'S', 'KG', 100, 100, 0), (3, 'SAL', 0, 'S', 'KG', 10, 10, 0)"));
+    sql(QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 1.5 WHERE cdProduto = 2"));
+    sql(QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 4 WHERE cdProduto = 3"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 2, 2, 0), (1, 3, 1, 1)"));
+    auto* t = abre<TFrmFabRacao>("MiFabRacao", 82, "V");
+    ASSERT_NE(t, nullptr);
+    zv::teste::digita(t->EdtCdProduto, QStringLiteral("1"));
+    zv::teste::tecla(t->EdtCdProduto, Qt::Key_Return);
+    t->EdtQtdProducao->setFocus();
+    zv::teste::tecla(t->EdtQtdProducao, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(t->EdtQtdProducao, QStringLiteral("10"));
+    zv::teste::tecla(t->EdtQtdProducao, Qt::Key_Tab);
+    t->edtQtdRendimento->setFocus();
+    zv::teste::tecla(t->edtQtdRendimento, Qt::Key_Tab);
+    ASSERT_TRUE(t->BtnConfirmar->isEnabled()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    t->EdtQtdProducao->setFocus();
+    zv::teste::tecla(t->EdtQtdProducao, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(t->EdtQtdProducao, QStringLiteral("20"));
+    zv::teste::tecla(t->EdtQtdProducao, Qt::Key_Tab);
+    zv::teste::clica(t->BtnConfirmar);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Lançamento Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 2")).toDouble(), 60);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlValor FROM Lancto WHERE dsLancamento = '000001'")).toDouble(), 70);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrCustoAquisicao FROM IteLcto WHERE dsLancamento = '000001' AND cdProduto = 1")).toDouble(), 70);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlUnitario FROM IteLcto WHERE dsLancamento = '000001' AND cdProduto = 1")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 1")).toDouble(), 7);
+}
+
 // A code typed over the product whose formula is shown (without Enter) forgets the product and
 // its formula: nothing is confirmed for the other product with the first one's items.
 TEST_F(TelasEstoque, CodigoDigitadoSobreOProdutoDaFormulaNaoFabricaOutro)
