@@ -330,7 +330,8 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFormRelCredito", [&] {
              TFormRelCredito t({}, {});
-             return maiores(t.QRMdRel, "TFormRelCredito");
+             // The launch column holds a launch number.
+             return maiores(t.QRMdRel, "TFormRelCredito", {{QStringLiteral("DsLacnto"), QString(12, QLatin1Char('9'))}});
          }},
         {"TFrmRelCreditoCliente", [&] {
              TFrmRelCreditoCliente t({}, {}, QStringLiteral("X"), QStringLiteral("X"));
@@ -370,7 +371,8 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelFechaCaixa", [&] {
              TFrmRelFechaCaixa t(Dia, Dia, QStringLiteral("X"), false, {});
-             return maiores(t.QRMdRel, "TFrmRelFechaCaixa");
+             // The cash difference is an amount.
+             return maiores(t.QRMdRel, "TFrmRelFechaCaixa", {{QStringLiteral("DifDin"), 999999999.99}});
          }},
         {"TFrmRelCaixa", [&] {
              zv::caixa::LinhaFolhaCaixa x;
@@ -417,11 +419,22 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFormRelEstornoCreditoICMS", [&] {
              TFormRelEstornoCreditoICMS t;
-             return maiores(t.qrResumo, "TFormRelEstornoCreditoICMS");
+             // The description is the product's name.
+             return maiores(t.qrResumo, "TFormRelEstornoCreditoICMS", {{QStringLiteral("Descricao"), textoDe(40)}});
          }},
         {"TFormRelFinanceiro", [&] {
-             TFormRelFinanceiro t({}, QStringLiteral("X"), QStringLiteral("X"), false);
-             return maiores(t.QuickRep1, "TFormRelFinanceiro");
+             // Its lines are the groups' sums: the largest code, a group name at its length, the
+             // largest revenue beside small costs and the other way round.
+             QList<zv::fiscal::LinhaCmv> linhas(2);
+             for (int i : {0, 1}) {
+                 linhas[i].codigo = 2147483647 - i;
+                 linhas[i].nome = textoDe(20);
+                 linhas[i].receita = zv::Currency::deTexto(i == 0 ? QStringLiteral("999999999,99") : QStringLiteral("1,25"));
+                 linhas[i].cmv = linhas[i].tributos = zv::Currency::deTexto(QStringLiteral("1,25"));
+             }
+             zv::fiscal::calculaParticipacoes(linhas);
+             TFormRelFinanceiro t(linhas, QStringLiteral("Grupo"), QStringLiteral("X"), false);
+             return comoEsta(t.QuickRep1, "TFormRelFinanceiro");
          }},
         {"TFrmRelChamado", [&] {
              TFrmRelChamado t(db, {});
@@ -429,11 +442,12 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelConsChamado", [&] {
              TFrmRelConsChamado t(db, {});
-             return maiores(t.QRMdRel, "TFrmRelConsChamado");
+             // The status column prints the call's status in words.
+             return maiores(t.QRMdRel, "TFrmRelConsChamado", {{QStringLiteral("Status"), QStringLiteral("Cancelado")}});
          }},
         {"TFrmRelChamadoN", [&] {
              TFrmRelChamadoN t(db, {});
-             return maiores(t.QRMdRel, "TFrmRelChamadoN");
+             return maiores(t.QRMdRel, "TFrmRelChamadoN", {{QStringLiteral("UltimaVisita"), QDate(2026, 12, 31)}});
          }},
         {"TFrmRelChamadoBramvista", [&] {
              TFrmRelChamadoBramvista t(db, 1);
@@ -441,7 +455,7 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelConsChamadoBramvista", [&] {
              TFrmRelConsChamadoBramvista t(db, {});
-             return maiores(t.QRMdRel, "TFrmRelConsChamadoBramvista");
+             return maiores(t.QRMdRel, "TFrmRelConsChamadoBramvista", {{QStringLiteral("Status"), QStringLiteral("Cancelado")}});
          }},
         {"TFrmrelListaChamadoBramvista", [&] {
              TFrmrelListaChamadoBramvista t(db, {});
@@ -484,7 +498,8 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelDescontos", [&] {
              zv::precos::TFrmRelDescontos t(consultaDeUmaLinha(), QStringLiteral("X"));
-             return maiores(semConsulta(t), "TFrmRelDescontos");
+             // The wholesale promotion is a price.
+             return maiores(semConsulta(t), "TFrmRelDescontos", {{QStringLiteral("PromocaoAtacado"), 999999999.99}});
          }},
         {"TfrmRelItensRemarcacao", [&] {
              zv::precos::TfrmRelItensRemarcacao t({});
@@ -710,11 +725,13 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelABC", [&] {
              TFrmRelABC t;
-             return maiores(t.QRMdRel, "TFrmRelABC");
+             // The position is the line's rank among the products sold; the similar mark a "#".
+             return maiores(t.QRMdRel, "TFrmRelABC", {{QStringLiteral("Posicao"), 999999}, {QStringLiteral("similar"), QStringLiteral("#")}});
          }},
         {"TFrmRelABC2", [&] {
              TFrmRelABC2 t;
-             return maiores(t.QRMdRel, "TFrmRelABC2");
+             // The position is the line's rank.
+             return maiores(t.QRMdRel, "TFrmRelABC2", {{QStringLiteral("Posicao"), 999999}});
          }},
         {"TFrmrelTop12", [&] {
              TFrmrelTop12 t;
@@ -754,7 +771,8 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelConsCred", [&] {
              TFrmRelConsCred t;
-             return maiores(t.QRMdRel, "TFrmRelConsCred");
+             // The status is the credit row's one-letter kind.
+             return maiores(t.QRMdRel, "TFrmRelConsCred", {{QStringLiteral("Status"), QStringLiteral("C")}});
          }},
         {"TFrmRelRegional", [&] {
              TFrmRelRegional t;
@@ -856,7 +874,9 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmExtProduto", [&] {
              TFrmExtProduto t({}, Dia, Dia);
-             return maiores(t.QRMdRel, "TFrmExtProduto");
+             // Each side's launch column holds a launch number.
+             const QString lancamento(12, QLatin1Char('9'));
+             return maiores(t.QRMdRel, "TFrmExtProduto", {{QStringLiteral("LanctoS"), lancamento}, {QStringLiteral("LanctoE"), lancamento}});
          }},
         {"TFrmRel_PosicaoEstoque", [&] {
              TFrmRel_PosicaoEstoque t(nullptr, {}, QStringLiteral("X"));
@@ -892,28 +912,11 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
 // wrap and grow their bands or its columns get the room their longest values take; the test fails
 // on a layout of the list that reads whole, so the list only shrinks.
 const QSet<QString> AindaCortam = {
-    QStringLiteral("TFrmRelClienteVendedor"),
-    QStringLiteral("TFormRelCredito"),
-    QStringLiteral("TFormRelEstornoCreditoICMS"),
-    QStringLiteral("TFormRelFinanceiro"),
     QStringLiteral("TFormRelProdComp"),
-    QStringLiteral("TFrmExtProduto"),
-    QStringLiteral("TFrmRelABC"),
-    QStringLiteral("TFrmRelABC2"),
     QStringLiteral("TFrmRelAlunosLivros"),
-    QStringLiteral("TFrmRelAtivacao"),
-    QStringLiteral("TFrmRelChamadoN"),
-    QStringLiteral("TFrmRelCheque"),
-    QStringLiteral("TFrmRelComissao"),
-    QStringLiteral("TFrmRelConsChamado"),
-    QStringLiteral("TFrmRelConsChamadoBramvista"),
-    QStringLiteral("TFrmRelConsCred"),
-    QStringLiteral("TFrmRelDescontos"),
     QStringLiteral("TFrmRelDistLivros"),
-    QStringLiteral("TFrmRelEntSai"),
     QStringLiteral("TFrmRelEntradaAntesDepois"),
     QStringLiteral("TFrmRelEntradaConferencia"),
-    QStringLiteral("TFrmRelFechaCaixa"),
     QStringLiteral("TFrmRelImpFormula"),
     QStringLiteral("TFrmRelLivrosFaltamChegar"),
     QStringLiteral("TFrmRelMovimentacaoConta"),

@@ -64,7 +64,8 @@ TFrmRelCheque::TFrmRelCheque(QWidget* parent)
         .chamado(QStringLiteral("QRDBValor"));
     QRBand1->campo(xCad, 0, 19, 4.5, QStringLiteral("dtCadastro")).comMascara(QStringLiteral("dd/mm/yyyy"));
     QRBand1->campo(xDep, 4.5, 49, 4, QStringLiteral("dsVendedor")).tamanhoFonte(7);
-    QRBand1->campo(xPes, 4.5, 59, 4, QStringLiteral("dsNota")).tamanhoFonte(7);
+    // The note's text wraps whole, pushing the observation down.
+    QRBand1->quebraEmpurrando(QRBand1->campo(xPes, 4.5, 59, 4, QStringLiteral("dsNota")).tamanhoFonte(7));
     QRBand1->campo(xBanco, 4.5, 49, 4, QStringLiteral("dsCorrentista")).tamanhoFonte(7);
     QrlCPFCNPJ = &QRBand1->calculado(xValor, 4.5, 40, 4, [](const Registro& r) {
                           return zv::caixa::formataCpfCnpjCheque(r.valor(QStringLiteral("CpfCnpj")).toString().trimmed());

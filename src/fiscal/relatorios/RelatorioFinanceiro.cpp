@@ -72,8 +72,9 @@ TFormRelFinanceiro::TFormRelFinanceiro(const QList<LinhaCmv>& linhas, const QStr
     if (porPeriodo) {
         d.campo(0, 0, 66, 5, QStringLiteral("GRUPO")).chamado(QStringLiteral("QRLblRotuloPeriodo"));
     } else {
-        d.campo(0, 0, 14, 5, QStringLiteral("COD_GRUPO")).chamado(QStringLiteral("QRDBCodigo"));
-        d.campo(14, 0, 52, 5, QStringLiteral("GRUPO")).chamado(QStringLiteral("QRDBGrupo"));
+        // The code as wide as the largest code; the name wraps whole in what is left.
+        d.campo(0, 0, 18, 5, QStringLiteral("COD_GRUPO")).chamado(QStringLiteral("QRDBCodigo"));
+        d.campo(19, 0, 47, 5, QStringLiteral("GRUPO")).comQuebra().chamado(QStringLiteral("QRDBGrupo"));
     }
     for (const Col& k : cols) {
         // The heading ends over its figures and keeps a millimetre from the heading on its left.

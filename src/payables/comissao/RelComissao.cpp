@@ -36,20 +36,21 @@ TFrmRelComissao::TFrmRelComissao(QWidget* parent)
     };
     const Qt::Alignment esq = Qt::AlignLeft | Qt::AlignVCenter, dir = Qt::AlignRight | Qt::AlignVCenter,
                         centro = Qt::AlignHCenter | Qt::AlignVCenter;
-    // The amounts as wide as an amount in the millions ("1.234.567,89").
-    const Coluna cols[] = {{"QRLabel1", "Cód", 0, 11, esq},          {"QRLabel2", "Nome", 12, 37, esq},
-                           {"QRLabel3", "Emissão", 50, 17, esq},     {"QRLabel4", "Documento", 68, 19, esq},
-                           {"QRLabel7", "Vencimento", 88, 19, esq},  {"QRLabel8", "Receb.", 108, 17, esq},
-                           {"QRLabel5", "Valor R$", 126, 20, dir},   {"QRLabel6", "%", 147, 10, centro},
-                           {"QRLabel9", "Com. R$", 158, 19, dir},    {"QRExpr10", "OBS", 179, l - 179, esq}};
+    // The code as wide as the largest code, the amounts as an amount in the hundreds of millions;
+    // the observation on a line of its own under the row, across the page from the name.
+    const Coluna cols[] = {{"QRLabel1", "Cód", 0, 17, esq},          {"QRLabel2", "Nome", 18, 37, esq},
+                           {"QRLabel3", "Emissão", 56, 17, esq},     {"QRLabel4", "Documento", 74, 19, esq},
+                           {"QRLabel7", "Vencimento", 94, 18, esq},  {"QRLabel8", "Receb.", 113, 17, esq},
+                           {"QRLabel5", "Valor R$", 131, 23, dir},   {"QRLabel6", "%", 155, 11, centro},
+                           {"QRLabel9", "Com. R$", 167, l - 167, dir}, {"QRExpr10", "OBS", 18, l - 18, esq}};
 
-    Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 13);
+    Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 17);
     titulos.nome = QStringLiteral("QRBandTitulos");
     QrlDados = &titulos.texto(0, 0.5, l, 5, QString()).negrito().chamado(QStringLiteral("QrlDados"));
     for (const Coluna& c : cols)
-        titulos.texto(c.x, 7, c.largura, 5, QString::fromUtf8(c.titulo)).negrito().alinhado(c.alinhamento)
+        titulos.texto(c.x, &c == &cols[9] ? 11.5 : 7, c.largura, 5, QString::fromUtf8(c.titulo)).negrito().alinhado(c.alinhamento)
             .chamado(QString::fromLatin1(c.nome));
-    titulos.linha(0, 12.5, l, 12.5);
+    titulos.linha(0, 16.5, l, 16.5);
     QRLabel7 = titulos.elemento(QStringLiteral("QRLabel7"));
     QRLabel8 = titulos.elemento(QStringLiteral("QRLabel8"));
     QRExpr10 = titulos.elemento(QStringLiteral("QRExpr10"));
@@ -57,7 +58,7 @@ TFrmRelComissao::TFrmRelComissao(QWidget* parent)
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     det.nome = QStringLiteral("QRBand1");
     det.campo(cols[0].x, 0, cols[0].largura, 4.5, QString::fromUtf8("Código")).chamado(QStringLiteral("QRDBText1"));
-    det.campo(cols[1].x, 0, cols[1].largura, 4.5, QStringLiteral("Nome")).chamado(QStringLiteral("QRDBText2"));
+    det.quebraEmpurrando(det.campo(cols[1].x, 0, cols[1].largura, 4.5, QStringLiteral("Nome")).chamado(QStringLiteral("QRDBText2")));
     det.campo(cols[2].x, 0, cols[2].largura, 4.5, QStringLiteral("dtdata")).comMascara(QStringLiteral("dd/mm/yyyy"))
         .chamado(QStringLiteral("QRDBText3"));
     det.campo(cols[3].x, 0, cols[3].largura, 4.5, QStringLiteral("dsDocumento")).chamado(QStringLiteral("QRDBText4"));
@@ -75,23 +76,26 @@ TFrmRelComissao::TFrmRelComissao(QWidget* parent)
                     .comMascara(QStringLiteral("0.00")).centralizado().chamado(QStringLiteral("QRExpr11"));
     QRExpr5 = &det.campo(cols[8].x, 0, cols[8].largura, 4.5, QStringLiteral("Comissao")).comMascara(QStringLiteral("#,##0.00"))
                    .aDireita().chamado(QStringLiteral("QRExpr5"));
-    QRExpr9 = &det.campo(cols[9].x, 0, cols[9].largura, 4.5, QStringLiteral("dsObservacao")).chamado(QStringLiteral("QRExpr9"));
-    // Each listed row adds its value once to the supervisor's base.
-    det.antesDeImprimir = [this](Banda&, const Registro& r) {
+    QRExpr9 = &det.campo(cols[9].x, 4.5, cols[9].largura, 4.5, QStringLiteral("dsObservacao")).comQuebra().chamado(QStringLiteral("QRExpr9"));
+    // Each listed row adds its value once to the supervisor's base; the observation's line only
+    // where there is one to print.
+    det.antesDeImprimir = [this](Banda& b, const Registro& r) {
         m_vlComissao += zv::Currency::deVariant(r.valor(QStringLiteral("vlValor")));
+        const bool obs = QRExpr9->visivel && !colunaOpcional(r, QStringLiteral("dsObservacao")).toString().trimmed().isEmpty();
+        b.altura = obs ? 9 : 4.5;
         return true;
     };
 
     QRBand2 = &QRMdRel.banda(TipoBanda::Resumo, 18);
     QRBand2->nome = QStringLiteral("QRBand2");
     QRBand2->linha(0, 0.5, l, 0.5);
-    QrlFaturamento = &QRBand2->texto(84, 2, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita()
+    QrlFaturamento = &QRBand2->texto(cols[6].x - 42, 2, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita()
                           .chamado(QStringLiteral("QRLabel10"));
-    QRBand2->total(125, 2, 21, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
+    QRBand2->total(cols[6].x - 1, 2, cols[6].largura + 1, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
         .negrito().aDireita().chamado(QStringLiteral("QRExpr6"));
-    QrlComissao = &QRBand2->texto(84, 8, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita()
+    QrlComissao = &QRBand2->texto(cols[6].x - 42, 8, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita()
                        .chamado(QStringLiteral("QRLabel11"));
-    QRBand2->total(125, 8, 21, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
+    QRBand2->total(cols[6].x - 1, 8, cols[6].largura + 1, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
         .negrito().aDireita().chamado(QStringLiteral("QRExpr7"));
     QRLblSupervisor = &QRBand2->texto(0, 2, 22, 5, QStringLiteral("Supervisor:")).negrito().chamado(QStringLiteral("QRLabel12"));
     QrlSupervisor = &QRBand2->texto(22, 2, 25, 5, QStringLiteral("0,00")).aDireita().chamado(QStringLiteral("QrlSupervisor"));

@@ -244,8 +244,9 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRLabel26 = &d.texto(36, 4.5, l - 36, 4.5, QStringLiteral("LOTE(s):")).tamanhoFonte(7).chamado(QStringLiteral("QRLabel26"));
     for (Elemento* e : {QRExpr16, QRExpr25, QRExpr27, QRExpr26})
         e->visivel = false;
-    // A long product name wraps whole, the batch line moving down under it; a long list of
+    // A long reference or product name wraps whole, the batch line moving down under it; a long list of
     // batches wraps too.
+    d.quebraEmpurrando(*QRExpr4);
     d.quebraEmpurrando(*QRExpr5);
     d.quebraEmpurrando(*QRLabel26);
     d.antesDeImprimir = [this](Banda&, const Registro& r) {

@@ -18,13 +18,15 @@ TFrmRelABC::TFrmRelABC(QWidget* parent)
     QrlTotal = &QRB1->texto(165, 23, l - 165, 5, QString()).aDireita().negrito().chamado(QStringLiteral("QrlTotal"));
     QRB1->texto(0, 28, 60, 4, QStringLiteral("# -> Produto com similar")).tamanhoFonte(7).chamado(QStringLiteral("QRLabel17"));
 
+    // The code as wide as the largest code and both quantities as the largest quantity; the
+    // reference and the description wrap whole in their columns.
     titulosColunas(*QRB1, 33, {
-        {0, 11, "Posição", "", "QRLabel3", false},       {11, 11, "Cód.", "", "QRLabel4", false},
-        {22, 20, "Referência", "", "QRLabel5", false},   {45, 45, "Descrição", "", "QRLabel6", false},
-        {90, 12, "Markup", "em ( % )", "QRLabel7", true}, {102, 18, "Valor", "Vendido R$", "QRLabel8", true},
-        {120, 15, "Perc. Sobre", "Total Vend.", "QRLabel9", true}, {135, 19, "Vl. Vendido", "Acumulado", "QRLabel10", true},
-        {154, 15, "Percentual", "Acumulado", "QRLabel11", true},   {169, 14, "Qantd.", "Vendida", "QRLabel12", true},
-        {183, l - 183, "Estoque", "", "QRLabel13", true},
+        {0, 10, "Posição", "", "QRLabel3", false},       {10, 15.5, "Cód.", "", "QRLabel4", false},
+        {26, 18, "Referência", "", "QRLabel5", false},   {47, 32, "Descrição", "", "QRLabel6", false},
+        {80, 11, "Markup", "em ( % )", "QRLabel7", true}, {92, 18, "Valor", "Vendido R$", "QRLabel8", true},
+        {110, 15, "Perc. Sobre", "Total Vend.", "QRLabel9", true}, {125, 19, "Vl. Vendido", "Acumulado", "QRLabel10", true},
+        {144, 15, "Percentual", "Acumulado", "QRLabel11", true},   {159, 18.5, "Qantd.", "Vendida", "QRLabel12", true},
+        {178, l - 178, "Estoque", "", "QRLabel13", true},
     });
     QRB1->linha(0, 42, l, 42);
     // Long names in the filter wrap whole, the header's lines below moving down.
@@ -40,18 +42,19 @@ TFrmRelABC::TFrmRelABC(QWidget* parent)
             e.aDireita();
     };
     campo(0, 9, "Posicao", "QrlPosicao", {}, true);
-    campo(11, 11, "codigo", "QRDBText1");
-    campo(22, 20, "dsReferencia", "QRDBText2");
-    campo(42, 3, "similar", "QrlSimilar");
-    campo(45, 45, "nmproduto", "QRDBText3");
-    campo(90, 12, "nrMarkup_v", "QRDBText4", "0.00");
-    campo(102, 18, "valor", "QRDBText5", "#,##0.00");
-    campo(120, 15, "Perc", "QrlPerc", {}, true);
-    campo(135, 19, "VlAcumulado", "QrlValorAcumulado", {}, true);
-    campo(154, 15, "PercAcumulado", "QrlPercAcumulado", {}, true);
-    campo(169, 14, "qtd", "QRDBText6", zv::casas::mascaraQtd(false));
-    campo(183, l - 183, "nrQtdReal", "QRDBText7", zv::casas::mascaraQtd(false));
-    // The longest description wraps inside its column, the line growing.
+    campo(10, 15.5, "codigo", "QRDBText1");
+    campo(26, 18, "dsReferencia", "QRDBText2");
+    campo(44, 3, "similar", "QrlSimilar");
+    campo(47, 32, "nmproduto", "QRDBText3");
+    campo(80, 11, "nrMarkup_v", "QRDBText4", "0.00");
+    campo(92, 18, "valor", "QRDBText5", "#,##0.00");
+    campo(110, 15, "Perc", "QrlPerc", {}, true);
+    campo(125, 19, "VlAcumulado", "QrlValorAcumulado", {}, true);
+    campo(144, 15, "PercAcumulado", "QrlPercAcumulado", {}, true);
+    campo(159, 18.5, "qtd", "QRDBText6", zv::casas::mascaraQtd(false));
+    campo(178, l - 178, "nrQtdReal", "QRDBText7", zv::casas::mascaraQtd(false));
+    // The longest reference and description wrap inside their columns, the line growing.
+    QRBand1->elemento(QStringLiteral("QRDBText2"))->comQuebra();
     QRBand1->elemento(QStringLiteral("QRDBText3"))->comQuebra();
     pintaPelaClasse(*QRBand1, {QStringLiteral("QrlSimilar")});
     QRBand2 = &resumoAbc(QRMdRel, l);

@@ -71,8 +71,9 @@ TFrmExtProduto::TFrmExtProduto(const ExtratoProduto& e, const QDate& de, const Q
     d.campo(0, 5, 22, 5, QStringLiteral("LanctoS"));
     d.campo(23, 5, 20, 5, QStringLiteral("DataS")).comMascara(QStringLiteral("dd/MM/yyyy"));
     d.campo(44, 5, 18, 5, QStringLiteral("QtdS")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
-    d.campo(63, 5, meio - 63, 5, QStringLiteral("TipoS"));
-    d.campo(meio + 1, 5, 32, 5, QStringLiteral("TipoE"));
+    // A kind's longer label ("Entrada Ajuste Nota/Pedido") wraps whole, the line growing.
+    d.campo(63, 5, meio - 63, 5, QStringLiteral("TipoS")).comQuebra();
+    d.campo(meio + 1, 5, 32, 5, QStringLiteral("TipoE")).comQuebra();
     d.campo(meio + 34, 5, 18, 5, QStringLiteral("QtdE")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     d.campo(meio + 53, 5, 20, 5, QStringLiteral("DataE")).comMascara(QStringLiteral("dd/MM/yyyy"));
     d.campo(meio + 74, 5, meio - 74, 5, QStringLiteral("LanctoE"));
