@@ -4,7 +4,8 @@
 -- and one row per instalment of a slip of the own slip screens, which fill only the first eight
 -- columns (bank and account null). NumBoleto is the slip number ("nosso número") as formed for the
 -- bank; dsLancamento and NumDocumento read "Avulso" on a slip tied to no instalment. cdBoleto comes
--- from the largest key plus one inside the writing transaction.
+-- from the largest key plus one inside the writing transaction. docsSelecionados is the list of the
+-- slip's documents as its instructions name them, of any length (a reprint names every one).
 CREATE TABLE Boleto (
   cdBoleto INTEGER NOT NULL PRIMARY KEY,
   NumBoleto VARCHAR(20),
@@ -17,7 +18,7 @@ CREATE TABLE Boleto (
   cdBanco VARCHAR(3),
   protestar SMALLINT,
   qtdDiasProtesto INTEGER,
-  docsSelecionados VARCHAR(200),
+  docsSelecionados TEXT,
   ContaCorrente VARCHAR(15),
   gerouArquivoRemessa SMALLINT,
   dsModalidade VARCHAR(3),

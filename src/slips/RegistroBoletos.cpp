@@ -23,6 +23,13 @@ void registraTelas()
                                          [](const QSqlDatabase& db) {
                                              zv::db::executa(db, QStringLiteral("DROP INDEX IF EXISTS ux_Retorno_registro"));
                                          });
+        // A slip's list of documents is kept whole: its reprint names every document the first
+        // print named (the column had a width of 200 characters).
+        zv::db::registraPassoAtualizacao(QStringLiteral("2026-12-26.11 Boleto: lista de documentos sem largura"),
+                                         [](const QSqlDatabase& db) {
+                                             zv::db::alteraTipoColuna(db, QStringLiteral("Boleto"),
+                                                                      QStringLiteral("docsSelecionados"), QStringLiteral("TEXT"));
+                                         });
     });
     registraTela(QStringLiteral("MiBoleto"), [](QWidget* pai) { return new TfrmConfigBoleto(pai); });
     registraTela(QStringLiteral("miBloquete"), [](QWidget* pai) { return new TFrmImpBloquete(pai); });

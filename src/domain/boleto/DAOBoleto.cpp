@@ -27,6 +27,9 @@ QVariant textoBoleto(const QString& s, int largura)
     return s.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cortaCaracteres(s, largura));
 }
 
+// A text stored whole (a column without width).
+QVariant textoInteiro(const QString& s) { return s.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+
 bool flagBoleto(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
 
 // Data-access errors reach the caller with their own message, as the rules classes expect.
@@ -95,7 +98,7 @@ void TDAOBoleto::SalvaBoleto(const QSqlDatabase& db, TBoleto& boleto)
                {"CDBANCO", textoBoleto(banco.numeroBanco(), 3)},
                {"PROTESTAR", boleto.protestar() ? 1 : 0},
                {"DIAS", boleto.qtdDiasProtesto()},
-               {"DOCS", textoBoleto(boleto.docsSelecionados(), 200)},
+               {"DOCS", textoInteiro(boleto.docsSelecionados())},
                {"CONTA", textoBoleto(banco.conta().trimmed(), 15)},
                {"GEROU", boleto.gerouArquivoRemessa() ? 1 : 0},
                {"MODALIDADE", textoBoleto(banco.modaliddade(), 3)},

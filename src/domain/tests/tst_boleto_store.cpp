@@ -96,7 +96,8 @@ TEST_F(BoletoStore, GravaELeDeVoltaComoATelaMostra)
     EXPECT_EQ(salvo.cdBoleto(), 1);
     EXPECT_EQ(salvo.docsSelecionados().size(), 250);
     EXPECT_EQ(um(QStringLiteral("SELECT dsLancamento FROM Boleto")).toString(), QStringLiteral("Avulso"));
-    EXPECT_EQ(um(QStringLiteral("SELECT docsSelecionados FROM Boleto")).toString(), QString(200, QLatin1Char('D')));
+    // The list of documents is stored whole, however long.
+    EXPECT_EQ(um(QStringLiteral("SELECT docsSelecionados FROM Boleto")).toString(), docs);
 
     // The account's settings change after the issue: the slip reads back with the new ones.
     sql(QStringLiteral("UPDATE Banco SET vlJuros = 1.0, Instrucoes = 'NOVAS'"));
@@ -113,6 +114,7 @@ TEST_F(BoletoStore, GravaELeDeVoltaComoATelaMostra)
     EXPECT_EQ(lido.DataMoraJuros().date(), QDate(2026, 4, 11));
     EXPECT_TRUE(lido.Avulso());
     EXPECT_EQ(lido.lancamento(), QStringLiteral("Avulso"));
+    EXPECT_EQ(lido.docsSelecionados(), docs);
     EXPECT_EQ(lido.ValorMoraJuros(), reaisBoleto("1,5"));
     EXPECT_EQ(lido.Mensagem(), QStringLiteral("NOVAS"));
     ASSERT_TRUE(lido.cliente());

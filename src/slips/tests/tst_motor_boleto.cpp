@@ -1,7 +1,12 @@
 #include "MotorBoletoTeste.h"
 #include "PreviaRelatorio.h"
+#include "domain/boleto/DAOBoleto.h"
+#include "frame/shell/RegistroTelas.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Transacao.h"
 #include "platform/report/Relatorio.h"
+#include "slips/RegistroBoletos.h"
 #include "slips/chaves/ChavesBoleto.h"
 #include "slips/motor/ContaBanco.h"
 #include "slips/motor/NEGBoleto.h"
@@ -183,6 +188,64 @@ TEST_F(MotorBoleto, TituloDoBoleto)
     EXPECT_EQ(p.Instrucao1, QStringLiteral("34"));
     EXPECT_EQ(p.OcorrenciaRemessa, 9);
     EXPECT_EQ(c->ListadeBoletos.size(), 2);
+}
+
+// A slip of twenty instalments names the twenty documents in its instructions, and its reprint from
+// the stored slip ("Re-Imprimir..." of the query page) names the same twenty.
+TEST_F(MotorBoleto, ReimpressaoNomeiaTodosOsDocumentos)
+{
+    QStringList documentos;
+    for (int i = 1; i <= 20; ++i)
+        documentos << QStringLiteral("123456-%1/20").arg(i);
+    const QString docs = documentos.join(QStringLiteral(", "));
+    ASSERT_GT(docs.size(), 250);
+    // The payer as the registry holds it: a person with a CPF and an address.
+    sql(QStringLiteral("UPDATE Pessoa SET Existir = 'F' WHERE cdPessoa = 10"));
+    sql(QStringLiteral("INSERT INTO Cliente (cdPessoa) VALUES (10)"));
+    sql(QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade) VALUES (10, '12345678909', '123')"));
+    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, cdEndereco, nmLogradouro, nrNumero, dsBairro, dsCidade, dsUf, dsCep) "
+                       "VALUES (10, 10, 'RUA DAS FLORES', '15', 'CENTRO', 'ARACAJU', 'SE', '49000000')"));
+    TBanco conta = banco(341);
+    conta.setnossoNumero(QStringLiteral("00000007"));
+    TBoleto emitido = boleto(conta, "100", QStringLiteral("123456-1/20"), QDate(2026, 4, 10));
+    emitido.setdocsSelecionados(docs);
+    TDAOBoleto::SalvaBoleto(db(), emitido);
+
+    const QList<TBoleto> lidos = TDAOBoleto::GetBoletos(db(), conta, true, QDate(2026, 3, 1), QDate(2026, 3, 31),
+                                                        TVinculoFinanceiro::tfTodos, QString(), QString(),
+                                                        TStatusQuitacao::tsTodos, false, 0);
+    ASSERT_EQ(lidos.size(), 1);
+    TBoleto reimpresso = lidos.first();
+    auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(reimpresso.banco(), reimpresso.cliente(), 0);
+    const TTituloBoleto& t = TNEGBoleto::GeraBoleto(*c, reimpresso, 0);
+    EXPECT_TRUE(t.Mensagem.endsWith(QStringLiteral("Referente ao(s) documento(s): ") + docs)) << t.Mensagem.toStdString();
+}
+
+// A database made when the list of documents had 200 characters: after the upgrade step a slip of
+// twenty documents is stored and read back whole (PostgreSQL refused it before; SQLite never
+// limited the column).
+TEST_F(MotorBoleto, BancoAntigoGuardaAListaInteiraDepoisDaAtualizacao)
+{
+    if (!TemTela(QStringLiteral("MiBoleto")))
+        zv::boletos::registraTelas();
+    if (!zv::db::ehSQLite(db()))
+        sql(QStringLiteral("ALTER TABLE Boleto ALTER COLUMN docsSelecionados TYPE VARCHAR(200)"));
+    int passos = 0;
+    for (const zv::db::PassoAtualizacao& passo : zv::db::passosRegistrados())
+        if (passo.id.contains(QStringLiteral("Boleto: lista de documentos"))) {
+            passo.corpo(db());
+            ++passos;
+        }
+    EXPECT_EQ(passos, 1);
+    QStringList documentos;
+    for (int i = 1; i <= 20; ++i)
+        documentos << QStringLiteral("123456-%1/20").arg(i);
+    TBanco conta = banco(341);
+    conta.setnossoNumero(QStringLiteral("00000008"));
+    TBoleto emitido = boleto(conta, "100", QStringLiteral("123456-1/20"), QDate(2026, 4, 10));
+    emitido.setdocsSelecionados(documentos.join(QStringLiteral(", ")));
+    TDAOBoleto::SalvaBoleto(db(), emitido);
+    EXPECT_EQ(um(QStringLiteral("SELECT docsSelecionados FROM Boleto")).toString(), documentos.join(QStringLiteral(", ")));
 }
 
 // Validation, in order, under the title prefix; a refused slip adds no title.
