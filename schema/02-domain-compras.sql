@@ -37,7 +37,7 @@ CREATE TABLE ItePedComp (
   nrIpi DOUBLE,
   nrIcms DOUBLE,
   nrFrete DOUBLE,
-  dsReferForn VARCHAR(15)
+  dsReferForn VARCHAR(20)
 );
 CREATE INDEX ix_ItePedComp_nrLancto ON ItePedComp (nrLancto, cdProduto);
 CREATE INDEX ix_ItePedComp_cdProduto ON ItePedComp (cdProduto);

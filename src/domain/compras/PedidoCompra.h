@@ -69,5 +69,6 @@ struct TPedidoCompra {
 namespace zv::pedidocompra {
 inline constexpr int LarguraFormaPgto = 20;
 inline constexpr int LarguraEndereco = 300;
-inline constexpr int LarguraReferForn = 15;
+// As wide as the product's reference (Produto.dsReferencia), which a quotation's order carries.
+inline constexpr int LarguraReferForn = 20;
 } // namespace zv::pedidocompra

@@ -17,7 +17,7 @@ void preencheTabela(const QSqlDatabase& db, int nrCotacao, const QList<TLinhaRes
 {
     zv::db::apagaTemporaria(db, TabelaPedido);
     zv::db::criaTemporaria(db, TabelaPedido,
-                           QStringLiteral("CDCONTRATO INTEGER PRIMARY KEY, REFERENCIA VARCHAR(15), DESCRICAO VARCHAR(40), "
+                           QStringLiteral("CDCONTRATO INTEGER PRIMARY KEY, REFERENCIA VARCHAR(20), DESCRICAO VARCHAR(40), "
                                           "QUANTIDADE DOUBLE PRECISION, IPI DOUBLE PRECISION, ICMS DOUBLE PRECISION, "
                                           "PRECO DOUBLE PRECISION, FORNECEDOR VARCHAR(40), CD_FORNECEDOR INTEGER, "
                                           "COTACAO INTEGER, CODIGO INTEGER"));
@@ -28,7 +28,8 @@ void preencheTabela(const QSqlDatabase& db, int nrCotacao, const QList<TLinhaRes
         if (l.cdProduto <= 0 || !l.temFornecedor())
             continue;
         ins.executa({{"LINHA", l.linha},
-                     {"REFERENCIA", l.dsReferencia.left(15)},
+                     // Whole: the order's save refuses, naming the item, a reference wider than its column.
+                     {"REFERENCIA", l.dsReferencia},
                      {"DESCRICAO", l.nmProduto.left(40)},
                      {"QTD", l.nrQtd},
                      {"IPI", l.nrIPI},

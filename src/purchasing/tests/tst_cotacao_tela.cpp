@@ -4,11 +4,14 @@
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 #include "domain/compras/DAOCotacao.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Relogio.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
@@ -190,6 +193,34 @@ TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Cotação excluída com sucesso!")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao WHERE nrCotacao = 1")), 1);
+}
+
+// "&G Pedido" carries a product's reference of 20 characters whole into the order's item, as the
+// order screen and its print read it back; on a database made when the item's reference had 15
+// characters too, once its upgrade step ran.
+TEST_F(TelaCotacao, PedidoGeradoLevaAReferenciaInteira)
+{
+    if (!zv::db::ehSQLite(db()))
+        zv::db::executa(db(), QStringLiteral("ALTER TABLE ItePedComp ALTER COLUMN dsReferForn TYPE VARCHAR(15)"));
+    for (const zv::db::PassoAtualizacao& passo : zv::db::passosRegistrados())
+        if (passo.id.contains(QStringLiteral("ItePedComp: referência")))
+            passo.corpo(db());
+    const QString referencia = QStringLiteral("REF-ABCDEFGHIJ-12345");
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsReferencia = :r WHERE cdProduto = 1"), {{"r", referencia}});
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    carregaCotacao1(t);
+    t->PageControl1->setCurrentIndex(1);
+    t->BtnCompraClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Pedido de compra gerado com sucesso! Os pedidos gerados são os de número: #000001")))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    const auto pedido = TDAOPedidoCompra::carrega(db(), 1);
+    ASSERT_TRUE(pedido);
+    QStringList referencias;
+    for (const TItemPedidoCompra& it : pedido->itens)
+        if (it.cdProduto == 1)
+            referencias << it.dsReferForn;
+    EXPECT_EQ(referencias.join(QLatin1Char('|')), referencia);
 }
 
 // Another station changed a quotation after it was loaded: the user's change of a quantity keeps
