@@ -523,7 +523,8 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelDistLivros", [&] {
              TFrmRelDistLivros t;
-             return maiores(t.QRMdRel, "TFrmRelDistLivros");
+             // The ordered and received quantities of a book.
+             return maiores(t.QRMdRel, "TFrmRelDistLivros", {{QStringLiteral("Pedido"), 12345678.375}, {QStringLiteral("Recebido"), 12345678.375}});
          }},
         {"TFrmRelPedidoCompra", [&] {
              TFrmRelPedidoCompra t;
@@ -536,7 +537,8 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelEntradaAntesDepois", [&] {
              zv::recebimento::TFrmRelEntradaAntesDepois t;
-             return maiores(t.QRMdRel, "TFrmRelEntradaAntesDepois");
+             // The wholesale price before the receipt is a price.
+             return maiores(t.QRMdRel, "TFrmRelEntradaAntesDepois", {{QStringLiteral("_vlAtacado"), 999999999.99}});
          }},
         {"TFrmRelEntradaConferencia", [&] {
              zv::recebimento::TFrmRelEntradaConferencia t;
@@ -659,8 +661,12 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
              return maiores(t.QRMdRel, "TFrmRelInvRep");
          }},
         {"TFormRelProdComp", [&] {
-             TFormRelProdComp t(QStringLiteral("X"), false, false);
-             return maiores(t.QuickRep1, "TFormRelProdComp");
+             TFormRelProdComp t(QStringLiteral("X"), false, true);
+             // The retail and wholesale prices of the product and of its items; the reference is the product's.
+             return maiores(t.QuickRep1, "TFormRelProdComp",
+                            {{QStringLiteral("P_Varejo"), 999999999.99}, {QStringLiteral("P_Atacado"), 999999999.99},
+                             {QStringLiteral("P_Varejo_Item"), 999999999.99}, {QStringLiteral("P_Atacado_Item"), 999999999.99},
+                             {QStringLiteral("Qtd_Item"), 12345678.375}, {QStringLiteral("Unidade_Item"), textoDe(6)}});
          }},
         {"TfrmRelProdutos2", [&] {
              // The product search's columns, as the program's start makes them.
@@ -817,7 +823,9 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelAlunosLivros", [&] {
              TFrmRelAlunosLivros t;
-             return maiores(t.QRMdRel, "TFrmRelAlunosLivros");
+             // The shift is a letter, the payment status "PENDENTE" or "PAGA".
+             return maiores(t.QRMdRel, "TFrmRelAlunosLivros",
+                            {{QStringLiteral("Turno"), QStringLiteral("M")}, {QStringLiteral("statusPagamento"), QStringLiteral("PENDENTE")}});
          }},
         {"TFrmRelLivrosFaltamChegar", [&] {
              TFrmRelLivrosFaltamChegar t;
@@ -912,11 +920,6 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
 // wrap and grow their bands or its columns get the room their longest values take; the test fails
 // on a layout of the list that reads whole, so the list only shrinks.
 const QSet<QString> AindaCortam = {
-    QStringLiteral("TFormRelProdComp"),
-    QStringLiteral("TFrmRelAlunosLivros"),
-    QStringLiteral("TFrmRelDistLivros"),
-    QStringLiteral("TFrmRelEntradaAntesDepois"),
-    QStringLiteral("TFrmRelEntradaConferencia"),
     QStringLiteral("TFrmRelImpFormula"),
     QStringLiteral("TFrmRelLivrosFaltamChegar"),
     QStringLiteral("TFrmRelMovimentacaoConta"),

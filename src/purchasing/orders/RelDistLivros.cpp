@@ -1,5 +1,6 @@
 #include "purchasing/orders/RelDistLivros.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "purchasing/orders/ConsultasPedido.h"
 
 using namespace zv::rel;
@@ -11,23 +12,30 @@ TFrmRelDistLivros::TFrmRelDistLivros(QWidget* parent)
     setWindowTitle(QStringLiteral("Distribuição de livros recebidos"));
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
     QRLblPedido = &cab.texto(0, 0, 100, 5, QString()).negrito().chamado(QStringLiteral("QRLblPedido"));
-    const double x[] = {0, 12, 32, 102, 120, 138, 160, 175};
+    // Codes as wide as the largest code, quantities as the largest quantity; names, the lining
+    // and the supplier wrap whole. The pre-sale's student and lining head each pre-sale's rows.
+    const double l = QRMdRel.larguraUtil();
+    const double x[] = {0, 16, 36, 85, 104, 123, 143, 169};
+    const double w[] = {15, 19, 48, 18, 18, 19, 25, l - 169};
     const char* titulos[] = {"Seq.", "Pré Venda", "Livro", "Pedido", "Recebido", "Aluno", "Forração", "Fornecedor"};
-    for (int i = 0; i < 8; ++i)
-        cab.texto(x[i], 6, 20, 5, QString::fromUtf8(titulos[i])).negrito();
+    for (int i = 0; i < 8; ++i) {
+        Elemento& t = cab.texto(x[i], 6, w[i], 5, QString::fromUtf8(titulos[i])).negrito();
+        if (i == 3 || i == 4)
+            t.aDireita();
+    }
     Grupo& g = QRMdRel.grupo(QStringLiteral("nrOrcamento"));
     Banda& gc = g.cabecalho(6);
-    gc.campo(12, 0, 20, 5, QStringLiteral("nrOrcamento")).negrito();
-    gc.campo(32, 0, 80, 5, QStringLiteral("nmCliente")).negrito();
-    gc.campo(112, 0, 20, 5, QStringLiteral("cdCliente"));
-    gc.campo(135, 0, 55, 5, QStringLiteral("tipoForracao"));
+    gc.campo(x[1], 0, w[1], 5, QStringLiteral("nrOrcamento")).negrito();
+    gc.campo(x[2], 0, x[5] - 1 - x[2], 5, QStringLiteral("nmCliente")).negrito().comQuebra();
+    gc.campo(x[5], 0, w[5], 5, QStringLiteral("cdCliente"));
+    gc.campo(x[6], 0, l - x[6], 5, QStringLiteral("tipoForracao")).comQuebra();
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
-    d.campo(0, 0, 12, 5, QStringLiteral("nrOrcamentoDia"));
-    d.campo(12, 0, 20, 5, QStringLiteral("cdProduto"));
-    d.campo(32, 0, 70, 5, QStringLiteral("nmProduto")).chamado(QStringLiteral("QRDBTextLivro"));
-    d.campo(102, 0, 16, 5, QStringLiteral("Pedido")).aDireita();
-    d.campo(120, 0, 16, 5, QStringLiteral("Recebido")).aDireita();
-    d.campo(160, 0, 30, 5, QStringLiteral("nmFornecedor"));
+    d.campo(x[0], 0, w[0], 5, QStringLiteral("nrOrcamentoDia"));
+    d.campo(x[1], 0, w[1], 5, QStringLiteral("cdProduto"));
+    d.campo(x[2], 0, w[2], 5, QStringLiteral("nmProduto")).comQuebra().chamado(QStringLiteral("QRDBTextLivro"));
+    d.campo(x[3], 0, w[3], 5, QStringLiteral("Pedido")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
+    d.campo(x[4], 0, w[4], 5, QStringLiteral("Recebido")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
+    d.campo(x[7], 0, w[7], 5, QStringLiteral("nmFornecedor")).comQuebra();
 }
 
 void TFrmRelDistLivros::preenche(int nrLancto, const QList<int>& produtos, bool faltam, int grupoLivros)

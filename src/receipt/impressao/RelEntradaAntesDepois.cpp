@@ -58,8 +58,9 @@ TFrmRelEntradaAntesDepois::TFrmRelEntradaAntesDepois(QWidget* parent) : TFrmMdRe
     QRBandDetalhe->nome = QStringLiteral("QRBandDetalhe");
     Banda& d = *QRBandDetalhe;
     d.campo(0, 0, 14, kLinhaAntesDepois, QStringLiteral("cdProduto"));
-    d.campo(14, 0, 22, kLinhaAntesDepois, QStringLiteral("dsReferencia"));
-    d.campo(36, 0, x0 - 38, kLinhaAntesDepois, QStringLiteral("nmProduto"));
+    // The reference and the name wrap whole in their columns, the line growing.
+    d.campo(14, 0, 22, kLinhaAntesDepois, QStringLiteral("dsReferencia")).comQuebra();
+    d.campo(36, 0, x0 - 38, kLinhaAntesDepois, QStringLiteral("nmProduto")).comQuebra();
     const char* campos[5][2] = {{"_vlCompra", "vlCompra"}, {"_vlPreco", "vlPreco"}, {"_MarkupV", "MarkupV"}, {"_vlAtacado", "vlAtacado"},
                                 {"_MarkupA", "MarkupA"}};
     Elemento* valores[5][2];

@@ -28,23 +28,27 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
         const char* titulo;
         double x, w;
         bool direita;
+        bool pequena; // printed at 6 points: a code, quantity, price or unit as wide as its largest
     };
-    // The gross and net amounts as wide as an amount in the millions ("1.234.567,89").
-    const Col cols[] = {{"Código", 0, 11, false},       {"Referência", 11, 14, false},  {"Prateleira", 25, 12, false},
-                        {"Descrição", 37, 26, false},   {"CL Fiscal", 63, 13, false},   {"Quantd", 76, 11, true},
-                        {"F.Convers", 87, 12, true},    {"Preço", 99, 12, true},        {"Und", 112, 7, false},
-                        {"Und", 119, 7, false},         {"Quantd", 126, 12, true},      {"P. Compra", 138, 13, true},
-                        {"Pvenda Var.", 151, 16, true}, {"Vl. Bruto", 167, 18, true},   {"Vl. Liq.", 185, 18, true},
-                        {"IPI", 203, 10, true},         {"ICMS", 213, 10, true},        {"MarkupVar", 223, 14, true},
-                        {"MarkupAtac", 237, 14, true},  {"MVA", 251, l - 251, true}};
+    // The code, quantities, prices and units at 6 points, each as wide as its largest value (a
+    // code of ten digits, 12345678,375, 999999999,99); the gross and net amounts as an amount in
+    // the hundreds of millions; the reference, shelf and description wrap.
+    const Col cols[] = {{"Código", 0, 13, false, true},        {"Referência", 13, 11.5, false, false}, {"Prateleira", 24.5, 11, false, false},
+                        {"Descrição", 35.5, 16.5, false, false},   {"CL Fiscal", 52, 12, false, false},  {"Quantd", 64, 15, true, true},
+                        {"F.Convers", 79, 15, true, true},     {"Preço", 94, 15, true, true},        {"Und", 109, 8, false, true},
+                        {"Und", 117, 8, false, true},          {"Quantd", 125, 15, true, true},      {"P. Compra", 140, 15, true, true},
+                        {"Pvenda Var.", 155, 15, true, true},  {"Vl. Bruto", 170, 18, true, false},  {"Vl. Liq.", 188, 18, true, false},
+                        {"IPI", 206, 9.5, true, false},        {"ICMS", 215.5, 9.5, true, false},    {"MarkupVar", 225, 12.5, true, false},
+                        {"MarkupAtac", 237.5, 13.5, true, false}, {"MVA", 251, l - 251, true, false}};
 
     QRBandTitulo = &QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
     QRBandTitulo->nome = QStringLiteral("QRBandTitulo");
     Banda& t = *QRBandTitulo;
-    t.texto(76, 0, 42, kLp, QStringLiteral("Parametros da Nota (XML)")).centralizado().negrito().chamado(QStringLiteral("QRLabelNota"));
-    t.texto(119, 0, l - 119, kLp, QStringLiteral("Parametros para o Estoque")).centralizado().negrito().chamado(QStringLiteral("QRLabelEstoque"));
-    t.linha(76, 4.5, 118, 4.5);
-    t.linha(119, 4.5, l, 4.5);
+    const double nota = cols[5].x, estoque = cols[9].x;
+    t.texto(nota, 0, estoque - 1 - nota, kLp, QStringLiteral("Parametros da Nota (XML)")).centralizado().negrito().chamado(QStringLiteral("QRLabelNota"));
+    t.texto(estoque, 0, l - estoque, kLp, QStringLiteral("Parametros para o Estoque")).centralizado().negrito().chamado(QStringLiteral("QRLabelEstoque"));
+    t.linha(nota, 4.5, estoque - 1, 4.5);
+    t.linha(estoque, 4.5, l, 4.5);
     for (const Col& c : cols) {
         Elemento& e = t.texto(c.x, 6, c.w - 0.5, kLp, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(6);
         if (c.direita)
@@ -58,7 +62,7 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
     g.texto(0, 0.5, 19, kLp, QStringLiteral("Lançamento:")).negrito();
     g.campo(19, 0.5, 22, kLp, QStringLiteral("dsLancamento")).chamado(QStringLiteral("QRDBTextLancamento"));
     QRLabel2 = &g.texto(42, 0.5, 19, kLp, QStringLiteral("Cliente")).negrito().chamado(QStringLiteral("QRLabel2"));
-    g.campo(61, 0.5, 78, kLp, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBTextPessoa"));
+    g.campo(61, 0.5, 78, kLp, QStringLiteral("nmPessoa")).comQuebra().chamado(QStringLiteral("QRDBTextPessoa")); // the whole name
     g.texto(140, 0.5, 15, kLp, QStringLiteral("Emissão:")).negrito();
     QRExpr2 = &g.campo(155, 0.5, 18, kLp, QStringLiteral("dtEmissao")).chamado(QStringLiteral("QRExpr2"));
     QRExpr2->comMascara(QStringLiteral("dd/mm/yyyy"));
@@ -76,6 +80,8 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
             e.comMascara(QString::fromLatin1(mascara));
         if (cols[i].direita)
             e.aDireita();
+        if (cols[i].pequena)
+            e.tamanhoFonte(6);
         return e;
     };
     campo(0, "cdProduto");
@@ -116,7 +122,8 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
     Banda& s = *QRBandResumo;
     s.linha(0, 0.5, l, 0.5);
     s.texto(94, 1, 25, kLp, QStringLiteral("Totais:")).negrito();
-    s.total(cols[10].x, 1, cols[10].w - 1, kLp, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita().chamado(QStringLiteral("QRExprTotQtd"));
+    s.total(cols[10].x, 1, cols[10].w - 1, kLp, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita()
+        .tamanhoFonte(6).chamado(QStringLiteral("QRExprTotQtd"));
     // The gross and net totals add the lines as they print (to the cent).
     s.total(cols[13].x, 1, cols[13].w - 1, kLp, Agregado::Soma, bruto)
         .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotBruto"));

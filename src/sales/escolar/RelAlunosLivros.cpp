@@ -20,9 +20,10 @@ TFrmRelAlunosLivros::TFrmRelAlunosLivros(QWidget* parent)
     QRB1->altura = 36;
     QRB1->texto(0, 23.5, 42, 4.5, u8("Período das Prevendas:")).negrito();
     QrlPeriodo = &QRB1->texto(42, 23.5, 80, 4.5, QString()).chamado(QStringLiteral("QrlPeriodo"));
-    const struct { double x, w; const char* t; } cols[] = {{0, 12, "Seq"},    {12, 18, "Pre Venda"}, {30, 28, "Forro"},
-                                                           {58, 20, "Data"},  {78, 70, "Aluno"},     {148, 50, "Escola"},
-                                                           {198, 30, "Série"}, {228, 12, "Turno"},   {240, 20, "Status"}};
+    // The sequence as wide as its largest number; the lining, student, school and grade wrap whole.
+    const struct { double x, w; const char* t; } cols[] = {{0, 16, "Seq"},    {16, 18, "Pre Venda"}, {34, 28, "Forro"},
+                                                           {62, 20, "Data"},  {82, 66, "Aluno"},     {148, 50, "Escola"},
+                                                           {198, 30, "Série"}, {228, 12, "Turno"},   {240, l - 240, "Status"}};
     for (const auto& c : cols)
         QRB1->texto(c.x, 30, c.w, 4.5, u8(c.t)).negrito();
     QRB1->linha(0, 35, l, 35);
@@ -30,15 +31,15 @@ TFrmRelAlunosLivros::TFrmRelAlunosLivros(QWidget* parent)
     QRBandDetalhe = &QRMdRel.banda(TipoBanda::Detalhe, 4.8);
     Banda& d = *QRBandDetalhe;
     d.nome = QStringLiteral("QRBandDetalhe");
-    d.campo(0, 0, 12, 4.5, QStringLiteral("nrOrcamentoDia"));
-    d.campo(12, 0, 18, 4.5, QStringLiteral("nrOrcamento"));
-    d.campo(30, 0, 28, 4.5, QStringLiteral("tipoForracao"));
-    d.campo(58, 0, 20, 4.5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
-    d.campo(78, 0, 70, 4.5, QStringLiteral("nmPessoa"));
-    d.campo(148, 0, 50, 4.5, QStringLiteral("DsEscola"));
-    d.campo(198, 0, 30, 4.5, QStringLiteral("dsSerie"));
-    d.campo(228, 0, 12, 4.5, QStringLiteral("Turno"));
-    d.campo(240, 0, 20, 4.5, QStringLiteral("statusPagamento"));
+    const char* campos[] = {"nrOrcamentoDia", "nrOrcamento", "tipoForracao", "dtEmissao", "nmPessoa",
+                            "DsEscola",       "dsSerie",     "Turno",        "statusPagamento"};
+    for (int i = 0; i < 9; ++i) {
+        Elemento& e = d.campo(cols[i].x, 0, cols[i].w - (i == 8 ? 0 : 1), 4.5, QString::fromLatin1(campos[i]));
+        if (i == 2 || i == 4 || i == 5 || i == 6)
+            e.comQuebra();
+        if (i == 3)
+            e.comMascara(QStringLiteral("dd/mm/yyyy"));
+    }
 
     QRBandResumo = &QRMdRel.banda(TipoBanda::Resumo, 7);
     QRBandResumo->nome = QStringLiteral("QRBandResumo");

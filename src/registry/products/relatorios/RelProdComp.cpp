@@ -24,9 +24,10 @@ TFormRelProdComp::TFormRelProdComp(const QString& legenda, bool somenteAtivos, b
 
     const double l = QuickRep1.larguraUtil();
     // Columns: the product line fills the first six, an item the first five and the last three.
-    // The prices as wide as a price in the millions in bold ("1.234.567,89").
-    const double x[] = {0, 12, 48, 67, 89, 111, 137, 162, 176};
-    const double w[] = {11, 35, 18, 21, 21, 25, 24, 13, l - 176};
+    // The code as wide as the largest code and the prices as a price in the hundreds of millions,
+    // in bold; the names and references wrap whole.
+    const double x[] = {0, 17, 51, 68, 93, 118, 140, 164, 177};
+    const double w[] = {16, 33, 16, 24, 24, 21, 23, 12, l - 177};
     const auto direita = [](int i) { return i == 3 || i == 4 || i == 8; };
 
     Banda& g = QuickRep1.grupo(QStringLiteral("cdProduto")).cabecalho(13);
@@ -47,6 +48,8 @@ TFormRelProdComp::TFormRelProdComp(const QString& legenda, bool somenteAtivos, b
                           .chamado(QStringLiteral("QRDB") + QLatin1String(produto[i]));
         if (direita(i))
             e.comMascara(QStringLiteral("#,##0.00")).aDireita();
+        if (i == 1 || i == 2)
+            e.comQuebra();
     }
 
     Banda& det = QuickRep1.banda(TipoBanda::Detalhe, 5);
@@ -61,6 +64,8 @@ TFormRelProdComp::TFormRelProdComp(const QString& legenda, bool somenteAtivos, b
             e.comMascara(QStringLiteral("#,##0.00"));
         if (direita(i))
             e.aDireita();
+        if (i == 1 || i == 2)
+            e.comQuebra();
     }
 
     QString sql = QStringLiteral(
