@@ -200,8 +200,14 @@ TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
 // characters too, once its upgrade step ran.
 TEST_F(TelaCotacao, PedidoGeradoLevaAReferenciaInteira)
 {
-    if (!zv::db::ehSQLite(db()))
+    // The column as older databases have it (SQLite holds the width as the column's check).
+    if (zv::db::ehSQLite(db())) {
+        for (const char* sql : {"ALTER TABLE ItePedComp DROP COLUMN dsReferForn",
+                                "ALTER TABLE ItePedComp ADD COLUMN dsReferForn VARCHAR(15) CHECK (length(dsReferForn) <= 15)"})
+            zv::db::executa(db(), QString::fromLatin1(sql));
+    } else {
         zv::db::executa(db(), QStringLiteral("ALTER TABLE ItePedComp ALTER COLUMN dsReferForn TYPE VARCHAR(15)"));
+    }
     for (const zv::db::PassoAtualizacao& passo : zv::db::passosRegistrados())
         if (passo.id.contains(QStringLiteral("ItePedComp: referência")))
             passo.corpo(db());

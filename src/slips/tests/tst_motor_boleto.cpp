@@ -222,14 +222,18 @@ TEST_F(MotorBoleto, ReimpressaoNomeiaTodosOsDocumentos)
 }
 
 // A database made when the list of documents had 200 characters: after the upgrade step a slip of
-// twenty documents is stored and read back whole (PostgreSQL refused it before; SQLite never
-// limited the column).
+// twenty documents is stored and read back whole (both engines refused it before).
 TEST_F(MotorBoleto, BancoAntigoGuardaAListaInteiraDepoisDaAtualizacao)
 {
     if (!TemTela(QStringLiteral("MiBoleto")))
         zv::boletos::registraTelas();
-    if (!zv::db::ehSQLite(db()))
+    // The column as older databases have it (SQLite holds the width as the column's check).
+    if (zv::db::ehSQLite(db())) {
+        sql(QStringLiteral("ALTER TABLE Boleto DROP COLUMN docsSelecionados"));
+        sql(QStringLiteral("ALTER TABLE Boleto ADD COLUMN docsSelecionados VARCHAR(200) CHECK (length(docsSelecionados) <= 200)"));
+    } else {
         sql(QStringLiteral("ALTER TABLE Boleto ALTER COLUMN docsSelecionados TYPE VARCHAR(200)"));
+    }
     int passos = 0;
     for (const zv::db::PassoAtualizacao& passo : zv::db::passosRegistrados())
         if (passo.id.contains(QStringLiteral("Boleto: lista de documentos"))) {
