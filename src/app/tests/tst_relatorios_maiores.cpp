@@ -422,6 +422,12 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
              // The description is the product's name.
              return maiores(t.qrResumo, "TFormRelEstornoCreditoICMS", {{QStringLiteral("Descricao"), textoDe(40)}});
          }},
+        {"TFormRelEstornoCreditoICMSDetalhe", [&] {
+             TFormRelEstornoCreditoICMS t;
+             // Each document line names its launch; the product line the product's name.
+             return maiores(t.QRMdRel, "TFormRelEstornoCreditoICMSDetalhe",
+                            {{QStringLiteral("Nota"), QString(12, QLatin1Char('9'))}, {QStringLiteral("Descricao"), textoDe(40)}});
+         }},
         {"TFormRelFinanceiro", [&] {
              // Its lines are the groups' sums: the largest code, a group name at its length, the
              // largest revenue beside small costs and the other way round.
@@ -826,6 +832,14 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
              // The shift is a letter, the payment status "PENDENTE" or "PAGA".
              return maiores(t.QRMdRel, "TFrmRelAlunosLivros",
                             {{QStringLiteral("Turno"), QStringLiteral("M")}, {QStringLiteral("statusPagamento"), QStringLiteral("PENDENTE")}});
+         }},
+        {"TFrmRelAlunosLivrosCompleto", [&] {
+             TFrmRelAlunosLivros t;
+             // The grade is the list's grade name, the shift a letter, the payment status and whether
+             // the book arrived words of their own.
+             return maiores(*t.QrMDRelCompleto, "TFrmRelAlunosLivrosCompleto",
+                            {{QStringLiteral("SERIE"), textoDe(50)}, {QStringLiteral("Turno"), QStringLiteral("M")},
+                             {QStringLiteral("statusPagamento"), QStringLiteral("PENDENTE")}, {QStringLiteral("ATENDIDO"), QStringLiteral("NAO")}});
          }},
         {"TFrmRelLivrosFaltamChegar", [&] {
              TFrmRelLivrosFaltamChegar t;

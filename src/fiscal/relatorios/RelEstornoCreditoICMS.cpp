@@ -22,7 +22,7 @@ TFormRelEstornoCreditoICMS::TFormRelEstornoCreditoICMS(QWidget* parent)
     g.calculado(16, 1, l - 70, 5, [](const Registro& r) {
          return QVariant(r.valor(QStringLiteral("Codigo_Produto")).toString() + QStringLiteral(" - ")
                          + r.valor(QStringLiteral("Descricao")).toString());
-     }).negrito().chamado(QStringLiteral("QRExprProduto"));
+     }).negrito().comQuebra().chamado(QStringLiteral("QRExprProduto")); // a long name wraps whole
     g.texto(l - 52, 1, 12, 5, QStringLiteral("NCM:")).negrito();
     g.campo(l - 40, 1, 40, 5, QStringLiteral("NCM")).chamado(QStringLiteral("QRDBNcm"));
     g.linha(0, 7, l, 7);

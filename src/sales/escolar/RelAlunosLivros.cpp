@@ -1,5 +1,6 @@
 #include "sales/escolar/RelAlunosLivros.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/text/Utf8.h"
 
 #include <QDir>
@@ -65,40 +66,42 @@ void TFrmRelAlunosLivros::montaCompleto()
     c.tipo = TipoBanda::CabecalhoPagina;
     c.altura = 54;
     const double y0 = 37;
+    // The student's name, the lining, the school and the grade wrap whole, what stands below moving down.
     c.texto(0, y0 + 0.5, 14, 4.5, QStringLiteral("Aluno:")).negrito();
-    c.campo(14, y0 + 0.5, 96, 4.5, QStringLiteral("nomeCliente"));
+    c.quebraEmpurrando(c.campo(14, y0 + 0.5, 96, 4.5, QStringLiteral("nomeCliente")));
     c.texto(112, y0 + 0.5, 18, 4.5, u8("Forração:")).negrito();
-    c.campo(130, y0 + 0.5, 28, 4.5, QStringLiteral("tipoForracao"));
+    c.quebraEmpurrando(c.campo(130, y0 + 0.5, 28, 4.5, QStringLiteral("tipoForracao")));
     c.texto(158, y0 + 0.5, 16, 4.5, u8("Emissão:")).negrito();
     c.campo(174, y0 + 0.5, l - 174, 4.5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
     c.texto(0, y0 + 5.5, 14, 4.5, QStringLiteral("Escola:")).negrito();
-    c.campo(14, y0 + 5.5, 96, 4.5, QStringLiteral("DsEscola"));
+    c.quebraEmpurrando(c.campo(14, y0 + 5.5, 96, 4.5, QStringLiteral("DsEscola")));
     c.texto(112, y0 + 5.5, 18, 4.5, u8("Série:")).negrito();
-    c.calculado(130, y0 + 5.5, 28, 4.5, [](const Registro& x) {
+    c.quebraEmpurrando(c.calculado(130, y0 + 5.5, 28, 4.5, [](const Registro& x) {
         return QVariant(x.valor(QStringLiteral("SERIE")).toString() + QStringLiteral(" - ") + x.valor(QStringLiteral("Turno")).toString());
-    });
+    }));
     c.texto(158, y0 + 5.5, 16, 4.5, QStringLiteral("Status:")).negrito();
     c.campo(174, y0 + 5.5, l - 174, 4.5, QStringLiteral("statusPagamento"));
-    const struct { double x, w; const char* t; } cols[] = {{0, 16, "PreVenda"}, {16, 10, "Seq"},    {26, 14, "Cod"},
-                                                           {40, 52, "Livro"},    {92, 10, "Qtd"},    {102, 18, "Série"},
-                                                           {120, 26, "Editora"}, {146, 12, "Atend."}, {158, 18, "Data Cheg."},
-                                                           {176, 26, "Observação"}};
+    // Codes as wide as the largest code, the quantity with its three decimals; the book, grade,
+    // publisher and observation wrap whole.
+    const struct { double x, w; const char* t; } cols[] = {{0, 16, "PreVenda"},     {16, 15, "Seq"},        {31, 15, "Cod"},
+                                                           {46, 38, "Livro"},       {84, 15.5, "Qtd"},      {99.5, 18, "Série"},
+                                                           {117.5, 24, "Editora"},  {141.5, 11, "Atend."},  {152.5, 17, "Data Cheg."},
+                                                           {169.5, l - 169.5, "Observação"}};
     for (const auto& k : cols)
         c.texto(k.x, y0 + 11.5, k.w, 4.5, u8(k.t)).negrito().tamanhoFonte(7);
     c.linha(0, y0 + 16.5, l, y0 + 16.5);
 
     Banda& d = r.banda(TipoBanda::Detalhe, 4.8);
     d.nome = QStringLiteral("QRBand2");
-    d.campo(0, 0, 16, 4.5, QStringLiteral("nrOrcamento"));
-    d.campo(16, 0, 10, 4.5, QStringLiteral("nrOrcamentoDia"));
-    d.campo(26, 0, 14, 4.5, QStringLiteral("cdProduto"));
-    d.campo(40, 0, 52, 4.5, QStringLiteral("TITULO"));
-    d.campo(92, 0, 10, 4.5, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.##"));
-    d.campo(102, 0, 18, 4.5, QStringLiteral("SERIE"));
-    d.campo(120, 0, 26, 4.5, QStringLiteral("nomeEditora"));
-    d.campo(146, 0, 12, 4.5, QStringLiteral("ATENDIDO"));
-    d.campo(158, 0, 18, 4.5, QStringLiteral("dtchegada")).comMascara(QStringLiteral("dd/mm/yyyy"));
-    d.campo(176, 0, l - 176, 4.5, QStringLiteral("observacao"));
+    const char* campos[] = {"nrOrcamento", "nrOrcamentoDia", "cdProduto", "TITULO",   "nrQtd",
+                            "SERIE",       "nomeEditora",    "ATENDIDO",  "dtchegada", "observacao"};
+    for (int i = 0; i < 10; ++i) {
+        Elemento& e = d.campo(cols[i].x, 0, cols[i].w - (i == 9 ? 0 : 1), 4.5, QString::fromLatin1(campos[i]));
+        if (i == 3 || i == 5 || i == 6 || i == 9)
+            e.comQuebra();
+    }
+    d.elementos[4].comMascara(zv::casas::mascaraQtd(false, 0)).aDireita();
+    d.elementos[8].comMascara(QStringLiteral("dd/mm/yyyy"));
     for (Elemento& e : d.elementos)
         e.tamanhoFonte(7);
 
@@ -112,7 +115,8 @@ void TFrmRelAlunosLivros::montaCompleto()
                          return QVariant(x.valor(QStringLiteral("ATENDIDO")).toString() == QLatin1String("SIM") ? 1 : 0);
                      }).chamado(QStringLiteral("QrlAtendidos"));
     s.texto(0, 7, 12, 4.5, QStringLiteral("Obs.:")).negrito();
-    s.campo(12, 7, l - 12, 9, QStringLiteral("dsMemo")).comQuebra(false).alinhado(Qt::AlignLeft | Qt::AlignTop);
+    // The pre-sale's observation prints whole, the receipt lines below moving down.
+    s.quebraEmpurrando(s.campo(12, 7, l - 12, 9, QStringLiteral("dsMemo")).alinhado(Qt::AlignLeft | Qt::AlignTop));
     s.texto(0, 20, 16, 4.5, QStringLiteral("Recebi,")).negrito();
     s.texto(16, 20, 40, 4.5, QStringLiteral("____/____/______"));
     s.texto(0, 33, 85, 4.5, QStringLiteral("_________________________________________"));
