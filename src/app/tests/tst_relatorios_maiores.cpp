@@ -755,7 +755,8 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelAtivacao", [&] {
              TFrmRelAtivacao t;
-             return maiores(t.QRMdRel, "TFrmRelAtivacao");
+             // The reference is the product's.
+             return maiores(t.QRMdRel, "TFrmRelAtivacao", {{QStringLiteral("dsReferencia"), textoDe(20)}});
          }},
         {"TRelNaoVendidos", [&] {
              TRelNaoVendidos t;
@@ -813,7 +814,8 @@ void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const z
          }},
         {"TFrmRelClienteVendedor", [&] {
              TFrmRelClienteVendedor t;
-             return maiores(t.QRMdRel, "TFrmRelClienteVendedor");
+             // The customer's name, as the person registry holds it.
+             return maiores(t.QRMdRel, "TFrmRelClienteVendedor", {{QStringLiteral("nmPessoa"), textoDe(40)}});
          }},
         {"TFrmRelRes_Vl_Venda", [&] {
              TFrmRelRes_Vl_Venda t;

@@ -29,7 +29,7 @@ TFrmRelAtivacao::TFrmRelAtivacao(QWidget* parent)
     d.nome = QStringLiteral("QRBand1");
     QRExpr1 = &d.campo(0, 0, xSerial, 5, QStringLiteral("cdProduto")).chamado(QStringLiteral("QRExpr1"));
     QreReferencia = &d.campo(xSerial, 0, xRef - xSerial, 5, QStringLiteral("dsNumSerie")).tamanhoFonte(7).chamado(QStringLiteral("QreReferencia"));
-    QRExpr2 = &d.campo(xRef, 0, xData - xRef, 5, QStringLiteral("dsReferencia")).tamanhoFonte(7).comQuebra().chamado(QStringLiteral("QRExpr2"));
+    QRExpr2 = &d.campo(xRef, 0, xData - xRef, 5, QStringLiteral("dsReferencia")).tamanhoFonte(7).chamado(QStringLiteral("QRExpr2"));
     d.campo(xData, 0, xDesc - xData, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRExprData"));
     QRExpr3 = &d.campo(xDesc, 0, xCompra - xDesc, 5, QStringLiteral("nmProduto")).tamanhoFonte(7).comQuebra().chamado(QStringLiteral("QRExpr3"));
     QRLabel5 = &d.calculado(xDesc, 0, xCompra - xDesc, 5, [](const Registro& r) {

@@ -79,7 +79,6 @@ TFrmRelClienteVendedor::TFrmRelClienteVendedor(QWidget* parent)
     m_soCliente << QRB1->elemento(QStringLiteral("QRLblNota"));
     m_soCliente << QrlNota;
     d.elemento(QStringLiteral("dtEmissao"))->comMascara(QStringLiteral("dd/mm/yyyy"));
-    d.elemento(QStringLiteral("nmPessoa"))->comQuebra(); // the customer's whole name
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 22);
     s.nome = QStringLiteral("QRBand2");
