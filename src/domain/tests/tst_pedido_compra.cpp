@@ -136,7 +136,7 @@ TEST_F(PedidoCompraStore, RecusasAntesDeGravar)
         {"quantidade zero", [](TPedidoCompra& p) { p.itens[0].nrQtd = 0; }, "Quantidade"},
         {"preço negativo", [](TPedidoCompra& p) { p.itens[0].vlUnitario = zv::Currency::deInteiro(-1); }, "Preço de compra"},
         {"desconto acima de 100", [](TPedidoCompra& p) { p.nrDesconto = 150; }, "Desconto"},
-        {"referência longa", [](TPedidoCompra& p) { p.itens[0].dsReferForn = QString(16, QLatin1Char('X')); }, "Ref. Fornecedor"},
+        {"referência longa", [](TPedidoCompra& p) { p.itens[0].dsReferForn = QString(21, QLatin1Char('X')); }, "Ref. Fornecedor"},
         {"forma de pagamento longa", [](TPedidoCompra& p) { p.dsFormaPgto = QString(21, QLatin1Char('X')); }, "Forma de Pagamento"},
     };
     for (const auto& c : casos) {
