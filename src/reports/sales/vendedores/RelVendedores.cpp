@@ -141,8 +141,9 @@ TFrmRelRes_Vl_Venda::TFrmRelRes_Vl_Venda(QWidget* parent)
     QRMdRel.definePapel(Papel::Carta);
     const QString m = QStringLiteral("#,##0.00");
     // The columns fill the page's width, no further; the name has the room left.
-    colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 11, {}},
-                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 64, {}},
+    // The code holds its ten digits; a longer name wraps in its column.
+    colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 14, {}},
+                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 61, {}},
                     {QStringLiteral("Tot.Vendas ( V )"), QStringLiteral("QrlVendas"), 20, m},
                     {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 15, zv::casas::mascaraQtd()},
                     {QStringLiteral("Devolução ( D )"), QStringLiteral("QRLblDevolucao"), 20, m},
@@ -150,6 +151,7 @@ TFrmRelRes_Vl_Venda::TFrmRelRes_Vl_Venda(QWidget* parent)
                     {QStringLiteral("Garantia ( G )"), QStringLiteral("QrlGarantia"), 20, m},
                     {QStringLiteral("V - D - G"), QStringLiteral("QRLblVend_Dev"), 20, m}});
     Banda& d = *QRMdRel.primeiraBanda(TipoBanda::Detalhe);
+    d.elemento(QStringLiteral("nmFuncionario"))->comQuebra();
     // The line is left out when neither its net sales nor its returns are above 0.
     d.antesDeImprimir = [](Banda& b, const Registro& r) {
         b.elemento(QStringLiteral("QRLblDevolucao"))->cor = r.valor(QStringLiteral("vermelho")).toBool() ? Qt::red : Qt::black;
