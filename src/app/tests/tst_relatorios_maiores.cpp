@@ -189,7 +189,7 @@ QVariant maiorValor(const QString& coluna, int linha)
     static const std::pair<const char*, int> formatos[] = {
         {"ncm|mercosul", 8}, {"cest", 7}, {"cfop", 4}, {"^cep|cep$", 8}, {"cpf", 11}, {"cgc|cnpj", 14},
         {"fone|celular", 11}, {"^uf$|estado$", 2}, {"^numero$|nrendereco|^nr_?end", 6}, {"chave", 44},
-        {"^cst", 3}, {"atraso|^dias", 5}, // a tax situation code; days late
+        {"^cst", 3}, {"atraso|^dias", 5}, {"^turno$", 1}, // a tax situation code; days late; a shift's letter
     };
     if (!DocumentoDosRelatorios.isEmpty() && casa(c, "cpf|cgc|cnpj"))
         return DocumentoDosRelatorios;
@@ -198,12 +198,12 @@ QVariant maiorValor(const QString& coluna, int linha)
             return c == QLatin1String("uf") || casa(c, "estado$") ? QVariant(QStringLiteral("SP")) : QVariant(QString(digitos, QLatin1Char('9')));
     const bool taxa = casa(c, "aliq|^perc|^porc|perc$|margem|markup|^mva|taxa|razao|indice|percent|"
                               "^nr_?(icms|ipi|pis|cofins|desconto|juros|multa|comiss)|porc");
-    const bool qtd = casa(c, "qtd|quant|pecas|estoque|saldo_qt|^qt|peso|volume|entregar|^nrqt|contagem|embalagem|itens$|itedev");
+    const bool qtd = casa(c, "qtd|quant|pecas|estoque|saldo_qt|^qt|peso|volume|entregar|^nrqt|contagem|embalagem|itens$|itedev|entradas|solicit|chegad");
     const bool dinheiro = casa(c, "^vl|valor|total|preco|custo|saldo|venda|compra|comiss|juros|desconto|acresc|frete|liquido|bruto|"
                                   "^bc|base|icms|ipi|pis|cofins|fcp|estorno|credito|debito|pago|receb|pagar|multa|despesa|parcela|"
                                   "subtotal|lucro|diferenca|media|^qrl.*devol|garantia|vend_dev");
     const bool digitos = casa(c, "lancamento|documento|nrnota|numnota|^nf|serie|inscri|cheque|conta|agencia|numero|^nr|codigo|^cd|"
-                                 "barras|ean|boleto|nosso");
+                                 "barras|ean|boleto|nosso|^pedido$");
     const QString tipo = tipoDeclarado(c);
     // A memo (a requested service, a solution, an observation) at many lines.
     if (TextosInteiros && casa(c, "^causa$|solucao|^dsobs|observacao|memo") && !tipo.startsWith(QLatin1String("VARCHAR")))
@@ -923,17 +923,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelEntradaAntesDepois"),
     QStringLiteral("TFrmRelEntradaConferencia"),
     QStringLiteral("TFrmRelFechaCaixa"),
-    QStringLiteral("TFrmRelLivrosFaltamChegar"),
-    QStringLiteral("TFrmRelMovimentacaoConta"),
-    QStringLiteral("TFrmRelOrcamentoC"),
-    QStringLiteral("TFrmRelPedido"),
-    QStringLiteral("TFrmRelPedidoCompra"),
-    QStringLiteral("TFrmRelPedidosCompra"),
-    QStringLiteral("TFrmRelPosFin"),
-    QStringLiteral("TFrmRelRegional"),
-    QStringLiteral("TFrmRelRotat"),
-    QStringLiteral("TFrmRelRotatividade"),
-    QStringLiteral("TFrmRelVendasPerdidas"),
     QStringLiteral("TFrmRel_Cotacao"),
     QStringLiteral("TFrmRel_PosicaoEstoque"),
     QStringLiteral("TFrmRelatLucratividade"),
