@@ -1,0 +1,305 @@
+// The prints laid out outside the report forms — labels, bank slips, the delivery note and the
+// loading sheets — over their longest values: every text at its column's declared length in wide
+// letters (capitals, W and M, accents), the largest figures. No text is cut by its box or shrunk
+// below a readable size, no figure loses a digit, no two texts touch; a form that truly cannot
+// grow (a label, a pre-printed slip) keeps its cut in the list below, with its reason.
+#include "aftersale/carga/RelCarga.h"
+#include "aftersale/entregas/RelEntrega.h"
+#include "platform/db/Esquema.h"
+#include "platform/report/Relatorio.h"
+#include "platform/report/Verificacao.h"
+#include "pricing/etiquetas/RelEtiquetas.h"
+#include "slips/preimpresso/RelBloquetes.h"
+#include "slips/proprio/RelBoleto.h"
+#include "PreviaRelatorio.h"
+#include "TesteModulo.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+using zv::rel::ModeloPaginas;
+using zv::rel::Relatorio;
+
+const QString Largo = QStringLiteral("WÂNIA MÁRCIA WILMA MÔNICA DE MAGALHÃES WERNECK MEMÓRIAS DO WALDEMAR ÇÃMARA MMWWM");
+
+// A text of `n` characters in wide letters.
+QString larga(int n)
+{
+    QString r;
+    while (r.size() < n)
+        r += Largo + QLatin1Char(' ');
+    return r.left(n).trimmed();
+}
+
+// The longest value of a text column, as the definition declares it (the longest of the tables
+// that have a column of that name).
+QString texto(const char* coluna)
+{
+    static const QRegularExpression varchar(QStringLiteral("^VARCHAR\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    int n = 0;
+    for (const zv::db::Tabela& t : zv::db::Esquema::embutido().tabelas)
+        for (const zv::db::Coluna& c : t.colunas)
+            if (c.nome.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
+                if (const auto m = varchar.match(c.tipo); m.hasMatch())
+                    n = std::max(n, m.captured(1).toInt());
+    EXPECT_GT(n, 0) << coluna;
+    return larga(n);
+}
+
+const QDate Dia(2026, 12, 31);
+const QString Cnpj = QStringLiteral("99.999.999/9999-99");
+const QString Cep = QStringLiteral("99999-999");
+const QString Fone = QStringLiteral("(99) 99999-9999");
+
+zv::precos::etiquetas::ProdutoEtiqueta produto()
+{
+    zv::precos::etiquetas::ProdutoEtiqueta p;
+    p.cdProduto = 2147483647;
+    p.nmProduto = texto("nmProduto");
+    p.cdFabricante = QString(14, QLatin1Char('9'));
+    p.vlPreco = 999999.99;
+    p.precoPromocao = 999999.99;
+    p.dsReferencia = texto("dsReferencia");
+    p.dtAlteracao = Dia;
+    p.dsPrateleira = texto("dsPrateleira");
+    p.cdCodigoDic = QString(14, QLatin1Char('9'));
+    p.cdPessoa = QStringLiteral("2147483647");
+    return p;
+}
+
+zv::precos::etiquetas::PessoaEtiqueta pessoa()
+{
+    zv::precos::etiquetas::PessoaEtiqueta p;
+    p.cdPessoa = 2147483647;
+    p.nmPessoa = texto("nmPessoa");
+    p.nmLogradouro = texto("nmLogradouro");
+    p.nrNumero = QStringLiteral("999999");
+    p.dsBairro = texto("dsBairro");
+    p.dsComplemento = texto("dsComplemento");
+    p.dsCep = Cep;
+    p.dsCidade = texto("dsCidade");
+    p.dsUF = QStringLiteral("SP");
+    p.cpf = Cnpj;
+    p.razao = texto("nmRazao");
+    p.dtCadastro = Dia;
+    return p;
+}
+
+zv::precos::etiquetas::LinhaEspecifica especifica()
+{
+    zv::precos::etiquetas::LinhaEspecifica l;
+    l.codigo = QStringLiteral("2147483647");
+    l.descricao = texto("nmProduto");
+    l.preco = QStringLiteral("999.999,99");
+    l.referencia = texto("dsReferencia");
+    l.fornecedor = QStringLiteral("2147483647");
+    l.folhas = 1;
+    return l;
+}
+
+zv::posvenda::TCabecalhoRomaneio cabecalhoRomaneio()
+{
+    zv::posvenda::TCabecalhoRomaneio c;
+    c.empresa = texto("nmEmpresa");
+    c.enderecoEmpresa = texto("dsEndereco");
+    c.cliente = texto("nmPessoa");
+    c.uf = QStringLiteral("SP");
+    c.endereco = texto("nmLogradouro");
+    c.bairro = texto("dsBairro");
+    c.cidade = texto("dsCidade");
+    c.cep = Cep;
+    c.complemento = texto("dsComplemento");
+    c.telefone = Fone;
+    return c;
+}
+
+QList<zv::posvenda::TLinhaRomaneio> linhasRomaneio()
+{
+    zv::posvenda::TLinhaRomaneio l;
+    l.lancamento = QStringLiteral("999999999999999  31/12/2026 23:59");
+    l.data = QDateTime(Dia, QTime(23, 59, 59));
+    l.cdOperador = 2147483647;
+    l.cdProduto = 2147483647;
+    l.descricao = texto("nmProduto");
+    l.nrQtd = 12345678.375;
+    l.refInterna = texto("dsReferencia");
+    l.cdFabricante = QString(14, QLatin1Char('9'));
+    l.vendedor = texto("nmPessoa");
+    l.removido = QStringLiteral("RM");
+    return {l, l};
+}
+
+QList<zv::posvenda::TLinhaCargaProduto> linhasCargaProduto()
+{
+    zv::posvenda::TLinhaCargaProduto l;
+    l.cidade = texto("dsCidade");
+    l.cdProduto = 2147483647;
+    l.nmProduto = texto("nmProduto");
+    l.dsUnidade = texto("dsUnidade");
+    l.dsPrateleira = texto("dsPrateleira");
+    l.nrPeso = 1.125; // a unit's weight; the line's is the weight times the quantity
+    l.entregar = 12345678.375;
+    return {l, l};
+}
+
+QList<zv::posvenda::TLinhaCargaCliente> linhasCargaCliente()
+{
+    zv::posvenda::TLinhaCargaCliente l;
+    l.cidade = texto("dsCidade");
+    l.dsLancamento = QString(15, QLatin1Char('9'));
+    l.tipoRecebimento = texto("dsTipoRecebimento");
+    l.cliente = texto("nmPessoa");
+    l.cdPessoa = 2147483647;
+    l.vencimento = l.emissao = Dia;
+    l.valor = zv::Currency::deTexto(QStringLiteral("999999999,99"));
+    l.desconto = zv::Currency::deTexto(QStringLiteral("999999999,99"));
+    l.nrParcelas = 999;
+    l.vendedor = texto("nmPessoa");
+    return {l, l};
+}
+
+TDadosBloquete bloquete(int banco)
+{
+    TDadosBloquete d;
+    d.banco = banco;
+    d.localPagamento = larga(60);
+    d.vencimento = d.dataDocumento = Dia;
+    d.documento = QString(15, QLatin1Char('9'));
+    d.valor = QStringLiteral("999.999.999,99");
+    d.mensagem1 = larga(80);
+    d.mensagem2 = larga(80);
+    d.nome = texto("nmPessoa");
+    d.endereco = texto("nmLogradouro") + QStringLiteral(", 999999");
+    d.complemento = Cep + QStringLiteral(" SP");
+    d.bairro = texto("dsComplemento") + QLatin1Char(' ') + texto("dsBairro") + QLatin1Char(' ')
+               + texto("dsCidade");
+    d.cpfCnpj = Cnpj;
+    return d;
+}
+
+zv::boletos::FolhaBoleto folhaBoleto()
+{
+    zv::boletos::FolhaBoleto f;
+    f.boleto.conta.cdBanco = 237;
+    f.boleto.conta.nmBanco = larga(40);
+    f.boleto.conta.LocalPgt = larga(100);
+    f.boleto.conta.Aceite = QStringLiteral("N");
+    f.boleto.conta.Carteira = QStringLiteral("09");
+    f.boleto.conta.Especie = QStringLiteral("DM");
+    f.boleto.conta.cdMoeda = QStringLiteral("9");
+    f.boleto.nossoNumero = QString(11, QLatin1Char('9'));
+    f.boleto.digito = QStringLiteral("9");
+    f.boleto.valor = zv::Currency::deTexto(QStringLiteral("999999999,99"));
+    f.boleto.vencimento = Dia;
+    f.sacado = {texto("nmPessoa"), texto("nmLogradouro"), texto("dsBairro"),
+                texto("dsCidade"), QStringLiteral("SP"), Cep, Cnpj};
+    f.dtDocumento = f.dtProcessamento = Dia;
+    f.numDocumento = QString(15, QLatin1Char('9'));
+    f.instrucoes = QStringList(5, larga(90)).join(QLatin1Char('\n'));
+    f.codigoBanco = QStringLiteral("237-2");
+    f.agenciaCedente = f.agenciaCedente2 = QStringLiteral("9999-9 / 9999999-9");
+    f.cedente = texto("nmEmpresa") + QStringLiteral(",CNPJ:") + Cnpj + QLatin1Char(' ')
+                + texto("dsEndereco");
+    return f;
+}
+
+struct CasoImpresso {
+    QString nome;
+    std::function<std::shared_ptr<ModeloPaginas>()> monta;
+};
+
+// The layout of a print a function makes.
+std::function<std::shared_ptr<ModeloPaginas>()> montado(std::function<std::unique_ptr<Relatorio>()> cria)
+{
+    return [cria] { return cria()->monta(); };
+}
+
+std::vector<CasoImpresso> casos()
+{
+    using namespace zv::precos::etiquetas;
+    std::vector<CasoImpresso> c = {
+        {QStringLiteral("etiqueta de produto"), montado([] { return folhaProduto(produto()); })},
+        {QStringLiteral("etiquetas de endereço"), montado([] { return folhaEnderecos({pessoa(), pessoa(), pessoa()}); })},
+        {QStringLiteral("etiqueta de endereço dupla"), montado([] { return folhaEnderecoDuplo(pessoa()); })},
+        {QStringLiteral("etiqueta pequena com descrição e preço"), montado([] { return folhaPequena(produto(), true, true); })},
+        {QStringLiteral("etiqueta pequena com código"), montado([] { return folhaPequena(produto(), false, true); })},
+        {QStringLiteral("etiqueta específica pequena"),
+         montado([] { return folhaEspecifica(TipoEspecifica::Pequena, especifica(), larga(60)); })},
+        {QStringLiteral("etiqueta específica com preço"),
+         montado([] { return folhaEspecifica(TipoEspecifica::Preco, especifica(), larga(60)); })},
+        {QStringLiteral("etiqueta específica sem preço"),
+         montado([] { return folhaEspecifica(TipoEspecifica::SemPreco, especifica(), larga(60)); })},
+        {QStringLiteral("etiqueta específica com referência"),
+         montado([] { return folhaEspecifica(TipoEspecifica::Referencia, especifica(), larga(60)); })},
+        {QStringLiteral("romaneio de entrega"), montado([] {
+             return zv::posvenda::montaRomaneio(cabecalhoRomaneio(), linhasRomaneio(), QStringList(3, larga(100)).join(QLatin1Char('\n')));
+         })},
+        {QStringLiteral("carga: produtos"),
+         montado([] {
+             return zv::posvenda::folhaProdutos(linhasCargaProduto(), {QString(15, QLatin1Char('9'))}, QStringLiteral("12.345.678,375"),
+                                                QStringList(3, larga(100)).join(QLatin1Char('\n')), true);
+         })},
+        {QStringLiteral("carga: clientes"), montado([] { return zv::posvenda::folhaClientes(linhasCargaCliente()); })},
+        {QStringLiteral("boleto próprio"), montado([] { return zv::boletos::TfrmBoleto::cria(folhaBoleto()); })},
+    };
+    for (int banco = 0; banco <= 7; ++banco)
+        c.push_back({QStringLiteral("bloqueto pré-impresso %1").arg(banco), [banco] {
+                         TFrmRelBloquetes b(bloquete(banco));
+                         return b.relatorio().monta();
+                     }});
+    return c;
+}
+
+// The prints of the list that still cut or shrink a text held at its longest value; the test
+// fails on one that reads whole, so the list only shrinks. The labels and the banks' pre-printed
+// forms are of a fixed size: a name, an address or a company longer than the label's or the
+// form's field is cut there.
+const QSet<QString> ImpressosAindaCortam = {
+    QStringLiteral("etiqueta de produto"),
+    QStringLiteral("etiquetas de endereço"),
+    QStringLiteral("etiqueta de endereço dupla"),
+    QStringLiteral("etiqueta específica pequena"),
+    QStringLiteral("etiqueta específica sem preço"),
+    QStringLiteral("etiqueta específica com referência"),
+    QStringLiteral("boleto próprio"),
+    QStringLiteral("bloqueto pré-impresso 0"),
+    QStringLiteral("bloqueto pré-impresso 1"),
+    QStringLiteral("bloqueto pré-impresso 2"),
+    QStringLiteral("bloqueto pré-impresso 3"),
+    QStringLiteral("bloqueto pré-impresso 4"),
+    QStringLiteral("bloqueto pré-impresso 5"),
+    QStringLiteral("bloqueto pré-impresso 6"),
+    QStringLiteral("bloqueto pré-impresso 7"),
+};
+
+class ImpressosMaiores : public TesteModulo {};
+
+TEST_F(ImpressosMaiores, NenhumTextoCortadoNemEncolhido)
+{
+    int abertos = 0;
+    for (const CasoImpresso& c : casos()) {
+        SCOPED_TRACE(c.nome.toStdString());
+        const std::shared_ptr<ModeloPaginas> m = c.monta();
+        ASSERT_TRUE(m && m->quantidadePaginas() > 0);
+        ++abertos;
+        zv::teste::fotoPagina(*m, 0, QStringLiteral("impresso-%1.png").arg(c.nome));
+        QStringList achados = zv::rel::problemas(*m);
+        for (const zv::rel::Corte& k : zv::rel::textosCortados(*m))
+            if (!k.perdeDigito)
+                achados << QStringLiteral("cortado: ") + k.descricao();
+        for (const QString& t : zv::rel::textosEncolhidos(*m))
+            achados << QStringLiteral("encolhido: ") + t;
+        if (ImpressosAindaCortam.contains(c.nome))
+            EXPECT_FALSE(achados.isEmpty()) << c.nome.toStdString() << " lê inteiro: tire-o de ImpressosAindaCortam";
+        else
+            EXPECT_EQ(achados.join(QLatin1Char('\n')).toStdString(), "");
+    }
+    std::cout << "impressos abertos: " << abertos << std::endl;
+}
+
+} // namespace
