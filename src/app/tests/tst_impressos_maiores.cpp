@@ -5,10 +5,15 @@
 // grow (a label, a pre-printed slip) keeps its cut in the list below, with its reason.
 #include "aftersale/carga/RelCarga.h"
 #include "aftersale/entregas/RelEntrega.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Esquema.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Verificacao.h"
 #include "pricing/etiquetas/RelEtiquetas.h"
+#include "reports/finance/cobranca/RelCartaCobranca.h"
+#include "reports/finance/cobranca/RelExtratoParcela.h"
+#include "sales/relatorios/RelOrcamentos.h"
+#include "sales/relatorios/RelPedidos.h"
 #include "slips/preimpresso/RelBloquetes.h"
 #include "slips/proprio/RelBoleto.h"
 #include "PreviaRelatorio.h"
@@ -55,6 +60,73 @@ const QDate Dia(2026, 12, 31);
 const QString Cnpj = QStringLiteral("99.999.999/9999-99");
 const QString Cep = QStringLiteral("99999-999");
 const QString Fone = QStringLiteral("(99) 99999-9999");
+
+// The largest value of a column a layout reads: a declared text at its length in wide letters, a
+// number at its largest, a date; a column a statement makes up by its name. The first row holds
+// the largest amounts beside a quantity of 1,125, the second the largest quantities beside
+// amounts of 1,25 (a line's amount is a quantity times a price).
+QVariant maior(const QString& coluna, int linha)
+{
+    const double dinheiro = linha == 0 ? 999999999.99 : 1.25, quantidade = linha == 0 ? 1.125 : 12345678.375;
+    static const QRegularExpression varchar(QStringLiteral("^VARCHAR\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numerico(QStringLiteral("^NUMERIC\\((\\d+),(\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    const QString c = coluna.toLower();
+    const bool qtd = c.contains(QLatin1String("qtd")) || c.contains(QLatin1String("quant"));
+    static const QRegularExpression taxa(QStringLiteral("^nr_?(desconto|juros|multa|icms|ipi|comiss)|perc|aliq|margem"));
+    if (taxa.match(c).hasMatch())
+        return c.contains(QLatin1String("desconto")) ? 99.99 : 999.99; // a discount takes at most the whole price
+    for (const zv::db::Tabela& t : zv::db::Esquema::embutido().tabelas)
+        for (const zv::db::Coluna& k : t.colunas) {
+            if (k.nome.compare(coluna, Qt::CaseInsensitive) != 0)
+                continue;
+            if (const auto m = varchar.match(k.tipo); m.hasMatch())
+                return larga(m.captured(1).toInt());
+            if (const auto m = numerico.match(k.tipo); m.hasMatch())
+                return m.captured(2).toInt() == 0 ? QVariant(2147483647) : qtd ? QVariant(quantidade) : QVariant(dinheiro);
+            if (k.tipo.startsWith(QLatin1String("DOUBLE")))
+                return qtd ? quantidade : dinheiro;
+            if (k.tipo == QLatin1String("DATE"))
+                return Dia;
+            if (k.tipo == QLatin1String("TIMESTAMP"))
+                return QDateTime(Dia, QTime(23, 59, 59));
+            if (k.tipo.contains(QLatin1String("INT")) || k.tipo == QLatin1String("IDENTITY"))
+                return 2147483647;
+            return larga(100);
+        }
+    if (c.startsWith(QLatin1String("dt")) || c.startsWith(QLatin1String("data")))
+        return Dia;
+    if (c.startsWith(QLatin1String("hr")) || c.contains(QLatin1String("hora")))
+        return QStringLiteral("23:59:59");
+    if (qtd)
+        return quantidade;
+    if (c.startsWith(QLatin1String("vl")) || c.contains(QLatin1String("valor")) || c.contains(QLatin1String("total")))
+        return dinheiro;
+    return larga(40);
+}
+
+// The rows a layout reads, two of the largest values of every column it asks for (each found by
+// laying it out: the engine names a missing column), handed to `define`; then the layout.
+std::shared_ptr<ModeloPaginas> sobreMaiores(const std::function<void(zv::rel::Dados)>& define,
+                                            const std::function<std::shared_ptr<ModeloPaginas>()>& monta)
+{
+    static const QRegularExpression falta(QStringLiteral("O campo \"([^\"]+)\" não existe"));
+    QStringList colunas;
+    QVariantList linhas[2];
+    for (int volta = 0; volta < 200; ++volta) {
+        define(zv::rel::Dados(colunas, {linhas[0], linhas[1]}));
+        try {
+            return monta();
+        } catch (const zv::Erro& e) {
+            const auto achou = falta.match(e.mensagem());
+            if (!achou.hasMatch())
+                throw;
+            colunas << achou.captured(1);
+            for (int i : {0, 1})
+                linhas[i] << maior(achou.captured(1), i);
+        }
+    }
+    return nullptr;
+}
 
 zv::precos::etiquetas::ProdutoEtiqueta produto()
 {
@@ -219,7 +291,7 @@ std::function<std::shared_ptr<ModeloPaginas>()> montado(std::function<std::uniqu
     return [cria] { return cria()->monta(); };
 }
 
-std::vector<CasoImpresso> casos()
+std::vector<CasoImpresso> casos(const QSqlDatabase& db)
 {
     using namespace zv::precos::etiquetas;
     std::vector<CasoImpresso> c = {
@@ -246,6 +318,33 @@ std::vector<CasoImpresso> casos()
          })},
         {QStringLiteral("carga: clientes"), montado([] { return zv::posvenda::folhaClientes(linhasCargaCliente()); })},
         {QStringLiteral("boleto próprio"), montado([] { return zv::boletos::TfrmBoleto::cria(folhaBoleto()); })},
+        {QStringLiteral("orçamento em meia folha"), [db] {
+             zv::vendas::TfrmRelOrcamentos t(db);
+             return sobreMaiores([&](zv::rel::Dados d) { t.defineDados(std::move(d)); }, [&] { return t.monta(); });
+         }},
+        {QStringLiteral("pedido em folha inteira"), [db] {
+             zv::vendas::TfrmRelPedidos t(db);
+             return sobreMaiores([&](zv::rel::Dados d) { t.defineDados(std::move(d)); }, [&] { return t.monta(); });
+         }},
+        {QStringLiteral("carta de cobrança"), [] {
+             const TfrmRelCarta::Cliente cliente{texto("nmPessoa"), texto("nmLogradouro"), texto("dsBairro"), texto("dsCidade"),
+                                                 QStringLiteral("SP"), texto("nmRazao"), texto("dsComplemento"), Cep, Cnpj,
+                                                 QString(20, QLatin1Char('9'))};
+             TfrmRelCarta t(texto("nmEmpresa"), texto("dsEndereco"), cliente, QStringList(6, larga(100)));
+             return t.QRMdRel.monta();
+         }},
+        {QStringLiteral("extrato de duplicatas"), [] {
+             using zv::relfinanceiro::cobranca::TfrmRelExtratoParcela;
+             const TfrmRelExtratoParcela::Cabecalho cab{texto("nmEmpresa"), Cnpj, texto("dsEndereco"), texto("dsCidade"),
+                                                        QStringLiteral("31/12/2026"), larga(100), larga(100), texto("nmPessoa")};
+             zv::relfinanceiro::LinhaExtrato l;
+             l.prevenda = QString(15, QLatin1Char('9'));
+             l.documento = QString(15, QLatin1Char('9'));
+             l.vencimento = Dia;
+             l.valor = l.saldo = l.total = zv::Currency::deTexto(QStringLiteral("999999999,99"));
+             TfrmRelExtratoParcela t(cab, {l, l});
+             return t.QRMdRel.monta();
+         }},
     };
     for (int banco = 0; banco <= 7; ++banco)
         c.push_back({QStringLiteral("bloqueto pré-impresso %1").arg(banco), [banco] {
@@ -282,7 +381,7 @@ class ImpressosMaiores : public TesteModulo {};
 TEST_F(ImpressosMaiores, NenhumTextoCortadoNemEncolhido)
 {
     int abertos = 0;
-    for (const CasoImpresso& c : casos()) {
+    for (const CasoImpresso& c : casos(db())) {
         SCOPED_TRACE(c.nome.toStdString());
         const std::shared_ptr<ModeloPaginas> m = c.monta();
         ASSERT_TRUE(m && m->quantidadePaginas() > 0);
