@@ -4,13 +4,16 @@
 // below a readable size, no figure loses a digit, no two texts touch; a form that truly cannot
 // grow (a label, a pre-printed slip) keeps its cut in the list below, with its reason.
 #include "aftersale/carga/RelCarga.h"
+#include "aftersale/creditos/CreditoDevolucao.h"
 #include "aftersale/entregas/RelEntrega.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Esquema.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Verificacao.h"
 #include "pricing/etiquetas/RelEtiquetas.h"
+#include "receivables/recibos/ReciboBaixa.h"
 #include "reports/finance/cobranca/RelCartaCobranca.h"
+#include "sales/impressao/ComprovanteSaida.h"
 #include "reports/finance/cobranca/RelExtratoParcela.h"
 #include "sales/relatorios/RelOrcamentos.h"
 #include "sales/relatorios/RelPedidos.h"
@@ -399,6 +402,88 @@ TEST_F(ImpressosMaiores, NenhumTextoCortadoNemEncolhido)
             EXPECT_EQ(achados.join(QLatin1Char('\n')).toStdString(), "");
     }
     std::cout << "impressos abertos: " << abertos << std::endl;
+}
+
+// The values a narrow-printer slip leaves out: each value's characters (blanks aside) not found in
+// order in the slip's text, where the printer wraps a line longer than its 40 columns onto the
+// next ones. Empty when every value prints whole.
+std::string valoresFaltando(const QStringList& linhas, const QStringList& valores)
+{
+    const auto compacto = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s+"))); };
+    const QString texto = compacto(linhas.join(QString()));
+    QStringList r;
+    for (const QString& v : valores)
+        if (!texto.contains(compacto(v)))
+            r << v;
+    return r.join(QLatin1Char('\n')).toStdString();
+}
+
+// The 40-column slips of the outgoing goods over their longest values: every name, address,
+// salesperson, observation and company text prints whole (a line longer than the paper goes on in
+// the next lines); only a product's name is cut, to its first 31 characters, as the slip lays it.
+TEST_F(ImpressosMaiores, ComprovantesDe40ColunasInteiros)
+{
+    // Each value told apart from the others by its first letters, at its column's length.
+    const auto texto = [](const char* prefixo, const char* coluna) {
+        const QString t = ::texto(coluna);
+        return (QString::fromLatin1(prefixo) + t).left(t.size());
+    };
+    using namespace zv::vendas::impressao;
+    using namespace zv::posvenda;
+    using namespace zv::receber;
+    DadosComprovanteSaida d;
+    d.nmEmpresa = texto("EMP ", "nmEmpresa");
+    d.dsLogradouro = texto("END ", "dsEndereco");
+    d.cliente = {texto("CLI ", "nmPessoa"), texto("LOG ", "nmLogradouro"), QStringLiteral("999999"), texto("BAI ", "dsBairro"), texto("CID ", "dsCidade"),
+                 QStringLiteral("SP"), texto("OBS ", "dsPreVenda")};
+    d.vendedor = texto("VEN ", "nmPessoa");
+    d.lancamento = QString(15, QLatin1Char('9'));
+    d.momento = QDateTime(Dia, QTime(23, 59, 59));
+    ItemComprovante item{QStringLiteral("2147483647"), texto("PRD ", "nmProduto"), 12345678.375, 999999.99, 999999.99};
+    d.itens = {item, item};
+    d.subTotal = d.total = zv::Currency::deTexto(QStringLiteral("999999999,99"));
+    PagamentoComprovante p;
+    p.dinheiro = p.cheque = p.cartao = p.credito = zv::Currency::deTexto(QStringLiteral("999999999,99"));
+    p.parcelasAbertas = {{999, zv::Currency::deTexto(QStringLiteral("999999999,99")), Dia}};
+    d.pagamento = p;
+    d.observacao = larga(200);
+    const QStringList valores{d.nmEmpresa, d.dsLogradouro, d.cliente.nome, d.cliente.logradouro, d.cliente.bairro,
+                              d.cliente.cidade, d.vendedor, item.nmProduto.left(31)};
+    const QStringList comObs = valores + QStringList{d.cliente.obsPrevenda};
+    EXPECT_EQ(valoresFaltando(TextoComprovanteSaida(d), comObs + QStringList{d.observacao}), "");
+    EXPECT_EQ(valoresFaltando(TextoReimpressaoPedido(d, false, {}), comObs), "");
+    d.tipo = 7;
+    EXPECT_EQ(valoresFaltando(TextoComprovanteDevolucao(d), valores), "");
+
+    // The returned goods' credit slip, on either side.
+    TDadosCredito credito;
+    credito.numero = QString(8, QLatin1Char('9'));
+    credito.emissao = Dia;
+    credito.cdVendedor = 2147483647;
+    credito.vendedor = texto("VND ", "nmPessoa");
+    credito.cdPessoa = 2147483647;
+    credito.pessoa = texto("PES ", "nmPessoa") + QStringLiteral(" FIM");
+    credito.valor = credito.saldo = zv::Currency::deTexto(QStringLiteral("999999999,99"));
+    credito.observacoes = larga(200);
+    for (LadoCredito lado : {LadoCredito::Cliente, LadoCredito::Fornecedor})
+        EXPECT_EQ(valoresFaltando(TCreditoDevolucao::comprovante(lado, credito, texto("EMP ", "nmEmpresa")),
+                                  {credito.vendedor, credito.pessoa, credito.observacoes}),
+                  "");
+
+    // The settlement's text receipt.
+    DadosReciboBaixa baixa;
+    baixa.nmPessoa = texto("BXA ", "nmPessoa") + QStringLiteral(" FIM");
+    baixa.nrRecibo = QString(15, QLatin1Char('9'));
+    baixa.obsQuitacaoParcial = larga(200);
+    baixa.observacao = larga(200) + QStringLiteral(" FIM");
+    baixa.dtBaixa = Dia;
+    baixa.valorBaixa = baixa.totalListado = baixa.totalSelecao = baixa.valorSelecao = zv::Currency::deTexto(QStringLiteral("999999999,99"));
+    const QList<ItemReciboTexto> itens{{QString(15, QLatin1Char('9')), QString(15, QLatin1Char('9')), Dia,
+                                        zv::Currency::deTexto(QStringLiteral("999999999,99"))}};
+    EXPECT_EQ(valoresFaltando(linhasReciboTexto(baixa, larga(200), QStringLiteral("31/12/2026"), baixa.valorBaixa, itens,
+                                                QStringLiteral("ADMIN"), texto("USU ", "nmPessoa") + QStringLiteral(" USU")),
+                              {baixa.nmPessoa, texto("USU ", "nmPessoa") + QStringLiteral(" USU")}),
+              "");
 }
 
 } // namespace
