@@ -10,11 +10,13 @@
 #include "platform/db/Esquema.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Verificacao.h"
+#include "payables/metas/RelMeta.h"
 #include "pricing/etiquetas/RelEtiquetas.h"
 #include "receivables/recibos/ReciboBaixa.h"
 #include "reports/finance/cobranca/RelCartaCobranca.h"
 #include "sales/impressao/ComprovanteSaida.h"
 #include "reports/finance/cobranca/RelExtratoParcela.h"
+#include "reports/finance/comparativos/RelGrafGrid.h"
 #include "sales/relatorios/RelOrcamentos.h"
 #include "sales/relatorios/RelPedidos.h"
 #include "slips/preimpresso/RelBloquetes.h"
@@ -335,6 +337,28 @@ std::vector<CasoImpresso> casos(const QSqlDatabase& db)
                                                  QString(20, QLatin1Char('9'))};
              TfrmRelCarta t(texto("nmEmpresa"), texto("dsEndereco"), cliente, QStringList(6, larga(100)));
              return t.QRMdRel.monta();
+         }},
+        {QStringLiteral("metas dos vendedores"), [] {
+             TFrmRelMeta t;
+             return sobreMaiores([&](zv::rel::Dados d) { t.QuickRep1.defineDados(std::move(d)); }, [&] { return t.QuickRep1.monta(); });
+         }},
+        {QStringLiteral("meta do vendedor"), [] {
+             TFormRelMetaGraf t;
+             t.defineFolha({texto("nmPessoa"), QStringLiteral("Fabricante:"), texto("nmPessoa"), QStringLiteral("999.999.999,99"),
+                            QStringLiteral("999.999.999,99"), QStringLiteral("999.999.999,99"), QStringLiteral("31/12/2026"),
+                            QStringLiteral("31/12/2026"), QStringList(4, larga(100)).join(QLatin1Char('\n'))});
+             return t.QuickRep1.monta();
+         }},
+        {QStringLiteral("grade de pagamentos"), [] {
+             TFrmGrafGrid::Conteudo c;
+             const QStringList linha{QStringLiteral("2147483647"), texto("dsCusto"), QStringLiteral("999.999.999,99"),
+                                     QStringLiteral("999,99"), QStringLiteral("999,99"), QStringLiteral("999,99")};
+             c.linhas = {linha, linha};
+             c.totais = {QStringLiteral("9.999.999.999,99"), QStringLiteral("999,99"), QStringLiteral("9.999.999.999,99"),
+                         QStringLiteral("9.999.999.999,99")};
+             c.empresa = texto("nmEmpresa");
+             TFrmGrafGrid t(c);
+             return t.QuickRep1.monta();
          }},
         {QStringLiteral("extrato de duplicatas"), [] {
              using zv::relfinanceiro::cobranca::TfrmRelExtratoParcela;
