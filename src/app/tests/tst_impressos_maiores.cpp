@@ -386,7 +386,6 @@ std::vector<CasoImpresso> casos(const QSqlDatabase& db)
 // forms are of a fixed size: a name, an address or a company longer than the label's or the
 // form's field is cut there.
 const QSet<QString> ImpressosAindaCortam = {
-    QStringLiteral("etiqueta de produto"),
     QStringLiteral("etiquetas de endereço"),
     QStringLiteral("etiqueta de endereço dupla"),
     QStringLiteral("etiqueta específica pequena"),
