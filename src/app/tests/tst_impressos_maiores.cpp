@@ -427,6 +427,18 @@ TEST_F(ImpressosMaiores, NenhumTextoCortadoNemEncolhido)
     std::cout << "impressos abertos: " << abertos << std::endl;
 }
 
+// The own bank slip's fixed boxes still cut a payer's name longer than they hold, but no two of
+// its texts are drawn over one another: the payer's longest address beside the CPF/CNPJ.
+TEST_F(ImpressosMaiores, BoletoSemTextosSobrepostos)
+{
+    const std::shared_ptr<ModeloPaginas> m = zv::boletos::TfrmBoleto::cria(folhaBoleto())->monta();
+    ASSERT_TRUE(m && m->quantidadePaginas() > 0);
+    QStringList encostados;
+    for (const zv::rel::Encosto& e : zv::rel::textosEncostados(*m))
+        encostados << e.descricao();
+    EXPECT_EQ(encostados.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // The values a narrow-printer slip leaves out: each value's characters (blanks aside) not found in
 // order in the slip's text, where the printer wraps a line longer than its 40 columns onto the
 // next ones. Empty when every value prints whole.
