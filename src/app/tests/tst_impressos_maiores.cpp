@@ -19,9 +19,11 @@
 #include "reports/finance/comparativos/RelGrafGrid.h"
 #include "sales/relatorios/RelOrcamentos.h"
 #include "sales/relatorios/RelPedidos.h"
+#include "slips/motor/ImpressaoBoletoMotor.h"
 #include "slips/preimpresso/RelBloquetes.h"
 #include "slips/proprio/RelBoleto.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TesteModulo.h"
 
 #include <QRegularExpression>
@@ -285,6 +287,39 @@ zv::boletos::FolhaBoleto folhaBoleto()
     return f;
 }
 
+// The slip engine's component with one title of the longest values, printed in `layout`.
+zv::boletos::TComponenteBoleto componenteBoleto(zv::boletos::TLayoutImpressao layout)
+{
+    using namespace zv::boletos;
+    TComponenteBoleto c;
+    c.layoutImpressao = layout;
+    c.cedente.nome = texto("nmEmpresa");
+    c.cedente.cnpjCpf = QStringLiteral("99999999999999");
+    c.cedente.agencia = QStringLiteral("9999");
+    c.cedente.agenciaDigito = QStringLiteral("9");
+    c.cedente.conta = QStringLiteral("9999999999");
+    c.cedente.contaDigito = QStringLiteral("9");
+    c.cedente.codigoCedente = QStringLiteral("9999999999");
+    c.cedente.logradouro = texto("dsEndereco");
+    TTituloBoleto t;
+    t.Vencimento = t.DataDocumento = t.DataProcessamento = Dia;
+    t.NumeroDocumento = QString(15, QLatin1Char('9'));
+    t.EspecieDoc = QStringLiteral("DM");
+    t.Carteira = QStringLiteral("109");
+    t.NossoNumero = QString(17, QLatin1Char('9'));
+    t.DigitoNossoNumero = QStringLiteral("9");
+    t.ValorDocumento = t.ValorDesconto = zv::Currency::deTexto(QStringLiteral("999999999,99"));
+    t.LocalPagamento = larga(60);
+    t.Mensagem = larga(100);
+    t.Instrucao1 = larga(100);
+    t.Sacado = {texto("nmPessoa"), QStringLiteral("99999999999999"), TTipoInscricao::Juridica, texto("nmLogradouro"),
+                QStringLiteral("999999"), texto("dsBairro"), texto("dsCidade"), QStringLiteral("SP"), QStringLiteral("99999999")};
+    t.CodigoBarras = QString(44, QLatin1Char('9'));
+    t.LinhaDigitavel = QStringLiteral("99999.99999 99999.999999 99999.999999 9 99999999999999");
+    c.ListadeBoletos = {t, t};
+    return c;
+}
+
 struct CasoImpresso {
     QString nome;
     std::function<std::shared_ptr<ModeloPaginas>()> monta;
@@ -373,6 +408,12 @@ std::vector<CasoImpresso> casos(const QSqlDatabase& db)
              return t.QRMdRel.monta();
          }},
     };
+    for (const auto& [layout, nome] : {std::pair{zv::boletos::TLayoutImpressao::lPadrao, "padrão"},
+                                       std::pair{zv::boletos::TLayoutImpressao::lCarne, "carnê"},
+                                       std::pair{zv::boletos::TLayoutImpressao::lFatura, "fatura"},
+                                       std::pair{zv::boletos::TLayoutImpressao::lPadraoEntrega, "padrão com entrega"}})
+        c.push_back({QStringLiteral("boleto do motor: ") + QString::fromUtf8(nome),
+                     montado([l = layout] { return zv::boletos::relatorioBoletos(componenteBoleto(l)); })});
     for (int banco = 0; banco <= 7; ++banco)
         c.push_back({QStringLiteral("bloqueto pré-impresso %1").arg(banco), [banco] {
                          TFrmRelBloquetes b(bloquete(banco));
@@ -392,6 +433,7 @@ const QSet<QString> ImpressosAindaCortam = {
     QStringLiteral("etiqueta específica sem preço"),
     QStringLiteral("etiqueta específica com referência"),
     QStringLiteral("boleto próprio"),
+    QStringLiteral("boleto do motor: carnê"),
     QStringLiteral("bloqueto pré-impresso 0"),
     QStringLiteral("bloqueto pré-impresso 1"),
     QStringLiteral("bloqueto pré-impresso 2"),
@@ -419,6 +461,9 @@ TEST_F(ImpressosMaiores, NenhumTextoCortadoNemEncolhido)
                 achados << QStringLiteral("cortado: ") + k.descricao();
         for (const QString& t : zv::rel::textosEncolhidos(*m))
             achados << QStringLiteral("encolhido: ") + t;
+        // What the painter draws of each text (clipped to its box) crosses no other text.
+        for (const QString& t : zv::teste::textosSobrepostos(*m, true))
+            achados << QStringLiteral("sobreposto: ") + t;
         if (ImpressosAindaCortam.contains(c.nome))
             EXPECT_FALSE(achados.isEmpty()) << c.nome.toStdString() << " lê inteiro: tire-o de ImpressosAindaCortam";
         else
