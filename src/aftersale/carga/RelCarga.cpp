@@ -39,6 +39,11 @@ std::unique_ptr<Relatorio> folhaProdutos(const QList<TLinhaCargaProduto>& linhas
                               QStringLiteral("entregar"), QStringLiteral("dsUnidade"), QStringLiteral("dsPrateleira"),
                               QStringLiteral("peso")},
                              dados));
+    // The product's name and the shelf wrap inside their columns.
+    if (Banda* detalhe = r->primeiraBanda(TipoBanda::Detalhe))
+        for (Elemento& e : detalhe->elementos)
+            if (e.coluna == QLatin1String("nmProduto") || e.coluna == QLatin1String("dsPrateleira"))
+                e.comQuebra();
     if (porCidade)
         cabecalhoCidade(*r);
     QStringList notas;
@@ -90,11 +95,11 @@ std::unique_ptr<Relatorio> folhaClientes(const QList<TLinhaCargaCliente>& linhas
                               QStringLiteral("cliente"), QStringLiteral("vendedor"), QStringLiteral("valor"),
                               QStringLiteral("emissao"), QStringLiteral("vencimento"), QStringLiteral("recebimento")},
                              dados));
-    // The customer's and the seller's names wrap inside their columns: the line grows rather than
-    // print a long name cut.
+    // The customer's and the seller's names and the means of receipt wrap inside their columns:
+    // the line grows rather than print a long name cut.
     if (Banda* detalhe = r->primeiraBanda(TipoBanda::Detalhe))
         for (Elemento& e : detalhe->elementos)
-            if (e.coluna == QLatin1String("cliente") || e.coluna == QLatin1String("vendedor"))
+            if (e.coluna == QLatin1String("cliente") || e.coluna == QLatin1String("vendedor") || e.coluna == QLatin1String("recebimento"))
                 e.comQuebra();
     cabecalhoCidade(*r);
     Banda& s = r->banda(TipoBanda::Resumo, 30);

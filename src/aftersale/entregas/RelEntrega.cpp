@@ -28,16 +28,17 @@ std::unique_ptr<zv::rel::Relatorio> montaRomaneio(const TCabecalhoRomaneio& c, c
     t.texto(0, 10, 120, 6, QStringLiteral("Romaneio de Entrega")).negrito().tamanhoFonte(12);
     t.sistema(130, 0, 60, 4, Sistema::Pagina, QStringLiteral("Página: "));
     t.sistema(130, 4, 60, 4, Sistema::Hora);
-    t.texto(0, 17, 120, 4, QStringLiteral("Cliente: ") + c.cliente).chamado(QStringLiteral("QRLblCliente"));
+    // The customer's data, the launch and the salesperson wrap whole; the lines below move down.
+    t.quebraEmpurrando(t.texto(0, 17, 120, 4, QStringLiteral("Cliente: ") + c.cliente).chamado(QStringLiteral("QRLblCliente")));
     t.texto(120, 17, 35, 4, QStringLiteral("CEP: ") + c.cep);
     t.texto(155, 17, 35, 4, QStringLiteral("Fone: ") + c.telefone);
     t.texto(0, 21, 60, 4, QStringLiteral("Estado: ") + c.uf);
-    t.texto(0, 25, 120, 4, QStringLiteral("Endereço: ") + c.endereco);
-    t.texto(120, 25, 70, 4, QStringLiteral("Bairro.: ") + c.bairro);
-    t.texto(0, 29, 120, 4, QStringLiteral("Complemento: ") + c.complemento);
-    t.texto(120, 29, 70, 4, QStringLiteral("Cidade: ") + c.cidade);
-    t.texto(0, 33, 120, 4, QStringLiteral("Lancamento: ") + lancamento).chamado(QStringLiteral("QRLblLancamento"));
-    t.texto(120, 33, 70, 4, QStringLiteral("Vendedor: ") + vendedor);
+    t.quebraEmpurrando(t.texto(0, 25, 119.5, 4, QStringLiteral("Endereço: ") + c.endereco));
+    t.quebraEmpurrando(t.texto(120, 25, 70, 4, QStringLiteral("Bairro.: ") + c.bairro));
+    t.quebraEmpurrando(t.texto(0, 29, 119.5, 4, QStringLiteral("Complemento: ") + c.complemento));
+    t.quebraEmpurrando(t.texto(120, 29, 70, 4, QStringLiteral("Cidade: ") + c.cidade));
+    t.quebraEmpurrando(t.texto(0, 33, 119.5, 4, QStringLiteral("Lancamento: ") + lancamento).chamado(QStringLiteral("QRLblLancamento")));
+    t.quebraEmpurrando(t.texto(120, 33, 70, 4, QStringLiteral("Vendedor: ") + vendedor));
     t.linha(0, 39, 190, 39);
     t.linha(0, 41, 190, 41);
     const struct {
@@ -50,13 +51,16 @@ std::unique_ptr<zv::rel::Relatorio> montaRomaneio(const TCabecalhoRomaneio& c, c
     Banda& d = r->banda(TipoBanda::Detalhe, 5);
     for (const auto& col : colunas) {
         t.texto(col.x, 45, col.l, 4, QString::fromUtf8(col.titulo)).negrito();
-        d.campo(col.x, 0, col.l, 4.5, QString::fromLatin1(col.coluna));
+        Elemento& e = d.campo(col.x, 0, col.l, 4.5, QString::fromLatin1(col.coluna));
+        // The factory reference and the description wrap whole in their columns.
+        if (col.x == 16 || col.x == 82)
+            e.comQuebra();
     }
     Banda& s = r->banda(TipoBanda::Resumo, 42);
     s.linha(0, 14, 80, 14);
     s.texto(0, 15, 80, 4, QStringLiteral("Entregador")).centralizado();
     s.linha(100, 14, 190, 14);
-    s.texto(100, 15, 90, 4, c.cliente).centralizado();
+    s.texto(100, 15, 90, 4, c.cliente).centralizado().comQuebra(); // under the customer's line, whole
     s.texto(0, 22, 190, 4, QStringLiteral("Data:       /      /                 Hora:"));
     s.texto(0, 28, 190, 12, notas).comQuebra();
     return r;

@@ -189,6 +189,7 @@ QVariant maiorValor(const QString& coluna, int linha)
     static const std::pair<const char*, int> formatos[] = {
         {"ncm|mercosul", 8}, {"cest", 7}, {"cfop", 4}, {"^cep|cep$", 8}, {"cpf", 11}, {"cgc|cnpj", 14},
         {"fone|celular", 11}, {"^uf$|estado$", 2}, {"^numero$|nrendereco|^nr_?end", 6}, {"chave", 44},
+        {"^cst", 3}, {"atraso|^dias", 5}, {"^turno$", 1}, // a tax situation code; days late; a shift's letter
     };
     if (!DocumentoDosRelatorios.isEmpty() && casa(c, "cpf|cgc|cnpj"))
         return DocumentoDosRelatorios;
@@ -196,13 +197,13 @@ QVariant maiorValor(const QString& coluna, int linha)
         if (casa(c, padrao))
             return c == QLatin1String("uf") || casa(c, "estado$") ? QVariant(QStringLiteral("SP")) : QVariant(QString(digitos, QLatin1Char('9')));
     const bool taxa = casa(c, "aliq|^perc|^porc|perc$|margem|markup|^mva|taxa|razao|indice|percent|"
-                              "^nr_?(icms|ipi|pis|cofins|desconto|juros|multa|comiss)");
-    const bool qtd = casa(c, "qtd|quant|pecas|estoque|saldo_qt|^qt|peso|volume|entregar|^nrqt|contagem|embalagem");
+                              "^nr_?(icms|ipi|pis|cofins|desconto|juros|multa|comiss)|porc");
+    const bool qtd = casa(c, "qtd|quant|pecas|estoque|saldo_qt|^qt|peso|volume|entregar|^nrqt|contagem|embalagem|itens$|itedev|entradas|solicit|chegad");
     const bool dinheiro = casa(c, "^vl|valor|total|preco|custo|saldo|venda|compra|comiss|juros|desconto|acresc|frete|liquido|bruto|"
                                   "^bc|base|icms|ipi|pis|cofins|fcp|estorno|credito|debito|pago|receb|pagar|multa|despesa|parcela|"
-                                  "subtotal|lucro|diferenca|media");
+                                  "subtotal|lucro|diferenca|media|^qrl.*devol|garantia|vend_dev");
     const bool digitos = casa(c, "lancamento|documento|nrnota|numnota|^nf|serie|inscri|cheque|conta|agencia|numero|^nr|codigo|^cd|"
-                                 "barras|ean|boleto|nosso");
+                                 "barras|ean|boleto|nosso|^pedido$");
     const QString tipo = tipoDeclarado(c);
     // A memo (a requested service, a solution, an observation) at many lines.
     if (TextosInteiros && casa(c, "^causa$|solucao|^dsobs|observacao|memo") && !tipo.startsWith(QLatin1String("VARCHAR")))
@@ -234,12 +235,20 @@ QVariant maiorValor(const QString& coluna, int linha)
     }
     if (!tipo.isEmpty())
         return Nome;
+    // A unit a statement renames ("unidade", "unidadePF"): the six letters of a product's unit.
+    if (casa(c, "unidade"))
+        return TextosInteiros ? textoDe(6) : Nome.left(6);
+    // A month's cell of a twelve-month grid (M1 … M12), as the statement formats it: the largest
+    // amount on the first row, the largest quantity on the second.
+    static const QRegularExpression mes(QStringLiteral("^m([1-9]|1[0-2])$"));
+    if (mes.match(c).hasMatch())
+        return linha == 0 ? QStringLiteral("999.999.999,99") : QStringLiteral("12.345.678,375");
     // A text a statement makes up: as long as a name runs.
     // Made up by the statement: by its name.
     if (c.contains(QLatin1String("hora")))
         return QStringLiteral("23:59:59");
     if (c.startsWith(QLatin1String("dt")) || c.startsWith(QLatin1String("data")) || c.contains(QLatin1String("emissao"))
-        || c.contains(QLatin1String("vencimento")))
+        || c.contains(QLatin1String("vencimento")) || c.endsWith(QLatin1String("_dia")))
         return QDate(2026, 12, 31);
     if (qtd && !dinheiro)
         return quantidade;
@@ -936,28 +945,6 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
 // wrap and grow their bands or its columns get the room their longest values take; the test fails
 // on a layout of the list that reads whole, so the list only shrinks.
 const QSet<QString> AindaCortam = {
-    QStringLiteral("TFrmRelImpFormula"),
-    QStringLiteral("TFrmRelLivrosFaltamChegar"),
-    QStringLiteral("TFrmRelMovimentacaoConta"),
-    QStringLiteral("TFrmRelNcmCest"),
-    QStringLiteral("TFrmRelOrcamentoC"),
-    QStringLiteral("TFrmRelPedido"),
-    QStringLiteral("TFrmRelPedidoCompra"),
-    QStringLiteral("TFrmRelPedidosCompra"),
-    QStringLiteral("TFrmRelPosFin"),
-    QStringLiteral("TFrmRelPreVendaSintetico"),
-    QStringLiteral("TFrmRelRecJuros"),
-    QStringLiteral("TFrmRelReceber"),
-    QStringLiteral("TFrmRelRecibos"),
-    QStringLiteral("TFrmRelRegional"),
-    QStringLiteral("TFrmRelRes_Vl_Venda"),
-    QStringLiteral("TFrmRelRotat"),
-    QStringLiteral("TFrmRelRotatividade"),
-    QStringLiteral("TFrmRelSai_Vendedor"),
-    QStringLiteral("TFrmRelSai_Vendedor_Grupo"),
-    QStringLiteral("TFrmRelTelemarketing"),
-    QStringLiteral("TFrmRelValidade"),
-    QStringLiteral("TFrmRelVendasPerdidas"),
     QStringLiteral("TFrmRel_Cotacao"),
     QStringLiteral("TFrmRel_PosicaoEstoque"),
     QStringLiteral("TFrmRelatLucratividade"),

@@ -145,11 +145,14 @@ TFormRelMetaGraf::TFormRelMetaGraf()
     double y = 3;
     for (const auto& l : linhas) {
         detalhe.texto(5, y, 45, 6, QString::fromUtf8(l.rotulo)).tamanhoFonte(10).chamado(QString::fromLatin1(l.nomeRotulo));
-        detalhe.campo(52, y, 135, 6, QString::fromLatin1(l.coluna)).tamanhoFonte(10).negrito().chamado(QString::fromLatin1(l.coluna));
+        // The employee's and the item's whole names wrap; the lines below move down.
+        detalhe.quebraEmpurrando(
+            detalhe.campo(52, y, 135, 6, QString::fromLatin1(l.coluna)).tamanhoFonte(10).negrito().chamado(QString::fromLatin1(l.coluna)));
         y += 7;
     }
     QRLblItem = detalhe.elemento(QStringLiteral("QRLblItem"));
     QRLblObs = &detalhe.campo(5, y + 1, 180, 6, QStringLiteral("observacao")).tamanhoFonte(10).negrito().chamado(QStringLiteral("LblObs"));
+    detalhe.quebraEmpurrando(*QRLblObs); // the whole observation, the closing line below it
 
     Banda& resumo = QuickRep1.banda(TipoBanda::Resumo, 8);
     resumo.texto(0, 2, 25, 5, QStringLiteral("Listados ->")).negrito();

@@ -94,7 +94,9 @@ std::unique_ptr<Relatorio> folhaProduto(const ProdutoEtiqueta& p)
     for (const auto& [x, sufixo] : {std::pair{0.8, "1"}, std::pair{71.2, "2"}}) {
         const QString s = QString::fromLatin1(sufixo);
         b.texto(x, 0.5, 60, 6, QStringLiteral("Cód. ") + QString::number(p.cdProduto)).tamanhoFonte(14.25).chamado(QStringLiteral("QRLblCodigo") + s);
-        b.texto(x, 7, 60, 4.5, p.nmProduto).tamanhoFonte(9).negrito().chamado(QStringLiteral("QRLblDescricao") + s);
+        // The description on up to two lines, in the room above the price (the label does not grow).
+        b.texto(x, 7, 60, 9.5, p.nmProduto).tamanhoFonte(9).negrito().comQuebra(false).alinhado(Qt::AlignLeft | Qt::AlignTop)
+            .chamado(QStringLiteral("QRLblDescricao") + s);
         b.texto(x, 16.7, 60, 4.5, QStringLiteral("R$ ") + precoEtiqueta(p.vlPreco)).tamanhoFonte(9).negrito().chamado(QStringLiteral("QRLblPreco") + s);
     }
     return r;

@@ -52,10 +52,10 @@ TFrmRelPedidoCompra::TFrmRelPedidoCompra(QWidget* parent)
         if (valor)
             m_valores << &e;
     };
-    titulo(0, 12, "Código");
-    titulo(12, 20, "Ref. Forn.");
-    titulo(32, 20, "Ref. Interna");
-    titulo(52, 20, "Prateleira");
+    titulo(0, 13.5, "Código");
+    titulo(14, 18.5, "Ref. Forn.");
+    titulo(33, 19, "Ref. Interna");
+    titulo(52.5, 19.5, "Prateleira");
     titulo(72, 46, "Descrição");
     titulo(116, 20, "Quantidade");
     titulo(138, 18, "Alíquotas", true);
@@ -64,11 +64,12 @@ TFrmRelPedidoCompra::TFrmRelPedidoCompra(QWidget* parent)
     titulo(172, 18, "Total", true);
 
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
-    d.campo(0, 0, 12, 5, QStringLiteral("cdProduto"));
-    d.campo(12, 0, 20, 5, QStringLiteral("dsReferForn"));
-    d.campo(32, 0, 20, 5, QStringLiteral("dsReferencia"));
-    d.campo(52, 0, 20, 5, QStringLiteral("dsPrateleira"));
-    d.campo(72, 0, 46, 5, QStringLiteral("nmProduto")).chamado(QStringLiteral("QRDBTextDescricao"));
+    // The code a size smaller (ten digits fit); the references, the shelf and the description wrap.
+    d.campo(0, 0, 13.5, 5, QStringLiteral("cdProduto")).tamanhoFonte(7);
+    d.campo(14, 0, 18.5, 5, QStringLiteral("dsReferForn")).comQuebra();
+    d.campo(33, 0, 19, 5, QStringLiteral("dsReferencia")).comQuebra();
+    d.campo(52.5, 0, 19.5, 5, QStringLiteral("dsPrateleira")).comQuebra();
+    d.campo(72, 0, 46, 5, QStringLiteral("nmProduto")).comQuebra().chamado(QStringLiteral("QRDBTextDescricao"));
     d.campo(118, 0, 16, 5, QStringLiteral("Nrqtd")).aDireita().chamado(QStringLiteral("QRDBTextQtd"));
     d.texto(118, 0, 18, 5, QStringLiteral("[         ]")).chamado(QStringLiteral("QRLblCaixa"));
     m_valores << &d.campo(136, 0, 9, 5, QStringLiteral("nrIcms")).comMascara(QStringLiteral("#,##0.00")).aDireita();

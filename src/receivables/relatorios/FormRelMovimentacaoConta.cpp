@@ -38,12 +38,12 @@ TFrmRelMovimentacaoConta::TFrmRelMovimentacaoConta(QWidget* parent)
     DetailBand1->campo(xLanc, 0, 20, 4, QStringLiteral("dslancamento")).chamado(QStringLiteral("QRDBLancamento"));
     QRDBDocumento = &DetailBand1->campo(xDoc, 0, 1, 4, QStringLiteral("dsDocumento")).chamado(QStringLiteral("QRDBDocumento"));
     QRDBDocumento->visivel = false;
-    DetailBand1->campo(xPes, 0, 59, 4, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBPessoa"));
+    Elemento& pessoa = DetailBand1->campo(xPes, 0, 59, 4, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBPessoa"));
     DetailBand1->campo(xData, 0, 17, 4, QStringLiteral("dtpagamento")).comMascara(QStringLiteral("dd/mm/yyyy")).aDireita()
         .chamado(QStringLiteral("QRDBData"));
     DetailBand1->campo(xValor, 0, 20, 4, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita()
         .chamado(QStringLiteral("QRDBValor"));
-    DetailBand1->campo(xMeio + 1, 0, 19, 4, QStringLiteral("dsExtenso")).chamado(QStringLiteral("QRDBExtenso"));
+    Elemento& meio = DetailBand1->campo(xMeio + 1, 0, 18.5, 4, QStringLiteral("dsExtenso")).chamado(QStringLiteral("QRDBExtenso"));
     QRLblBanco = &DetailBand1->campo(xBanco, 0, 34, 4, QStringLiteral("BancoNome")).chamado(QStringLiteral("QRLblBanco"));
     QRDBAgencia = &DetailBand1->campo(xAg, 0, 12, 4, QStringLiteral("Agencia")).chamado(QStringLiteral("QRDBAgencia"));
     QRDBConta = &DetailBand1->campo(xConta, 0, l - xConta, 4, QStringLiteral("Conta")).chamado(QStringLiteral("QRDBConta"));
@@ -51,6 +51,11 @@ TFrmRelMovimentacaoConta::TFrmRelMovimentacaoConta(QWidget* parent)
                              return QStringLiteral("OBS: ") + r.valor(QStringLiteral("dsObservacao")).toString();
                          }).chamado(QStringLiteral("QRDBObservacao"));
     QRDBObservacao->tamanhoFonte(7);
+    // The person, the means of payment and the bank wrap whole in their columns, the observation
+    // moving down; the observation wraps whole below them.
+    for (Elemento* e : {&pessoa, &meio, QRLblBanco})
+        DetailBand1->quebraEmpurrando(*e);
+    QRDBObservacao->comQuebra();
     // Branch and account only for the means that go through an account (not cash, card, cheques).
     DetailBand1->antesDeImprimir = [this](Banda&, const Registro& r) {
         const bool conta = zv::receber::imprimeAgenciaConta(r.valor(QStringLiteral("dsExtenso")).toString());

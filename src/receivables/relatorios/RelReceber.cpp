@@ -12,7 +12,7 @@ using namespace zv::rel;
 namespace {
 
 // Detail columns (mm from the left margin, landscape Letter).
-constexpr double xNome = 0, wNome = 48, xLanc = 49, xDoc = 68, xParc = 93, xValor = 102, xSaldo = 122, xData1 = 145,
+constexpr double xNome = 0, wNome = 48, xLanc = 49, xDoc = 68, xParc = 89, wParc = 12.5, xValor = 102, xSaldo = 122, xData1 = 145,
                  xData2 = 164, xAtraso = 182, xAcres = 194, xDesc = 210, xAmort = 226, wValor = 16;
 constexpr double hLinha = 4.5, hComObs = 9;
 
@@ -63,7 +63,7 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
     QRLblDevedor = &titulo(xNome + 13, wNome - 13, QStringLiteral("Devedor"), "QRLblDevedor");
     titulo(xLanc, 19, QStringLiteral("Lançamento"));
     titulo(xDoc, 24, QStringLiteral("Documento"));
-    titulo(xParc, 9, QStringLiteral("Parc"));
+    titulo(xParc, wParc, QStringLiteral("Parc"), nullptr, true);
     titulo(xValor, wValor + 3, QStringLiteral("Valor R$"), nullptr, true);
     titulo(xSaldo, wValor + 3, QStringLiteral("Saldo R$"), nullptr, true);
     QRLabel9 = &titulo(xData1, 19, QStringLiteral("Vencimento"), "QRLabel9");
@@ -86,9 +86,10 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
     // the observation line down.
     QRLblNome->comQuebra();
     QRLblNome->empurra = true;
-    QRBand2->campo(xLanc, 0, 19, hLinha, QStringLiteral("Lançamento")).chamado(QStringLiteral("QRDBLancamento"));
-    QRBand2->campo(xDoc, 0, 24, hLinha, QStringLiteral("Documento")).chamado(QStringLiteral("QRDBDocumento"));
-    QRBand2->campo(xParc, 0, 9, hLinha, QStringLiteral("Parcela")).chamado(QStringLiteral("QRDBParcela"));
+    // Launch, document and instalment a size smaller: their longest numbers fit side by side.
+    QRBand2->campo(xLanc, 0, 19, hLinha, QStringLiteral("Lançamento")).tamanhoFonte(7).chamado(QStringLiteral("QRDBLancamento"));
+    QRBand2->campo(xDoc, 0, xParc - xDoc - 0.5, hLinha, QStringLiteral("Documento")).tamanhoFonte(7).chamado(QStringLiteral("QRDBDocumento"));
+    QRBand2->campo(xParc, 0, wParc, hLinha, QStringLiteral("Parcela")).tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRDBParcela"));
     QRBand2->campo(xValor, 0, wValor + 3, hLinha, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita()
         .chamado(QStringLiteral("QRDBValor"));
     QRBand2->campo(xSaldo, 0, wValor + 3, hLinha, QStringLiteral("Saldo")).comMascara(QStringLiteral("#,##0.00")).aDireita()
@@ -213,18 +214,19 @@ void TFrmRelReceber::agrupa(int agrupamento, int data)
                           return r.valor(QStringLiteral("Razao"));
                       return r.valor(nome);
                   }).negrito().chamado(QStringLiteral("QRExpr1"));
-    QRGroup1Rodape = &g.rodape(6);
+    // The sums on two lines, each beside empty columns, so each is as wide as its figures run.
+    QRGroup1Rodape = &g.rodape(11);
     QRGroup1Rodape->nome = QStringLiteral("QRGroup1Rodape");
     QRGroup1Rodape->linha(xValor, 0.3, xAmort + wValor, 0.3);
     QRGroup1Rodape->texto(xLanc, 0.8, 45, 5, QStringLiteral("Total Parcial ->")).negrito();
-    auto soma = [&](Banda& b, double x, double w, const char* coluna) {
-        b.total(x, 0.8, w, 5, Agregado::Soma, QString::fromLatin1(coluna)).emMoeda().comMascara(QStringLiteral("#,##0.00"))
+    auto soma = [&](Banda& b, double x, double w, const char* coluna, double y = 0.8) {
+        b.total(x, y, w, 5, Agregado::Soma, QString::fromLatin1(coluna)).emMoeda().comMascara(QStringLiteral("#,##0.00"))
             .aDireita().negrito();
     };
     soma(*QRGroup1Rodape, xValor, wValor + 3, "Valor");
-    soma(*QRGroup1Rodape, xSaldo, wValor + 3, "Saldo");
+    soma(*QRGroup1Rodape, xSaldo, wValor + 3, "Saldo", 5.8);
     soma(*QRGroup1Rodape, xAcres, wValor, "vlAcrescimo");
-    soma(*QRGroup1Rodape, xDesc, wValor, "vlDesconto");
+    soma(*QRGroup1Rodape, xDesc, wValor, "vlDesconto", 5.8);
     soma(*QRGroup1Rodape, xAmort, wValor, "vlAmortizado");
 
     // Captions and the two date columns.

@@ -3,6 +3,8 @@
 #include "frame/data/Conexoes.h"
 #include "platform/text/Utf8.h"
 
+#include <tuple>
+
 using namespace zv::rel;
 using namespace zv::vendas::escolar;
 using zv::u8;
@@ -17,9 +19,9 @@ TFrmRelLivrosFaltamChegar::TFrmRelLivrosFaltamChegar(QWidget* parent) : TFrmMdRe
     QRB1->texto(0, 23.5, 56, 4.5, u8("Período dos Pedidos de Compra:")).negrito();
     QrlPeriodo = &QRB1->texto(56, 23.5, 80, 4.5, QString()).chamado(QStringLiteral("QrlPeriodo"));
     const struct { double x, w; const char* t; bool dir; } cols[] = {
-        {0, 12, "Seq", false},       {12, 18, "Prevenda", false}, {30, 20, "Data", false},   {50, 70, "Cliente", false},
+        {0, 13.5, "Seq", false},     {13.5, 16.5, "Prevenda", false}, {30, 20, "Data", false},   {50, 70, "Cliente", false},
         {120, 28, "Forração", false}, {148, 34, "Apelido", false}, {182, 12, "Turno", false}, {194, 42, "Telefone", false},
-        {236, 10, "Sol.", true},      {247, 12, "Cheg.", true}};
+        {236, 11.5, "Sol.", true},    {248, l - 248, "Cheg.", true}};
     for (const auto& c : cols) {
         Elemento& e = QRB1->texto(c.x, 30, c.w, 4.5, u8(c.t)).negrito();
         if (c.dir)
@@ -31,16 +33,21 @@ TFrmRelLivrosFaltamChegar::TFrmRelLivrosFaltamChegar(QWidget* parent) : TFrmMdRe
     QRGroup1 = &g1.cabecalho(11);
     Banda& g = *QRGroup1;
     g.nome = QStringLiteral("QRGroup1");
-    g.campo(0, 0.5, 12, 4.5, QStringLiteral("nrOrcamentoDia"));
-    g.campo(12, 0.5, 18, 4.5, QStringLiteral("nrOrcamento"));
+    // The day's sequence and the pre-sale a size smaller: ten digits each fit.
+    g.campo(0, 0.5, 13.5, 4.5, QStringLiteral("nrOrcamentoDia")).tamanhoFonte(7);
+    g.campo(13.5, 0.5, 16.5, 4.5, QStringLiteral("nrOrcamento")).tamanhoFonte(7);
     g.campo(30, 0.5, 20, 4.5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
-    g.campo(50, 0.5, 70, 4.5, QStringLiteral("nmPessoa"));
-    g.campo(120, 0.5, 28, 4.5, QStringLiteral("tipoForracao"));
-    g.campo(148, 0.5, 34, 4.5, QStringLiteral("Apelido"));
+    // The customer's name, the lining, the nickname and the phones wrap whole; the book titles'
+    // line moves down.
+    for (const auto& [x, w, coluna] : {std::tuple{50.0, 70.0, "nmPessoa"}, std::tuple{120.0, 28.0, "tipoForracao"},
+                                       std::tuple{148.0, 34.0, "Apelido"}, std::tuple{194.0, 41.5, "tels"}})
+        g.quebraEmpurrando(g.campo(x, 0.5, w, 4.5, QString::fromLatin1(coluna)));
     g.campo(182, 0.5, 12, 4.5, QStringLiteral("Turno"));
-    g.campo(194, 0.5, 42, 4.5, QStringLiteral("tels"));
-    QrlSolicitou = &g.campo(236, 0.5, 10, 4.5, QStringLiteral("totSolicitado")).comMascara(QStringLiteral("0")).aDireita().chamado(QStringLiteral("QrlSolicitou"));
-    QrlChegou = &g.campo(247, 0.5, 12, 4.5, QStringLiteral("totChegado")).comMascara(QStringLiteral("0")).aDireita().chamado(QStringLiteral("QrlChegou"));
+    // The books asked and arrived a size smaller: eight digits fit.
+    QrlSolicitou = &g.campo(236, 0.5, 11.5, 4.5, QStringLiteral("totSolicitado")).comMascara(QStringLiteral("0")).aDireita().tamanhoFonte(7)
+                        .chamado(QStringLiteral("QrlSolicitou"));
+    QrlChegou = &g.campo(248, 0.5, l - 248, 4.5, QStringLiteral("totChegado")).comMascara(QStringLiteral("0")).aDireita().tamanhoFonte(7)
+                     .chamado(QStringLiteral("QrlChegou"));
     const struct { double x, w; const char* t; } seg[] = {{12, 18, "Código"},     {30, 80, "Produto"}, {110, 24, "Qtd Prevenda"},
                                                           {140, 20, "Solicitada"}, {160, 16, "Chegou"},  {180, 16, "Pedido"},
                                                           {198, 26, "Data Chegada"}};
@@ -58,7 +65,7 @@ TFrmRelLivrosFaltamChegar::TFrmRelLivrosFaltamChegar(QWidget* parent) : TFrmMdRe
     QRBand1 = &g2.cabecalho(4.8);
     QRBand1->nome = QStringLiteral("QRBand1");
     QRBand1->campo(12, 0.2, 18, 4.5, QStringLiteral("cdProduto"));
-    QRBand1->campo(30, 0.2, 80, 4.5, QStringLiteral("nmProduto"));
+    QRBand1->campo(30, 0.2, 80, 4.5, QStringLiteral("nmProduto")).comQuebra();
     QRBand1->campo(110, 0.2, 24, 4.5, QStringLiteral("qtdPrevenda")).comMascara(QStringLiteral("0.##")).aDireita();
 
     // The book's purchase orders (a row without an order prints empty).

@@ -51,6 +51,8 @@ TFrmRelOrcamentoC::TFrmRelOrcamentoC(QWidget* parent)
     QrlnrOrcamento = &QRB1->campo(20, 19, 25, 4.5, QStringLiteral("nrOrcamento")).negrito().chamado(QStringLiteral("QrlnrOrcamento"));
     rot(48, 19, 18, "Vendedor:");
     QrlVendedor = &QRB1->campo(66, 19, 60, 4.5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QrlVendedor"));
+    // The salesperson's whole name wraps; the lines below move down.
+    QRB1->quebraEmpurrando(*QrlVendedor);
     rot(128, 19, 16, "Emissão:");
     QRB1->sistema(144, 19, 40, 4.5, Sistema::DataHora).chamado(QStringLiteral("QRSysData3"));
     QRLblReimpressao = rot(0, 23.5, 24, "Reimpressão", "QRLblReimpressao");
@@ -95,8 +97,9 @@ TFrmRelOrcamentoC::TFrmRelOrcamentoC(QWidget* parent)
     QRBand1 = &d;
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0.5, 16, 4.5, QStringLiteral("cdProduto"));
-    d.campo(16, 0.5, 24, 4.5, QStringLiteral("dsReferencia"));
-    d.campo(40, 0.5, 62, 4.5, QStringLiteral("nmProduto"));
+    // The reference and the description wrap whole, the supplier's line moving down.
+    d.quebraEmpurrando(d.campo(16, 0.5, 23.5, 4.5, QStringLiteral("dsReferencia")));
+    d.quebraEmpurrando(d.campo(40, 0.5, 62, 4.5, QStringLiteral("nmProduto")));
     d.campo(102, 0.5, 10, 4.5, QStringLiteral("dsUnidade"));
     QREQtd = &d.campo(112, 0.5, 14, 4.5, QStringLiteral("NrQtd")).aDireita().chamado(QStringLiteral("QREQtd"));
     QREPreco = &d.campo(126, 0.5, 26, 4.5, QStringLiteral("vlPreco")).aDireita().chamado(QStringLiteral("QREPreco"));

@@ -133,15 +133,15 @@ void TfrmRelOrcamentos::montaTitulo()
     };
     coluna(0, 14, "Código", "RLLabel0");
     RLLabel1 = coluna(15, 24, "Referência", "RLLabel1");
-    QRLabel6 = coluna(40, 62, "Descrição", "QRLabel6");
-    RLLabel5 = coluna(103, 18, "Prateleira", "RLLabel5");
-    RLLabel6 = coluna(103, 12, "Ref Interna", "RLLabel6");
+    QRLabel6 = coluna(40, 56, "Descrição", "QRLabel6");
+    RLLabel5 = coluna(97, 18, "Prateleira", "RLLabel5");
+    RLLabel6 = coluna(97, 12, "Ref Interna", "RLLabel6");
     RLLabel6->visivel = false;
-    QRLabel12 = coluna(122, 8, "Und", "QRLabel12");
-    QRLabel7 = coluna(130, 14, "Qtd", "QRLabel7", true);
-    QRLabel8 = coluna(145, 16, "Vl Unitário", "QRLabel8", true);
-    RLLabel2 = coluna(162, 16, "Vl c/ Desc", "RLLabel2", true);
-    RLLabel9 = coluna(179, 15, "Total", "RLLabel9", true);
+    QRLabel12 = coluna(116, 8, "Und", "QRLabel12");
+    QRLabel7 = coluna(124.5, 16, "Qtd", "QRLabel7", true);
+    QRLabel8 = coluna(141, 16, "Vl Unitário", "QRLabel8", true);
+    RLLabel2 = coluna(158, 16, "Vl c/ Desc", "RLLabel2", true);
+    RLLabel9 = coluna(175, 19, "Total", "RLLabel9", true);
 }
 
 void TfrmRelOrcamentos::montaItens()
@@ -150,23 +150,25 @@ void TfrmRelOrcamentos::montaItens()
     RLBand2 = &b;
     b.nome = QStringLiteral("RLBand2");
     QreProduto = &b.campo(0, 0, 14, kLinha, QStringLiteral("cdProduto")).chamado(QStringLiteral("QreProduto"));
-    RLDBText1 = &b.campo(15, 0, 24, kLinha, QStringLiteral("dsReferencia")).chamado(QStringLiteral("RLDBText1"));
-    QREDescricao = &b.campo(40, 0, 62, kLinha, QStringLiteral("nmProduto")).chamado(QStringLiteral("QREDescricao"));
-    RLDBText2 = &b.campo(103, 0, 18, kLinha, QStringLiteral("dsPrateleira")).chamado(QStringLiteral("RLDBText2"));
-    RLDBText4 = &b.campo(103, 0, 12, kLinha, QStringLiteral("cdCodigoDIC")).chamado(QStringLiteral("RLDBText4"));
+    // The reference, the description and the shelf wrap whole; the quantity and the total have the
+    // room of their largest figures.
+    RLDBText1 = &b.campo(15, 0, 24, kLinha, QStringLiteral("dsReferencia")).comQuebra().chamado(QStringLiteral("RLDBText1"));
+    QREDescricao = &b.campo(40, 0, 56, kLinha, QStringLiteral("nmProduto")).comQuebra().chamado(QStringLiteral("QREDescricao"));
+    RLDBText2 = &b.campo(97, 0, 18, kLinha, QStringLiteral("dsPrateleira")).comQuebra().chamado(QStringLiteral("RLDBText2"));
+    RLDBText4 = &b.campo(97, 0, 12, kLinha, QStringLiteral("cdCodigoDIC")).chamado(QStringLiteral("RLDBText4"));
     RLDBText4->visivel = false;
-    QreUnidade = &b.campo(122, 0, 8, kLinha, QStringLiteral("dsUnidade")).chamado(QStringLiteral("QreUnidade"));
-    QREQtd = &b.calculado(130, 0, 14, kLinha, [this](const Registro& r) {
+    QreUnidade = &b.campo(116, 0, 8, kLinha, QStringLiteral("dsUnidade")).chamado(QStringLiteral("QreUnidade"));
+    QREQtd = &b.calculado(124.5, 0, 16, kLinha, [this](const Registro& r) {
                   return QVariant(zv::casas::formataQtd(numero(r, "NrQtd")));
               }).chamado(QStringLiteral("QREQtd")).aDireita();
-    RLLblUnitario = &b.calculado(145, 0, 16, kLinha, [this](const Registro& r) {
+    RLLblUnitario = &b.calculado(141, 0, 16, kLinha, [this](const Registro& r) {
                          return QVariant(relatorios::precoUnitarioOrcamento(numero(r, "vlDesconto"), numero(r, "vlPreco"),
                                                                             numero(r, "nrDesconto"), m_casasPreco));
                      }).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("RLLblUnitario")).aDireita();
-    RLLblDesconto = &b.calculado(162, 0, 16, kLinha, [this](const Registro& r) {
+    RLLblDesconto = &b.calculado(158, 0, 16, kLinha, [this](const Registro& r) {
                          return QVariant(relatorios::precoLiquidoOrcamento(numero(r, "vlPreco"), numero(r, "nrDesconto"), m_casasPreco));
                      }).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("RLLblDesconto")).aDireita();
-    RLLblTotal = &b.calculado(179, 0, 15, kLinha, [](const Registro& r) {
+    RLLblTotal = &b.calculado(175, 0, 19, kLinha, [](const Registro& r) {
                       return QVariant(zv::arredondaFormatado(numero(r, "NrQtd") * numero(r, "vlPreco"), 2));
                   }).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("RLLblTotal")).aDireita();
     // The product picture of the store variants that show it; hidden, so never loaded otherwise.

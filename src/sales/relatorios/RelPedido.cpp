@@ -66,9 +66,9 @@ TFrmRelPedido::TFrmRelPedido(QWidget* parent)
     coluna(0, 14, "Código");
     coluna(15, 28, "Código Barras");
     coluna(44, 22, "Referencia");
-    coluna(67, 62, "Descrição");
-    coluna(130, 7, "Und");
-    coluna(138, 12, "Qtd", true);
+    coluna(67, 55, "Descrição");
+    coluna(123, 10, "Und");
+    coluna(134, 16.5, "Qtd", true);
     coluna(151, 25, "Preço Unitário", true);
     coluna(177, l - 177, "Total", true);
 
@@ -77,10 +77,12 @@ TFrmRelPedido::TFrmRelPedido(QWidget* parent)
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 14, kLp, QStringLiteral("cdProduto"));
     d.campo(15, 0, 28, kLp, QStringLiteral("cdFabricante"));
-    d.campo(44, 0, 22, kLp, QStringLiteral("dsReferencia"));
-    d.campo(67, 0, 62, kLp, QStringLiteral("nmProduto"));
-    d.campo(130, 0, 7, kLp, QStringLiteral("dsUnidade"));
-    d.campo(138, 0, 12, kLp, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
+    // The reference and the description wrap whole; the unit has room for its six letters and the
+    // quantity, a size smaller, for its largest figure.
+    d.campo(44, 0, 22, kLp, QStringLiteral("dsReferencia")).comQuebra();
+    d.campo(67, 0, 55, kLp, QStringLiteral("nmProduto")).comQuebra();
+    d.campo(123, 0, 10, kLp, QStringLiteral("dsUnidade"));
+    d.campo(134, 0, 16.5, kLp, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita().tamanhoFonte(7);
     d.campo(151, 0, 25, kLp, QStringLiteral("vlUnitario")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     d.calculado(177, 0, l - 177, kLp, [](const Registro& r) {
          return QVariant(r.valor(QStringLiteral("nrQtd")).toDouble() * r.valor(QStringLiteral("vlUnitario")).toDouble());

@@ -106,15 +106,15 @@ void TfrmRelPedidos::montaTitulo()
         if (direita)
             e.aDireita();
     };
-    coluna(0, 14, "Código");
-    coluna(15, 26, "Código Barras");
-    coluna(42, 22, "Referência");
-    coluna(65, 58, "Descrição");
-    coluna(124, 8, "Und");
-    coluna(130, 14, "Quantd", true);
-    coluna(145, 18, "Preço Bruto", true);
-    coluna(164, 15, "Preço Liq", true);
-    coluna(180, 14, "Total Líq", true);
+    coluna(0, 13.5, "Código");
+    coluna(14, 21, "Código Barras");
+    coluna(35.5, 20, "Referência");
+    coluna(56, 54.5, "Descrição");
+    coluna(111, 8.5, "Und");
+    coluna(120, 16, "Quantd", true);
+    coluna(136.5, 18, "Preço Bruto", true);
+    coluna(155, 18, "Preço Liq", true);
+    coluna(173.5, 20.5, "Total Líq", true);
     b.linha(0, 46.5, kLarguraPedido, 46.5);
 }
 
@@ -123,17 +123,19 @@ void TfrmRelPedidos::montaItens()
     Banda& b = QrMdRel.banda(TipoBanda::Detalhe, kLinhaPedido);
     RLBand2 = &b;
     b.nome = QStringLiteral("RLBand2");
-    b.campo(0, 0, 14, kLinhaPedido, QStringLiteral("cdProduto"));
-    b.campo(15, 0, 26, kLinhaPedido, QStringLiteral("cdFabricante"));
-    b.campo(42, 0, 22, kLinhaPedido, QStringLiteral("dsReferencia"));
-    b.campo(65, 0, 46, kLinhaPedido, QStringLiteral("nmProduto"));
-    b.campo(112, 0, 11, kLinhaPedido, QStringLiteral("nrLote"));
-    b.campo(124, 0, 8, kLinhaPedido, QStringLiteral("dsUnidade"));
-    QreQtd = &b.campo(130, 0, 14, kLinhaPedido, QStringLiteral("nrQtd")).chamado(QStringLiteral("QreQtd")).aDireita();
-    QrePreco = &b.campo(145, 0, 18, kLinhaPedido, QStringLiteral("vlUnitario_Bruto")).chamado(QStringLiteral("QrePreco")).aDireita();
-    RLDBResult2 = &b.campo(164, 0, 15, kLinhaPedido, QStringLiteral("vlUnitario")).chamado(QStringLiteral("RLDBResult2")).aDireita();
+    // The reference and the description wrap whole; codes, batch, quantity and amounts have the
+    // room of their largest figures.
+    b.campo(0, 0, 13.5, kLinhaPedido, QStringLiteral("cdProduto"));
+    b.campo(14, 0, 21, kLinhaPedido, QStringLiteral("cdFabricante"));
+    b.campo(35.5, 0, 20, kLinhaPedido, QStringLiteral("dsReferencia")).comQuebra();
+    b.campo(56, 0, 40, kLinhaPedido, QStringLiteral("nmProduto")).comQuebra();
+    b.campo(96.5, 0, 14, kLinhaPedido, QStringLiteral("nrLote"));
+    b.campo(111, 0, 8.5, kLinhaPedido, QStringLiteral("dsUnidade"));
+    QreQtd = &b.campo(120, 0, 16, kLinhaPedido, QStringLiteral("nrQtd")).chamado(QStringLiteral("QreQtd")).aDireita();
+    QrePreco = &b.campo(136.5, 0, 18, kLinhaPedido, QStringLiteral("vlUnitario_Bruto")).chamado(QStringLiteral("QrePreco")).aDireita();
+    RLDBResult2 = &b.campo(155, 0, 18, kLinhaPedido, QStringLiteral("vlUnitario")).chamado(QStringLiteral("RLDBResult2")).aDireita();
     // QreTotalBeforePrint: nrQtd × vlUnitario rounded to the price decimals, written with two.
-    QreTotal = &b.calculado(180, 0, 14, kLinhaPedido, [this](const Registro& r) {
+    QreTotal = &b.calculado(173.5, 0, 20.5, kLinhaPedido, [this](const Registro& r) {
                      return QVariant(relatorios::textoTotalLinha(r.valor(QStringLiteral("nrQtd")).toDouble(),
                                                                  r.valor(QStringLiteral("vlUnitario")).toDouble(), m_casasPreco));
                  })

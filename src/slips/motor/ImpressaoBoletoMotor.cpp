@@ -199,6 +199,7 @@ double ficha(zv::rel::Banda& banda, const TComponenteBoleto& c, const QImage& lo
     auto& end = banda.campo(x0 + 0.8, y + Rotulo + 3.6, largura - 1.6, alturaPagador - Rotulo - 3.8, QStringLiteral("SacadoEndereco"))
                     .tamanhoFonte(compacto ? 6 : 7);
     end.quebraLinha = true;
+    end.alinhado(Qt::AlignLeft | Qt::AlignTop); // its lines from under the payer's name, never over it
     y += alturaPagador;
     if (compensacao) {
         banda.texto(x0 + largura - 60, y + 0.3, 60, 3, QStringLiteral("Autenticação Mecânica - Ficha de Compensação"))
@@ -266,7 +267,8 @@ std::unique_ptr<zv::rel::Relatorio> relatorioBoletos(const TComponenteBoleto& co
         b.texto(0, 10, largura, 5, componente.cedente.nome + QStringLiteral(" - ") + componente.cedente.logradouro).tamanhoFonte(8);
         b.texto(0, 18, 20, Rotulo, QStringLiteral("Pagador")).tamanhoFonte(5.5);
         b.campo(0, 18 + Rotulo, largura, 4, QStringLiteral("Sacado")).tamanhoFonte(9);
-        b.campo(0, 25, largura, 8, QStringLiteral("SacadoEndereco")).tamanhoFonte(8).quebraLinha = true;
+        // Up to three lines of address (a long street wraps) in the room above the document's line.
+        b.campo(0, 25, largura, 10.8, QStringLiteral("SacadoEndereco")).tamanhoFonte(8).alinhado(Qt::AlignLeft | Qt::AlignTop).quebraLinha = true;
         b.texto(0, 36, 40, Rotulo, QStringLiteral("Nº do Documento")).tamanhoFonte(5.5);
         b.campo(0, 36 + Rotulo, 40, 5, QStringLiteral("NumeroDocumento")).tamanhoFonte(9);
         b.texto(45, 36, 40, Rotulo, QStringLiteral("Vencimento")).tamanhoFonte(5.5);

@@ -155,8 +155,9 @@ void parte(zv::rel::Banda& banda, const FolhaBoleto& f, double y0, bool compensa
     banda.texto(0.8, y + 0.2, 20, AlturaRotulo, QStringLiteral("Sacado")).tamanhoFonte(5.5);
     banda.texto(12, y + 0.6, 110, 4, f.sacado.nome).chamado(QStringLiteral("NomeSacado") + s).negrito();
     banda.texto(125, y + 0.2, 40, AlturaRotulo, QStringLiteral("CPF/CNPJ do Sacado")).tamanhoFonte(5.5);
-    banda.texto(125, y + 2.6, 64, 4, zv::documento::formataCpfCnpj(f.sacado.cpfCnpj)).chamado(QStringLiteral("CPFCGC") + s);
-    banda.texto(12, y + 4.8, 170, 4, f.sacado.endereco).chamado(QStringLiteral("EnderecoSacado") + s);
+    // The CPF/CNPJ on the name's line, after its caption: the address below has the box's width.
+    banda.texto(150, y + 0.6, 39, 4, zv::documento::formataCpfCnpj(f.sacado.cpfCnpj)).aDireita().chamado(QStringLiteral("CPFCGC") + s);
+    banda.texto(12, y + 4.8, 177, 4, f.sacado.endereco).chamado(QStringLiteral("EnderecoSacado") + s);
     banda.texto(12, y + 9, 170, 4,
                 f.sacado.cidade + QStringLiteral("     ") + f.sacado.uf + QStringLiteral("     ") + f.sacado.cep)
         .chamado(QStringLiteral("ComplementoSacado") + s);

@@ -67,9 +67,9 @@ TFrmRelValidade::TFrmRelValidade(const zv::cadprodutos::OpcoesImpressao& o, QWid
     QRLblTitulo = cab.QRLblTitulo;
 
     static const ColunaPropria colunas[] = {
-        {0, 10, "cdProduto", "Cód", "cdProduto", "", false},
-        {11, 17, "dsReferencia", "Referência", "dsReferencia", "", false},
-        {29, 40, "nmProduto", "Descrição", "nmProduto", "", false},
+        {0, 14, "cdProduto", "Cód", "cdProduto", "", false},
+        {15, 16, "dsReferencia", "Referência", "dsReferencia", "", false},
+        {32, 37, "nmProduto", "Descrição", "nmProduto", "", false},
         {70, 8, "dsUnidade", "Unid", "dsUnidade", "", false},
         {79, 15, "nrQtd", "Qtd.Lote", "nrQtd", "", true},
         {95, 16, "vlCompra", "P Compra", "vlCompra", "#,##0.00", true},
@@ -79,8 +79,9 @@ TFrmRelValidade::TFrmRelValidade(const zv::cadprodutos::OpcoesImpressao& o, QWid
         {173, 22, "Validade", "Validade", "Validade", "dd/mm/yyyy", false},
     };
     Banda& det = montaColunasProprias(QRRelValidade, colunas);
-    // The maker and the batch number wrap whole: the batch is found on the shelf by every digit.
-    for (const char* nome : {"QRDBnmPessoa", "QRDBLote"})
+    // The reference, the description, the maker and the batch number wrap whole: the batch is
+    // found on the shelf by every digit.
+    for (const char* nome : {"QRDBdsReferencia", "QRDBnmProduto", "QRDBnmPessoa", "QRDBLote"})
         det.elemento(QString::fromLatin1(nome))->comQuebra();
     // The lot quantity at the configured quantity decimals.
     det.elemento(QStringLiteral("QRDBnrQtd"))->comMascara(zv::casas::mascaraQtd(false));

@@ -40,7 +40,8 @@ void poeIdentificacao(Banda& titulos, double yTitulo, Banda& valores, double yVa
     titulos.texto(0, yTitulo, 70, 5, QStringLiteral("CÓDIGO")).negrito();
     titulos.texto(66, yTitulo, 10, 5, QStringLiteral("UND")).negrito();
     valores.campo(0, yValor, 14, 5, QStringLiteral("codigo") + sufixo).chamado(QStringLiteral("QRDBCodigo") + sufixo);
-    valores.campo(15, yValor, 50, 5, QStringLiteral("descricao") + sufixo).chamado(QStringLiteral("QRDBDescricao") + sufixo);
+    // The whole description, wrapping in its column.
+    valores.campo(15, yValor, 50, 5, QStringLiteral("descricao") + sufixo).comQuebra().chamado(QStringLiteral("QRDBDescricao") + sufixo);
     valores.campo(66, yValor, 10, 5, QStringLiteral("unidade") + sufixo).chamado(QStringLiteral("QRDBUnidade") + sufixo);
 }
 

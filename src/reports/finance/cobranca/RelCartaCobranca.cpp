@@ -43,7 +43,8 @@ TfrmRelCarta::TfrmRelCarta(const QString& empresa, const QString& endereco, cons
     };
     for (const auto& c : campos) {
         det.texto(c.x, c.y, 25, 5, QString::fromUtf8(c.titulo)).negrito();
-        det.texto(c.x + 26, c.y, (c.x > 0 ? l : meio) - c.x - 27, 5, c.valor).chamado(QString::fromLatin1(c.nome));
+        // Each value wraps whole; the lines below move down.
+        det.quebraEmpurrando(det.texto(c.x + 26, c.y, (c.x > 0 ? l : meio) - c.x - 27, 5, c.valor).chamado(QString::fromLatin1(c.nome)));
     }
     // The body grows with its lines; the signature follows it.
     Banda& texto = QRMdRel.banda(TipoBanda::Detalhe, 8);

@@ -38,7 +38,9 @@ TFrmRelPosFin::TFrmRelPosFin(const QList<LinhaPosicao>& linhas, const FiltroPosi
     }
     QRMdRel.defineDados(Dados(colunas, dados));
 
-    const double xMes = 72, w = (l - xMes) / 13;
+    // Thirteen figure columns as wide as their largest figures (999.999.999,99 at 7 points shrunk
+    // no further than 6); the name wraps in the room left.
+    const double xMes = 46, w = (l - xMes) / 13, wCelula = w - 0.6;
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 7);
     cab.texto(0, 1, 12, 5, QStringLiteral("Cód.")).negrito();
     const QString rotulo = f.agrupar == 0 ? QStringLiteral("Fornecedor")
@@ -47,11 +49,11 @@ TFrmRelPosFin::TFrmRelPosFin(const QList<LinhaPosicao>& linhas, const FiltroPosi
     cab.texto(13, 1, xMes - 14, 5, rotulo).negrito().chamado(QStringLiteral("QRLblForTip"));
     const QDate inicio(f.referencia.year(), f.referencia.month(), 1);
     for (int k = 0; k < 12; ++k)
-        cab.texto(xMes + k * w, 1, w - 1, 5, inicio.addMonths(k).toString(QStringLiteral("MM/yyyy")))
+        cab.texto(xMes + k * w, 1, wCelula, 5, inicio.addMonths(k).toString(QStringLiteral("MM/yyyy")))
             .negrito()
             .aDireita()
             .chamado(QString::fromLatin1(NomesMeses[k]));
-    cab.texto(xMes + 12 * w, 1, w - 1, 5, QStringLiteral("TOTAL")).negrito().aDireita();
+    cab.texto(xMes + 12 * w, 1, wCelula, 5, QStringLiteral("TOTAL")).negrito().aDireita();
     cab.linha(0, 6.5, l, 6.5);
 
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
@@ -61,17 +63,17 @@ TFrmRelPosFin::TFrmRelPosFin(const QList<LinhaPosicao>& linhas, const FiltroPosi
     // row growing, instead of running under the first month.
     d.campo(13, 0, xMes - 14, 5, QStringLiteral("Nome")).comQuebra().chamado(QStringLiteral("QRExprNome"));
     for (int k = 0; k < 12; ++k)
-        d.campo(xMes + k * w, 0, w - 1, 5, QStringLiteral("M%1").arg(k + 1)).aDireita().tamanhoFonte(7).chamado(
+        d.campo(xMes + k * w, 0, wCelula, 5, QStringLiteral("M%1").arg(k + 1)).aDireita().tamanhoFonte(7).chamado(
             QStringLiteral("QRL") + QString::fromLatin1(NomesMeses[k]));
-    d.campo(xMes + 12 * w, 0, w - 1, 5, QStringLiteral("TOTAL")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRLTOTAL"));
+    d.campo(xMes + 12 * w, 0, wCelula, 5, QStringLiteral("TOTAL")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRLTOTAL"));
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
     s.linha(0, 0.5, l, 0.5);
     s.texto(0, 2, xMes - 1, 5, QStringLiteral("Total em R$ por mês:")).negrito();
     for (int k = 0; k < 12; ++k)
-        s.texto(xMes + k * w, 2, w - 1, 5, somas[k].formata(2)).aDireita().tamanhoFonte(7).chamado(
+        s.texto(xMes + k * w, 2, wCelula, 5, somas[k].formata(2)).aDireita().tamanhoFonte(7).chamado(
             QStringLiteral("QRLT") + QString::fromLatin1(NomesMeses[k]));
-    s.texto(xMes + 12 * w, 2, w - 1, 5, geral.formata(2)).aDireita().negrito().tamanhoFonte(7).chamado(QStringLiteral("QRLTTOTAL"));
+    s.texto(xMes + 12 * w, 2, wCelula, 5, geral.formata(2)).aDireita().negrito().tamanhoFonte(7).chamado(QStringLiteral("QRLTTOTAL"));
 }
 
 TFrmRelPosCusto::TFrmRelPosCusto(const QList<LinhaPosicaoPeriodo>& linhas, const QDate& de, const QDate& ate, QWidget* parent)

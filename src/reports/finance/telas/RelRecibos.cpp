@@ -52,7 +52,11 @@ TFrmRelRecibos::TFrmRelRecibos(const RelatorioRecibos& dados, const Legendas& le
     cab.linha(0, 0.5, l, 0.5);
     for (const auto& c : campos) {
         cab.texto(c.x, 1, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
-        cab.campo(c.x, 6, c.w, 5, QString::fromLatin1(c.coluna)).comMascara(QString::fromLatin1(c.mascara));
+        Elemento& v = cab.campo(c.x, 6, c.w, 5, QString::fromLatin1(c.coluna)).comMascara(QString::fromLatin1(c.mascara));
+        // The person's whole name and classification wrap in their columns; the documents'
+        // titles move down.
+        if (c.x >= 98)
+            cab.quebraEmpurrando(v);
     }
     const struct { const char* titulo; double x, w; } docs[] = {{"Lancamento", 0, 30},  {"Documento", 32, 34},    {"Emissão", 68, 24},
                                                                 {"Vencimento", 94, 24}, {"Valor Pago", 120, 28}, {"Observação", 152, l - 152}};

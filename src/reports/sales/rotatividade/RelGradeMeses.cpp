@@ -12,12 +12,12 @@ const char* const NomesCelula[] = {"QRLJAN", "QRLFEV", "QRLMAR", "QRLABR", "QRLM
 
 } // namespace
 
-void ColunasMesesRel::monta(Banda& cabecalho, Banda& detalhe, double x, double y, double largura, double altura)
+void ColunasMesesRel::monta(Banda& cabecalho, Banda& detalhe, double x, double y, double largura, double altura, double yDetalhe)
 {
     for (int k = 0; k < 12; ++k) {
         meses << &cabecalho.texto(x + k * largura, y, largura, 5, QString::fromLatin1(NomesMes[k]).left(3))
                      .negrito().tamanhoFonte(7).aDireita().chamado(QString::fromLatin1(NomesMes[k]));
-        celulas << &detalhe.campo(x + k * largura, 0, largura, altura, QStringLiteral("M%1").arg(k + 1)).tamanhoFonte(7).aDireita()
+        celulas << &detalhe.campo(x + k * largura, yDetalhe, largura, altura, QStringLiteral("M%1").arg(k + 1)).tamanhoFonte(7).aDireita()
                         .chamado(QString::fromLatin1(NomesCelula[k]));
     }
 }

@@ -11,26 +11,27 @@ TFrmRelRotat::TFrmRelRotat(QWidget* parent)
     setWindowTitle(QStringLiteral("Relatório de rotatividade"));
     const double l = cartaPaisagem();
     QRB1->altura = 36;
-    const double y = 28;
-    // Columns (mm): code, description, stock or reference, twelve months, total. The reference
-    // column holds a 20-character reference on one line; the description wraps.
-    const double xRef = 61, wRef = 39, xMes = xRef + wRef + 2, wMes = 12, xTotal = xMes + 12 * wMes;
-    QRB1->texto(0, y, 14, 5, QStringLiteral("Cod.")).negrito().tamanhoFonte(7);
-    QRB1->texto(14, y, xRef - 14, 5, QStringLiteral("Descricao")).negrito().tamanhoFonte(7);
+    // Two lines a product: the code and the description (wrapping over the page's width), then the
+    // stock or reference, the twelve months (as wide as their largest figures) and the total.
+    const double y1 = 25, y = 30;
+    const double xRef = 0, wRef = 41, xMes = xRef + wRef + 1.5, wMes = zv::relvendas::ColunasMesesRel::LarguraMinima,
+                 xTotal = xMes + 12 * wMes;
+    QRB1->texto(0, y1, 14, 5, QStringLiteral("Cod.")).negrito().tamanhoFonte(7);
+    QRB1->texto(14, y1, 100, 5, QStringLiteral("Descricao")).negrito().tamanhoFonte(7);
     QRLabel17 = &QRB1->texto(xRef, y, wRef, 5, QStringLiteral("Estoque")).negrito().tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLabel17"));
     QRB1->texto(xTotal, y, l - xTotal, 5, QStringLiteral("TOTAL")).negrito().tamanhoFonte(7).aDireita();
     zv::relvendas::legendaDestaques(*QRB1, l, QStringLiteral("Mais vendeu"), QStringLiteral("Menos vendeu"));
     QRB1->linha(0, 35.5, l, 35.5);
 
-    Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
+    Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 9);
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 14, 4.5, QStringLiteral("cdProduto")).tamanhoFonte(7).chamado(QStringLiteral("QRExprCod"));
-    // A name longer than its column wraps inside it, the line growing.
-    d.campo(14, 0, xRef - 14, 4.5, QStringLiteral("nmProduto")).tamanhoFonte(7).comQuebra().chamado(QStringLiteral("QRExprNome"));
-    QrEstoque = &d.campo(xRef, 0, wRef, 4.5, QStringLiteral("nrqtdreal")).tamanhoFonte(7).aDireita().comMascara(zv::casas::mascaraQtd())
+    // A name longer than the line wraps, the figures' line moving down.
+    d.quebraEmpurrando(d.campo(14, 0, l - 14, 4.5, QStringLiteral("nmProduto")).tamanhoFonte(7).chamado(QStringLiteral("QRExprNome")));
+    QrEstoque = &d.campo(xRef, 4.5, wRef, 4.5, QStringLiteral("nrqtdreal")).tamanhoFonte(7).aDireita().comMascara(zv::casas::mascaraQtd())
                      .chamado(QStringLiteral("QrEstoque"));
-    m_meses.monta(*QRB1, d, xMes, y, wMes, 4.5);
-    QRLTOTAL = &d.campo(xTotal, 0, l - xTotal, 4.5, QStringLiteral("TOTAL")).tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLTOTAL"));
+    m_meses.monta(*QRB1, d, xMes, y, wMes, 4.5, 4.5);
+    QRLTOTAL = &d.campo(xTotal, 4.5, l - xTotal, 4.5, QStringLiteral("TOTAL")).tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLTOTAL"));
     // The row's best month blue, then its worst red (a month both prints red).
     m_meses.destacaNaBanda(d);
 
@@ -52,8 +53,10 @@ void TFrmRelRotat::mostraReferencia(bool referencia)
     QrEstoque->coluna = referencia ? QStringLiteral("dsReferencia") : QStringLiteral("nrqtdreal");
     QrEstoque->mascara = referencia ? QString() : zv::casas::mascaraQtd();
     QrEstoque->alinhamento = referencia ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
-    // The reference a size smaller: its 20 characters fit the stock's column.
+    // The reference a size smaller, wrapping in the stock's column (the line growing) only where
+    // it runs longer than its 20 characters take.
     QrEstoque->tamanhoFonte(referencia ? 6 : 7);
+    QrEstoque->quebraLinha = QrEstoque->estica = referencia;
 }
 
 #include "moc_RelRotat.cpp"

@@ -16,22 +16,23 @@ TFrmRelRotatividade::TFrmRelRotatividade(QWidget* parent)
     setWindowTitle(QStringLiteral("Relatório de rotatividade"));
     const double l = cartaPaisagem();
     QRB1->altura = 36;
-    const double y = 28;
-    // Columns (mm): code, name, twelve months, total.
-    const double xMes = 76, wMes = 13.8, xTotal = xMes + 12 * wMes;
-    QRB1->texto(0, y, 14, 5, QStringLiteral("Cod.")).negrito().tamanhoFonte(7);
-    QRB1->texto(14, y, 60, 5, QStringLiteral("Descricao")).negrito().tamanhoFonte(7);
+    // Two lines a customer: the code and the name (wrapping over the page's width), then the twelve
+    // months (as wide as their largest figures) and the total.
+    const double y1 = 25, y = 30;
+    const double wMes = zv::relvendas::ColunasMesesRel::LarguraMinima, xTotal = l - 20, xMes = xTotal - 12 * wMes;
+    QRB1->texto(0, y1, 14, 5, QStringLiteral("Cod.")).negrito().tamanhoFonte(7);
+    QRB1->texto(14, y1, 100, 5, QStringLiteral("Descricao")).negrito().tamanhoFonte(7);
     QRB1->texto(xTotal, y, l - xTotal, 5, QStringLiteral("TOTAL")).negrito().tamanhoFonte(7).aDireita();
     zv::relvendas::legendaDestaques(*QRB1, l, QStringLiteral("Maior compra"), QStringLiteral("Menor compra"));
     QRB1->linha(0, 35.5, l, 35.5);
 
-    Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
+    Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 9);
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 14, 4.5, QStringLiteral("cdPessoa")).tamanhoFonte(7).chamado(QStringLiteral("QRExprCod"));
-    // A name longer than its column wraps inside it, the line growing.
-    d.campo(14, 0, 60, 4.5, QStringLiteral("nmPessoa")).tamanhoFonte(7).comQuebra().chamado(QStringLiteral("QRExprNome"));
-    m_meses.monta(*QRB1, d, xMes, y, wMes, 4.5);
-    QRLTOTAL = &d.campo(xTotal, 0, l - xTotal, 4.5, QStringLiteral("TOTAL")).tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLTOTAL"));
+    // A name longer than the line wraps, the figures' line moving down.
+    d.quebraEmpurrando(d.campo(14, 0, l - 14, 4.5, QStringLiteral("nmPessoa")).tamanhoFonte(7).chamado(QStringLiteral("QRExprNome")));
+    m_meses.monta(*QRB1, d, xMes, y, wMes, 4.5, 4.5);
+    QRLTOTAL = &d.campo(xTotal, 4.5, l - xTotal, 4.5, QStringLiteral("TOTAL")).tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLTOTAL"));
     m_meses.destacaNaBanda(d);
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 12);

@@ -25,20 +25,19 @@ TFrmRelVendasPerdidas::TFrmRelVendasPerdidas(QWidget* parent)
         bool destaca;
         bool quebra = false; // wraps inside its column, the line growing
     };
-    // The reference (20 characters, rarely with blanks) has room for its widest value on one line,
-    // where a wrapped word would be clipped; the product's name (40 characters, room for a word of
-    // 20) and the justification (free text) wrap.
+    // The reference, the product's name and the justification (free text) wrap, the first two with
+    // room for a 20-letter word on one line; the quantity has the room of its largest figure.
     const Col cols[] = {{"Data", "data", "QRDBdata", 0, 17, "dd/mm/yyyy", false},
                         {"Lancto", "Sequencial", "QRDBsequencial", 17, 13, "", false},
                         {"Código", "cdProduto", "QRDBcdProduto", 30, 14, "", true},
-                        {"Referência", "dsReferencia", "QRDBdsReferencia", 44, 40, "", true},
-                        {"Descrição", "Nmproduto", "QRDBNmproduto", 85, 47, "", true, true},
-                        {"Quantd", "QTD", "QRDBQTD", 133, 15, zv::casas::mascaraQtd(), true},
-                        {"Valor", "VALOR", "QRExpr13", 148, 17, "#,##0.00", false},
-                        {"Total", "TOTAL", "QRExpr5", 165, 19, "#,##0.00", true},
-                        {"Estoque", "nrQtdReal", "QRDBnrqtdreal", 184, 17, zv::casas::mascaraQtd(), true},
-                        {"Entradas", "ENTRADAS", "QRLabel12", 201, 17, zv::casas::mascaraQtd(false), true},
-                        {"Justificativa", "Justificativa", "QRDBJustificativa", 220, l - 220, "", false, true}};
+                        {"Referência", "dsReferencia", "QRDBdsReferencia", 44, 47, "", true, true},
+                        {"Descrição", "Nmproduto", "QRDBNmproduto", 92, 47, "", true, true},
+                        {"Quantd", "QTD", "QRDBQTD", 140, 19, zv::casas::mascaraQtd(), true},
+                        {"Valor", "VALOR", "QRExpr13", 159, 17, "#,##0.00", false},
+                        {"Total", "TOTAL", "QRExpr5", 176, 19, "#,##0.00", true},
+                        {"Estoque", "nrQtdReal", "QRDBnrqtdreal", 195, 17, zv::casas::mascaraQtd(), true},
+                        {"Entradas", "ENTRADAS", "QRLabel12", 212, 17, zv::casas::mascaraQtd(false), true},
+                        {"Justificativa", "Justificativa", "QRDBJustificativa", 230, l - 230, "", false, true}};
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand1");
     for (const Col& c : cols) {
@@ -78,8 +77,8 @@ TFrmRelVendasPerdidas::TFrmRelVendasPerdidas(QWidget* parent)
     s.texto(0, 2, 25, 5, QStringLiteral("Listados ->")).negrito();
     s.total(25, 2, 25, 5, Agregado::Contagem, QStringLiteral("Sequencial")).comMascara(QStringLiteral("#,##0.00"))
         .chamado(QStringLiteral("QRExprListados"));
-    s.texto(143, 2, 22, 5, QStringLiteral("Total -->")).negrito();
-    s.total(165, 2, 19, 5, Agregado::Soma, QStringLiteral("TOTAL")).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito()
+    s.texto(154, 2, 22, 5, QStringLiteral("Total -->")).negrito();
+    s.total(176, 2, 19, 5, Agregado::Soma, QStringLiteral("TOTAL")).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito()
         .chamado(QStringLiteral("QRExpr7"));
 }
 

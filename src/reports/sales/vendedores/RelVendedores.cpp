@@ -141,14 +141,15 @@ TFrmRelRes_Vl_Venda::TFrmRelRes_Vl_Venda(QWidget* parent)
     QRMdRel.definePapel(Papel::Carta);
     const QString m = QStringLiteral("#,##0.00");
     // The columns fill the page's width, no further; the name has the room left.
-    colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 11, {}},
-                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 64, {}},
-                    {QStringLiteral("Tot.Vendas ( V )"), QStringLiteral("QrlVendas"), 20, m},
-                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 15, zv::casas::mascaraQtd()},
-                    {QStringLiteral("Devolução ( D )"), QStringLiteral("QRLblDevolucao"), 20, m},
-                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 15, zv::casas::mascaraQtd()},
-                    {QStringLiteral("Garantia ( G )"), QStringLiteral("QrlGarantia"), 20, m},
-                    {QStringLiteral("V - D - G"), QStringLiteral("QRLblVend_Dev"), 20, m}});
+    // The code holds its ten digits; amounts and quantities the room of their largest figures.
+    colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 13, {}},
+                    {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 65, {}},
+                    {QStringLiteral("Tot.Vendas ( V )"), QStringLiteral("QrlVendas"), 19, m},
+                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 15.5, zv::casas::mascaraQtd()},
+                    {QStringLiteral("Devolução ( D )"), QStringLiteral("QRLblDevolucao"), 19, m},
+                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 15.5, zv::casas::mascaraQtd()},
+                    {QStringLiteral("Garantia ( G )"), QStringLiteral("QrlGarantia"), 19, m},
+                    {QStringLiteral("V - D - G"), QStringLiteral("QRLblVend_Dev"), 19, m}});
     Banda& d = *QRMdRel.primeiraBanda(TipoBanda::Detalhe);
     // The line is left out when neither its net sales nor its returns are above 0.
     d.antesDeImprimir = [](Banda& b, const Registro& r) {
