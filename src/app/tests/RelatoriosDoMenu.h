@@ -10,14 +10,17 @@
 #include "platform/report/Verificacao.h"
 #include "platform/report/Visualizador.h"
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -255,6 +258,67 @@ inline const std::map<QString, Passos>& passosDasTelas()
     return passos;
 }
 
+// What a screen shows: its labels, its boxes and every cell of its grids, in the order of its
+// widgets.
+inline QStringList textosDaTela(QWidget* tela)
+{
+    QStringList r;
+    for (QWidget* w : tela->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(tela))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            r << l->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            r << e->text();
+        else if (auto* g = qobject_cast<QAbstractItemView*>(w); g && g->model()) {
+            const QAbstractItemModel* m = g->model();
+            for (int i = 0; i < m->rowCount(g->rootIndex()); ++i)
+                for (int c = 0; c < m->columnCount(g->rootIndex()); ++c)
+                    r << m->index(i, c, g->rootIndex()).data().toString();
+        }
+    }
+    return r;
+}
+
+// The button that shows what a query screen finds (none that writes, pays or cancels).
+inline QAbstractButton* botaoConsultar(QWidget* tela)
+{
+    static const QRegularExpression consulta(QStringLiteral("pesquis|consult|filtr|atualiz|busca|gerar|mostr|listar|process|calcul|^ok$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression escreve(QStringLiteral("exclu|grav|salv|confirm|pag|baix|receb|cancel|estorn|imprim|visualiz|sair|fechar"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (QAbstractButton* b : tela->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(tela) || !b->isEnabled() || b->isCheckable())
+            continue;
+        const QString texto = b->text().remove(QLatin1Char('&')).trimmed();
+        const QString nome = texto.isEmpty() ? b->objectName() : texto;
+        if (consulta.match(nome).hasMatch() && !escreve.match(nome).hasMatch())
+            return b;
+    }
+    return nullptr;
+}
+
+// The first text that differs between what two runs showed, with its neighbours; empty when none.
+inline QString diferenca(const QStringList& primeira, const QStringList& x, const QStringList& y,
+                         const QString& antes = QStringLiteral("sem os cancelados"), const QString& depois = QStringLiteral("com os cancelados"))
+{
+    qsizetype k = 0;
+    while (k < x.size() && k < y.size() && (x[k] == y[k] || (primeira.size() == x.size() && primeira[k] != x[k])))
+        ++k;
+    if (k == x.size() && k == y.size())
+        return {};
+    return QStringLiteral("\n  %1: ").arg(antes) + x.mid(std::max<qsizetype>(0, k - 3), 7).join(QLatin1Char('|'))
+           + QStringLiteral("\n  %1: ").arg(depois) + y.mid(std::max<qsizetype>(0, k - 3), 7).join(QLatin1Char('|'));
+}
+
+// The screens that show what the runs themselves record, left out of a comparison between runs:
+// the event log lists the receipts and prints each run made.
+inline const QSet<QString>& mostramAsCorridas()
+{
+    static const QSet<QString> r = {QStringLiteral("MiLog")};
+    return r;
+}
+
 // Every right, the schema and the busy store seeded; the main window shown.
 class RelatoriosDoMenu : public TestePrincipal {
 protected:
@@ -333,6 +397,52 @@ protected:
                     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 }
             }
+        }
+        vigia.stop();
+        return r;
+    }
+
+    // Every query screen of the Consultas menu and the financial screens of Movimentação opened
+    // from their items, their period set to the store's, their query button pressed: what each
+    // shows.
+    std::map<QString, QStringList> mostraTodas()
+    {
+        std::map<QString, QStringList> r;
+        QList<QAction*> itens;
+        itensDeTela(zv::teste::acha<QMenu>(p, QStringLiteral("MiConsultasMenu")), itens);
+        for (const char* nome : {"MiPagar", "MiReceber", "Midespesas", "MiReceitas", "MiControle", "MiCaixa"})
+            itens << zv::teste::acha<QAction>(p, QString::fromLatin1(nome));
+        QTimer vigia;
+        vigia.setInterval(20);
+        QObject::connect(&vigia, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        vigia.start();
+        for (QAction* a : itens) {
+            const QString nome = a->objectName();
+            if (!a->isEnabled() || !a->isVisible())
+                continue;
+            zv::rel::ModoVerificacao modo;
+            QApplication::setActiveWindow(p);
+            a->trigger();
+            zv::teste::processa();
+            QWidget* tela = TelaAberta(nome);
+            if (!tela)
+                continue;
+            definePeriodo(tela);
+            if (QAbstractButton* b = botaoConsultar(tela))
+                zv::teste::clica(b);
+            zv::teste::processa();
+            if ((tela = TelaAberta(nome))) {
+                r[nome] = textosDaTela(tela);
+                tela->close();
+                for (int k = 0; k < 3; ++k) {
+                    zv::teste::processa();
+                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
+            }
+            mensagens().limpa();
         }
         vigia.stop();
         return r;

@@ -11,13 +11,12 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
-#include <QAbstractItemView>
-#include <QLabel>
 #include <QSqlRecord>
 
 namespace {
 
 using zv::teste::LojaMovimentada;
+using zv::teste::relatorios::diferenca;
 using Valores = QList<std::pair<QString, QVariant>>;
 
 QString t(const char* s) { return QString::fromUtf8(s); }
@@ -170,46 +169,6 @@ QStringList semOsMarcados(QStringList textos, const ListaMarcados& m)
     return textos;
 }
 
-// What a screen shows: its labels, its boxes and every cell of its grids, in the order of its
-// widgets.
-QStringList textosDaTela(QWidget* tela)
-{
-    QStringList r;
-    for (QWidget* w : tela->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(tela))
-            continue;
-        if (auto* l = qobject_cast<QLabel*>(w))
-            r << l->text();
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
-            r << e->text();
-        else if (auto* g = qobject_cast<QAbstractItemView*>(w); g && g->model()) {
-            const QAbstractItemModel* m = g->model();
-            for (int i = 0; i < m->rowCount(g->rootIndex()); ++i)
-                for (int c = 0; c < m->columnCount(g->rootIndex()); ++c)
-                    r << m->index(i, c, g->rootIndex()).data().toString();
-        }
-    }
-    return r;
-}
-
-// The button that shows what a query screen finds (none that writes, pays or cancels).
-QAbstractButton* botaoConsultar(QWidget* tela)
-{
-    static const QRegularExpression consulta(QStringLiteral("pesquis|consult|filtr|atualiz|busca|gerar|mostr|listar|process|calcul|^ok$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression escreve(QStringLiteral("exclu|grav|salv|confirm|pag|baix|receb|cancel|estorn|imprim|visualiz|sair|fechar"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    for (QAbstractButton* b : tela->findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(tela) || !b->isEnabled() || b->isCheckable())
-            continue;
-        const QString texto = b->text().remove(QLatin1Char('&')).trimmed();
-        const QString nome = texto.isEmpty() ? b->objectName() : texto;
-        if (consulta.match(nome).hasMatch() && !escreve.match(nome).hasMatch())
-            return b;
-    }
-    return nullptr;
-}
-
 class RelatoriosCancelados : public zv::teste::relatorios::RelatoriosDoMenu {
 protected:
     void SetUp() override
@@ -217,66 +176,7 @@ protected:
         RelatoriosDoMenu::SetUp();
         semeiaVivos(db());
     }
-
-    // Every query screen of the Consultas menu and the financial screens of Movimentação opened
-    // from their items, their period set to the store's, their query button pressed: what each
-    // shows.
-    std::map<QString, QStringList> mostraTodas()
-    {
-        using namespace zv::teste::relatorios;
-        std::map<QString, QStringList> r;
-        QList<QAction*> itens;
-        itensDeTela(zv::teste::acha<QMenu>(p, QStringLiteral("MiConsultasMenu")), itens);
-        for (const char* nome : {"MiPagar", "MiReceber", "Midespesas", "MiReceitas", "MiControle", "MiCaixa"})
-            itens << zv::teste::acha<QAction>(p, QString::fromLatin1(nome));
-        QTimer vigia;
-        vigia.setInterval(20);
-        QObject::connect(&vigia, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        });
-        vigia.start();
-        for (QAction* a : itens) {
-            const QString nome = a->objectName();
-            if (!a->isEnabled() || !a->isVisible())
-                continue;
-            zv::rel::ModoVerificacao modo;
-            QApplication::setActiveWindow(p);
-            a->trigger();
-            zv::teste::processa();
-            QWidget* tela = TelaAberta(nome);
-            if (!tela)
-                continue;
-            definePeriodo(tela);
-            if (QAbstractButton* b = botaoConsultar(tela))
-                zv::teste::clica(b);
-            zv::teste::processa();
-            if ((tela = TelaAberta(nome))) {
-                r[nome] = textosDaTela(tela);
-                tela->close();
-                for (int k = 0; k < 3; ++k) {
-                    zv::teste::processa();
-                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                }
-            }
-            mensagens().limpa();
-        }
-        vigia.stop();
-        return r;
-    }
 };
-
-// The first text that differs between what two runs showed, with its neighbours; empty when none.
-QString diferenca(const QStringList& primeira, const QStringList& x, const QStringList& y)
-{
-    qsizetype k = 0;
-    while (k < x.size() && k < y.size() && (x[k] == y[k] || (primeira.size() == x.size() && primeira[k] != x[k])))
-        ++k;
-    if (k == x.size() && k == y.size())
-        return {};
-    return QStringLiteral("\n  sem os cancelados: ") + x.mid(std::max<qsizetype>(0, k - 3), 7).join(QLatin1Char('|'))
-           + QStringLiteral("\n  com os cancelados: ") + y.mid(std::max<qsizetype>(0, k - 3), 7).join(QLatin1Char('|'));
-}
 
 TEST_F(RelatoriosCancelados, NenhumRelatorioContaUmDocumentoCancelado)
 {
@@ -301,7 +201,6 @@ TEST_F(RelatoriosCancelados, NenhumRelatorioContaUmDocumentoCancelado)
     EXPECT_GE(antes.size(), 50u);
 }
 
-
 // Nor in a query or financial screen: each shows the same, line by line and total by total.
 TEST_F(RelatoriosCancelados, NenhumaTelaFinanceiraContaUmDocumentoCancelado)
 {
@@ -313,6 +212,8 @@ TEST_F(RelatoriosCancelados, NenhumaTelaFinanceiraContaUmDocumentoCancelado)
     for (const auto& [nome, a] : antes) {
         const auto d = depois.find(nome);
         ASSERT_TRUE(d != depois.end()) << nome.toStdString();
+        if (zv::teste::relatorios::mostramAsCorridas().contains(nome))
+            continue;
         if (const QString dif = diferenca(primeira.at(nome), a, d->second); !dif.isEmpty())
             diferentes << nome + dif;
     }
