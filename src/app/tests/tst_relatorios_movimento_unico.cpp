@@ -13,6 +13,8 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
+#include <algorithm>
+
 namespace {
 
 using zv::teste::relatorios::diferenca;
@@ -68,12 +70,19 @@ void semeiaPares(const QSqlDatabase& db)
     insere(db, t("Pessoa"), {{t("cdPessoa"), 4001}, {t("nmPessoa"), t("TRANSPORTES SEGURO")}, {t("Ser"), t("P")}, {t("dsAtivo"), t("S")}});
     insere(db, t("Transportadora"), {{t("cdPessoa"), 4001}});
 
+    // A launch; a value given in `outros` takes the place of the usual one.
     const auto lancamento = [&](const char* numero, int pessoa, const char* status, int tipo, double total, const Valores& outros) {
-        insere(db, t("Lancto"),
-               Valores{{t("dsLancamento"), t(numero)}, {t("cdPessoa"), pessoa}, {t("dsStatus"), t(status)}, {t("cdTipo"), tipo},
-                       {t("dtEmissao"), dia}, {t("Dt_Efefiva_E_S"), dia}, {t("dtDataHora"), momento}, {t("vlValor"), dinheiro(total)},
-                       {t("vlvalorProd"), dinheiro(total)}, {t("dsCFOP"), t("5102")}, {t("dsUf"), t("SP")}, {t("cdCobranca"), 1}}
-                   + outros);
+        Valores v{{t("dsLancamento"), t(numero)}, {t("cdPessoa"), pessoa}, {t("dsStatus"), t(status)}, {t("cdTipo"), tipo},
+                  {t("dtEmissao"), dia}, {t("Dt_Efefiva_E_S"), dia}, {t("dtDataHora"), momento}, {t("vlValor"), dinheiro(total)},
+                  {t("vlvalorProd"), dinheiro(total)}, {t("dsCFOP"), t("5102")}, {t("dsUf"), t("SP")}, {t("cdCobranca"), 1}};
+        for (const auto& [coluna, valor] : outros) {
+            auto it = std::find_if(v.begin(), v.end(), [&](const auto& c) { return c.first == coluna; });
+            if (it != v.end())
+                it->second = valor;
+            else
+                v.append({coluna, valor});
+        }
+        insere(db, t("Lancto"), v);
     };
     const auto item = [&](const char* numero, int pessoa, const char* status, int n, int produto, double qtd, double preco) {
         insere(db, t("IteLcto"),
