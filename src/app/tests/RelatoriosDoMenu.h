@@ -402,7 +402,8 @@ protected:
         return r;
     }
 
-    // Every query screen of the Consultas menu and the financial screens of Movimentação opened
+    // Every query screen of the Consultas menu, the financial screens of Movimentação and the
+    // cheque and card registries opened
     // from their items, their period set to the store's, their query button pressed: what each
     // shows.
     std::map<QString, QStringList> mostraTodas()
@@ -410,7 +411,7 @@ protected:
         std::map<QString, QStringList> r;
         QList<QAction*> itens;
         itensDeTela(zv::teste::acha<QMenu>(p, QStringLiteral("MiConsultasMenu")), itens);
-        for (const char* nome : {"MiPagar", "MiReceber", "Midespesas", "MiReceitas", "MiControle", "MiCaixa"})
+        for (const char* nome : {"MiPagar", "MiReceber", "Midespesas", "MiReceitas", "MiControle", "MiCaixa", "MiCheque", "MiCartao"})
             itens << zv::teste::acha<QAction>(p, QString::fromLatin1(nome));
         QTimer vigia;
         vigia.setInterval(20);

@@ -186,11 +186,13 @@ QStringList comOsPares(QStringList textos)
             troca.insert(br.toString(v, 'f', 2), br.toString(p.valor, 'f', 2));
             troca.insert(QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')),
                          QString::number(p.valor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+            // As a box bound to the column shows it.
+            troca.insert(QString::number(v, 'f', 2), QString::number(p.valor, 'f', 2));
         }
     QStringList chaves = troca.keys();
     for (QString& c : chaves)
         c = QRegularExpression::escape(c);
-    const QRegularExpression figura(QStringLiteral("(?<![\\d.,])(%1)(?![\\d]|,\\d)").arg(chaves.join(QLatin1Char('|'))));
+    const QRegularExpression figura(QStringLiteral("(?<![\\d.,])(%1)(?![\\d]|[,.]\\d)").arg(chaves.join(QLatin1Char('|'))));
     for (QString& texto : textos) {
         QString r;
         qsizetype de = 0;
