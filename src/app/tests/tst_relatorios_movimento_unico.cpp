@@ -53,7 +53,7 @@ void creditoVendedor(const QSqlDatabase& db, std::initializer_list<double> valor
 {
     zv::db::executa(db, QStringLiteral("DELETE FROM Credito_vendedor WHERE dsLancamento = 'VD0001'"));
     for (double v : valores)
-        zv::teste::insere(db, t("Credito_vendedor"), {{t("dsLancamento"), t("VD0001")}, {t("cdPessoa"), 3001}, {t("vlValor"), dinheiro(v)},
+        zv::teste::insere(db, t("Credito_vendedor"), {{t("dsLancamento"), t("VD0001")}, {t("cdPessoa"), 3000}, {t("vlValor"), dinheiro(v)},
                                                       {t("vlDesconto"), dinheiro(0)}, {t("vlValorVenda"), dinheiro(2715.84)},
                                                       {t("dsStatus"), t("C")}, {t("dtData"), QDate(2026, 3, 13)}});
 }
@@ -110,7 +110,7 @@ void semeiaPares(const QSqlDatabase& db)
     };
 
     // A card sale of two equal lines, paid with two card slips of equal value in two instalments.
-    lancamento("VD0001", 1003, "E", 6, 2715.84, {{t("cdComissao"), 3001}, {t("nrParcelas"), 2}, {t("cdConvenio"), 4100}, {t("cdTipoCartao"), 1}});
+    lancamento("VD0001", 1003, "E", 6, 2715.84, {{t("cdComissao"), 3000}, {t("nrParcelas"), 2}, {t("cdConvenio"), 4100}, {t("cdTipoCartao"), 1}});
     item("VD0001", 1003, "E", 1, 5, 1, 1357.92);
     item("VD0001", 1003, "E", 2, 5, 1, 1357.92);
     caixa("VD0001", 1003, "E", 1, 1357.92, "Cartão", "Venda de Produtos", "C", momento);
@@ -120,7 +120,7 @@ void semeiaPares(const QSqlDatabase& db)
     // Its salesman's credit in two equal lines.
     creditoVendedor(db, {57.34, 57.34});
     // A sale on credit whose two equal instalments, due on one day, one receipt settles.
-    lancamento("VD0002", 1004, "E", 6, 493.64, {{t("cdComissao"), 3001}, {t("nrParcelas"), 2}});
+    lancamento("VD0002", 1004, "E", 6, 493.64, {{t("cdComissao"), 3000}, {t("nrParcelas"), 2}});
     item("VD0002", 1004, "E", 1, 2, 2, 246.82);
     const QDate pago(2026, 3, 15);
     parcela("VD0002", 1004, "E", 1, 246.82, QDate(2026, 3, 14), pago);
@@ -139,14 +139,14 @@ void semeiaPares(const QSqlDatabase& db)
                                  {t("vlCheque"), dinheiro(813.46)}, {t("dsStatus"), t("E")}, {t("dsDeb_Cred"), t("C")},
                                  {t("dtCadastro"), dia}, {t("dtBomPara"), QDate(2026, 3, 16)}, {t("dsCorrentista"), t("ANA COSTA")}});
     // A workshop order closed by the card sale, with two commission lines of equal amount.
-    insere(db, t("Orcamento"), {{t("nrOrcamento"), 9}, {t("cdPessoa"), 3001}, {t("cdCliente"), 1003}, {t("dsFlag"), t("C")},
+    insere(db, t("Orcamento"), {{t("nrOrcamento"), 9}, {t("cdPessoa"), 3000}, {t("cdCliente"), 1003}, {t("dsFlag"), t("C")},
                                 {t("dtEmissao"), dia}, {t("hrHora"), momento}, {t("nrDesconto"), 0.0}, {t("dsImpresso"), t("S")},
                                 {t("vlValor"), dinheiro(2715.84)}, {t("dsEmUso"), t("N")}, {t("nrObjeto"), 7}, {t("dsLancamento_1"), t("VD0001")},
                                 {t("dtEntrega"), dia}, {t("nrOrcamentoDia"), 9}, {t("cdTurno"), 1}});
     for (int n : {1, 2})
         insere(db, t("IteOrcamento"), {{t("nrOrcamento"), 9}, {t("cdIteLcto"), n}, {t("cdProduto"), 5}, {t("nrQtd"), 1.0},
                                        {t("vlPreco"), 1357.92}, {t("vlDesconto"), 0.0}, {t("valorDesconto"), 0.0},
-                                       {t("cdComissao"), 3002}, {t("vlComissao"), dinheiro(6.56)}, {t("dsCFOP"), t("5102")}});
+                                       {t("cdComissao"), 3000}, {t("vlComissao"), dinheiro(6.56)}, {t("dsCFOP"), t("5102")}});
     // A goods receipt of two equal lines in two equal instalments, brought by two carriers.
     lancamento("NE0001", 2003, "C", 4, 2222.36, {{t("dsModelo"), t("55")}, {t("dsEmitente"), t("P")}, {t("dsCFOP"), t("1102")},
                                                  {t("nrBaseCalculoIcms"), dinheiro(2222.36)}, {t("nrValorIcms"), dinheiro(400.02)},
