@@ -72,6 +72,10 @@ LOTE = re.compile(r"\b(?:insereEmLote|atualizaEmLote|gravaAlteracoes|atualizaCol
                   r"(?:QStringLiteral\s*\(\s*|QString\s*\(\s*)?\"([A-Za-z_]\w*)\"")
 DAO = re.compile(r"\bTDAO([A-Za-z_]\w*?)::(?:insere|altera|grava)(\w*)\s*\(")
 # A store's own helper given the table: insere(db, QStringLiteral("Cliente"), colunas).
+# Document maps whose every writer takes the whole column list: the receipt line's writers all
+# pass TDAORecibo::ColunasItem() (the map's names) with every field of the line set.
+MAPAS_INTEIROS = {"iterecibo"}
+
 # An INSERT whose table a placeholder names (INSERT INTO %1 (...)): the file's helper tables.
 INSERT_VARIAVEL = re.compile(r"\bINSERT\s+INTO\s+%\d\s*\(([^()]*)\)", re.I)
 AJUDANTE = re.compile(r"\b(?:insere|altera|grava)\w*\s*\(\s*\w+\s*,\s*(?:QStringLiteral\s*\(\s*)?\"([A-Za-z_]\w*)\"")
@@ -163,10 +167,10 @@ def main():
     for arquivo, texto in with_src.items():
         for m in re.finditer(r"#define\s+(ZV_COLUNA_\w+)\s*\(\s*\w+\s*\)\s*\\?\s*\n?(.*)", texto):
             if "ZV_COLUNA_DOCUMENTO" in m.group(2):
-                # A document map: each writer names the columns it writes, unless the map's whole
-                # list is handed to its writers (mapaIteRecibo().nomes()).
-                funcao = re.search(r"&\s*(mapa\w*)\s*\(\s*\)", texto[m.end():m.end() + 500])
-                if not funcao or not re.search(r"\b%s\(\)\.nomes\(\)" % funcao.group(1), texto):
+                # A document map: each writer names the columns it writes, unless every writer
+                # takes the map's whole list (MAPAS_INTEIROS).
+                tabela = re.search(r'QStringLiteral\("([A-Za-z_]\w*)"\)', texto[m.end():m.end() + 500])
+                if not tabela or tabela.group(1).lower() not in MAPAS_INTEIROS:
                     continue
             tabela = re.search(r'QStringLiteral\("([A-Za-z_]\w*)"\)', texto[m.end():m.end() + 3000])
             colunas = set(c.lower() for c in re.findall(r"\b%s\((\w+)\)" % m.group(1), texto))
