@@ -49,22 +49,12 @@ itelcto.nrSaldoConsignado  consignment balance written by the cash-desk program
 itelcto.dsServico  service text of items typed at the cash desk (service orders keep theirs in IteOrcamento)
 itelcto.id_Entrega  the delivery an item went on, written by the cash-desk program's delivery
 itelcto.vlSimplesNacional  Simples Nacional credit of imported NF-e items, from older databases
-item_entrega.CdOperador  delivery lines written by the cash-desk program
-item_entrega.CdProduto  delivery lines written by the cash-desk program
-item_entrega.Descri_Produto  delivery lines written by the cash-desk program
-item_entrega.NrQtd  delivery lines written by the cash-desk program
 iteorcamento.valorDesconto  service-order line discount from the cash desk's quotes
-iterecibo.dtEmissao_Doc  receipt lines of older databases; this program's receipts keep the instalment's own dates
-iterecibo.dtVencimento_Doc  receipt lines of older databases
-iterecibo.vlAcrescimo  receipt lines of older databases
-iterecibo.vlDesconto  receipt lines of older databases
-iterecibo.vlPagamento  receipt lines of older databases
-iterecibo.vlValorParcela  receipt lines of older databases
 lancto.cdConvenio_H  hospital launches of the cash-desk program (patient's health plan)
 lancto.dtMaterial  hospital launches of the cash-desk program (material use date)
 lancto.nrProtocolo  NF-e authorisation protocol, written by the invoice issuer outside this program
 orcamento.dsAprovado  quote approval given at the cash desk
-produto.Fator_Compra  product import files (supplier purchase factor)
+produto.Fator_Compra  the purchase factor of one installation's factor group, not offered here; else product import files
 produto.NaoCreditarIcmsCompra  product import files
 produto.nrIR  product import files (income tax rate)
 produto.nrTR  product import files
@@ -82,6 +72,12 @@ LOTE = re.compile(r"\b(?:insereEmLote|atualizaEmLote|gravaAlteracoes|atualizaCol
                   r"(?:QStringLiteral\s*\(\s*|QString\s*\(\s*)?\"([A-Za-z_]\w*)\"")
 DAO = re.compile(r"\bTDAO([A-Za-z_]\w*?)::(?:insere|altera|grava)(\w*)\s*\(")
 # A store's own helper given the table: insere(db, QStringLiteral("Cliente"), colunas).
+# Document maps whose every writer takes the whole column list: the receipt line's writers all
+# pass TDAORecibo::ColunasItem() (the map's names) with every field of the line set.
+MAPAS_INTEIROS = {"iterecibo"}
+
+# An INSERT whose table a placeholder names (INSERT INTO %1 (...)): the file's helper tables.
+INSERT_VARIAVEL = re.compile(r"\bINSERT\s+INTO\s+%\d\s*\(([^()]*)\)", re.I)
 AJUDANTE = re.compile(r"\b(?:insere|altera|grava)\w*\s*\(\s*\w+\s*,\s*(?:QStringLiteral\s*\(\s*)?\"([A-Za-z_]\w*)\"")
 
 
@@ -106,6 +102,7 @@ def main():
     onde = {}                     # (table, column) -> "file:line" of a read
     escritas = defaultdict(set)
     escritores = defaultdict(set)  # file -> {table}
+    ajudadas = defaultdict(set)    # file -> {table} its own helpers are given by name
     por_arquivo = defaultdict(list)
     for t in textos(raiz):
         por_arquivo[t.arquivo].append(t)
@@ -120,8 +117,11 @@ def main():
             escritores[arquivo].add(m.group(1).lower())
             if m.group(2):
                 escritores[arquivo].add(m.group(2).lower())  # TDAOPessoa::insereCliente
+            if m.group(2).lower().startswith("ite"):
+                escritores[arquivo].add("ite" + m.group(1).lower())  # TDAORecibo::insereItens: IteRecibo
         for m in AJUDANTE.finditer(with_src[arquivo]):
             escritores[arquivo].add(m.group(1).lower())
+            ajudadas[arquivo].add(m.group(1).lower())
 
     for arquivo, lista in por_arquivo.items():
         do_arquivo = aliases(sem_textos_sql(" ".join(t.sql for t in lista)), tabelas)
@@ -132,6 +132,10 @@ def main():
             for m in INSERT.finditer(sql):
                 for c in m.group(2).split(","):
                     escritas[m.group(1).lower()].add(c.strip().strip('"').lower())
+            for m in INSERT_VARIAVEL.finditer(sql):
+                for tabela in ajudadas.get(arquivo, ()):
+                    for c in m.group(1).split(","):
+                        escritas[tabela].add(c.strip().strip('"').lower())
             for m in UPDATE.finditer(sql):
                 for parte in re.findall(r"(?:^|,)\s*(?:[A-Za-z_]\w*\.)?\"?([A-Za-z_]\w*)\"?\s*=", m.group(2)):
                     escritas[m.group(1).lower()].add(parte.lower())
@@ -163,7 +167,11 @@ def main():
     for arquivo, texto in with_src.items():
         for m in re.finditer(r"#define\s+(ZV_COLUNA_\w+)\s*\(\s*\w+\s*\)\s*\\?\s*\n?(.*)", texto):
             if "ZV_COLUNA_DOCUMENTO" in m.group(2):
-                continue  # a document map: each writer names the columns it writes
+                # A document map: each writer names the columns it writes, unless every writer
+                # takes the map's whole list (MAPAS_INTEIROS).
+                tabela = re.search(r'QStringLiteral\("([A-Za-z_]\w*)"\)', texto[m.end():m.end() + 500])
+                if not tabela or tabela.group(1).lower() not in MAPAS_INTEIROS:
+                    continue
             tabela = re.search(r'QStringLiteral\("([A-Za-z_]\w*)"\)', texto[m.end():m.end() + 3000])
             colunas = set(c.lower() for c in re.findall(r"\b%s\((\w+)\)" % m.group(1), texto))
             for t in set(tabelas) & ({tabela.group(1).lower()} if tabela else set()) | set(escritores.get(arquivo, ())):

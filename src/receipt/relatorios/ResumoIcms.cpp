@@ -119,7 +119,8 @@ void exportaResumoIcms(const zv::rel::Dados& linhas, const QString& caminho)
     cabecalho.alinhamento = zv::planilha::EstiloCelula::Centro;
     const QStringList titulos = {QStringLiteral("Lancamento"), QStringLiteral("Emissão"), QStringLiteral("Emitente/Destinatario"),
                                  QStringLiteral("CFOP"), QStringLiteral("Valor"), QStringLiteral("Frete"),
-                                 QStringLiteral("VL Produtos"), QStringLiteral("Recebimento"), QStringLiteral("FCP")};
+                                 QStringLiteral("VL Produtos"), QStringLiteral("Recebimento"), QStringLiteral("FCP"),
+                                 QStringLiteral("Cancelada")};
     for (int c = 0; c < titulos.size(); ++c)
         x.escreve(1, c + 1, titulos[c], cabecalho);
     zv::planilha::EstiloCelula texto, data, valor;
@@ -144,8 +145,10 @@ void exportaResumoIcms(const zv::rel::Dados& linhas, const QString& caminho)
         x.escreve(l, 7, moeda(v("vlvalorProd")), valor);
         x.escreve(l, 8, dia(v("Recebimento")), data);
         x.escreve(l, 9, moeda(v("FCP")), valor);
+        // A cancelled invoice is marked as the print marks it, so a sum over the sheet can leave it out.
+        x.escreve(l, 10, v("dsCancelado").toString().trimmed() == QLatin1String("S") ? QStringLiteral("Cancelada") : QString(), texto);
         // The spacing row between two records keeps the table's borders.
-        for (int c = 1; c <= 9; ++c)
+        for (int c = 1; c <= titulos.size(); ++c)
             x.escreve(l + 1, c, QVariant(), texto);
     }
     x.ajustaColunas();

@@ -502,6 +502,14 @@ TEST_F(ResumoIcmsTeste, NotaCanceladaListadaForaDosTotais)
     EXPECT_EQ(t.icms, zv::Currency::deInteiro(18));
     EXPECT_EQ(t.baseIcms, zv::Currency::deInteiro(100));
     EXPECT_EQ(t.nota, zv::Currency::deInteiro(20));
+    // The spreadsheet marks it too, in a column of its own: a sum over "Valor" can leave it out.
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("icms.xlsx"));
+    exportaResumoIcms(d, arquivo);
+    zv::planilha::LeitorXlsx l(arquivo);
+    EXPECT_EQ(l.texto(1, 10), QStringLiteral("Cancelada"));
+    for (int linha : {2, 4})
+        EXPECT_EQ(l.texto(linha, 10), l.texto(linha, 1) == QStringLiteral("S2") ? QStringLiteral("Cancelada") : QString()) << linha;
 }
 
 // A unit price kept with four decimals prints with them: 3 x 3,3333 is the 10,00 printed beside it,

@@ -27,12 +27,14 @@ QList<LinhaConsultaExtrato> linhasExtrato(const QSqlDatabase& db, bool fornecedo
     // Items of the receipts that have a cash row of the person, by the receipt's date.
     const QString extenso = fornecedor ? QStringLiteral("C.dsExtenso") : QStringLiteral("CAST(C.cdPessoa AS VARCHAR(40))");
     const QString itens = QStringLiteral(
-        "SELECT CAST(R.cdPessoa AS VARCHAR(40)), I.nrRecibo, I.dsLancamento, I.dsDocumento, I.vlPagamento, R.dtEmissao, %1, C.dsCaixa "
+        "SELECT DISTINCT CAST(R.cdPessoa AS VARCHAR(40)), I.nrRecibo, I.dsLancamento, I.dsDocumento, I.vlPagamento, R.dtEmissao, %1, C.dsCaixa "
         "FROM IteRecibo I JOIN Caixa C ON C.nrRecibo = I.nrRecibo JOIN Recibo R ON R.nrRecibo = I.nrRecibo "
         "WHERE C.cdPessoa = :pessoa AND R.dtEmissao BETWEEN :de AND :ate").arg(extenso);
-    // By receipt and means (or customer code) descending; rows that share both by kind, launch,
-    // document, date and amount, so a receipt's documents print in one order on both engines.
-    Consulta q(db, caixa + filtroCaixa + QStringLiteral(" UNION ") + itens + QStringLiteral(" ORDER BY 2 NULLS FIRST, 7 DESC NULLS LAST, 1, 3 NULLS FIRST, 4 NULLS FIRST, 6 NULLS FIRST, 5 NULLS FIRST"));
+    // Every cash row, two of equal value too (a plain UNION folded them into one); a receipt's
+    // item once per kind and means of its cash rows. By receipt and means (or customer code)
+    // descending; rows that share both by kind, launch, document, date and amount, so a receipt's
+    // documents print in one order on both engines.
+    Consulta q(db, caixa + filtroCaixa + QStringLiteral(" UNION ALL ") + itens + QStringLiteral(" ORDER BY 2 NULLS FIRST, 7 DESC NULLS LAST, 1, 3 NULLS FIRST, 4 NULLS FIRST, 6 NULLS FIRST, 5 NULLS FIRST"));
     q.executa({{"pessoa", cdPessoa}, {"de", de}, {"ate", ate}});
     QList<LinhaConsultaExtrato> linhas;
     while (q.proxima()) {

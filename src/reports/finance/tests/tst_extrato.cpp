@@ -43,7 +43,7 @@ TEST_F(ExtratoTeste, PessoasDeCadaOpcao)
 
 // A cash sale shows on both halves, a sale on credit only as a purchase, a settlement as its cash
 // row and its settled documents; cash rows count by their date and receipt items by the receipt's,
-// both ends of the period included.
+// both ends of the period included; two cash rows of one sale and one value are two lines.
 TEST_F(ExtratoTeste, LinhasDoClienteNoPeriodo)
 {
     caixa(1, "C", "Venda de Produtos", "Dinheiro", 100, de);
@@ -55,12 +55,13 @@ TEST_F(ExtratoTeste, LinhasDoClienteNoPeriodo)
     caixa(5, "C", "Recebimento de Contas", "Dinheiro", 20, QDate(2026, 5, 3));
     recibo(5, QDate(2026, 6, 1), "L9/3", 20);                                      // receipt after it
     caixa(6, "C", "Venda de Produtos", "Dinheiro", 9, de, 21);                     // another customer
+    caixa(1, "C", "Venda de Produtos", "Dinheiro", 100, de);                       // a second slip of 100,00
 
     const QList<LinhaConsultaExtrato> l = linhasExtrato(db(), false, 20, de, ate);
     QStringList vistos;
     for (const auto& x : l)
         vistos << QStringLiteral("%1:%2:%3").arg(x.recibo).arg(x.doCaixa() ? QStringLiteral("caixa") : x.documento).arg(x.valor.formata());
-    EXPECT_EQ(vistos, (QStringList{QStringLiteral("1:caixa:100,00"), QStringLiteral("2:caixa:50,00"), QStringLiteral("3:caixa:30,00"),
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("1:caixa:100,00"), QStringLiteral("1:caixa:100,00"), QStringLiteral("2:caixa:50,00"), QStringLiteral("3:caixa:30,00"),
                                    QStringLiteral("3:L9/1:30,00"), QStringLiteral("4:L9/2:70,00"), QStringLiteral("5:caixa:20,00")}));
 
     struct Caso {
@@ -68,7 +69,7 @@ TEST_F(ExtratoTeste, LinhasDoClienteNoPeriodo)
         bool compra, pagamento;
         const char* docPagamento;
     };
-    const Caso casos[] = {{0, true, true, "1"}, {1, true, false, ""}, {2, false, true, "3"}, {3, false, true, "L9/1"}};
+    const Caso casos[] = {{0, true, true, "1"}, {2, true, false, ""}, {3, false, true, "3"}, {4, false, true, "L9/1"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.indice);
         const auto [compra, pagamento] = linhaImpressaExtrato(l[c.indice], false);

@@ -1,5 +1,6 @@
 #include "reports/sales/analitico/SaidasAnaliticas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/OrdemItem.h"
 #include "platform/core/Erro.h"
 #include "reports/sales/HoraFiltro.h"
@@ -301,6 +302,8 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
         c << QStringLiteral("  AND L.dsLancamento_1 IS NULL");
     for (const QString& linha : condicoesCancelamento(f))
         c << QStringLiteral("  ") + linha;
+    // A line cancelled in its document was never sold: it is listed and summed in no kind.
+    c << QStringLiteral("  AND ") + zv::dominio::sqlItemVivo(zv::dominio::ItemVivo::NaoCancelado);
 
     // Each typed value names the stored one whatever its case and accents ("d1" is series "D1").
     const auto valor = [&](const QString& v, const char* condicao, const char* nome, const char* rotulo) {

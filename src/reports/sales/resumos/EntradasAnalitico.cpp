@@ -1,5 +1,6 @@
 #include "reports/sales/resumos/EntradasAnalitico.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "reports/sales/HoraFiltro.h"
 
 #include <QDateTime>
@@ -135,6 +136,7 @@ ConsultaPreparada consultaEntradasAnalitico(const FiltroEntradasAnalitico& f)
         "               INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus\n"
         "                                   AND I.cdPessoa = L.cdPessoa\n"
         "             WHERE L.dsStatus IN ('T', '+', '7') AND (L.dsCancelado <> 'S' OR L.dsCancelado IS NULL)\n"
+        "               AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')\n"
         "               AND (L.dsFlag <> '0' OR L.dsFlag IS NULL)"));
     if (comPeriodo)
         c << (f.comHora ? QStringLiteral("               AND L.dtDataHora >= :DT1 AND L.dtDataHora <= :DT2")
@@ -182,6 +184,8 @@ ConsultaPreparada consultaEntradasAnalitico(const FiltroEntradasAnalitico& f)
         c.param(produtoEhGrupo(f.selecao) ? QStringLiteral("CDGRUPO") : QStringLiteral("CDPRODUTO"), produto.toInt());
 
     c << QStringLiteral("  AND ") + QString::fromLatin1(Tipos[tipo].condicao);
+    // A line cancelled in its document never came in: it is listed and summed in no kind.
+    c << QStringLiteral("  AND ") + zv::dominio::sqlItemVivo(zv::dominio::ItemVivo::NaoCancelado);
     const QString cfop = f.cfop.trimmed(), serie = f.serie.trimmed();
     if (tipo == Garantia && cfop.isEmpty())
         c << QStringLiteral("  AND L.dsLancamento_1 IS NULL");

@@ -8,15 +8,18 @@ namespace zv::relvendas {
 
 namespace {
 
-// The product conditions of every part of the statement: each applies only when its code is
-// above 0, so a product whose column is empty still counts without the filter.
+// The item conditions of every part of the statement: a line cancelled in its document counts in
+// none; the product conditions apply only when their code is above 0, so a product whose column is
+// empty still counts without the filter.
 QString condicoesProduto()
 {
-    return QStringLiteral(
-        "        AND (:CDGRUPO <= 0 OR P.cdGrupo = :CDGRUPO)\n"
-        "        AND (:CDSUBGRUPO <= 0 OR P.cdSubGrupo = :CDSUBGRUPO)\n"
-        "        AND (:CDFORNECEDOR <= 0 OR P.cdPessoa = :CDFORNECEDOR)\n"
-        "        AND (:CDFABRICANTE <= 0 OR P.cdPessoa_1 = :CDFABRICANTE)\n");
+    return QStringLiteral("        AND ") + zv::dominio::sqlItemVivo(zv::dominio::ItemVivo::NaoCancelado)
+           + QStringLiteral(
+               "\n"
+               "        AND (:CDGRUPO <= 0 OR P.cdGrupo = :CDGRUPO)\n"
+               "        AND (:CDSUBGRUPO <= 0 OR P.cdSubGrupo = :CDSUBGRUPO)\n"
+               "        AND (:CDFORNECEDOR <= 0 OR P.cdPessoa = :CDFORNECEDOR)\n"
+               "        AND (:CDFABRICANTE <= 0 OR P.cdPessoa_1 = :CDFABRICANTE)\n");
 }
 
 QString juntaItens()
@@ -94,7 +97,7 @@ ConsultaPreparada consultaMaisVendidos(const FiltroMaisVendidos& f)
         // The purchase kinds on the launch as well as on the item (the join makes them one): the
         // planners then see the few purchases of the window and read their items by the launch.
         + QStringLiteral("        AND ") + zv::dominio::sqlLinhaCompra(QStringLiteral("I")) + QStringLiteral(" AND ")
-        + zv::dominio::sqlLinhaCompra(QStringLiteral("L"))
+        + zv::dominio::sqlLinhaCompra(QStringLiteral("L")) + QStringLiteral(" AND ") + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::SoVivo)
         + QStringLiteral(
             "\n      GROUP BY P.cdProduto) COMPRA ON COMPRA.PRODCOMPRA = TOPVENDA.PRODVENDA\n"
             "  LEFT JOIN (SELECT P.cdProduto AS PRODTRANSF, ") + SqlLoja::arredonda(QStringLiteral("SUM(COALESCE(I.nrQtd, 0))"), 3) + QStringLiteral(" AS TRANSFERENCIAS\n")

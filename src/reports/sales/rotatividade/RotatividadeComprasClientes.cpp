@@ -182,7 +182,7 @@ ConsultaPreparada consultaClientesRotatividade(const FiltroRotatividadeClientes&
     c << condicoesLancamento();
     periodoECliente(c, f);
     if (clientesPorFabricante(f.opcao))
-        c << QStringLiteral("AND F.cdPessoa = :CODIGO");
+        c << QStringLiteral("AND F.cdPessoa = :CODIGO AND ") + zv::dominio::sqlItemVivo(zv::dominio::ItemVivo::NaoCancelado);
     if (f.opcao == FiltroClientes::FabricanteGrupo)
         c << QStringLiteral("AND PR.cdGrupo = :CODIGOG");
     else if (f.opcao == FiltroClientes::FabricanteVendedor)
@@ -214,6 +214,8 @@ ConsultaPreparada consultaMesesClientes(const FiltroRotatividadeClientes& f)
             "INNER JOIN IteLcto II ON II.dsLancamento = L.dsLancamento AND II.dsStatus = L.dsStatus AND II.cdPessoa = L.cdPessoa "
             "INNER JOIN Produto PD ON PD.cdProduto = II.cdProduto"));
         c << condicoesLancamento();
+        // A cancelled line of a sale is no purchase of the customer's.
+        c << QStringLiteral("AND ") + zv::dominio::sqlItemVivo(zv::dominio::ItemVivo::NaoCancelado, QStringLiteral("II"));
         if (f.opcao == FiltroClientes::Nenhum) {
             c << QStringLiteral("AND PD.cdGrupo IS NOT NULL AND EXISTS (") + itemComProduto + QStringLiteral(")");
         } else {

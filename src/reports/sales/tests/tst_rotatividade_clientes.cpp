@@ -119,6 +119,11 @@ TEST_F(RotatividadeClientesTeste, ValorDeCadaOpcao)
     // 2 × 10 of product 1 (group 1, manufacturer 50), 3 × 20 of product 2 (group 2), 1 × 7 of
     // product 3 (group 1, manufacturer 51), 1 × 1000 of product 4 (no group).
     venda(QStringLiteral("V1"), 300, QDate(2024, 6, 3), {{1, 2, 10}, {2, 3, 20}, {3, 1, 7}, {4, 1, 1000}});
+    // A cancelled line of the sale (5 × 100 of product 1) counts in no option.
+    insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QStringLiteral("V1")}, {QStringLiteral("cdPessoa"), 300},
+                                             {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("cdIteLcto"), QStringLiteral("5")},
+                                             {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), 5.0}, {QStringLiteral("vlUnitario"), 100.0},
+                                             {QStringLiteral("dsCancelado"), QStringLiteral("S")}});
     struct Caso { FiltroClientes opcao; int codigo, segundo; const char* valor; };
     const Caso casos[] = {
         {FiltroClientes::Nenhum, 0, 0, "87,00"},

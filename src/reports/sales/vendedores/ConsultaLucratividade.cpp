@@ -1,5 +1,7 @@
 #include "reports/sales/vendedores/ConsultaLucratividade.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
+
 #include <QMap>
 #include <algorithm>
 
@@ -15,8 +17,8 @@ ConsultaPreparada consultaLucratividade(const FiltroLucratividade& f)
                        " FROM Lancto L INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa"
                        " AND I.dsStatus = L.dsStatus"
                        " INNER JOIN Produto P ON P.cdProduto = I.cdProduto INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo"
-                       " WHERE L.dsStatus IN ('F', 'E') AND L.dsCancelado IS NULL AND zv_ano(L.dtEmissao) = :ANO")
-            .arg(venda, custo));
+                       " WHERE L.dsStatus IN ('F', 'E') AND L.dsCancelado IS NULL AND %3 AND zv_ano(L.dtEmissao) = :ANO")
+            .arg(venda, custo, zv::dominio::sqlItemVivo(zv::dominio::ItemVivo::NaoCancelado)));
     c.param(QStringLiteral("ANO"), f.ano);
     // Month, group and product narrow the rows only when given.
     if (f.mes > 0)
