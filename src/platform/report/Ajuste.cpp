@@ -221,6 +221,28 @@ double alturaTextoQuebrado(const QFont& fonte, double largura, Qt::Alignment ali
     return r.height() / PxPorMm;
 }
 
+std::vector<double> basesLinhasQuebradas(const QFont& fonte, const QStringList& linhas, double largura, double altura,
+                                         Qt::Alignment alinhamento)
+{
+    const QFontMetricsF& fm = metricas(fonte);
+    const double total = fm.boundingRect(QRectF(0, 0, largura * PxPorMm, 1e7), int(alinhamento & Qt::AlignHorizontal_Mask),
+                                         linhas.join(QLatin1Char('\n')))
+                             .height()
+        / PxPorMm;
+    const double linha = (fm.ascent() + fm.descent()) / PxPorMm;
+    const double passo = linhas.size() > 1 ? (total - linha) / double(linhas.size() - 1) : 0;
+    double topo = 0;
+    if (alinhamento & Qt::AlignBottom)
+        topo = altura - total;
+    else if (alinhamento & Qt::AlignVCenter)
+        topo = (altura - total) / 2;
+    std::vector<double> bases;
+    bases.reserve(size_t(linhas.size()));
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        bases.push_back(topo + double(i) * passo + fm.ascent() / PxPorMm);
+    return bases;
+}
+
 bool perdeDigito(const QFont& fonte, const QString& texto, double largura, Qt::Alignment alinhamento)
 {
     const QFontMetricsF& fm = metricas(fonte);

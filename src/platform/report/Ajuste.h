@@ -56,6 +56,14 @@ QStringList linhasQuebradas(const QFont& fonte, double largura, const QString& t
 // font's line spacing).
 double alturaTextoQuebrado(const QFont& fonte, double largura, Qt::Alignment alinhamento, const QString& texto);
 
+// Where the layout places the lines of a wrapped text (linhasQuebradas) in a box `altura` mm tall:
+// each line's baseline in mm from the box's top, the lines spread over the height
+// alturaTextoQuebrado measures for them and placed by the box's vertical alignment. A device that
+// rounds glyph heights and line places to its pixels runs taller than that: drawn at these
+// baselines, its lines stay in the box.
+std::vector<double> basesLinhasQuebradas(const QFont& fonte, const QStringList& linhas, double largura, double altura,
+                                         Qt::Alignment alinhamento);
+
 // Whether a single-line text drawn in a box of `largura` mm with that alignment loses a digit: the
 // characters the box cuts off (on the right of a left-aligned text, on the left of a right-aligned
 // one, on both sides of a centred one) hold one.

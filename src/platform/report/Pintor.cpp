@@ -49,6 +49,27 @@ bool cabeNaCaixa(MedidorTexto& m, const QString& texto, double largura)
     return std::all_of(linhas.begin(), linhas.end(), [&](const QString& linha) { return m.limite(linha) <= teto || m.largura(linha) <= teto; });
 }
 
+// Whether this device's own lines of a wrapped text stand in the box the layout measured for them:
+// its glyph heights and line places, rounded to its pixels, may run the lines taller than the
+// layout's, and then the first and the last line reach past the box's edges, where they are cut.
+// A pixel more, or a tenth of a millimetre, is no cut a reader sees.
+bool cabeNaAltura(MedidorTexto& m, const QString& linhas, const QRectF& caixa, int flags, double k)
+{
+    const double altura = m.metricas().boundingRect(QRectF(0, 0, caixa.width(), 1e7), flags & Qt::AlignHorizontal_Mask, linhas).height();
+    return altura <= caixa.height() + std::max(1.0, 0.1 * k);
+}
+
+// The lines of a wrapped text each at the baseline the layout gave it (basesLinhasQuebradas), where
+// this device's own lines would run past the box and lose the first or the last of them.
+void pintaNasBases(QPainter& p, MedidorTexto& m, const ItemPagina& it, const QStringList& linhas, const QRectF& caixa, double k)
+{
+    const std::vector<double> bases = basesLinhasQuebradas(it.fonte, linhas, it.ret.width(), it.ret.height(), it.alinhamento);
+    const QFontMetricsF& fm = m.metricas();
+    const int flags = int(it.alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        p.drawText(QRectF(caixa.left(), caixa.top() + bases[size_t(i)] * k - fm.ascent(), caixa.width(), fm.height()), flags, linhas[i]);
+}
+
 void exigePaginas(const ModeloPaginas& m)
 {
     if (m.paginas.empty())
@@ -95,7 +116,8 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
                 // The lines the layout measured, broken where it broke them (inside a word too long
                 // for the box); this device does not break them again. They stay in the box's
                 // height, and may run a few percent past its sides as single lines do.
-                const QString linhas = linhasQuebradas(it.fonte, it.ret.width(), it.texto).join(QLatin1Char('\n'));
+                const QStringList quebradas = linhasQuebradas(it.fonte, it.ret.width(), it.texto);
+                const QString linhas = quebradas.join(QLatin1Char('\n'));
                 if (!cabeNaCaixa(*medidas, linhas, r.width())) {
                     p.drawText(r, flags, linhas);
                     break;
@@ -103,7 +125,10 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
                 const double folga = r.width() * 0.06;
                 p.save();
                 p.setClipRect(r.adjusted(-folga, 0, folga, 0), Qt::IntersectClip);
-                p.drawText(r, flags | Qt::TextDontClip, linhas);
+                if (cabeNaAltura(*medidas, linhas, r, flags, k))
+                    p.drawText(r, flags | Qt::TextDontClip, linhas);
+                else
+                    pintaNasBases(p, *medidas, it, quebradas, r, k);
                 p.restore();
                 break;
             }

@@ -146,6 +146,69 @@ TEST_F(RelatorioAjuste, PalavraMaiorQueAColunaQuebradaDentroDela)
     }
 }
 
+// A tall wrapped column (a long observation in a narrow column) shows every one of its lines whole
+// at every resolution a page is drawn at: the preview's (the screen's, times its zoom), printers'
+// from 96 to 600 dpi, and the PDF's 600. A device rounds glyph heights and line places to its
+// pixels, so its own lines run taller or shorter than the layout measured; the painter keeps them
+// in the box the layout gave them. One line per case: the font size and the box's alignment; each
+// drawn at every resolution, where each line of the text is a run of rows with ink in its column,
+// all of them inside the box, none shorter than the others (a line cut at the box's edge is).
+TEST_F(RelatorioAjuste, TextoQuebradoAltoInteiroEmTodaResolucao)
+{
+    // Capitals without accents or descenders: every line's ink is as tall as the others'.
+    QString texto;
+    for (int i = 0; texto.size() < 320; ++i)
+        texto += QString(2 + i % 5, i % 2 ? QLatin1Char('W') : QLatin1Char('M')) + QStringLiteral("WM ");
+    const struct {
+        double pontos;
+        Qt::Alignment vertical;
+    } casos[] = {{6, Qt::AlignVCenter}, {6, Qt::AlignTop}, {8, Qt::AlignVCenter}, {8, Qt::AlignBottom}};
+    for (const auto& c : casos) {
+        Relatorio r;
+        r.definePapel(QSizeF(50, 150));
+        r.margens = QMarginsF(10, 10, 10, 10);
+        r.defineDados(Dados({QStringLiteral("obs")}, {{texto.trimmed()}}));
+        Banda& d = r.banda(TipoBanda::Detalhe, 4);
+        d.campo(0, 0, 26, 4, QStringLiteral("obs")).tamanhoFonte(c.pontos).alinhado(Qt::AlignLeft | c.vertical).comQuebra().chamado(QStringLiteral("obs"));
+        auto m = r.monta();
+        ASSERT_EQ(m->quantidadePaginas(), 1);
+        const ItemPagina* it = itemDe(*m, QStringLiteral("obs"));
+        ASSERT_NE(it, nullptr);
+        EXPECT_EQ(cortes(*m).toStdString(), "");
+        const qsizetype linhas = linhasQuebradas(it->fonte, it->ret.width(), it->texto).size();
+        ASSERT_GE(linhas, 25);
+        for (double dpi : {96.0, 110.0, 120.0, 150.0, 300.0, 600.0}) {
+            SCOPED_TRACE(QStringLiteral("%1 pt, alignment %2, %3 dpi").arg(c.pontos).arg(int(c.vertical)).arg(dpi).toStdString());
+            const QImage pagina = imagemPagina(*m, 0, dpi);
+            const double k = dpi / 25.4;
+            // The column, and a little on each side (a line may run a few percent past its box).
+            const double folga = it->ret.width() * 0.06;
+            const int de = int((it->ret.left() - folga) * k), ate = int((it->ret.right() + folga) * k) + 1;
+            std::vector<std::pair<int, int>> faixas; // rows of ink: first, last
+            for (int y = 0; y < pagina.height(); ++y) {
+                const QRgb* linha = reinterpret_cast<const QRgb*>(pagina.constScanLine(y));
+                const bool tinta = std::any_of(linha + de, linha + ate, [](QRgb px) { return qGray(px) < 128; });
+                if (!tinta)
+                    continue;
+                if (!faixas.empty() && faixas.back().second == y - 1)
+                    faixas.back().second = y;
+                else
+                    faixas.emplace_back(y, y);
+            }
+            EXPECT_EQ(qsizetype(faixas.size()), linhas) << "lines lost";
+            if (faixas.empty())
+                continue;
+            EXPECT_GE(faixas.front().first, it->ret.top() * k - 0.5);
+            EXPECT_LE(faixas.back().second + 1, it->ret.bottom() * k + 0.5);
+            int alta = 0;
+            for (const auto& [primeira, ultima] : faixas)
+                alta = std::max(alta, ultima - primeira + 1);
+            EXPECT_GE(faixas.front().second - faixas.front().first + 1, alta - 1) << "the first line is cut";
+            EXPECT_GE(faixas.back().second - faixas.back().first + 1, alta - 1) << "the last line is cut";
+        }
+    }
+}
+
 // Two texts side by side on a line keep room between them: two figures in columns that touch never
 // read as one ("12.345.678,9112.345,00"). One line per case: the left and the right text with
 // their alignments, each in a box just as wide as the text, the boxes touching; both printed whole
