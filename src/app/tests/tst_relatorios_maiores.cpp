@@ -945,14 +945,12 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TRelSaiSint"),
     QStringLiteral("TformRelControleCaixas"),
     QStringLiteral("TformRelControleCaixasResumido"),
-    QStringLiteral("TfrmRelAgrupBoleto"),
     QStringLiteral("TfrmRelConsultaPrevenda"),
     QStringLiteral("TfrmRelEntregaPedido"),
     QStringLiteral("TfrmRelICMSDetalhado"),
     QStringLiteral("TfrmRelItensRemarcacao"),
     QStringLiteral("TfrmRelProdutosMaisVendidos"),
     QStringLiteral("TfrmRelResumoDiarioVendas"),
-    QStringLiteral("TfrmRelRetorno"),
     QStringLiteral("TrelAlteracaoPreco"),
     QStringLiteral("TrelCustoVenda")
 };
