@@ -937,7 +937,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelValidade"),
     QStringLiteral("TFrmRelVendasPerdidas"),
     QStringLiteral("TFrmRel_Cotacao"),
-    QStringLiteral("TFrmRel_PosicaoEstoque"),
     QStringLiteral("TFrmRelatLucratividade"),
     QStringLiteral("TFrmrelConPreVenda"),
     QStringLiteral("TFrmrelListaChamadoBramvista"),
