@@ -939,7 +939,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRel_Cotacao"),
     QStringLiteral("TFrmRelatLucratividade"),
     QStringLiteral("TFrmrelConPreVenda"),
-    QStringLiteral("TFrmrelListaChamadoBramvista"),
     QStringLiteral("TRelNaoVendidos"),
     QStringLiteral("TRelSaiSint"),
     QStringLiteral("TformRelControleCaixas"),
