@@ -948,9 +948,7 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TfrmRelICMSDetalhado"),
     QStringLiteral("TfrmRelItensRemarcacao"),
     QStringLiteral("TfrmRelProdutosMaisVendidos"),
-    QStringLiteral("TfrmRelResumoDiarioVendas"),
-    QStringLiteral("TrelAlteracaoPreco"),
-    QStringLiteral("TrelCustoVenda")
+    QStringLiteral("TrelAlteracaoPreco")
 };
 
 // Every text column at its whole declared length in wide letters (capitals, W and M, accents),

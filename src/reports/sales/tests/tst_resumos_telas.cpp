@@ -446,7 +446,7 @@ TEST_F(ResumosTelas, ResumoDiarioTotaisSaoASomaDasLinhasImpressas)
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->textosDe(QStringLiteral("DTVENDA")).size(), p.dias);
         EXPECT_EQ(m->textosDe(QStringLiteral("TotalVLVENDA")), QStringList{QString::fromLatin1(p.totalVendas)});
-        for (const char* c : {"VLVENDA", "CUSTOVENDA", "LIQUIDO", "VLDEVOLUCAO", "TOTAL", "PCVENDA", "PCDEVOLUCAO", "TOTALPECAS"}) {
+        for (const char* c : {"VLVENDA", "CUSTOVENDA", "LIQUIDO", "VLDEVOLUCAO", "TOTAL", "PCVENDA", "PECASDEVOLUCAO", "TOTALPECAS"}) {
             const QString coluna = QString::fromLatin1(c);
             const QStringList total = m->textosDe(QStringLiteral("Total") + coluna);
             ASSERT_EQ(total.size(), 1) << c;
