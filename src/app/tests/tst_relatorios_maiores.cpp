@@ -947,7 +947,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TfrmRelEntregaPedido"),
     QStringLiteral("TfrmRelICMSDetalhado"),
     QStringLiteral("TfrmRelItensRemarcacao"),
-    QStringLiteral("TfrmRelProdutosMaisVendidos"),
     QStringLiteral("TrelAlteracaoPreco")
 };
 
