@@ -946,7 +946,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TfrmRelConsultaPrevenda"),
     QStringLiteral("TfrmRelEntregaPedido"),
     QStringLiteral("TfrmRelICMSDetalhado"),
-    QStringLiteral("TfrmRelItensRemarcacao"),
     QStringLiteral("TrelAlteracaoPreco")
 };
 
