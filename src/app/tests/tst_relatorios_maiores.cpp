@@ -945,8 +945,7 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TformRelControleCaixasResumido"),
     QStringLiteral("TfrmRelConsultaPrevenda"),
     QStringLiteral("TfrmRelEntregaPedido"),
-    QStringLiteral("TfrmRelICMSDetalhado"),
-    QStringLiteral("TrelAlteracaoPreco")
+    QStringLiteral("TfrmRelICMSDetalhado")
 };
 
 // Every text column at its whole declared length in wide letters (capitals, W and M, accents),
