@@ -15,21 +15,23 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
 {
     setObjectName(QStringLiteral("RelNaoVendidos"));
     setWindowTitle(QStringLiteral("Relatório de itens não vendidos"));
-    const double l = QRMdRel.larguraUtil();
+    // Landscape: every column holds its longest value at the lines' size.
+    const double l = cartaPaisagem();
     QRB1->altura = 42;
     QRLabel13 = &QRB1->texto(2, 23, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel13"));
     QRLabel14 = &QRB1->texto(2, 28.5, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel14"));
     struct Coluna { const char* titulo; const char* campo; double x, w; QString mascara; };
     // Columns (mm) shared by the captions and the detail line.
     // A ten-digit code, a quantity of 12.345.678,375 and the prices in the hundreds of millions
-    // ("999.999.999,99") on one line; the reference and the description wrap.
+    // ("999.999.999,99") on one line; a 20-letter word of the reference or the description on one
+    // line, the rest of them wrapping.
     const Coluna colunas[] = {
         {"Código", "cdProduto", 0, 14, ""},        {"Codigo Barras", "cdFabricante", 14, 21, ""},
-        {"Referência", "dsReferencia", 35, 26, ""}, {"Descrição", "nmProduto", 62, 34, ""},
-        {"Und", "dsUnidade", 96, 8, ""},           {"Estoque", "nrqtdreal", 104, 17, zv::casas::mascaraQtd(false)},
-        {"P_Aquisiç", "nrCustoAquisicao", 121, 19, "#,##0.00"}, {"P_Venda", "vlPreco", 140, 21, "#,##0.00"},
+        {"Referência", "dsReferencia", 35, 48, ""}, {"Descrição", "nmProduto", 84, 56, ""},
+        {"Und", "dsUnidade", 141, 10, ""},         {"Estoque", "nrqtdreal", 151, 18, zv::casas::mascaraQtd(false)},
+        {"P_Aquisiç", "nrCustoAquisicao", 169, 20, "#,##0.00"}, {"P_Venda", "vlPreco", 189, 22, "#,##0.00"},
     };
-    const double xUltCompra = 161, xUltVenda = 175;
+    const double xUltCompra = 211, xUltVenda = 232;
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand1");
     for (const Coluna& c : colunas) {
@@ -57,9 +59,9 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     s.total(25, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto")).comMascara(QStringLiteral("0")).chamado(QStringLiteral("QRExprListados"));
     // Under their columns, in the lines' size: two totals in the millions side by side, each ending
     // where its column ends.
-    s.total(110, 1.5, 30, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "nrCustoAquisicao"); })
+    s.total(157, 1.5, 32, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "nrCustoAquisicao"); })
         .comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRExprTotalCusto"));
-    s.total(140, 1.5, 21, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
+    s.total(189, 1.5, 22, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
         .comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRExprTotalVenda"));
 }
 
