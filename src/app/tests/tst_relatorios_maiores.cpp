@@ -938,8 +938,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelVendasPerdidas"),
     QStringLiteral("TFrmRel_Cotacao"),
     QStringLiteral("TFrmrelConPreVenda"),
-    QStringLiteral("TformRelControleCaixas"),
-    QStringLiteral("TformRelControleCaixasResumido"),
     QStringLiteral("TfrmRelConsultaPrevenda"),
     QStringLiteral("TfrmRelEntregaPedido"),
     QStringLiteral("TfrmRelICMSDetalhado")
