@@ -938,7 +938,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelVendasPerdidas"),
     QStringLiteral("TFrmRel_Cotacao"),
     QStringLiteral("TFrmrelConPreVenda"),
-    QStringLiteral("TfrmRelConsultaPrevenda"),
     QStringLiteral("TfrmRelEntregaPedido"),
     QStringLiteral("TfrmRelICMSDetalhado")
 };
