@@ -937,7 +937,6 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelValidade"),
     QStringLiteral("TFrmRelVendasPerdidas"),
     QStringLiteral("TFrmRel_Cotacao"),
-    QStringLiteral("TfrmRelEntregaPedido"),
     QStringLiteral("TfrmRelICMSDetalhado")
 };
 
