@@ -70,6 +70,9 @@ struct Elemento {
     bool quebraLinha = false; // word wrap inside the width
     bool estica = false;      // with quebraLinha: the band grows to show every line
     bool empurra = false;     // with estica: what stands below its top in the band moves down too
+    // Frames and vertical lines: as much taller as their band grows for its wrapped texts (a
+    // frame around a request that runs over several lines).
+    bool cresceComBanda = false;
     QColor cor = Qt::black;
 
     QImage imagem;            // images: fixed picture (a column or calculo gives picture bytes per row)
@@ -88,6 +91,7 @@ struct Elemento {
     Elemento& chamado(const QString& n) { nome = n; return *this; }
     Elemento& emMoeda(bool m = true) { moeda = m; return *this; }
     Elemento& comQuebra(bool esticaBanda = true) { quebraLinha = true; estica = esticaBanda; return *this; }
+    Elemento& acompanhaBanda() { cresceComBanda = true; return *this; }
 };
 
 class Banda {
