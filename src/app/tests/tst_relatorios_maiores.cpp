@@ -936,8 +936,7 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelTelemarketing"),
     QStringLiteral("TFrmRelValidade"),
     QStringLiteral("TFrmRelVendasPerdidas"),
-    QStringLiteral("TFrmRel_Cotacao"),
-    QStringLiteral("TfrmRelICMSDetalhado")
+    QStringLiteral("TFrmRel_Cotacao")
 };
 
 // Every text column at its whole declared length in wide letters (capitals, W and M, accents),
