@@ -935,8 +935,7 @@ const QSet<QString> AindaCortam = {
     QStringLiteral("TFrmRelSai_Vendedor_Grupo"),
     QStringLiteral("TFrmRelTelemarketing"),
     QStringLiteral("TFrmRelValidade"),
-    QStringLiteral("TFrmRelVendasPerdidas"),
-    QStringLiteral("TFrmRel_Cotacao")
+    QStringLiteral("TFrmRelVendasPerdidas")
 };
 
 // Every text column at its whole declared length in wide letters (capitals, W and M, accents),
