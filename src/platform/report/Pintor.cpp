@@ -49,6 +49,24 @@ bool cabeNaCaixa(MedidorTexto& m, const QString& texto, double largura)
     return std::all_of(linhas.begin(), linhas.end(), [&](const QString& linha) { return m.limite(linha) <= teto || m.largura(linha) <= teto; });
 }
 
+// The lines of a wrapped text, each drawn in its own slot of the box: the layout's line spacing in
+// this device's pixels, the block placed by the text's vertical alignment. However this device
+// rounds its glyphs (a screen's lines come out taller than the layout's), the lines stay where the
+// layout put them and inside the box.
+void pintaLinhas(QPainter& p, const QRectF& r, const ItemPagina& it, const QStringList& linhas, double k)
+{
+    const double bloco = alturaTextoQuebrado(it.fonte, it.ret.width(), it.alinhamento, linhas.join(QLatin1Char('\n'))) * k;
+    const double passo = bloco / std::max<qsizetype>(1, linhas.size());
+    double topo = r.top();
+    if (it.alinhamento & Qt::AlignBottom)
+        topo = r.bottom() - bloco;
+    else if (it.alinhamento & Qt::AlignVCenter)
+        topo = r.top() + (r.height() - bloco) / 2;
+    const int horizontal = int(it.alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextDontClip;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        p.drawText(QRectF(r.left(), topo + double(i) * passo, r.width(), passo), horizontal, linhas.at(i));
+}
+
 void exigePaginas(const ModeloPaginas& m)
 {
     if (m.paginas.empty())
@@ -95,15 +113,11 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
                 // The lines the layout measured, broken where it broke them (inside a word too long
                 // for the box); this device does not break them again. They stay in the box's
                 // height, and may run a few percent past its sides as single lines do.
-                const QString linhas = linhasQuebradas(it.fonte, it.ret.width(), it.texto).join(QLatin1Char('\n'));
-                if (!cabeNaCaixa(*medidas, linhas, r.width())) {
-                    p.drawText(r, flags, linhas);
-                    break;
-                }
-                const double folga = r.width() * 0.06;
+                const QStringList linhas = linhasQuebradas(it.fonte, it.ret.width(), it.texto);
+                const double folga = cabeNaCaixa(*medidas, linhas.join(QLatin1Char('\n')), r.width()) ? r.width() * 0.06 : 0;
                 p.save();
                 p.setClipRect(r.adjusted(-folga, 0, folga, 0), Qt::IntersectClip);
-                p.drawText(r, flags | Qt::TextDontClip, linhas);
+                pintaLinhas(p, r, it, linhas, k);
                 p.restore();
                 break;
             }
