@@ -41,7 +41,7 @@ TFRMRELICMS2::TFRMRELICMS2(bool formaPagamento, QWidget* parent)
 
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBandDetalhe");
-    // The line's shade as tall as the line, however many lines its description takes.
+    // The line's shade as tall as the line, however many lines the name takes.
     Elemento& fundo = d.retangulo(0, 0, l, 5, 0).chamado(QStringLiteral("QRShapeFundo")).acompanhaBanda();
     sombreia(d, fundo, QColor(0xDD, 0xE6, 0xF2), QColor(0xF2, 0xF2, 0xF2));
     d.campo(cols[0].x, 0, cols[0].w, 5, QStringLiteral("LANCAMENTO")).comMascara(QStringLiteral("####0000")).chamado(QStringLiteral("QRDBLancamento"));
