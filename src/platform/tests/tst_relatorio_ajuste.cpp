@@ -271,6 +271,31 @@ TEST_F(RelatorioAjuste, ModoDeTesteNomeiaOQueContinuaCortado)
     EXPECT_TRUE(achados[0].startsWith(QStringLiteral("Estreito: cortado: \"999.999.999,99\""))) << achados[0].toStdString();
 }
 
+// A text of several lines of its own (an observation typed with line feeds) in a box that does not
+// wrap shows only its middle lines: the test mode names it; wrapped, its band grows and it is whole.
+TEST_F(RelatorioAjuste, ModoDeTesteNomeiaLinhasQueNaoCabemNaCaixa)
+{
+    const QString obs = QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA\nTERCEIRA LINHA\nQUARTA LINHA 4");
+    for (const bool quebra : {false, true}) {
+        SCOPED_TRACE(quebra ? "wrapped" : "one-line box");
+        Relatorio r;
+        r.defineDados(Dados({QStringLiteral("obs")}, {{obs}}));
+        Elemento& e = r.banda(TipoBanda::Detalhe, 5).campo(0, 0, 100, 5, QStringLiteral("obs")).chamado(QStringLiteral("obs"));
+        if (quebra)
+            e.comQuebra();
+        auto m = r.monta();
+        const auto c = textosCortados(*m);
+        if (quebra) {
+            EXPECT_TRUE(c.empty()) << cortes(*m).toStdString();
+            continue;
+        }
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_EQ(c[0].nome, QStringLiteral("obs"));
+        EXPECT_GT(c[0].medida, c[0].caixa);
+        EXPECT_TRUE(c[0].perdeDigito);
+    }
+}
+
 // A total is the sum of its lines as printed: each line's figure rounded as its mask prints it, in
 // the group and in the summary, over a column and over a computed value. Four lines of 0,125 print
 // 0,13 each: their total is 0,52, where the values themselves sum to 0,50.
