@@ -291,6 +291,33 @@ TEST_F(Relatorios, MolduraQueAcompanhaABanda)
     EXPECT_DOUBLE_EQ(fixas[1]->ret.height(), 6);
 }
 
+// Two boxes one under the other, each around a wrapped text: each grows by what its own text
+// adds and the lower one moves down below the upper, so every line stays inside its own box.
+TEST_F(Relatorios, MolduraDeCadaTextoCresceComEle)
+{
+    const QString longo = QString(30, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("palavra "));
+    Relatorio r;
+    r.defineDados(Dados({QStringLiteral("a"), QStringLiteral("b")}, {{longo, longo + longo}}));
+    Banda& det = r.banda(TipoBanda::Detalhe, 14);
+    for (const char* nome : {"a", "b"}) {
+        const double y = nome[0] == 'a' ? 0 : 7;
+        Elemento& caixa = det.retangulo(0, y, 60, 6).chamado(QStringLiteral("caixa_") + QLatin1String(nome));
+        Elemento& texto = det.campo(1, y + 0.5, 58, 5, QString::fromLatin1(nome)).chamado(QString::fromLatin1(nome));
+        det.quebraEmpurrando(texto);
+        caixa.emoldura(texto);
+    }
+    auto m = r.monta();
+    const auto& pg = m->paginas.at(0);
+    const ItemPagina* a = itensDe(pg, QStringLiteral("a")).at(0);
+    const ItemPagina* b = itensDe(pg, QStringLiteral("b")).at(0);
+    const ItemPagina* caixaA = itensDe(pg, QStringLiteral("caixa_a")).at(0);
+    const ItemPagina* caixaB = itensDe(pg, QStringLiteral("caixa_b")).at(0);
+    ASSERT_GT(b->ret.height(), a->ret.height() + 5);
+    EXPECT_NEAR(caixaA->ret.bottom(), a->ret.bottom() + 0.5, 1e-9);
+    EXPECT_NEAR(caixaB->ret.top(), caixaA->ret.bottom() + 1, 1e-9);
+    EXPECT_NEAR(caixaB->ret.bottom(), b->ret.bottom() + 0.5, 1e-9);
+}
+
 TEST_F(Relatorios, ImagensLinhasMoldurasECodigosDeBarras)
 {
     QImage logo(40, 20, QImage::Format_RGB32);
