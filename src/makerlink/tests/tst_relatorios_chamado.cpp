@@ -153,6 +153,15 @@ TEST_F(RelChamado, FichaComPedidoLongoDentroDaSuaCaixa)
     EXPECT_LE(caixa->ret.top(), pedido->ret.top());
     EXPECT_GE(caixaSolucao->ret.top() + 1e-9, caixa->ret.bottom());
     fotoPagina(*m, 0, QStringLiteral("relchamado-ficha-pedido-longo.png"));
+
+    // The e-mail register's sheet alike.
+    TFrmRelChamadoBramvista email(db(), 7);
+    const auto me = email.QRMdRel.monta();
+    const zv::rel::ItemPagina* causa = me->item(0, QStringLiteral("QRMemoCausa"));
+    const zv::rel::ItemPagina* moldura = me->item(0, QStringLiteral("QRShapeCausa"));
+    ASSERT_TRUE(causa && moldura);
+    EXPECT_GT(causa->ret.height(), 40.0);
+    EXPECT_GE(moldura->ret.bottom() + 1e-9, causa->ret.bottom());
 }
 
 TEST_F(RelChamado, FichaDeChamadoSemEnderecoNaoAbrePrevia)

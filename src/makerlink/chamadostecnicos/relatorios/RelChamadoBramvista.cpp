@@ -72,9 +72,12 @@ TFrmRelChamadoBramvista::TFrmRelChamadoBramvista(const QSqlDatabase& db, int cdC
 
     d.texto(0, y, l, 5, QStringLiteral("Serviço Solicitado")).negrito();
     y += 5;
-    d.retangulo(0, y, l, 30);
-    // The requested service whole: a longer one grows the sheet and moves the solution box down.
-    d.quebraEmpurrando(d.campo(1, y + 1, l - 2, 28, QStringLiteral("Causa")).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRMemoCausa")));
+    Elemento& moldura = d.retangulo(0, y, l, 30).chamado(QStringLiteral("QRShapeCausa"));
+    // The requested service whole: a longer one grows its box and the sheet, and moves the solution
+    // box down.
+    Elemento& causa = d.campo(1, y + 1, l - 2, 28, QStringLiteral("Causa")).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRMemoCausa"));
+    d.quebraEmpurrando(causa);
+    moldura.emoldura(causa);
     y += 32;
     // Filled in by hand at the visit.
     d.texto(0, y, l, 5, QStringLiteral("Solução")).negrito();
