@@ -44,7 +44,7 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
                                QStringLiteral("endereco"), QStringLiteral("complemento"), QStringLiteral("cep"),
                                QStringLiteral("bairro"), QStringLiteral("telefone"), QStringLiteral("cidade"), QStringLiteral("uf"),
                                QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("nrQtd"),
-                               QStringLiteral("Entregue"), QStringLiteral("Restante"), QStringLiteral("local")},
+                               QStringLiteral("qtdEntregue"), QStringLiteral("qtdRestante"), QStringLiteral("local")},
                               dados));
 
     const double l = QRMdRel.larguraUtil();
@@ -60,14 +60,15 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
 
     Banda& g = QRMdRel.grupo(QStringLiteral("chave")).cabecalho(29);
     g.campo(xLanc, 1, xCliente - xLanc, 5, QStringLiteral("dslancamento")).negrito();
-    g.campo(xCliente, 1, xData - xCliente, 5, QStringLiteral("nmPessoa")).negrito();
+    // The whole customer's and seller's names and address wrap, the lines below them moving down.
+    g.quebraEmpurrando(g.campo(xCliente, 1, xData - xCliente - 1, 5, QStringLiteral("nmPessoa")).negrito());
     g.campo(xData, 1, xHora - xData, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
     g.campo(xHora, 1, xVendedor - xHora, 5, QStringLiteral("dtDataHora"));
-    g.campo(xVendedor, 1, l - xVendedor, 5, QStringLiteral("Vendedor"));
+    g.quebraEmpurrando(g.campo(xVendedor, 1, l - xVendedor, 5, QStringLiteral("Vendedor")));
     // Each value ends before the caption on its right (a long complement stops short of "CEP").
     const auto rotulo = [&](double x, double y, double w, const char* t, const char* coluna, double ate) {
         g.texto(x, y, w, 4.5, QString::fromUtf8(t)).negrito().tamanhoFonte(7.5);
-        g.campo(x + w, y, ate - x - w - 1, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7.5);
+        g.quebraEmpurrando(g.campo(x + w, y, ate - x - w - 1, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7.5));
     };
     rotulo(0, 7, 18, "Endereço", "endereco", 95);
     rotulo(95, 7, 24, "Complemento", "complemento", 160);
@@ -88,10 +89,10 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
     const QString mascara = zv::casas::mascaraQtd(false);
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.campo(xCod, 0, 18, 5, QStringLiteral("cdProduto"));
-    d.campo(xDesc, 0, 68, 5, QStringLiteral("nmProduto"));
+    d.campo(xDesc, 0, 68, 5, QStringLiteral("nmProduto")).comQuebra();
     d.campo(xVend, 0, 22, 5, QStringLiteral("nrQtd")).comMascara(mascara).aDireita();
-    d.campo(xEnt, 0, 22, 5, QStringLiteral("Entregue")).comMascara(mascara).aDireita();
-    d.campo(xRest, 0, 22, 5, QStringLiteral("Restante")).comMascara(mascara).aDireita();
+    d.campo(xEnt, 0, 22, 5, QStringLiteral("qtdEntregue")).comMascara(mascara).aDireita();
+    d.campo(xRest, 0, 22, 5, QStringLiteral("qtdRestante")).comMascara(mascara).aDireita();
     // A long place's description wraps inside its column: the line grows rather than cut it.
     d.campo(xLocal, 0, l - xLocal, 5, QStringLiteral("local")).comQuebra().chamado(QStringLiteral("QRExpr3"));
 

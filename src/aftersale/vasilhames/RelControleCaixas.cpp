@@ -51,8 +51,8 @@ TformRelControleCaixas::TformRelControleCaixas(const QList<TLinhaRelVasilhames>&
                       l.emprestada, devolvidas.value(l.dsLancamento), l.emprestada - devolvidas.value(l.dsLancamento)});
     QuickRep1.defineDados(Dados({QStringLiteral("dsLancamento"), QStringLiteral("nmPessoa"), QStringLiteral("dtEmprestimo"),
                                  QStringLiteral("endereco"), QStringLiteral("nmFuncionario"), QStringLiteral("dtDevolucao"),
-                                 QStringLiteral("qtdDevolvida"), QStringLiteral("emprestada"), QStringLiteral("devolvida"),
-                                 QStringLiteral("aDevolver")},
+                                 QStringLiteral("qtdDevolvida"), QStringLiteral("qtdEmprestada"), QStringLiteral("qtdDevolvidaLancamento"),
+                                 QStringLiteral("qtdADevolver")},
                                 dados));
 
     const double l = QuickRep1.larguraUtil();
@@ -64,9 +64,10 @@ TformRelControleCaixas::TformRelControleCaixas(const QList<TLinhaRelVasilhames>&
 
     Banda& g = QuickRep1.grupo(QStringLiteral("dsLancamento")).cabecalho(mostraDevolucoes ? 18 : 12);
     g.campo(0, 1, 30, 5, QStringLiteral("dsLancamento")).negrito();
-    g.campo(32, 1, 110, 5, QStringLiteral("nmPessoa")).negrito();
+    // The whole name and address wrap, what stands below them moving down.
+    g.quebraEmpurrando(g.campo(32, 1, 110, 5, QStringLiteral("nmPessoa")).negrito());
     g.campo(l - 40, 1, 40, 5, QStringLiteral("dtEmprestimo")).comMascara(QStringLiteral("dd/mm/yyyy"));
-    g.campo(0, 6.5, l, 5, QStringLiteral("endereco"));
+    g.quebraEmpurrando(g.campo(0, 6.5, l, 5, QStringLiteral("endereco")));
     if (mostraDevolucoes) {
         g.texto(10, 12.5, 100, 5, QStringLiteral("Funcionários que realizaram as devoluções")).negrito();
         g.texto(112, 12.5, 36, 5, QStringLiteral("Data da Devolução")).negrito();
@@ -74,19 +75,20 @@ TformRelControleCaixas::TformRelControleCaixas(const QList<TLinhaRelVasilhames>&
     }
 
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 5);
-    d.campo(10, 0, 100, 5, QStringLiteral("nmFuncionario"));
+    d.campo(10, 0, 100, 5, QStringLiteral("nmFuncionario")).comQuebra();
     d.campo(112, 0, 36, 5, QStringLiteral("dtDevolucao")).comMascara(QStringLiteral("dd/mm/yyyy"));
     d.campo(150, 0, l - 150, 5, QStringLiteral("qtdDevolvida")).aDireita();
     // Without the returns, the lines are not printed (the groups still are).
     d.antesDeImprimir = [mostraDevolucoes](Banda&, const Registro&) { return mostraDevolucoes; };
 
     Banda& r = QuickRep1.grupo(QStringLiteral("dsLancamento")).rodape(7);
-    r.texto(0, 0.5, 45, 5, QStringLiteral("Quantidade emprestada:")).negrito();
-    r.campo(45, 0.5, 14, 5, QStringLiteral("emprestada")).aDireita();
-    r.texto(64, 0.5, 45, 5, QStringLiteral("Quantidade devolvida:")).negrito();
-    r.campo(109, 0.5, 14, 5, QStringLiteral("devolvida")).aDireita();
-    r.texto(128, 0.5, 45, 5, QStringLiteral("Quantidade a devolver:")).negrito();
-    r.campo(173, 0.5, l - 173, 5, QStringLiteral("aDevolver")).aDireita();
+    // Each quantity as wide as 12.345.678,375.
+    r.texto(0, 0.5, 38, 5, QStringLiteral("Quantidade emprestada:")).negrito();
+    r.campo(38, 0.5, 22, 5, QStringLiteral("qtdEmprestada")).aDireita();
+    r.texto(64, 0.5, 38, 5, QStringLiteral("Quantidade devolvida:")).negrito();
+    r.campo(102, 0.5, 22, 5, QStringLiteral("qtdDevolvidaLancamento")).aDireita();
+    r.texto(128, 0.5, 38, 5, QStringLiteral("Quantidade a devolver:")).negrito();
+    r.campo(166, 0.5, l - 166, 5, QStringLiteral("qtdADevolver")).aDireita();
     r.linha(0, 6.5, l, 6.5);
 
     Banda& s = QuickRep1.banda(TipoBanda::Resumo, 8);
@@ -103,8 +105,8 @@ TformRelControleCaixasResumido::TformRelControleCaixasResumido(const QList<TLinh
     QList<QVariantList> dados;
     for (const TLinhaRelVasilhames& l : linhas)
         dados.append({l.cdPessoa, l.cliente, l.emprestada, l.devolvida, l.emprestada - l.devolvida, linhaEndereco(l.endereco)});
-    QuickRep1.defineDados(Dados({QStringLiteral("cdPessoa"), QStringLiteral("nmPessoa"), QStringLiteral("emprestada"),
-                                 QStringLiteral("devolvida"), QStringLiteral("aDevolver"), QStringLiteral("endereco")},
+    QuickRep1.defineDados(Dados({QStringLiteral("cdPessoa"), QStringLiteral("nmPessoa"), QStringLiteral("qtdEmprestada"),
+                                 QStringLiteral("qtdDevolvida"), QStringLiteral("qtdADevolver"), QStringLiteral("endereco")},
                                 dados));
 
     const double l = QuickRep1.larguraUtil();
@@ -119,20 +121,21 @@ TformRelControleCaixasResumido::TformRelControleCaixasResumido(const QList<TLinh
 
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 11);
     d.campo(xCod, 0, 16, 5, QStringLiteral("cdPessoa"));
-    d.campo(xNome, 0, xEmp - xNome, 5, QStringLiteral("nmPessoa"));
-    d.campo(xEmp, 0, 28, 5, QStringLiteral("emprestada")).aDireita();
-    d.campo(xDev, 0, 28, 5, QStringLiteral("devolvida")).aDireita();
-    d.campo(xSaldo, 0, 28, 5, QStringLiteral("aDevolver")).aDireita();
-    d.campo(xNome, 5.5, l - xNome, 5, QStringLiteral("endereco"));
+    // The whole name and address wrap, the address below the name's last line.
+    d.quebraEmpurrando(d.campo(xNome, 0, xEmp - xNome - 1, 5, QStringLiteral("nmPessoa")));
+    d.campo(xEmp, 0, 28, 5, QStringLiteral("qtdEmprestada")).aDireita();
+    d.campo(xDev, 0, 28, 5, QStringLiteral("qtdDevolvida")).aDireita();
+    d.campo(xSaldo, 0, 28, 5, QStringLiteral("qtdADevolver")).aDireita();
+    d.quebraEmpurrando(d.campo(xNome, 5.5, l - xNome, 5, QStringLiteral("endereco")));
 
     Banda& s = QuickRep1.banda(TipoBanda::Resumo, 8);
     s.linha(0, 0.5, l, 0.5);
     s.texto(0, 1.5, 25, 5, QStringLiteral("Listados ->")).negrito();
     s.total(25, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("cdPessoa")).chamado(QStringLiteral("QRLblListados"));
     s.texto(xEmp - 30, 1.5, 28, 5, QStringLiteral("Totais ->")).negrito().aDireita();
-    s.total(xEmp, 1.5, 28, 5, Agregado::Soma, QStringLiteral("emprestada")).comMascara(QStringLiteral("0")).aDireita().negrito();
-    s.total(xDev, 1.5, 28, 5, Agregado::Soma, QStringLiteral("devolvida")).comMascara(QStringLiteral("0")).aDireita().negrito();
-    s.total(xSaldo, 1.5, 28, 5, Agregado::Soma, QStringLiteral("aDevolver")).comMascara(QStringLiteral("0")).aDireita().negrito();
+    s.total(xEmp, 1.5, 28, 5, Agregado::Soma, QStringLiteral("qtdEmprestada")).comMascara(QStringLiteral("0")).aDireita().negrito();
+    s.total(xDev, 1.5, 28, 5, Agregado::Soma, QStringLiteral("qtdDevolvida")).comMascara(QStringLiteral("0")).aDireita().negrito();
+    s.total(xSaldo, 1.5, 28, 5, Agregado::Soma, QStringLiteral("qtdADevolver")).comMascara(QStringLiteral("0")).aDireita().negrito();
 }
 
 #include "moc_RelControleCaixas.cpp"

@@ -945,29 +945,6 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
 // wrap and grow their bands or its columns get the room their longest values take; the test fails
 // on a layout of the list that reads whole, so the list only shrinks.
 const QSet<QString> AindaCortam = {
-    QStringLiteral("TFrmRel_Cotacao"),
-    QStringLiteral("TFrmRel_PosicaoEstoque"),
-    QStringLiteral("TFrmRelatLucratividade"),
-    QStringLiteral("TFrmrelConPreVenda"),
-    QStringLiteral("TFrmrelListaChamadoBramvista"),
-    QStringLiteral("TRelNaoVendidos"),
-    QStringLiteral("TRelSaiSint"),
-    QStringLiteral("TformRelControleCaixas"),
-    QStringLiteral("TformRelControleCaixasResumido"),
-    QStringLiteral("TformRelGrupoCentro"),
-    QStringLiteral("TfrmRelAgrupBoleto"),
-    QStringLiteral("TfrmRelConsultaPrevenda"),
-    QStringLiteral("TfrmRelEntregaPedido"),
-    QStringLiteral("TfrmRelExtrato"),
-    QStringLiteral("TfrmRelICMSDetalhado"),
-    QStringLiteral("TfrmRelItensRemarcacao"),
-    QStringLiteral("TfrmRelProdutos2"),
-    QStringLiteral("TfrmRelProdutosMaisVendidos"),
-    QStringLiteral("TfrmRelRemarcacao"),
-    QStringLiteral("TfrmRelResumoDiarioVendas"),
-    QStringLiteral("TfrmRelRetorno"),
-    QStringLiteral("TrelAlteracaoPreco"),
-    QStringLiteral("TrelCustoVenda")
 };
 
 // Every text column at its whole declared length in wide letters (capitals, W and M, accents),

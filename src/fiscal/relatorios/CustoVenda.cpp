@@ -76,6 +76,8 @@ TrelCustoVenda::TrelCustoVenda(int agrupamento, QWidget* parent)
             // The sold quantity shows at least two plain decimals and every one it has; the percentage
             // keeps two; the amounts group the thousands.
             e.comMascara(i == 3 ? zv::casas::mascaraQtd(false, 2) : i == 7 ? QStringLiteral("0.00") : QStringLiteral("#,##0.00")).aDireita();
+        } else if (i > 0) {
+            e.comQuebra(); // a long reference or description wraps whole, the line growing with it
         }
     }
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 7);

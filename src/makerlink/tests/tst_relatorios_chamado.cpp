@@ -133,6 +133,37 @@ TEST_F(RelChamado, FichaNoPapelDaFolhaComTelefonesETaxaDeVisita)
     fotoPagina(*m, 0, QStringLiteral("relchamado-ficha-email.png"));
 }
 
+// A request of many lines grows its box with it: every line inside the box, the solution's box
+// below it.
+TEST_F(RelChamado, FichaComPedidoLongoDentroDaSuaCaixa)
+{
+    QStringList linhas;
+    for (int i = 0; i < 16; ++i)
+        linhas << QStringLiteral("Linha %1 do pedido: a impressora fiscal não liga depois da queda de energia da loja").arg(i + 1);
+    chamado({7, 101, QDate(2026, 3, 10), QStringLiteral("A"), QStringLiteral("C"), 50, QDate(), linhas.join(QLatin1Char('\n'))});
+    TFrmRelChamado rel(db(), {7, FolhaChamado::Inteira, false});
+    const auto m = rel.QRMdRel.monta();
+    ASSERT_GE(m->quantidadePaginas(), 1);
+    const zv::rel::ItemPagina* pedido = m->item(0, QStringLiteral("QRDBCausa"));
+    const zv::rel::ItemPagina* caixa = m->item(0, QStringLiteral("QRShapeQRDBCausa"));
+    const zv::rel::ItemPagina* caixaSolucao = m->item(0, QStringLiteral("QRShapeQRDBSolucao"));
+    ASSERT_TRUE(pedido && caixa && caixaSolucao);
+    EXPECT_GT(pedido->ret.height(), 40.0); // beyond the box's 30 mm
+    EXPECT_GE(caixa->ret.bottom() + 1e-9, pedido->ret.bottom());
+    EXPECT_LE(caixa->ret.top(), pedido->ret.top());
+    EXPECT_GE(caixaSolucao->ret.top() + 1e-9, caixa->ret.bottom());
+    fotoPagina(*m, 0, QStringLiteral("relchamado-ficha-pedido-longo.png"));
+
+    // The e-mail register's sheet alike.
+    TFrmRelChamadoBramvista email(db(), 7);
+    const auto me = email.QRMdRel.monta();
+    const zv::rel::ItemPagina* causa = me->item(0, QStringLiteral("QRMemoCausa"));
+    const zv::rel::ItemPagina* moldura = me->item(0, QStringLiteral("QRShapeCausa"));
+    ASSERT_TRUE(causa && moldura);
+    EXPECT_GT(causa->ret.height(), 40.0);
+    EXPECT_GE(moldura->ret.bottom() + 1e-9, causa->ret.bottom());
+}
+
 TEST_F(RelChamado, FichaDeChamadoSemEnderecoNaoAbrePrevia)
 {
     pessoa(110, QStringLiteral("Sem endereço"), QStringLiteral("C"));

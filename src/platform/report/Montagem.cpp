@@ -460,6 +460,14 @@ private:
         for (const Preparado& p : itens)
             if (p.e->quebraLinha && p.e->estica)
                 altura = std::max(altura, p.e->ret.top() + p.desce + p.altura);
+        for (Preparado& p : itens) {
+            if (p.e->cresceComBanda)
+                p.altura = p.e->ret.height() + std::max(0.0, altura - b.altura);
+            else if (p.e->cresceCom)
+                for (const Preparado& q : itens)
+                    if (q.e == p.e->cresceCom)
+                        p.altura = p.e->ret.height() + std::max(0.0, q.altura - q.e->ret.height());
+        }
         if (conteudo) {
             if (!m_temPagina)
                 novaPagina();

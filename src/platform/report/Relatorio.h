@@ -70,6 +70,11 @@ struct Elemento {
     bool quebraLinha = false; // word wrap inside the width
     bool estica = false;      // with quebraLinha: the band grows to show every line
     bool empurra = false;     // with estica: what stands below its top in the band moves down too
+    // Frames and vertical lines: as much taller as their band grows for its wrapped texts (a
+    // line's shade), or as the wrapped text they frame grows (a box around a request that runs
+    // over several lines, in a band of several such boxes).
+    bool cresceComBanda = false;
+    const Elemento* cresceCom = nullptr;
     QColor cor = Qt::black;
 
     QImage imagem;            // images: fixed picture (a column or calculo gives picture bytes per row)
@@ -88,6 +93,8 @@ struct Elemento {
     Elemento& chamado(const QString& n) { nome = n; return *this; }
     Elemento& emMoeda(bool m = true) { moeda = m; return *this; }
     Elemento& comQuebra(bool esticaBanda = true) { quebraLinha = true; estica = esticaBanda; return *this; }
+    Elemento& acompanhaBanda() { cresceComBanda = true; return *this; }
+    Elemento& emoldura(const Elemento& texto) { cresceCom = &texto; return *this; }
 };
 
 class Banda {

@@ -57,9 +57,20 @@ std::vector<Corte> textosCortados(const ModeloPaginas& m)
             } else {
                 c.medida = larguraTexto(it.fonte, it.texto);
                 c.caixa = it.ret.width();
-                if (c.medida <= c.caixa + Folga)
+                if (c.medida > c.caixa + Folga) {
+                    c.perdeDigito = perdeDigito(it.fonte, it.texto, c.caixa + Folga, it.alinhamento);
+                    r.push_back(std::move(c));
                     continue;
-                c.perdeDigito = perdeDigito(it.fonte, it.texto, c.caixa + Folga, it.alinhamento);
+                }
+                // Lines of its own (line feeds) taller than a box that does not wrap: the painter
+                // shows the middle ones.
+                if (!it.texto.contains(QLatin1Char('\n')))
+                    continue;
+                c.medida = alturaTextoQuebrado(it.fonte, 1e6, it.alinhamento, it.texto);
+                c.caixa = it.ret.height();
+                if (c.medida <= c.caixa + 1.0)
+                    continue;
+                c.perdeDigito = std::any_of(it.texto.begin(), it.texto.end(), [](QChar ch) { return ch.isDigit(); });
             }
             r.push_back(std::move(c));
         }

@@ -266,6 +266,58 @@ TEST_F(Relatorios, BandasQueSaemFilhasETextoQueEstica)
     EXPECT_TRUE(obs[1]->quebraLinha);
 }
 
+// A frame and a vertical rule that follow their band stretch by what its wrapped text adds; the
+// others keep their height.
+TEST_F(Relatorios, MolduraQueAcompanhaABanda)
+{
+    Relatorio r;
+    r.defineDados(Dados({QStringLiteral("obs")}, {{QStringLiteral("curta")}, {QString(40, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("palavra "))}}));
+    Banda& det = r.banda(TipoBanda::Detalhe, 6);
+    det.retangulo(0, 0, 100, 6).chamado(QStringLiteral("moldura")).acompanhaBanda();
+    det.linha(50, 0, 50, 6).chamado(QStringLiteral("divisa")).acompanhaBanda();
+    det.retangulo(110, 0, 20, 6).chamado(QStringLiteral("fixa"));
+    det.campo(1, 0.5, 48, 5, QStringLiteral("obs")).comQuebra().chamado(QStringLiteral("obs"));
+    auto m = r.monta();
+    const auto& pg = m->paginas.at(0);
+    const auto molduras = itensDe(pg, QStringLiteral("moldura"));
+    const auto divisas = itensDe(pg, QStringLiteral("divisa"));
+    const auto fixas = itensDe(pg, QStringLiteral("fixa"));
+    const auto obs = itensDe(pg, QStringLiteral("obs"));
+    ASSERT_EQ(molduras.size(), 2u);
+    EXPECT_DOUBLE_EQ(molduras[0]->ret.height(), 6);
+    EXPECT_GT(obs[1]->ret.height(), 10.0);
+    EXPECT_NEAR(molduras[1]->ret.bottom(), obs[1]->ret.bottom(), 1e-9); // the text's lines stay inside the frame
+    EXPECT_NEAR(divisas[1]->ret.bottom(), obs[1]->ret.bottom(), 1e-9);
+    EXPECT_DOUBLE_EQ(fixas[1]->ret.height(), 6);
+}
+
+// Two boxes one under the other, each around a wrapped text: each grows by what its own text
+// adds and the lower one moves down below the upper, so every line stays inside its own box.
+TEST_F(Relatorios, MolduraDeCadaTextoCresceComEle)
+{
+    const QString longo = QString(30, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("palavra "));
+    Relatorio r;
+    r.defineDados(Dados({QStringLiteral("a"), QStringLiteral("b")}, {{longo, longo + longo}}));
+    Banda& det = r.banda(TipoBanda::Detalhe, 14);
+    for (const char* nome : {"a", "b"}) {
+        const double y = nome[0] == 'a' ? 0 : 7;
+        Elemento& caixa = det.retangulo(0, y, 60, 6).chamado(QStringLiteral("caixa_") + QLatin1String(nome));
+        Elemento& texto = det.campo(1, y + 0.5, 58, 5, QString::fromLatin1(nome)).chamado(QString::fromLatin1(nome));
+        det.quebraEmpurrando(texto);
+        caixa.emoldura(texto);
+    }
+    auto m = r.monta();
+    const auto& pg = m->paginas.at(0);
+    const ItemPagina* a = itensDe(pg, QStringLiteral("a")).at(0);
+    const ItemPagina* b = itensDe(pg, QStringLiteral("b")).at(0);
+    const ItemPagina* caixaA = itensDe(pg, QStringLiteral("caixa_a")).at(0);
+    const ItemPagina* caixaB = itensDe(pg, QStringLiteral("caixa_b")).at(0);
+    ASSERT_GT(b->ret.height(), a->ret.height() + 5);
+    EXPECT_NEAR(caixaA->ret.bottom(), a->ret.bottom() + 0.5, 1e-9);
+    EXPECT_NEAR(caixaB->ret.top(), caixaA->ret.bottom() + 1, 1e-9);
+    EXPECT_NEAR(caixaB->ret.bottom(), b->ret.bottom() + 0.5, 1e-9);
+}
+
 TEST_F(Relatorios, ImagensLinhasMoldurasECodigosDeBarras)
 {
     QImage logo(40, 20, QImage::Format_RGB32);

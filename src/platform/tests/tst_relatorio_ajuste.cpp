@@ -209,6 +209,40 @@ TEST_F(RelatorioAjuste, TextoQuebradoAltoInteiroEmTodaResolucao)
     }
 }
 
+// A text of many lines drawn at the screen's resolution stays inside its box line by line: drawn
+// in a box taller by a few millimetres (the same block, centred alike), next to nothing of it falls
+// outside the first box (the screen's glyphs round to taller lines than the layout's, and before
+// they ran over both edges, losing half the first line and half the last).
+TEST_F(RelatorioAjuste, TextoDeMuitasLinhasInteiroEmQualquerResolucao)
+{
+    QStringList linhas;
+    for (int i = 0; i < 24; ++i)
+        linhas << QStringLiteral("ÂÉÍÓÚ ÇÃO gjpqy %1").arg(i + 1);
+    Relatorio r;
+    r.defineDados(Dados({QStringLiteral("obs")}, {{linhas.join(QLatin1Char('\n'))}}));
+    r.banda(TipoBanda::Detalhe, 5).campo(0, 0, 80, 5, QStringLiteral("obs")).comQuebra().chamado(QStringLiteral("obs"));
+    auto m = r.monta();
+    const ItemPagina* it = itemDe(*m, QStringLiteral("obs"));
+    ASSERT_NE(it, nullptr);
+    const QRectF caixa = it->ret;
+    ModeloPaginas folgado = *m;
+    for (ItemPagina& i : folgado.paginas[0].itens)
+        if (i.nome == QLatin1String("obs"))
+            i.ret.adjust(0, -4, 0, 4);
+    for (const double dpi : {96.0, 110.0, 300.0}) {
+        SCOPED_TRACE(dpi);
+        const QImage pagina = imagemPagina(folgado, 0, dpi);
+        const auto px = [&](double mm) { return int(std::lround(mm * dpi / 25.4)); };
+        int dentro = 0, fora = 0;
+        for (int y = px(caixa.top() - 4); y < px(caixa.bottom() + 4); ++y)
+            for (int x = px(caixa.left()); x < px(caixa.right()); ++x)
+                if (qGray(pagina.pixel(x, y)) < 160)
+                    ++(y < px(caixa.top()) || y >= px(caixa.bottom()) ? fora : dentro);
+        ASSERT_GT(dentro, 0);
+        EXPECT_LT(fora, dentro / 500) << fora << " of " << dentro;
+    }
+}
+
 // Two texts side by side on a line keep room between them: two figures in columns that touch never
 // read as one ("12.345.678,9112.345,00"). One line per case: the left and the right text with
 // their alignments, each in a box just as wide as the text, the boxes touching; both printed whole
@@ -298,6 +332,31 @@ TEST_F(RelatorioAjuste, ModoDeTesteNomeiaOQueContinuaCortado)
     const QStringList achados = modo.achados();
     ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(achados[0].startsWith(QStringLiteral("Estreito: cortado: \"999.999.999,99\""))) << achados[0].toStdString();
+}
+
+// A text of several lines of its own (an observation typed with line feeds) in a box that does not
+// wrap shows only its middle lines: the test mode names it; wrapped, its band grows and it is whole.
+TEST_F(RelatorioAjuste, ModoDeTesteNomeiaLinhasQueNaoCabemNaCaixa)
+{
+    const QString obs = QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA\nTERCEIRA LINHA\nQUARTA LINHA 4");
+    for (const bool quebra : {false, true}) {
+        SCOPED_TRACE(quebra ? "wrapped" : "one-line box");
+        Relatorio r;
+        r.defineDados(Dados({QStringLiteral("obs")}, {{obs}}));
+        Elemento& e = r.banda(TipoBanda::Detalhe, 5).campo(0, 0, 100, 5, QStringLiteral("obs")).chamado(QStringLiteral("obs"));
+        if (quebra)
+            e.comQuebra();
+        auto m = r.monta();
+        const auto c = textosCortados(*m);
+        if (quebra) {
+            EXPECT_TRUE(c.empty()) << cortes(*m).toStdString();
+            continue;
+        }
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_EQ(c[0].nome, QStringLiteral("obs"));
+        EXPECT_GT(c[0].medida, c[0].caixa);
+        EXPECT_TRUE(c[0].perdeDigito);
+    }
 }
 
 // A total is the sum of its lines as printed: each line's figure rounded as its mask prints it, in

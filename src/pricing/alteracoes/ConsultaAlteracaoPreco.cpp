@@ -18,10 +18,10 @@ QString sql(const QString& compra, const QString& varejo, const QString& atacado
 {
     return QStringLiteral(
                "SELECT AP.cdProduto AS codigo, P.nmProduto AS descricao, P.dsUnidade AS unidade, P.dsReferencia AS referencia, "
-               "AP.vlPrecoCompraAntigo AS antigoC, AP.vlPrecoCompraNovo AS novoC, AP.dtAlteracaoCompra AS dataC, "
-               "PEC.nmPessoa AS funcionarioC, AP.vlPrecoVarejoAntigo AS antigoV, AP.vlPrecoVarejoNovo AS novoV, "
-               "AP.dtAlteracaoVarejo AS dataV, PEV.nmPessoa AS funcionarioV, AP.vlPrecoAtacadoAntigo AS antigoA, "
-               "AP.vlPrecoAtacadoNovo AS novoA, AP.dtAlteracaoAtacado AS dataA, PEA.nmPessoa AS funcionarioA "
+               "AP.vlPrecoCompraAntigo AS vlAntigoC, AP.vlPrecoCompraNovo AS vlNovoC, AP.dtAlteracaoCompra AS dataC, "
+               "PEC.nmPessoa AS funcionarioC, AP.vlPrecoVarejoAntigo AS vlAntigoV, AP.vlPrecoVarejoNovo AS vlNovoV, "
+               "AP.dtAlteracaoVarejo AS dataV, PEV.nmPessoa AS funcionarioV, AP.vlPrecoAtacadoAntigo AS vlAntigoA, "
+               "AP.vlPrecoAtacadoNovo AS vlNovoA, AP.dtAlteracaoAtacado AS dataA, PEA.nmPessoa AS funcionarioA "
                "FROM AlteracaoPreco AP %1 JOIN Pessoa PEC ON PEC.cdPessoa = AP.cdPessoaCompra "
                "INNER JOIN Produto P ON P.cdProduto = AP.cdProduto INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
                "%2 JOIN Pessoa PEV ON PEV.cdPessoa = AP.cdPessoaVarejo %3 JOIN Pessoa PEA ON PEA.cdPessoa = AP.cdPessoaAtacado")

@@ -72,17 +72,17 @@ TrelAlteracaoPreco::TrelAlteracaoPreco(const RelatorioAlteracaoPreco& r, const Q
         linhas += t.mostra ? 1 : 0;
     Banda& detalhe = QRMdRel.banda(TipoBanda::Detalhe, 5.0 * std::max(1, linhas));
     detalhe.campo(xs[0], 0, larguras[0], 5, QStringLiteral("codigo")).comMascara(QStringLiteral("000000")).tamanhoFonte(7);
-    detalhe.campo(xs[1], 0, larguras[1], 5, QStringLiteral("referencia")).tamanhoFonte(7);
+    detalhe.campo(xs[1], 0, larguras[1], 5, QStringLiteral("referencia")).tamanhoFonte(7).comQuebra();
     detalhe.campo(xs[2], 0, larguras[2], 5, QStringLiteral("descricao")).tamanhoFonte(7).comQuebra();
-    detalhe.campo(xs[3], 0, larguras[3], 5, QStringLiteral("unidade")).tamanhoFonte(7);
+    detalhe.campo(xs[3], 0, larguras[3], 5, QStringLiteral("unidade")).tamanhoFonte(7).comQuebra();
     double y = 0;
     for (const Tipo& t : tipos) {
         if (!t.mostra)
             continue;
         const QString k = QString::fromLatin1(t.letra);
         detalhe.texto(xs[4] - 5, y, 4, 5, k).negrito().tamanhoFonte(7);
-        detalhe.campo(xs[4], y, larguras[4], 5, QStringLiteral("antigo") + k).comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7);
-        detalhe.campo(xs[5], y, larguras[5], 5, QStringLiteral("novo") + k).comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7);
+        detalhe.campo(xs[4], y, larguras[4], 5, QStringLiteral("vlAntigo") + k).comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7);
+        detalhe.campo(xs[5], y, larguras[5], 5, QStringLiteral("vlNovo") + k).comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7);
         detalhe.campo(xs[6], y, larguras[6], 5, QStringLiteral("data") + k).comMascara(QStringLiteral("dd/mm/yyyy")).tamanhoFonte(7);
         detalhe.campo(xs[7], y, larguras[7], 5, QStringLiteral("funcionario") + k).tamanhoFonte(7);
         y += 5;

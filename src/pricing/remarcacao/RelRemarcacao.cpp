@@ -37,7 +37,7 @@ TfrmRelRemarcacao::TfrmRelRemarcacao(const QString& remarcacoes, const QString& 
     grupo.texto(40, 1, 10, 5, QStringLiteral("Data")).negrito();
     grupo.campo(51, 1, 25, 5, QStringLiteral("data")).comMascara(QStringLiteral("dd/mm/yyyy"));
     grupo.texto(78, 1, 8, 5, QStringLiteral("Dia")).negrito();
-    grupo.campo(87, 1, 30, 5, QStringLiteral("Dia"));
+    grupo.campo(87, 1, 30, 5, QStringLiteral("Dia")).comQuebra();
     grupo.texto(120, 1, 16, 5, QStringLiteral("Usuário")).negrito();
     grupo.campo(137, 1, 60, 5, QStringLiteral("nmPessoa")).comQuebra(); // long names wrap, never cut
     Banda& detalhe = QRMdRel.banda(TipoBanda::Detalhe, 5);

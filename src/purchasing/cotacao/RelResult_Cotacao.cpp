@@ -58,8 +58,9 @@ TFrmRel_Cotacao::TFrmRel_Cotacao(QWidget* parent)
     titulo(0, 14, "Código");
     titulo(14, 26, "Referência");
     // The prices and the total as wide as an amount in the millions ("1.234.567,89").
-    titulo(40, 49, "Descrição");
-    QRLblQuantd = &titulo(89, 16, "Quantd").chamado(QStringLiteral("QRLblQuantd"));
+    // The quantity as wide as 12.345.678,375; the reference and the description wrap.
+    titulo(40, 44, "Descrição");
+    QRLblQuantd = &titulo(85, 20, "Quantd").chamado(QStringLiteral("QRLblQuantd"));
     titulo(105, 19, "Preço");
     titulo(126, 20, "Total");
     titulo(148, 12, "Ipi %");
@@ -76,9 +77,10 @@ TFrmRel_Cotacao::TFrmRel_Cotacao(QWidget* parent)
 
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 6);
     d.campo(0, 0, 14, 5, QStringLiteral("CODIGO"));
-    d.campo(14, 0, 26, 5, QStringLiteral("REFERENCIA"));
-    d.campo(40, 0, 49, 5, QStringLiteral("DESCRICAO"));
-    d.campo(89, 0, 14, 5, QStringLiteral("QUANTIDADE")).comMascara(zv::casas::mascaraQtd(false)).aDireita().chamado(QStringLiteral("QRDBQuantidade"));
+    // The collection sheet's rule under each line moves down below the tallest of them.
+    d.quebraEmpurrando(d.campo(14, 0, 25, 5, QStringLiteral("REFERENCIA")));
+    d.quebraEmpurrando(d.campo(40, 0, 44, 5, QStringLiteral("DESCRICAO")));
+    d.campo(85, 0, 19, 5, QStringLiteral("QUANTIDADE")).comMascara(zv::casas::mascaraQtd(false)).aDireita().chamado(QStringLiteral("QRDBQuantidade"));
     d.campo(105, 0, 19, 5, QStringLiteral("PRECO")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBPreco"));
     d.calculado(126, 0, 20, 5, [](const Registro& r) {
          return QVariant(r.valor(QStringLiteral("PRECO")).toDouble() * r.valor(QStringLiteral("QUANTIDADE")).toDouble());
@@ -86,12 +88,12 @@ TFrmRel_Cotacao::TFrmRel_Cotacao(QWidget* parent)
         .comMascara(QStringLiteral("#,##0.00"))
         .aDireita()
         .chamado(QStringLiteral("QRExprTotal"));
-    d.campo(148, 0, 10, 5, QStringLiteral("IPI")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBIpi"));
-    d.campo(178, 0, 10, 5, QStringLiteral("ICMS")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBIcms"));
+    d.campo(148, 0, 10, 5, QStringLiteral("NRIPI")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBIpi"));
+    d.campo(178, 0, 10, 5, QStringLiteral("NRICMS")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBIcms"));
     d.campo(192, 0, 19, 5, QStringLiteral("VLCOMPRA")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRLblUltPreco"));
-    d.campo(213, 0, 10, 5, QStringLiteral("IPICOMPRA")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRLblUltIpi"));
+    d.campo(213, 0, 10, 5, QStringLiteral("NRIPICOMPRA")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRLblUltIpi"));
     // A manufacturer's name of 40 characters wraps inside its column, the line growing with it.
-    d.campo(225, 0, 34, 5, QStringLiteral("FABRICANTE")).comQuebra().chamado(QStringLiteral("QRLblFabricante"));
+    d.quebraEmpurrando(d.campo(225, 0, 34, 5, QStringLiteral("FABRICANTE")).chamado(QStringLiteral("QRLblFabricante")));
     d.linha(0, 5.8, 190, 5.8, 0.1).chamado(QStringLiteral("QRLinhaColeta"));
     d.antesDeImprimir = [](Banda& b, const Registro& r) {
         const bool acima = r.valor(QStringLiteral("PRECO")).toDouble() > r.valor(QStringLiteral("VLCOMPRA")).toDouble();
@@ -134,8 +136,8 @@ void TFrmRel_Cotacao::preenche(const QString& titulo, int nrCotacao, const QList
     });
     const QHash<int, UltimaCompra> ultimas = ultimasCompras(lista);
     Dados dados({QStringLiteral("FORNECEDOR"), QStringLiteral("CD_FORNECEDOR"), QStringLiteral("CODIGO"), QStringLiteral("REFERENCIA"),
-                 QStringLiteral("DESCRICAO"), QStringLiteral("QUANTIDADE"), QStringLiteral("IPI"), QStringLiteral("ICMS"),
-                 QStringLiteral("PRECO"), QStringLiteral("VLCOMPRA"), QStringLiteral("IPICOMPRA"), QStringLiteral("FABRICANTE")});
+                 QStringLiteral("DESCRICAO"), QStringLiteral("QUANTIDADE"), QStringLiteral("NRIPI"), QStringLiteral("NRICMS"),
+                 QStringLiteral("PRECO"), QStringLiteral("VLCOMPRA"), QStringLiteral("NRIPICOMPRA"), QStringLiteral("FABRICANTE")});
     const QVariant nada;
     for (const TLinhaResultado& l : lista) {
         const UltimaCompra u = ultimas.value(l.cdProduto);

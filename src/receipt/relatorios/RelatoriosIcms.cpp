@@ -41,7 +41,8 @@ TFRMRELICMS2::TFRMRELICMS2(bool formaPagamento, QWidget* parent)
 
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBandDetalhe");
-    Elemento& fundo = d.retangulo(0, 0, l, 5, 0).chamado(QStringLiteral("QRShapeFundo"));
+    // The line's shade as tall as the line, however many lines the name takes.
+    Elemento& fundo = d.retangulo(0, 0, l, 5, 0).chamado(QStringLiteral("QRShapeFundo")).acompanhaBanda();
     sombreia(d, fundo, QColor(0xDD, 0xE6, 0xF2), QColor(0xF2, 0xF2, 0xF2));
     d.campo(cols[0].x, 0, cols[0].w, 5, QStringLiteral("LANCAMENTO")).comMascara(QStringLiteral("####0000")).chamado(QStringLiteral("QRDBLancamento"));
     d.campo(cols[1].x, 0, cols[1].w, 5, QStringLiteral("Emissao")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBEmissao"));
@@ -115,9 +116,10 @@ TfrmRelICMSDetalhado::TfrmRelICMSDetalhado(QWidget* parent)
     const char* const taxa = "0.00";
     const char* const valor = "#,##0.00";
     const char* const unitario = "#,##0.00##";
-    const Col cols[] = {{0, 12, "Código", "CDPRODUTO", nullptr}, {12, 36, "Descrição", "NMPRODUTO", nullptr},
-                        {48, 16, "NCM", "NCM", nullptr}, {64, 9, "CST", "DSSITUACAOTRIBUTARIA", nullptr},
-                        {73, 9, "CFOP", "DSCFOP", nullptr}, {82, 13, "Qtd", "QTD", qtd},
+    // A ten-digit code and a quantity in the billions on one line; the description wraps.
+    const Col cols[] = {{0, 16, "Código", "CDPRODUTO", nullptr}, {16, 28, "Descrição", "NMPRODUTO", nullptr},
+                        {44, 14, "NCM", "NCM", nullptr}, {58, 9, "CST", "DSSITUACAOTRIBUTARIA", nullptr},
+                        {67, 8, "CFOP", "DSCFOP", nullptr}, {75, 20, "Qtd", "QTD", qtd},
                         {95, 19, "Vl. Unitário", "VLUNITARIO", unitario}, {114, 19, "SubTotal", "SUBTOTAL", valor},
                         {133, 19, "Desconto", "TOTAL_DESCONTO", valor}, {152, 19, "Bc Icms", "BC_ICMS", valor},
                         {171, 12, "Alíq. Icms", "NRALIQUOTAICMS", taxa}, {183, 19, "Vl. Icms", "VALOR_ICMS", valor},
@@ -126,7 +128,8 @@ TfrmRelICMSDetalhado::TfrmRelICMSDetalhado(QWidget* parent)
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 6);
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBandDetalhe");
-    Elemento& fundo = d.retangulo(0, 0, l, 5, 0).chamado(QStringLiteral("QRShapeFundo"));
+    // The line's shade as tall as the line, however many lines its description takes.
+    Elemento& fundo = d.retangulo(0, 0, l, 5, 0).chamado(QStringLiteral("QRShapeFundo")).acompanhaBanda();
     sombreia(d, fundo, QColor(0xF2, 0xF2, 0xF2), QColor(0xDD, 0xE6, 0xF2));
     for (const Col& c : cols) {
         Elemento& t = cab.texto(c.x, 0.5, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
@@ -134,6 +137,8 @@ TfrmRelICMSDetalhado::TfrmRelICMSDetalhado(QWidget* parent)
         if (c.mascara) {
             t.aDireita();
             e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+        } else if (qstrcmp(c.coluna, "NMPRODUTO") == 0) {
+            e.comQuebra();
         }
     }
     cab.linha(0, 5.8, l, 5.8);

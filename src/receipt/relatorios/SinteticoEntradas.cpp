@@ -95,11 +95,11 @@ ConsultaPreparada consultaSinteticoEntradas(const FiltroSinteticoEntradas& f)
     // Each product's figures rounded where they are grouped, as they print (both engines alike).
     const QString valor = SqlLoja::arredonda(QStringLiteral("SUM(I.nrQtd * I.vlUnitario_Desc)"), 2);
     ConsultaPreparada c(QStringLiteral(
-        "SELECT COUNT(L.dsLancamento) AS Saidas, P.nmProduto, P.cdProduto, P.cdFabricante, P.dsReferencia, P.dsMercosul,\n"
+        "SELECT COUNT(L.dsLancamento) AS nrSaidas, P.nmProduto, P.cdProduto, P.cdFabricante, P.dsReferencia, P.dsMercosul,\n"
         "  I.dsPis_CST, I.dsCofins_CST, P.nrQtdReal, P.dsUnidade, ") + valor + QStringLiteral(" AS Compra,\n"
         "  ") + SqlLoja::arredonda(QStringLiteral("SUM(I.nrQtd)"), 3) + QStringLiteral(" AS Quantidade, P.dsPrateleira, ") + valor
         + QStringLiteral(" AS Valor, P.vlPreco, P.nrIpi,\n"
-        "  COALESCE(P.nrCustoAquisicao, 0) AS nrCustoAquisicao, P.vlCompra AS Comp,"));
+        "  COALESCE(P.nrCustoAquisicao, 0) AS nrCustoAquisicao, P.vlCompra AS vlComp,"));
     c << (f.precoVenda ? QStringLiteral("  (P.vlAtacado - (P.vlAtacado * :PORC / 100)) AS vlAtacado")
                        : QStringLiteral("  P.vlAtacado"));
     c << QStringLiteral(

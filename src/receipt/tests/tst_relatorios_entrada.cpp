@@ -86,8 +86,8 @@ TEST_F(RelatoriosEntrada, SinteticoSomaPorProdutoEContaAsLinhas)
     EXPECT_DOUBLE_EQ(num(r[0], "Quantidade"), 14);
     EXPECT_DOUBLE_EQ(num(r[0], "Compra"), 70);
     EXPECT_DOUBLE_EQ(num(r[0], "Valor"), 70);
-    EXPECT_EQ(r[0].value(QStringLiteral("saidas")).toInt(), 2);
-    EXPECT_DOUBLE_EQ(num(r[0], "Comp"), 1.5); // the product's last purchase price
+    EXPECT_EQ(r[0].value(QStringLiteral("nrsaidas")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(num(r[0], "vlComp"), 1.5); // the product's last purchase price
     EXPECT_EQ(sintetico(marco(1)).size(), 1); // "Nenhum": every supplier
     EXPECT_DOUBLE_EQ(num(sintetico(marco(1))[0], "Quantidade"), 1014);
 }

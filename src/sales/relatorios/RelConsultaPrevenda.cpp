@@ -65,13 +65,15 @@ TfrmRelConsultaPrevenda::TfrmRelConsultaPrevenda(QWidget* parent)
     QRExpr1 = &d.campo(0, 0, 20, kLinhaPrevenda, u8("Lançamento")).comMascara(QStringLiteral("0000000")).chamado(QStringLiteral("QRExpr1"));
     QreReferencia = &d.campo(23, 0, 18, kLinhaPrevenda, QStringLiteral("Data")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QreReferencia"));
     d.campo(42, 0, 13, kLinhaPrevenda, QStringLiteral("cdPessoa"));
-    d.campo(56, 0, 49, kLinhaPrevenda, QStringLiteral("Cliente"));
+    // The customer's name and the means of payment wrap whole, the observation below them moving
+    // down; the observation prints every line it has.
+    d.quebraEmpurrando(d.campo(56, 0, 49, kLinhaPrevenda, QStringLiteral("Cliente")));
     d.campo(106, 0, 18, kLinhaPrevenda, QStringLiteral("dsLancamento_1"));
     d.campo(125, 0, 14, kLinhaPrevenda, QStringLiteral("hora")).comMascara(QStringLiteral("hh:nn"));
-    d.campo(140, 0, 36, kLinhaPrevenda, QStringLiteral("formaPagamento")).chamado(QStringLiteral("QRDBTextForma"));
+    d.quebraEmpurrando(d.campo(140, 0, 36, kLinhaPrevenda, QStringLiteral("formaPagamento")).chamado(QStringLiteral("QRDBTextForma")));
     d.campo(176, 0, 20, kLinhaPrevenda, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     d.texto(0, kLinhaPrevenda, 10, kLinhaPrevenda, QStringLiteral("Obs.:"));
-    d.campo(10, kLinhaPrevenda, 186, kLinhaPrevenda, QStringLiteral("observacao")).chamado(QStringLiteral("QRDBTextObs"));
+    d.campo(10, kLinhaPrevenda, 186, kLinhaPrevenda, QStringLiteral("observacao")).chamado(QStringLiteral("QRDBTextObs")).comQuebra();
 
     QRBand3 = &m_grupo->rodape(kLinhaPrevenda + 1);
     QRBand3->nome = QStringLiteral("QRBand3");

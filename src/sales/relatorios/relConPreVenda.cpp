@@ -48,6 +48,9 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     Elemento* venda = &g.campo(142, 0.5, 18, kL, QStringLiteral("dsLancamento_1")).chamado(QStringLiteral("QRExpr5"));
     QrLTpCliente = &g.texto(161, 0.5, 35, kL, {}).chamado(QStringLiteral("QrLTpCliente"));
     m_colunas = {{tituloCliente, QRExpr3}, {tituloCidade, cidade}, {tituloVenda, venda}, {tituloVendedor, QrLTpCliente}};
+    // The customer's and the salesman's whole names wrap, the item titles below them moving down.
+    g.quebraEmpurrando(*QRExpr3);
+    g.quebraEmpurrando(*QrLTpCliente);
     qrlValor = &g.texto(176, 0.5, 20, kL, {}).aDireita().chamado(QStringLiteral("qrlValor"));
     qrlValor->visivel = false;
     m_linha2 << &g.linha(0, kL + 1, 196, kL + 1).chamado(QStringLiteral("QRShape2"))
@@ -68,7 +71,7 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     Banda& d = *QRBand1;
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 20, kL, QStringLiteral("Codigo")).comMascara(QStringLiteral("0000000"));
-    d.campo(21, 0, 90, kL, u8("Descriçao"));
+    d.campo(21, 0, 90, kL, u8("Descriçao")).comQuebra();
     d.campo(112, 0, 25, kL, u8("Preço")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     d.campo(138, 0, 25, kL, QStringLiteral("Quantd")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     d.campo(164, 0, 32, kL, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
@@ -84,6 +87,8 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     f.texto(140, 0.5, 20, kL, QStringLiteral("Total ->")).negrito();
     f.total(164, 0.5, 32, kL, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotal"));
     qrlPagamento = &f.texto(70, kL + 1, 126, kL, QStringLiteral("Forma Pagamento:")).chamado(QStringLiteral("qrlPagamento"));
+    // The observation prints every line it has, the reference and the payment below it moving down.
+    f.quebraEmpurrando(*QRMemo1);
     f.antesDeImprimir = [this](Banda&, const Registro& r) {
         qrGroupFooterBeforePrint(r);
         return true;

@@ -1,6 +1,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "TextoTeste.h"
 #include "platform/db/Consulta.h"
+#include "platform/report/Ajuste.h"
 #include "sales/relatorios/RelConsultaPrevenda.h"
 #include "sales/relatorios/RelPedido.h"
 #include "sales/relatorios/RelPreVendaSintetico.h"
@@ -85,6 +86,32 @@ TEST_F(RelatoriosPrevenda, AnaliticoAgrupaPorPrevendaComObservacaoETotais)
     EXPECT_EQ(m->textosDe(u("QRExprListados")), QStringList({u("3")}));
     EXPECT_EQ(m->textosDe(u("QRExprValorTotal")), QStringList({u("42,50")}));
     EXPECT_TRUE(m->textosDe(u("qrlValor")).isEmpty());
+}
+
+// The texts the print looks up for each pre-sale print whole: a salesman's name of 40 letters and
+// an observation of many lines wrap and push what stands below them down, nothing cut nor drawn
+// over another.
+TEST_F(RelatoriosPrevenda, AnaliticoNomeDoVendedorEObservacaoLongosSaemInteiros)
+{
+    const QString nome = u("WÂNIA MÁRCIA WILMA MÔNICA DE MAGALHÃES W");
+    zv::db::executa(db(), u("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 5"), {{"n", nome}});
+    QStringList linhas;
+    for (int i = 0; i < 8; ++i)
+        linhas << u("LINHA %1 DA OBSERVAÇÃO: ENTREGAR NO DEPÓSITO DOS FUNDOS, PROCURAR O SENHOR WALDEMAR").arg(i + 1);
+    const QString memo = linhas.join(QLatin1Char('\n'));
+    zv::db::executa(db(), u("UPDATE MemoOrcamento SET dsMemo = :m WHERE nrOrcamento = 101"), {{"m", memo}});
+    TFrmrelConPreVenda rel;
+    rel.QRMdRel.defineDados(linhasAnaliticas());
+    const auto m = rel.QRMdRel.monta();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(u("QrLTpCliente")), QStringList({nome, nome}));
+    EXPECT_EQ(m->textosDe(u("QRMemo1")), QStringList({memo, QString()}));
+    // Every line of the observation stands inside its box.
+    for (const zv::rel::ItemPagina& it : m->paginas.at(0).itens)
+        if (it.nome == u("QRMemo1") && !it.texto.isEmpty())
+            EXPECT_GE(it.ret.height() + 0.01, zv::rel::alturaTextoQuebrado(it.fonte, it.ret.width(), it.alinhamento, it.texto));
+    EXPECT_EQ(zv::teste::textosCortados(*m), QStringList());
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m, true), QStringList());
 }
 
 // Without item detail: one line per pre-sale with its stored total, the summary reads "Valor ->".

@@ -79,7 +79,7 @@ TfrmRelAgrupBoleto::TfrmRelAgrupBoleto(QWidget* parent)
     QRMdRel.titulo = QStringLiteral("Relatório Agrupado de Boletos");
     QRLblTitulo->texto = QStringLiteral("Relatório Agrupado de Boletos");
     colunas(*this, {{"Boleto", "NumBoleto", 25, false},
-                    {"Cliente", "nmPessoa", 60, false},
+                    {"Cliente", "nmPessoa", 60, false, true},
                     {"Emissão", "dtEmissao", 20, false},
                     {"Vencimento", "dtVencimento", 20, false},
                     {"Documento", "NumDocumento", 30, false},

@@ -47,9 +47,10 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
         int tipo; // 0 text, 1 date, 2 money, 3 text wrapped inside its column (a name, the bank's wording)
     };
     // The amounts as wide as an amount in the millions ("1.234.567,89").
-    const Coluna colunas[] = {{"Cliente", "nomeCliente", 28, 3},        {"Ocorrência", "ocorrencia", 26, 3},
-                              {"Nosso Número", "nossoNumero", 21, 0},   {"Documento", "documento", 16, 0},
-                              {"Vencimento", "dtVencimento", 16, 1},    {"Ocorrência", "dtOcorrencia", 16, 1},
+    // The document as wide as a number of fifteen digits.
+    const Coluna colunas[] = {{"Cliente", "nomeCliente", 26, 3},        {"Ocorrência", "ocorrencia", 24, 3},
+                              {"Nosso Número", "nossoNumero", 21, 0},   {"Documento", "documento", 22, 0},
+                              {"Vencimento", "dtVencimento", 15, 1},    {"Ocorrência", "dtOcorrencia", 15, 1},
                               {"Valor Docto", "valorDocumento", 18, 2}, {"Tarifas", "valorDespesaCobranca", 18, 2},
                               {"Mora/Juros", "valorJuros", 18, 2},      {"Recebido", nullptr, 18, 2}};
     double x = 0;

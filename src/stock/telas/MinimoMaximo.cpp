@@ -409,8 +409,8 @@ TFrmRel_PosicaoEstoque::TFrmRel_PosicaoEstoque(QWidget* parent, const QList<Linh
     using namespace zv::rel;
     setObjectName(QStringLiteral("FrmRel_PosicaoEstoque"));
     QRLblTitulo->texto = QStringLiteral("Posição de estoque no pedido de compra");
-    Dados dados({QStringLiteral("CODIGO"), QStringLiteral("REFERENCIA"), QStringLiteral("DESCRICAO"), QStringLiteral("MAXIMO"),
-                 QStringLiteral("MEDIA"), QStringLiteral("ESTOQUE"), QStringLiteral("EXCESSO"), QStringLiteral("COMPRAS"),
+    Dados dados({QStringLiteral("CODIGO"), QStringLiteral("REFERENCIA"), QStringLiteral("DESCRICAO"), QStringLiteral("QTDMAXIMO"),
+                 QStringLiteral("MEDIA"), QStringLiteral("ESTOQUE"), QStringLiteral("QTDEXCESSO"), QStringLiteral("COMPRAS"),
                  QStringLiteral("STATUS")});
     for (const LinhaPosicao& l : linhas)
         dados.acrescenta({l.cdProduto, l.dsReferencia, l.nmProduto, l.maximo, l.media, l.estoque, l.excesso, l.compras, statusPosicao(l)});
@@ -420,9 +420,9 @@ TFrmRel_PosicaoEstoque::TFrmRel_PosicaoEstoque(QWidget* parent, const QList<Linh
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 5);
     struct Coluna { const char* titulo; const char* campo; double x, largura; bool numero; };
     static const Coluna colunas[] = {{"Código", "CODIGO", 0, 16, false},       {"Referência", "REFERENCIA", 17, 22, false},
-                                     {"Descrição", "DESCRICAO", 40, 45, false}, {"Est_Máximo", "MAXIMO", 86, 19, true},
+                                     {"Descrição", "DESCRICAO", 40, 45, false}, {"Est_Máximo", "QTDMAXIMO", 86, 19, true},
                                      {"Média", "MEDIA", 106, 14, true},          {"Estoque", "ESTOQUE", 121, 14, true},
-                                     {"Excesso", "EXCESSO", 136, 14, true},      {"Compras", "COMPRAS", 151, 14, true},
+                                     {"Excesso", "QTDEXCESSO", 136, 14, true},      {"Compras", "COMPRAS", 151, 14, true},
                                      {"Status", "STATUS", 166, 28, false}};
     for (const Coluna& c : colunas) {
         Elemento& t = cab.texto(c.x, 6, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();

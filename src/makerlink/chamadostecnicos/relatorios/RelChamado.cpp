@@ -98,15 +98,17 @@ TFrmRelChamado::TFrmRelChamado(const QSqlDatabase& db, const FiltroFichaChamado&
     campo(22, y, l - 22, QStringLiteral("Contato"), "QRDBContato");
     y += 5.5;
 
-    // The requested service and the solution, each in its box, whole: a longer text grows the sheet
-    // and moves what stands below it down.
+    // The requested service and the solution, each in its box, whole: a longer text grows its box
+    // and the sheet, and moves what stands below it down.
     const auto caixa = [&](const QString& titulo, const QString& coluna, const char* nome) {
         rotulo(0, y, 30, titulo);
-        d.retangulo(30, y, l - 30, memo);
-        d.quebraEmpurrando(d.campo(31, y + 0.5, l - 32, memo - 1, coluna)
-                               .tamanhoFonte(8)
-                               .alinhado(Qt::AlignLeft | Qt::AlignTop)
-                               .chamado(QString::fromLatin1(nome)));
+        Elemento& moldura = d.retangulo(30, y, l - 30, memo).chamado(QStringLiteral("QRShape") + QString::fromLatin1(nome));
+        Elemento& texto = d.campo(31, y + 0.5, l - 32, memo - 1, coluna)
+                              .tamanhoFonte(8)
+                              .alinhado(Qt::AlignLeft | Qt::AlignTop)
+                              .chamado(QString::fromLatin1(nome));
+        d.quebraEmpurrando(texto);
+        moldura.emoldura(texto);
         y += memo + 1;
     };
     caixa(QStringLiteral("Serviço Solicitado"), QStringLiteral("Causa"), "QRDBCausa");

@@ -72,9 +72,12 @@ TFrmRelChamadoBramvista::TFrmRelChamadoBramvista(const QSqlDatabase& db, int cdC
 
     d.texto(0, y, l, 5, QStringLiteral("Serviço Solicitado")).negrito();
     y += 5;
-    d.retangulo(0, y, l, 30);
-    // The requested service whole: a longer one grows the sheet and moves the solution box down.
-    d.quebraEmpurrando(d.campo(1, y + 1, l - 2, 28, QStringLiteral("Causa")).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRMemoCausa")));
+    Elemento& moldura = d.retangulo(0, y, l, 30).chamado(QStringLiteral("QRShapeCausa"));
+    // The requested service whole: a longer one grows its box and the sheet, and moves the solution
+    // box down.
+    Elemento& causa = d.campo(1, y + 1, l - 2, 28, QStringLiteral("Causa")).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRMemoCausa"));
+    d.quebraEmpurrando(causa);
+    moldura.emoldura(causa);
     y += 32;
     // Filled in by hand at the visit.
     d.texto(0, y, l, 5, QStringLiteral("Solução")).negrito();
@@ -198,8 +201,8 @@ TFrmrelListaChamadoBramvista::TFrmrelListaChamadoBramvista(const QSqlDatabase& d
     QRMdRel.titulo = QStringLiteral("Listagem dos chamados");
     QRLblTitulo->texto = QStringLiteral("Listagem dos chamados");
 
-    Dados d({QStringLiteral("Numero"), QStringLiteral("Cliente"), QStringLiteral("Data"), QStringLiteral("Hora"), QStringLiteral("Chegada"),
-             QStringLiteral("Saida"), QStringLiteral("Encerra"), QStringLiteral("Tecnico"), QStringLiteral("Tipo"),
+    Dados d({QStringLiteral("Numero"), QStringLiteral("Cliente"), QStringLiteral("Data"), QStringLiteral("Hora"), QStringLiteral("HoraChegada"),
+             QStringLiteral("HoraSaida"), QStringLiteral("HoraEncerra"), QStringLiteral("Tecnico"), QStringLiteral("Tipo"),
              QStringLiteral("PubPri")});
     for (const LinhaListaChamado& c : leListaChamados(db, filtro))
         d.acrescenta({c.cdChamado, c.cliente, c.data, c.hrMarcada, c.hrChegada, c.hrSaida, c.hrEncerramento, c.tecnico,
@@ -219,16 +222,18 @@ TFrmrelListaChamadoBramvista::TFrmrelListaChamadoBramvista(const QSqlDatabase& d
     c.linha(0, 12, l, 12);
 
     Banda& b = QRMdRel.banda(TipoBanda::Detalhe, 5);
-    const QStringList colunas{QStringLiteral("Cliente"), QStringLiteral("Data"),    QStringLiteral("Hora"),
-                              QStringLiteral("Chegada"), QStringLiteral("Saida"),   QStringLiteral("Encerra"),
+    // The arrival, departure and closing times are named as the times they hold.
+    const QStringList colunas{QStringLiteral("Cliente"),     QStringLiteral("Data"),      QStringLiteral("Hora"),
+                              QStringLiteral("HoraChegada"), QStringLiteral("HoraSaida"), QStringLiteral("HoraEncerra"),
                               QStringLiteral("Tecnico"), QStringLiteral("Tipo"),    QStringLiteral("PubPri")};
     for (int i = 0; i < colunas.size(); ++i) {
-        Elemento& e = b.campo(x[i], 0, w[i], 5, colunas.at(i)).chamado(QStringLiteral("QRDB") + colunas.at(i));
+        const QString nome = QString(colunas.at(i)).remove(QStringLiteral("Hora"));
+        Elemento& e = b.campo(x[i], 0, w[i], 5, colunas.at(i)).chamado(QStringLiteral("QRDB") + (nome.isEmpty() ? colunas.at(i) : nome));
         if (colunas.at(i) == QLatin1String("Data"))
             e.comMascara(MascaraDataBramvista);
         // The customer's and the technician's names of their full length wrap in their columns
         // rather than lose their ends.
-        if (colunas.at(i) == QLatin1String("Cliente") || colunas.at(i) == QLatin1String("Tecnico"))
+        if (colunas.at(i) == QLatin1String("Cliente") || colunas.at(i) == QLatin1String("Tecnico") || colunas.at(i) == QLatin1String("PubPri"))
             e.comQuebra().alinhado(Qt::AlignLeft | Qt::AlignTop);
     }
 

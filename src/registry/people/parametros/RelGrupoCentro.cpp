@@ -19,7 +19,7 @@ TformRelGrupoCentro::TformRelGrupoCentro(bool mostraCentros, QWidget* parent)
     if (mostraCentros)
         cabecalho.linha(0, 0.5, l, 0.5).chamado(QStringLiteral("QRShapeGrupo"));
     cabecalho.texto(0, 1.5, 15, 5, QStringLiteral("Código:")).negrito().chamado(QStringLiteral("QRLabel1"));
-    cabecalho.campo(16, 1.5, 15, 5, QStringLiteral("cod_grupo")).chamado(QStringLiteral("QRDBText1"));
+    cabecalho.campo(16, 1.5, 15, 5, QStringLiteral("cod_grupo")).comQuebra().chamado(QStringLiteral("QRDBText1"));
     cabecalho.texto(35, 1.5, 14, 5, QStringLiteral("Grupo:")).negrito().chamado(QStringLiteral("QRLabel2"));
     cabecalho.campo(50, 1.5, l - 50, 5, QStringLiteral("grupo")).chamado(QStringLiteral("QRDBText2"));
     if (!mostraCentros)

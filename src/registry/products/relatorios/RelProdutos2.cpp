@@ -33,7 +33,10 @@ TfrmRelProdutos2::TfrmRelProdutos2(const zv::cadprodutos::FiltroListaProdutos& f
         {153, 22, "Prateleira", "Prateleira", "Prateleira", "", false},
         {176, l - 176, "Und", "Und", "Und", "", false},
     };
-    montaColunasProprias(QRRelProdutos, colunas);
+    Banda& det = montaColunasProprias(QRRelProdutos, colunas);
+    // The texts wrap whole in their columns, the line growing with them.
+    for (const char* nome : {"QRDBReferencia", "QRDBDescrição", "QRDBPrateleira", "QRDBUnd"})
+        det.elemento(QString::fromUtf8(nome))->comQuebra();
 
     // A search by shelf lists the shelf's products in shelf order: no subgroup breaks.
     if (!porPrateleira(filtro)) {

@@ -50,6 +50,8 @@ TfrmRelExtrato::TfrmRelExtrato(bool fornecedor, QWidget* parent)
             if (i == 2) {
                 h.aDireita();
                 d.aDireita();
+            } else if (i != 0) {
+                d.comQuebra(); // a long document or kind wraps, the line growing with it
             }
         }
     cab.linha(0, 21.5, l, 21.5);

@@ -31,7 +31,7 @@ TFrmRelatLucratividade::TFrmRelatLucratividade(QWidget* parent)
     const double l = QRMdRel.larguraUtil();
     QRB1->altura = 33;
     titulosColunas(*QRB1, 24, {
-        {0, 12, "Código", "", "QRLabel1", false},            {12, 44, "Descrição", "", "QRLabel2", false},
+        {0, 15, "Código", "", "QRLabel1", false},            {15, 41, "Descrição", "", "QRLabel2", false},
         {56, 18, "( A )", "Vendas", "QRLabel3", true},        {74, 17, "Entradas", "", "QRLabel4", true},
         {91, 17, "Custo", "da venda ( B )", "QRLabel5", true}, {108, 17, "Custo", "para repor ( C )", "QRLabel6", true},
         {125, 17, "Lucro R$", "D = (A-B)", "QRLabel7", true}, {142, 17, "Lucro R$", "E = (A-C)", "QRLabel8", true},
@@ -49,17 +49,18 @@ TFrmRelatLucratividade::TFrmRelatLucratividade(QWidget* parent)
         e.cor = QColor(0, 0, 128);
         return e;
     };
-    campo(0, 12, "Codigo", "QRDBText1");
+    // A code of ten digits on one line.
+    campo(0, 15, "Codigo", "QRDBText1");
     // A person's name runs to 40 characters: it wraps inside its column, the row growing.
-    campo(12, 44, "Nome", "QRDBText2").comQuebra();
+    campo(15, 41, "Nome", "QRDBText2").comQuebra();
     campo(56, 18, "Venda", "QRDBText3", "#,##0.00");
-    campo(74, 17, "Entradas", "QRDBText4", "#,##0.00");
+    campo(74, 17, "vlEntradas", "QRDBText4", "#,##0.00");
     campo(91, 17, "Custo", "QRDBText5", "#,##0.00");
-    campo(108, 17, "Reposicao", "QRDBText6", "#,##0.00");
+    campo(108, 17, "CustoReposicao", "QRDBText6", "#,##0.00");
     campo(125, 17, "LucroD", "QrlLucro", "#,##0.00");
     campo(142, 17, "LucroE", "QrlLucroE", "#,##0.00");
     campo(159, 17, "Margem", "QrlMargem", "0.00");
-    campo(176, l - 176, "Participacao", "QrlParticipacao", "#,##0.00");
+    campo(176, l - 176, "PercParticipacao", "QrlParticipacao", "#,##0.00");
     // Curve colours; the profit prints red below zero.
     QRBand1->antesDeImprimir = [](Banda& b, const Registro& r) {
         const QColor cor = zv::relvendas::corClasseAbc(zv::relvendas::ClasseAbc(r.valor(QStringLiteral("Classe")).toInt()));
@@ -118,8 +119,14 @@ void TFrmRelatLucratividade::acrescentaNota(const QString& texto)
 void TFrmRelatLucratividade::defineLinhas(const Dados& linhas, int agrupamento, Currency total, Currency entradasPeriodo,
                                           Currency despesas)
 {
+    // The routine's columns, the amounts named as the amounts they are, and the computed ones.
     QStringList colunas = linhas.colunas();
-    colunas << QStringLiteral("LucroD") << QStringLiteral("LucroE") << QStringLiteral("Margem") << QStringLiteral("Participacao")
+    for (QString& c : colunas)
+        if (c.compare(QLatin1String("Entradas"), Qt::CaseInsensitive) == 0)
+            c = QStringLiteral("vlEntradas");
+        else if (c.compare(QLatin1String("Reposicao"), Qt::CaseInsensitive) == 0)
+            c = QStringLiteral("CustoReposicao");
+    colunas << QStringLiteral("LucroD") << QStringLiteral("LucroE") << QStringLiteral("Margem") << QStringLiteral("PercParticipacao")
             << QStringLiteral("Classe");
     Dados d(colunas);
     zv::relvendas::CurvaLucro curva(total);

@@ -14,7 +14,7 @@ struct FiltroMaisVendidos {
 };
 
 // One row per product sold in the period (CODIGO, REFERENCIAINTERNA, DESCRICAO, SALDO, VLVENDA,
-// CUSTO_AQUISICAO, ULT_COMPRA, COMPRAS, DEVOLUCAO, ULT_VENDA, TRANSFERENCIAS, VENDA), most sold
+// CUSTO_AQUISICAO, ULT_COMPRA, COMPRAS, QTDDEVOLUCAO, ULT_VENDA, QTDTRANSFERENCIAS, VENDA), most sold
 // first. Products without promotion row, group, subgroup, supplier or manufacturer, and sales to
 // persons without customer row or region, count while their filter is not used.
 ConsultaPreparada consultaMaisVendidos(const FiltroMaisVendidos& f);

@@ -47,7 +47,7 @@ TfrmRelVendasSimplificad::TfrmRelVendasSimplificad(QWidget* parent)
 
     QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     QRBand1->nome = QStringLiteral("QRBand1");
-    QRShapeLinha = &QRBand1->retangulo(0, 0, l, 4.5, 0);
+    QRShapeLinha = &QRBand1->retangulo(0, 0, l, 4.5, 0).acompanhaBanda(); // as tall as the line, a wrapped name too
     QRShapeLinha->nome = QStringLiteral("QRShapeLinha");
     QRShapeLinha->fundo = Qt::white;
     for (const ColunaSimplificado& c : ColunasSimplificado) {

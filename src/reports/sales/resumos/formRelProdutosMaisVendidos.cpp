@@ -19,15 +19,16 @@ TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
     cab.texto(0, 5, 18, 5, QStringLiteral("Período:")).negrito();
     QrlPeriodo = &cab.texto(18, 5, 80, 5, QString()).chamado(QStringLiteral("QrlPeriodo"));
     cab.texto(l - 60, 5, 60, 5, QStringLiteral("Ordenado pela coluna Vendas")).aDireita();
-    cab.texto(103, 11, 47, 5, QStringLiteral("Entradas")).centralizado().negrito();
-    cab.texto(153, 11, l - 153, 5, QStringLiteral("Saídas")).centralizado().negrito();
+    cab.texto(88, 11, 48, 5, QStringLiteral("Entradas")).centralizado().negrito();
+    cab.texto(137, 11, l - 137, 5, QStringLiteral("Saídas")).centralizado().negrito();
     struct Col { const char* titulo; const char* coluna; double x, w; const char* mascara; };
+    // Quantities as wide as 12.345.678,375 and the price as one in the millions; the name wraps.
     const Col cols[] = {
-        {"Código", "CODIGO", 0, 12, nullptr},        {"Descrição", "DESCRICAO", 13, 55, nullptr},
-        {"Saldo", "SALDO", 68, 14, "0.##"},          {"Preço Venda", "VLVENDA", 83, 17, "#,##0.00"},
-        {"Ult. Compra", "ULT_COMPRA", 103, 17, nullptr}, {"Compras", "COMPRAS", 120, 14, "0.##"},
-        {"Devolução", "DEVOLUCAO", 135, 15, "0.##"},    {"Ult. Venda", "ULT_VENDA", 153, 17, nullptr},
-        {"Transf.", "TRANSFERENCIAS", 170, 12, "0.##"}, {"Vendas", "VENDA", 183, l - 183, "0.##"},
+        {"Código", "CODIGO", 0, 13, nullptr},         {"Descrição", "DESCRICAO", 14, 37, nullptr},
+        {"Saldo", "SALDO", 52, 16, "0.##"},           {"Preço Venda", "VLVENDA", 69, 18, "#,##0.00"},
+        {"Ult. Compra", "ULT_COMPRA", 88, 14, nullptr}, {"Compras", "COMPRAS", 103, 16, "0.##"},
+        {"Devolução", "QTDDEVOLUCAO", 120, 16, "0.##"}, {"Ult. Venda", "ULT_VENDA", 137, 14, nullptr},
+        {"Transf.", "QTDTRANSFERENCIAS", 152, 16, "0.##"}, {"Vendas", "VENDA", 169, l - 169, "0.##"},
     };
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand3");
@@ -55,8 +56,8 @@ TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
 
     Banda& s = QuickRep1.banda(TipoBanda::Resumo, 26);
     s.retangulo(0, 2, 90, 22);
-    const char* const qtds[][2] = {{"Compras Qtd", "COMPRAS"}, {"Devoluções Qtd", "DEVOLUCAO"}, {"Vendas Qtd", "VENDA"},
-                                   {"Transferências Qtd", "TRANSFERENCIAS"}};
+    const char* const qtds[][2] = {{"Compras Qtd", "COMPRAS"}, {"Devoluções Qtd", "QTDDEVOLUCAO"}, {"Vendas Qtd", "VENDA"},
+                                   {"Transferências Qtd", "QTDTRANSFERENCIAS"}};
     double y = 3;
     for (const auto& q : qtds) {
         s.texto(2, y, 50, 5, QString::fromUtf8(q[0])).negrito();

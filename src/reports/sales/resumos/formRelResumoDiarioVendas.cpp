@@ -36,7 +36,7 @@ TfrmRelResumoDiarioVendas::TfrmRelResumoDiarioVendas(QWidget* parent)
         {"Data", nullptr, 0, 20, nullptr},          {"Data", "DTVENDA", 20, 20, nullptr},
         {"Vendas R$", "VLVENDA", 40, 20, "#,##0.00"}, {"Custo Vendas", "CUSTOVENDA", 60, 20, "#,##0.00"},
         {"Líquido R$", "LIQUIDO", 80, 20, "#,##0.00"}, {"Devolução R$", "VLDEVOLUCAO", 100, 20, "#,##0.00"},
-        {"Peças Vendas", "PCVENDA", 120, 18, "qtd"},  {"Peças Devol", "PCDEVOLUCAO", 138, 18, "qtd"},
+        {"Peças Vendas", "PCVENDA", 120, 18, "qtd"},  {"Peças Devol", "PECASDEVOLUCAO", 138, 18, "qtd"},
         {"Tot Peças", "TOTALPECAS", 156, 18, "qtd"},  {"Total R$", "TOTAL", 174, l - 174, "#,##0.00"},
     };
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 4.5);
@@ -73,7 +73,7 @@ TfrmRelResumoDiarioVendas::TfrmRelResumoDiarioVendas(QWidget* parent)
         {"Total Custo (Vendas):", 66, 2, "CUSTOVENDA", true},
         {"Liquido (Vendas - Custo):", 66, 7, "LIQUIDO", true},
         {"Peças Vendidas:", 132, 2, "PCVENDA", false},
-        {"Peças Devolvidas:", 132, 7, "PCDEVOLUCAO", false},
+        {"Peças Devolvidas:", 132, 7, "PECASDEVOLUCAO", false},
         {"Total de peças:", 132, 12, "TOTALPECAS", false},
     };
     for (const Tot& t : tots) {

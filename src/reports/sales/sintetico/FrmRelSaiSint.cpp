@@ -15,7 +15,8 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
 {
     setObjectName(QStringLiteral("RelSaiSint"));
     setWindowTitle(QStringLiteral("Relatório Sintético"));
-    QRMdRel.definePapel(Papel::Carta);
+    // Landscape: each column holds its longest value.
+    QRMdRel.definePapel(Papel::Carta, true);
     QRMdRel.margens = QMarginsF(10, 2, 5, 15);
     QRMdRel.imprimeVazio = false;
 
@@ -30,14 +31,13 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     QrlCliente = &QRB1->texto(2, 27, l - 4, 5, QStringLiteral("Cliente:")).chamado(QStringLiteral("QrlCliente"));
 
     // Columns (mm): code, reference/NCM, shelf with the PIS and COFINS codes, description, NCM,
-    // unit, quantity, average, turnover, purchase price, cost/IPI, value, lines. The reference, a
-    // size smaller, as wide as its 20 characters and the unit as its 6 ("PACOTE"); a description longer than its
-    // column goes on to further lines.
-    // The amounts as wide as an amount in the millions ("1.234.567,89").
+    // unit, quantity, average, turnover, purchase price, cost/IPI, value, lines. A ten-digit code,
+    // quantities of 12.345.678,375 and amounts in the hundreds of millions on one line; the
+    // reference (a size smaller), the shelf, the description and the unit wrap inside their columns.
     struct Coluna { double x, w; };
-    const Coluna cod{0, 10}, ref{10, 25}, prat{35, 13}, pis{48, 5}, cofins{53, 5}, desc{58, 24}, ncm{82, 13},
-        und{95, 9}, qtd{104, 14}, medio{118, 17}, giro{135, 11}, compra{146, 17}, custo{163, 10}, valor{173, 17},
-        saidas{190, l - 190};
+    const Coluna cod{0, 14}, ref{15, 32}, prat{48, 22}, pis{71, 5}, cofins{76, 5}, desc{82, 44}, ncm{127, 14},
+        und{141, 10}, qtd{151, 19}, medio{170, 19}, giro{189, 12}, compra{201, 19}, custo{220, 11}, valor{231, 19},
+        saidas{250, l - 250};
     const double y = 34;
     auto titulo = [&](const Coluna& c, const char* texto, const char* nome, bool direita = false) {
         Elemento& e = QRB1->texto(c.x, y, c.w, 5, QString::fromUtf8(texto)).negrito().tamanhoFonte(7)
@@ -77,9 +77,10 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     };
     QRExpr4 = campo(cod, "cdProduto", "QRExpr4");
     QRExpReferencia = campo(ref, "dsReferencia", "QRExpReferencia");
-    QRExpReferencia->tamanhoFonte(6);
+    QRExpReferencia->tamanhoFonte(6).comQuebra();
     QRExpNCM = campo(ref, "dsMercosul", "QRExpNCM");
     QrExpPrateleira = campo(prat, "dsPrateleira", "QrExpPrateleira");
+    QrExpPrateleira->comQuebra();
     QRExpcstPis = campo(pis, "dsPis_CST", "QRExpcstPis");
     QRExpCofins = campo(cofins, "dsCofins_CST", "QRExpCofins");
     QreProduto = campo(desc, "nmProduto", "QreProduto");
@@ -88,6 +89,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
                     return QVariant(ncmDoProduto(r.valor(QStringLiteral("cdProduto")).toInt()));
                 }).tamanhoFonte(7).chamado(QStringLiteral("qrlNCM"));
     QRExpr9 = campo(und, "dsUnidade", "QRExpr9");
+    QRExpr9->comQuebra();
     QreQtd = campo(qtd, "Quantidade", "QreQtd", zv::casas::mascaraQtd(false));
     QREVlMedio = &d.calculado(medio.x, 0, medio.w, 4.5, [](const Registro& r) {
                        return valorMedio(r.valor(QStringLiteral("Valor")), r.valor(QStringLiteral("Quantidade")));
@@ -100,7 +102,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
             t = formata(giroMensal(r.valor(QStringLiteral("Quantidade")).toDouble(), opcoesSaida.inicio, opcoesSaida.fim),
                         QStringLiteral("0.00"));
     };
-    QRExpr8 = campo(compra, "Comp", "QRExpr8", "#,##0.00");
+    QRExpr8 = campo(compra, "vlComp", "QRExpr8", "#,##0.00");
     QrExpr11 = &d.texto(custo.x, 0, custo.w, 4.5, QStringLiteral("Custo")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QrExpr11"));
     QrExpr11->visivel = false;
     QrExpr11->aoImprimir = [this](QString& t, const Registro& r) {
@@ -110,7 +112,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     QRExpr6 = campo(custo, "NrIpi", "QRExpr6", "0.00");
     QRExpr6->visivel = false;
     QRExpr2 = campo(valor, "Compra", "QRExpr2", "#,##0.00");
-    QRExpr12 = campo(saidas, "Saidas", "QRExpr12", "0");
+    QRExpr12 = campo(saidas, "nrSaidas", "QRExpr12", "0");
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 7);
     s.nome = QStringLiteral("QRBand2");
@@ -121,7 +123,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     // The quantities' total as the lines print them: every decimal the sum has.
     QRExpr1 = &s.total(qtd.x - 6, 1.5, qtd.w + 6, 5, Agregado::Soma, QStringLiteral("Quantidade"))
                    .comMascara(zv::casas::mascaraQtd(true, 2)).aDireita().negrito().chamado(QStringLiteral("QRExpr1"));
-    QRExpr10 = &s.total(compra.x - 4, 1.5, compra.w + 4, 5, Agregado::Soma, QStringLiteral("Comp"))
+    QRExpr10 = &s.total(compra.x - 4, 1.5, compra.w + 4, 5, Agregado::Soma, QStringLiteral("vlComp"))
                     .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExpr10"));
     QRExpr3 = &s.total(valor.x - 4, 1.5, valor.w + 4, 5, Agregado::Soma, QStringLiteral("Compra"))
                    .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExpr3"));

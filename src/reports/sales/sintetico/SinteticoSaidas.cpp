@@ -320,13 +320,13 @@ ConsultaPreparada consultaSinteticoSaidas(const FiltroSinteticoSaidas& f)
     const int l = f.layout;
     const bool valorVendido = l == 2 || l == 16;
     ConsultaPreparada c(QStringLiteral(
-        "SELECT COUNT(L.dsLancamento) AS Saidas, P.nmProduto, P.cdProduto, P.cdFabricante, P.dsReferencia, P.dsMercosul,\n"
+        "SELECT COUNT(L.dsLancamento) AS nrSaidas, P.nmProduto, P.cdProduto, P.cdFabricante, P.dsReferencia, P.dsMercosul,\n"
         "  MAX(I.dsPis_CST) AS dsPis_CST, MAX(I.dsCofins_CST) AS dsCofins_CST, P.nrQtdReal, P.dsUnidade,\n"
         "  SUM(I.nrQtd * P.vlCompra) AS Compra, SUM(I.nrQtd) AS Quantidade,"));
     c << (valorVendido
               ? QStringLiteral("  SUM(GET_TOTAL_VENDAS_LUCRATIVIDADE(I.dsLancamento, I.dsStatus, I.nrQtd, I.vlUnitario)) AS Valor,")
               : QStringLiteral("  SUM(I.nrQtd * I.vlUnitario) AS Valor,"));
-    c << QStringLiteral("  P.vlAtacado, P.vlPreco, P.nrIpi, COALESCE(P.nrCustofinal_a, 0) AS nrCustoAquisicao, P.vlCompra AS Comp,"
+    c << QStringLiteral("  P.vlAtacado, P.vlPreco, P.nrIpi, COALESCE(P.nrCustofinal_a, 0) AS nrCustoAquisicao, P.vlCompra AS vlComp,"
                         " P.dsPrateleira") + (l == 6 ? QStringLiteral(", P.cdGrupo") : QString());
     c << QStringLiteral("FROM Lancto L\n"
                         "INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa\n"
@@ -392,7 +392,7 @@ ConsultaPreparada consultaSinteticoSaidas(const FiltroSinteticoSaidas& f)
     switch (f.ordem) {
     case 1: c << QStringLiteral("ORDER BY Valor DESC, ") + desempate; break;
     case 2: c << QStringLiteral("ORDER BY Quantidade DESC, ") + desempate; break;
-    case 3: c << QStringLiteral("ORDER BY Saidas DESC, ") + desempate; break;
+    case 3: c << QStringLiteral("ORDER BY nrSaidas DESC, ") + desempate; break;
     case 4: c << QStringLiteral("ORDER BY zv_ordem(P.dsPrateleira), ") + desempate; break;
     default: c << QStringLiteral("ORDER BY ") + desempate; break;
     }

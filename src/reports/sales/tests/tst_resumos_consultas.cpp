@@ -228,7 +228,7 @@ TEST_F(ResumosConsultas, ResumoDiarioDataDosDiasSoDeDevolucao)
     EXPECT_EQ(data(r[0].value(QStringLiteral("dtvenda"))), QDate(2024, 3, 2));
     EXPECT_EQ(diaSemanaResumo(data(r[0].value(QStringLiteral("dtvenda")))), QStringLiteral("SABADO"));
     EXPECT_DOUBLE_EQ(num(r[0], "VLDEVOLUCAO"), 18);
-    EXPECT_DOUBLE_EQ(num(r[0], "PCDEVOLUCAO"), 3);
+    EXPECT_DOUBLE_EQ(num(r[0], "PECASDEVOLUCAO"), 3);
     EXPECT_DOUBLE_EQ(num(r[0], "TOTAL"), -18);
     EXPECT_DOUBLE_EQ(num(r[0], "TOTALPECAS"), -3);
     EXPECT_EQ(data(r[1].value(QStringLiteral("dtvenda"))), QDate(2024, 3, 5));
@@ -256,7 +256,7 @@ TEST_F(ResumosConsultas, ResumoDiarioArredondaCadaDiaNosDoisBancos)
     EXPECT_DOUBLE_EQ(num(r[0], "VLDEVOLUCAO"), 0.13);
     EXPECT_NEAR(num(r[0], "TOTAL"), 47222.11, 1e-9);
     EXPECT_DOUBLE_EQ(num(r[0], "PCVENDA"), 1.125);
-    EXPECT_DOUBLE_EQ(num(r[0], "PCDEVOLUCAO"), 1.001);
+    EXPECT_DOUBLE_EQ(num(r[0], "PECASDEVOLUCAO"), 1.001);
     EXPECT_NEAR(num(r[0], "TOTALPECAS"), 0.124, 1e-9);
 }
 
@@ -275,7 +275,7 @@ TEST_F(ResumosConsultas, MaisVendidosQuantidadesComTresCasasEOrdemUnicaNosDoisBa
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(txt(r[0], "DESCRICAO"), QStringLiteral("AGUA")); // 2 each: by name
     EXPECT_EQ(txt(r[1], "DESCRICAO"), QStringLiteral("DETERGENTE"));
-    EXPECT_DOUBLE_EQ(num(r[0], "DEVOLUCAO"), 0.125);
+    EXPECT_DOUBLE_EQ(num(r[0], "QTDDEVOLUCAO"), 0.125);
     EXPECT_DOUBLE_EQ(num(r[0], "COMPRAS"), 10.375);
 }
 
@@ -302,7 +302,7 @@ TEST_F(ResumosConsultas, MaisVendidosSemPromocaoSemFabricanteESemCliente)
     ASSERT_EQ(coluna(r, "CODIGO"), (QStringList{QStringLiteral("9"), QStringLiteral("1")}));
     EXPECT_DOUBLE_EQ(num(r[0], "VENDA"), 5);
     EXPECT_DOUBLE_EQ(num(r[1], "VENDA"), 3);
-    EXPECT_DOUBLE_EQ(num(r[1], "DEVOLUCAO"), 1);
+    EXPECT_DOUBLE_EQ(num(r[1], "QTDDEVOLUCAO"), 1);
     EXPECT_DOUBLE_EQ(num(r[1], "VLVENDA"), 2); // promotions not asked
 
     struct Caso { const char* nome; FiltroMaisVendidos f; QStringList codigos; };

@@ -12,6 +12,7 @@
 #include "reports/sales/resumos/Comparativo.h"
 #include "reports/sales/resumos/FormSaidasAnaliticoFinanceiro.h"
 #include "reports/sales/resumos/FrmRelVendSimplificado.h"
+#include "reports/sales/resumos/RelVendasSimplificad.h"
 #include "reports/sales/resumos/VendaCartao.h"
 #include "reports/sales/resumos/RlEntrada.h"
 #include "reports/sales/resumos/formProdutosMaisVendidos.h"
@@ -446,7 +447,7 @@ TEST_F(ResumosTelas, ResumoDiarioTotaisSaoASomaDasLinhasImpressas)
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->textosDe(QStringLiteral("DTVENDA")).size(), p.dias);
         EXPECT_EQ(m->textosDe(QStringLiteral("TotalVLVENDA")), QStringList{QString::fromLatin1(p.totalVendas)});
-        for (const char* c : {"VLVENDA", "CUSTOVENDA", "LIQUIDO", "VLDEVOLUCAO", "TOTAL", "PCVENDA", "PCDEVOLUCAO", "TOTALPECAS"}) {
+        for (const char* c : {"VLVENDA", "CUSTOVENDA", "LIQUIDO", "VLDEVOLUCAO", "TOTAL", "PCVENDA", "PECASDEVOLUCAO", "TOTALPECAS"}) {
             const QString coluna = QString::fromLatin1(c);
             const QStringList total = m->textosDe(QStringLiteral("Total") + coluna);
             ASSERT_EQ(total.size(), 1) << c;
@@ -713,4 +714,22 @@ TEST_F(ResumosTelas, EntradasProdutoDigitadoSobreAEscolha)
     zv::teste::digitaSobre(t->CBnmProduto, QStringLiteral("ARROZ"));
     EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione o produto!"));
+}
+
+// A customer's name that wraps over several lines keeps its line's shade under all of them.
+TEST_F(ResumosTelas, SimplificadoFaixaDaLinhaCresceComONome)
+{
+    TfrmRelVendasSimplificad rel;
+    const QString nome = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA PEREIRA DA SILVA COMERCIO DE ALIMENTOS LTDA ME");
+    rel.QRMdRel.defineDados(zv::rel::Dados({QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("nmPessoa"),
+                                             QStringLiteral("valorNF"), QStringLiteral("NFAcrescimo"), QStringLiteral("NFDesconto"),
+                                             QStringLiteral("valorCDescItens")},
+                                            {{QStringLiteral("000123"), 7, nome, 10.0, 0.0, 0.0, 10.0}}));
+    const auto m = rel.QRMdRel.monta();
+    ASSERT_NE(m, nullptr);
+    const zv::rel::ItemPagina* linha = m->item(0, QStringLiteral("QRShapeLinha"));
+    const zv::rel::ItemPagina* cliente = m->item(0, QStringLiteral("QRDBnmPessoa"));
+    ASSERT_TRUE(linha && cliente);
+    EXPECT_GT(cliente->ret.height(), 6.0);
+    EXPECT_GE(linha->ret.bottom() + 1e-9, cliente->ret.bottom());
 }

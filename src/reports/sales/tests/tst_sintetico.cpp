@@ -75,7 +75,7 @@ TEST_F(Sintetico, MedioEGiroDoFormulario)
     // A line whose quantities sum to zero prints an empty average, not a division by zero.
     TRelSaiSint rel;
     zv::rel::Dados d({QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("Quantidade"), QStringLiteral("Valor"),
-                      QStringLiteral("Compra"), QStringLiteral("Comp"), QStringLiteral("Saidas"), QStringLiteral("dsReferencia"),
+                      QStringLiteral("Compra"), QStringLiteral("vlComp"), QStringLiteral("nrSaidas"), QStringLiteral("dsReferencia"),
                       QStringLiteral("dsMercosul"), QStringLiteral("dsPrateleira"), QStringLiteral("dsPis_CST"),
                       QStringLiteral("dsCofins_CST"), QStringLiteral("dsUnidade"), QStringLiteral("NrIpi"),
                       QStringLiteral("nrCustoAquisicao")},
@@ -246,7 +246,7 @@ TEST_F(Sintetico, ValoresMaisLongosImpressosInteiros)
     TRelSaiSint rel;
     rel.QRMdRel.defineDados(zv::rel::Dados(
         {QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("Quantidade"), QStringLiteral("Valor"),
-         QStringLiteral("Compra"), QStringLiteral("Comp"), QStringLiteral("Saidas"), QStringLiteral("dsReferencia"),
+         QStringLiteral("Compra"), QStringLiteral("vlComp"), QStringLiteral("nrSaidas"), QStringLiteral("dsReferencia"),
          QStringLiteral("dsMercosul"), QStringLiteral("dsPrateleira"), QStringLiteral("dsPis_CST"), QStringLiteral("dsCofins_CST"),
          QStringLiteral("dsUnidade"), QStringLiteral("NrIpi"), QStringLiteral("nrCustoAquisicao"), QStringLiteral("nrqtdreal")},
         {{1, QStringLiteral("DESINFETANTE CONCENTRADO LAVANDA EMB. 01"), 12345678.375, 1234567890.12, 1234567890.12, 1234567.89,

@@ -261,8 +261,9 @@ void TFormMediaMensal::BtnImprimirClick()
         cab.texto(xp, 17, 12, 13, QStringLiteral("Pedido")).negrito().tamanhoFonte(6.5);
         cab.texto(xp + 13, 17, l - xp - 13, 13, QStringLiteral("Novo Preço de Compra")).negrito().tamanhoFonte(6.5).comQuebra(false);
     }
-    det.retangulo(xp, 0, 12, 5);
-    det.retangulo(xp + 13, 0, l - xp - 13, 5);
+    // The boxes filled in by hand as tall as the line, a wrapped name too.
+    det.retangulo(xp, 0, 12, 5).acompanhaBanda();
+    det.retangulo(xp + 13, 0, l - xp - 13, 5).acompanhaBanda();
     rel.QRMdRel.grupo(QStringLiteral("cdSubGrupo")).cabecalho(6).campo(0, 0, 120, 5, QStringLiteral("nmSubGrupo")).negrito();
     Banda& fim = rel.QRMdRel.banda(TipoBanda::Resumo, 7);
     fim.texto(0, 1, 25, 5, QStringLiteral("Listados ->")).negrito();

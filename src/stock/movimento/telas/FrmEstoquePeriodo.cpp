@@ -231,7 +231,7 @@ void TFrmEstoque::btnImprimirClick()
         {"Saídas", "Saidas", 154, 18},         {"Saldo", "Saldo", 173, l - 173},
     };
     Banda& det = r.banda(TipoBanda::Detalhe, 5);
-    det.retangulo(0, 0, l, 5, 0); // the line's background, painted per line below
+    det.retangulo(0, 0, l, 5, 0).acompanhaBanda(); // the line's background, painted per line below, as tall as the line
     for (const auto& k : cols) {
         const QString campo = QString::fromLatin1(k.campo);
         if (!estoque && campo == QLatin1String("nrQtdcontab"))
