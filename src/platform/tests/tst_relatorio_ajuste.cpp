@@ -209,9 +209,9 @@ TEST_F(RelatorioAjuste, TextoQuebradoAltoInteiroEmTodaResolucao)
     }
 }
 
-// A text of many lines drawn at the screen's resolution stays inside its box line by line: drawn
-// in a box taller by a few millimetres (the same block, centred alike), next to nothing of it falls
-// outside the first box (the screen's glyphs round to taller lines than the layout's, and before
+// A text of many lines, broken by the user, accented and with descenders, drawn at the screen's
+// resolution and at the printer's, stays inside its box line by line: next to nothing of it falls
+// outside the box (the screen's glyphs round to taller lines than the layout's, and before
 // they ran over both edges, losing half the first line and half the last).
 TEST_F(RelatorioAjuste, TextoDeMuitasLinhasInteiroEmQualquerResolucao)
 {
@@ -225,13 +225,9 @@ TEST_F(RelatorioAjuste, TextoDeMuitasLinhasInteiroEmQualquerResolucao)
     const ItemPagina* it = itemDe(*m, QStringLiteral("obs"));
     ASSERT_NE(it, nullptr);
     const QRectF caixa = it->ret;
-    ModeloPaginas folgado = *m;
-    for (ItemPagina& i : folgado.paginas[0].itens)
-        if (i.nome == QLatin1String("obs"))
-            i.ret.adjust(0, -4, 0, 4);
     for (const double dpi : {96.0, 110.0, 300.0}) {
         SCOPED_TRACE(dpi);
-        const QImage pagina = imagemPagina(folgado, 0, dpi);
+        const QImage pagina = imagemPagina(*m, 0, dpi);
         const auto px = [&](double mm) { return int(std::lround(mm * dpi / 25.4)); };
         int dentro = 0, fora = 0;
         for (int y = px(caixa.top() - 4); y < px(caixa.bottom() + 4); ++y)
