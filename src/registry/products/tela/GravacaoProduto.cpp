@@ -15,6 +15,7 @@
 #include "platform/core/Pastas.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::cadprodutos {
@@ -113,6 +114,16 @@ int gravaProdutoNovo(const QSqlDatabase& principal, const QSqlDatabase& mestre, 
     r.dtAlteracao = zv::db::Relogio::agoraServidor(principal).date();
     r.cdProduto = codigo;
     insere(mestre, r, d.opcoes);
+    // The unit, classification and tax codes chosen must still name their records: another
+    // station may have deleted one since the choice (the change's copy save checks the same).
+    // A product master in another database holds the products only: the registries are the store's.
+    if (mestre.databaseName() == principal.databaseName() && mestre.hostName() == principal.hostName()
+        && mestre.port() == principal.port())
+        zv::db::exigeNomeadosExistem(mestre, QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), codigo}},
+                                 {QStringLiteral("dsUnidade"), QStringLiteral("cdGrupo"), QStringLiteral("cdSubGrupo"),
+                                  QStringLiteral("dsCodTributacao"), QStringLiteral("dsSituacaoTributaria"),
+                                  QStringLiteral("cdClassificacaoFiscal"), QStringLiteral("cdIPI")},
+                                 nomeDoProduto(codigo, r.nmProduto));
     gravaCodigosAdicionais(mestre, codigo, d.celulasCodigos);
     if (d.nuvem)
         for (int filial : filiaisDoProdutoSalvo(d, r.dsAtivo))
