@@ -294,6 +294,23 @@ int TDAOBoleto::excluiLinha(const QSqlDatabase& db, int cdBoleto)
     return zv::db::executa(db, QStringLiteral("DELETE FROM Boleto WHERE cdBoleto = :CDBOLETO"), {{"CDBOLETO", cdBoleto}});
 }
 
+int TDAOBoleto::mudaPessoa(const QSqlDatabase& db, const QString& dsLancamento, int pessoaAtual, int novaPessoa)
+{
+    // The document's copy stamp moves with each slip, as every slip write moves it.
+    {
+        Consulta q(db, QStringLiteral("SELECT cdBoleto FROM Boleto WHERE dsLancamento = :DSLANCAMENTO AND cdPessoa = :ATUAL "
+                                      "ORDER BY cdBoleto"));
+        q.executa({{"DSLANCAMENTO", textoBoleto(dsLancamento, 12)}, {"ATUAL", pessoaAtual}});
+        QList<int> boletos;
+        while (q.proxima())
+            boletos << q.valor(0).toInt();
+        for (int b : boletos)
+            carimbaDoBoleto(db, b);
+    }
+    return zv::db::executa(db, QStringLiteral("UPDATE Boleto SET cdPessoa = :NOVA WHERE dsLancamento = :DSLANCAMENTO AND cdPessoa = :ATUAL"),
+                           {{"NOVA", novaPessoa}, {"DSLANCAMENTO", textoBoleto(dsLancamento, 12)}, {"ATUAL", pessoaAtual}});
+}
+
 bool TDAOBoleto::numeroDeOutroCliente(const QSqlDatabase& db, const QString& numBoleto, int cdPessoa)
 {
     return zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Boleto WHERE NumBoleto = :NUMERO AND cdPessoa <> :CDPESSOA LIMIT 1"),

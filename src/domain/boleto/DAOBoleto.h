@@ -58,6 +58,9 @@ public:
     static int insereLinha(const QSqlDatabase& db, const TLinhaBoleto& linha);
     // Deletes the one row of that key (the slip's other rows stay); answers the rows deleted.
     static int excluiLinha(const QSqlDatabase& db, int cdBoleto);
+    // The slips issued for a document go with it to its new debtor (inside the caller's
+    // transaction): the bank return looks a slip's payer up by this row. Answers the rows moved.
+    static int mudaPessoa(const QSqlDatabase& db, const QString& dsLancamento, int pessoaAtual, int novaPessoa);
     // Whether the slip number is already stored for a customer other than cdPessoa.
     static bool numeroDeOutroCliente(const QSqlDatabase& db, const QString& numBoleto, int cdPessoa);
 };
