@@ -8,6 +8,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 
@@ -292,6 +293,19 @@ int TDAOBoleto::excluiLinha(const QSqlDatabase& db, int cdBoleto)
 {
     carimbaDoBoleto(db, cdBoleto);
     return zv::db::executa(db, QStringLiteral("DELETE FROM Boleto WHERE cdBoleto = :CDBOLETO"), {{"CDBOLETO", cdBoleto}});
+}
+
+void TDAOBoleto::exigeSacado(const QSqlDatabase& db, int cdPessoa, const QString& nome)
+{
+    if (cdPessoa <= 0)
+        return;
+    Consulta q(db, QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE cdPessoa = :C%1")
+                       .arg(zv::db::dialeto::travaParaReferir(zv::db::motor(db))));
+    q.executa({{"C", cdPessoa}});
+    if (!q.proxima())
+        throw zv::Erro((nome.trimmed().isEmpty() ? QStringLiteral("O cliente %1").arg(cdPessoa)
+                                                 : QStringLiteral("O cliente %1 - %2").arg(cdPessoa).arg(nome.trimmed()))
+                       + QStringLiteral(" foi excluído em outra estação. Nada foi gravado: o boleto não foi emitido."));
 }
 
 int TDAOBoleto::mudaPessoa(const QSqlDatabase& db, const QString& dsLancamento, int pessoaAtual, int novaPessoa)
