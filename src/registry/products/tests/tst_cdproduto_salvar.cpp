@@ -596,7 +596,8 @@ TEST_F(CdProdutoSalvar, NovoProdutoComAliquotaExcluidaPorOutraEstacao)
     mensagens().responde({false});
     salva(t);
     const QString textos = mensagens().textos().join(u'|');
-    EXPECT_TRUE(textos.contains(QStringLiteral("T2"))) << textos.toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("O código de alíquota \"T2\" não está cadastrado nas alíquotas. Escolha outro código.")))
+        << textos.toStdString();
     EXPECT_FALSE(textos.contains(QStringLiteral("Inclusão ok"))) << textos.toStdString();
     EXPECT_EQ(produtos(), antes);
 }

@@ -639,9 +639,12 @@ TEST_F(CdProdutoTributos, CodigoEscolhidoExcluidoPorOutraEstacaoNaoEGravado)
         const char* exclusao;
         const char* coluna;
         const char* antes;
+        const char* recusa;
     } casos[] = {
-        {"alíquota", "CbxTributacao", "T2", "DELETE FROM Aliquotas WHERE dsCodTributacao = 'T2'", "dsCodTributacao", "T1"},
-        {"situação", "CbxST", "090", "DELETE FROM CodigoST WHERE dsSituacaoTributaria = '090'", "dsSituacaoTributaria", "000"},
+        {"alíquota", "CbxTributacao", "T2", "DELETE FROM Aliquotas WHERE dsCodTributacao = 'T2'", "dsCodTributacao", "T1",
+         "O código de alíquota \"T2\" não está cadastrado nas alíquotas. Escolha outro código."},
+        {"situação", "CbxST", "090", "DELETE FROM CodigoST WHERE dsSituacaoTributaria = '090'", "dsSituacaoTributaria", "000",
+         "o código 090 escolhido não existe mais (outra estação o excluiu)"},
     };
     catalogo();
     aliquotasDeCusto();
@@ -663,7 +666,7 @@ TEST_F(CdProdutoTributos, CodigoEscolhidoExcluidoPorOutraEstacaoNaoEGravado)
         clica(t->BtnMdSalvar);
         processa();
         EXPECT_FALSE(mensagens().contem(QStringLiteral("Produto alterado com sucesso!"))) << mensagens().textos().join(u'|').toStdString();
-        EXPECT_TRUE(mensagens().textos().join(u'|').contains(QString::fromUtf8(c.codigo))) << mensagens().textos().join(u'|').toStdString();
+        EXPECT_TRUE(mensagens().textos().join(u'|').contains(QString::fromUtf8(c.recusa))) << mensagens().textos().join(u'|').toStdString();
         EXPECT_EQ(um(QStringLiteral("SELECT %1 FROM Produto WHERE cdProduto = 12").arg(QLatin1String(c.coluna))).toString(), antes);
         mensagens().responde({true, true, true});
         clica(t->BtnMdCancelar);
