@@ -1,6 +1,11 @@
 #include "dialogs/busca/FormBuscaRegistro.h"
 
+#include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QSqlQueryModel>
+#include <QTableView>
 
 QPointer<TFormBuscaRegistro> FormBuscaCliente;
 QPointer<TFormBuscaRegistro> FormBuscaFornecedor;
@@ -35,6 +40,34 @@ void TFormBuscaRegistro::MontaConsulta(zv::db::Consulta& consulta, int modo, con
     consulta.prepara(m.sql);
     if (m.temParametro)
         consulta.param(QStringLiteral("Parametro"), m.parametro);
+}
+
+bool TFormBuscaRegistro::podeEscolher(int codigo)
+{
+    // The record is looked up again by its code (the dialog's own statement, in its code mode,
+    // without the fixed further clauses): another station may have deleted it since the list was
+    // read. Gone, the clerk is told and the list shows what is stored.
+    int modoCodigo = -1;
+    for (int i = 0; i < m_descricao.consulta.modos.size() && modoCodigo < 0; ++i)
+        if (m_descricao.consulta.modos[i].filtro == ConsultaRegistro::Filtro::CodigoIgual
+            || m_descricao.consulta.modos[i].filtro == ConsultaRegistro::Filtro::CodigoPrefixo)
+            modoCodigo = i;
+    if (modoCodigo < 0)
+        return true;
+    ConsultaRegistro semExtras = m_descricao.consulta;
+    semExtras.extras.clear();
+    const ConsultaRegistro::Montada m = semExtras.monta(modoCodigo, QString::number(codigo), 0);
+    zv::db::Consulta q(zv::dominio::conexao(), m.sql);
+    if (m.temParametro)
+        q.param(QStringLiteral("Parametro"), m.parametro);
+    q.executa();
+    while (q.proxima())
+        if (q.valor(colunaCodigo()).toInt() == codigo)
+            return true;
+    const QString nome = AdoQryConsulta->index(DBGrid1->currentIndex().row(), 1).data().toString();
+    zv::mensagens().avisa(QStringLiteral("O registro %1 - %2 não está mais cadastrado").arg(codigo).arg(nome));
+    Pesquisa();
+    return false;
 }
 
 void TFormBuscaRegistro::Escolhe(int codigo)

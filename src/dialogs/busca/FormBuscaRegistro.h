@@ -19,6 +19,7 @@ public:
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int situacao) override;
     QStringList titulos() const override { return m_descricao.consulta.titulos; }
+    bool podeEscolher(int codigo) override;
     void Escolhe(int codigo) override;
     void Desiste() override;
     void ModoAlterado() override;

@@ -5,6 +5,8 @@
 #include "platform/db/FiltroTexto.h"
 
 #include <QHeaderView>
+#include "platform/ui/Mensagens.h"
+
 #include <QSqlQueryModel>
 #include <QTableView>
 
@@ -65,14 +67,28 @@ void TFormBuscaIngrediente::MontaConsulta(zv::db::Consulta& consulta, int modo, 
         descricao.vincula(consulta);
 }
 
+bool TFormBuscaIngrediente::podeEscolher(int codigo)
+{
+    // An ingredient deleted since it was listed comes back without a code: the clerk is told, and
+    // the list shows what is stored.
+    TIngrediente i = TNegIngrediente::GetIngrediente(codigo);
+    if (i.cdIngrediente() != 0) {
+        m_lido = i;
+        return true;
+    }
+    const QString nome = AdoQryConsulta->index(DBGrid1->currentIndex().row(), 1).data().toString();
+    zv::mensagens().avisa(QStringLiteral("O ingrediente %1 - %2 não está mais cadastrado").arg(codigo).arg(nome));
+    Pesquisa();
+    return false;
+}
+
 void TFormBuscaIngrediente::Escolhe(int codigo)
 {
-    TIngrediente i = TNegIngrediente::GetIngrediente(codigo);
-    // An ingredient deleted since it was listed comes back without a code: nothing was chosen.
-    if (i.cdIngrediente() == 0)
-        m_ingrediente.reset();
+    if (m_lido && m_lido->cdIngrediente() == codigo)
+        m_ingrediente = m_lido;
     else
-        m_ingrediente = i;
+        m_ingrediente.reset();
+    m_lido.reset();
 }
 
 QStringList TFormBuscaIngrediente::titulos() const

@@ -18,11 +18,13 @@ public:
 
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int situacao) override;
+    bool podeEscolher(int codigo) override;
     void Escolhe(int codigo) override;
     QStringList titulos() const override;
 
 private:
     std::optional<TIngrediente>& m_ingrediente;
+    std::optional<TIngrediente> m_lido; // the ingredient the pick read, handed back by Escolhe
 };
 
 // The open ingredient search, set by TBuscaObjeto::BuscaIngrediente before showing it.

@@ -220,7 +220,27 @@ QStringList TFormBuscaPessoa::titulos() const
             QStringLiteral("Nº"),     QStringLiteral("Bairro"), QStringLiteral("Cidade")};
 }
 
-void TFormBuscaPessoa::Escolhe(int codigo) { m_pessoa = TNEGPEssoa::getPessoa(codigo); }
+bool TFormBuscaPessoa::podeEscolher(int codigo)
+{
+    // A person another station deleted after the list was read is not handed back as a person of
+    // code -1: the clerk is told, and the list shows what is stored.
+    TPessoa p = TNEGPEssoa::getPessoa(codigo);
+    if (p.codigo() > 0) {
+        m_lida = std::move(p);
+        return true;
+    }
+    const int linha = DBGrid1->currentIndex().row();
+    const QString nome = AdoQryConsulta->index(linha, 1).data().toString();
+    zv::mensagens().avisa(QStringLiteral("A pessoa %1 - %2 não está mais cadastrada").arg(codigo).arg(nome));
+    Pesquisa();
+    return false;
+}
+
+void TFormBuscaPessoa::Escolhe(int codigo)
+{
+    m_pessoa = m_lida && m_lida->codigo() == codigo ? *m_lida : TNEGPEssoa::getPessoa(codigo);
+    m_lida.reset();
+}
 
 void TFormBuscaPessoa::showEvent(QShowEvent* e)
 {

@@ -44,11 +44,13 @@ public:
 
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int situacao) override;
+    bool podeEscolher(int codigo) override;
     void Escolhe(int codigo) override;
     QStringList titulos() const override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    std::optional<TPessoa> m_lida; // the person the pick read, handed back by Escolhe
     TTiposPessoas m_tipos;
     QString m_telefone;
     std::optional<TPessoa>& m_pessoa;

@@ -185,3 +185,23 @@ TEST_F(BuscaIngrediente, GruposPorCodigoEErroComMotivo)
     EXPECT_EQ(erroDe([] { TNegGrupoIngrediente::GetGrupoIngredientes(); }),
               QStringLiteral("Erro obter uma lista de grupo dos ingredientes. Motivo") + motivo);
 }
+
+// An ingredient another station deleted after it was listed: Enter says so, reads the list again and
+// keeps the dialog open, instead of closing with nothing chosen.
+TEST_F(BuscaIngrediente, IngredienteExcluidoPorOutraEstacaoNaoFechaSemDizer)
+{
+    auto f = abre();
+    digita(f->EdtConsulta, QStringLiteral("catu"));
+    ASSERT_EQ(f->linhas(), 1);
+    const int cd = codigo("CATUPIRY");
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Ingrediente WHERE cdIngrediente = :c"), {{"c", cd}});
+    mensagens().limpa();
+    tecla(f->EdtConsulta, Qt::Key_Return);
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O ingrediente %1 - CATUPIRY não está mais cadastrado").arg(cd)});
+    ASSERT_TRUE(f && f->isVisible());
+    EXPECT_EQ(f->linhas(), 0);
+    EXPECT_EQ(m_resultado, std::nullopt);
+    f->close();
+    processa();
+}

@@ -313,3 +313,27 @@ TEST_F(BuscaPessoas, FachadaDevolveAPessoaEscolhidaOuNada)
     EXPECT_EQ(p->codigo(), 2);
     EXPECT_EQ(p->CPF_CNPJ(), QStringLiteral("12345678000190"));
 }
+
+// A person another station deleted after the list was shown: Enter hands back no person of code -1;
+// the clerk is told who is gone, the list is read again and the dialog stays for another pick.
+TEST_F(BuscaPessoas, PessoaExcluidaPorOutraEstacaoNaoEEscolhida)
+{
+    abre({tpCliente});
+    ASSERT_EQ(nomes(), (QStringList{QStringLiteral("ANA CLIENTE"), QStringLiteral("EDU INATIVO")}));
+    escolheLinha(QStringLiteral("ANA CLIENTE"));
+    for (const char* tabela : {"Telefone", "P_Fisica", "Endereco", "Pessoa"})
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1 WHERE cdPessoa = 1").arg(QLatin1String(tabela)));
+    mensagens().limpa();
+    tecla(m_dialogo->EdtConsulta, Qt::Key_Return);
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("A pessoa 1 - ANA CLIENTE não está mais cadastrada")});
+    ASSERT_TRUE(m_dialogo && m_dialogo->isVisible());
+    EXPECT_FALSE(m_pessoa.has_value());
+    EXPECT_EQ(nomes(), QStringList{QStringLiteral("EDU INATIVO")});
+    // The next pick is a real one.
+    escolheLinha(QStringLiteral("EDU INATIVO"));
+    tecla(m_dialogo->EdtConsulta, Qt::Key_Return);
+    processa();
+    ASSERT_TRUE(m_pessoa.has_value());
+    EXPECT_EQ(m_pessoa->codigo(), 6);
+}

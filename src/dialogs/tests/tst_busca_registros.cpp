@@ -541,3 +541,34 @@ TEST_F(BuscaRegistros, CliqueNaLinhaDevolveOFocoAoFiltro)
         EXPECT_EQ(linhaAtual(f), 1);
     }
 }
+
+// A record another station deleted after the list was read: Enter hands nothing back, says who is
+// gone, reads the list again and keeps the dialog open.
+TEST_F(BuscaRegistros, RegistroExcluidoPorOutraEstacaoNaoEEscolhido)
+{
+    aceitaOrfaos(); // the other station's deletes are bare statements
+    const struct {
+        Tipo tipo;
+        int codigo;
+        const char* exclusao;
+        const char* aviso;
+    } casos[] = {
+        {Tipo::Cliente, 2, "DELETE FROM Pessoa WHERE cdPessoa = 2", "O registro 2 - BRUNO COSTA não está mais cadastrado"},
+        {Tipo::Grupo, 11, "DELETE FROM Grupo WHERE cdGrupo = 11", "O registro 11 - FRUTAS não está mais cadastrado"},
+        {Tipo::Regiao, 10, "DELETE FROM Regiao WHERE cdRegiao = 10", "O registro 10 - NORTE não está mais cadastrado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(nomeDe(c.tipo));
+        TFormBusca* f = abre(c.tipo);
+        ASSERT_TRUE(listados(f).contains(c.codigo));
+        zv::db::executa(outraEstacao(), QString::fromUtf8(c.exclusao));
+        mensagens().limpa();
+        escolheCodigo(f, c.codigo);
+        liberaFechados();
+        ASSERT_FALSE(m_form.isNull());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(c.aviso)});
+        EXPECT_FALSE(listados(f).contains(c.codigo));
+        EXPECT_FALSE(cliente.has_value() || grupo.has_value() || regiao.has_value());
+    }
+}

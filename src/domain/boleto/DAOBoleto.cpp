@@ -8,6 +8,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/FiltroTexto.h"
 #include "platform/db/Transacao.h"
 
@@ -295,6 +296,36 @@ int TDAOBoleto::excluiLinha(const QSqlDatabase& db, int cdBoleto)
 {
     carimbaDoBoleto(db, cdBoleto);
     return zv::db::executa(db, QStringLiteral("DELETE FROM Boleto WHERE cdBoleto = :CDBOLETO"), {{"CDBOLETO", cdBoleto}});
+}
+
+void TDAOBoleto::exigeSacado(const QSqlDatabase& db, int cdPessoa, const QString& nome)
+{
+    if (cdPessoa <= 0)
+        return;
+    Consulta q(db, QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE cdPessoa = :C%1")
+                       .arg(zv::db::dialeto::travaParaReferir(zv::db::motor(db))));
+    q.executa({{"C", cdPessoa}});
+    if (!q.proxima())
+        throw zv::Erro((nome.trimmed().isEmpty() ? QStringLiteral("O cliente %1").arg(cdPessoa)
+                                                 : QStringLiteral("O cliente %1 - %2").arg(cdPessoa).arg(nome.trimmed()))
+                       + QStringLiteral(" foi excluído em outra estação. Nada foi gravado: o boleto não foi emitido."));
+}
+
+int TDAOBoleto::mudaPessoa(const QSqlDatabase& db, const QString& dsLancamento, int pessoaAtual, int novaPessoa)
+{
+    // The document's copy stamp moves with each slip, as every slip write moves it.
+    {
+        Consulta q(db, QStringLiteral("SELECT cdBoleto FROM Boleto WHERE dsLancamento = :DSLANCAMENTO AND cdPessoa = :ATUAL "
+                                      "ORDER BY cdBoleto"));
+        q.executa({{"DSLANCAMENTO", textoBoleto(dsLancamento, 12)}, {"ATUAL", pessoaAtual}});
+        QList<int> boletos;
+        while (q.proxima())
+            boletos << q.valor(0).toInt();
+        for (int b : boletos)
+            carimbaDoBoleto(db, b);
+    }
+    return zv::db::executa(db, QStringLiteral("UPDATE Boleto SET cdPessoa = :NOVA WHERE dsLancamento = :DSLANCAMENTO AND cdPessoa = :ATUAL"),
+                           {{"NOVA", novaPessoa}, {"DSLANCAMENTO", textoBoleto(dsLancamento, 12)}, {"ATUAL", pessoaAtual}});
 }
 
 bool TDAOBoleto::numeroDeOutroCliente(const QSqlDatabase& db, const QString& numBoleto, int cdPessoa)

@@ -58,6 +58,13 @@ public:
     static int insereLinha(const QSqlDatabase& db, const TLinhaBoleto& linha);
     // Deletes the one row of that key (the slip's other rows stay); answers the rows deleted.
     static int excluiLinha(const QSqlDatabase& db, int cdBoleto);
+    // Inside an issue's transaction, before the account's number is taken: the payer chosen is
+    // locked until the slip names him; one another station deleted since the screen listed him
+    // refuses the issue (zv::Erro naming him, `nome` as the screen showed it).
+    static void exigeSacado(const QSqlDatabase& db, int cdPessoa, const QString& nome);
+    // The slips issued for a document go with it to its new debtor (inside the caller's
+    // transaction): the bank return looks a slip's payer up by this row. Answers the rows moved.
+    static int mudaPessoa(const QSqlDatabase& db, const QString& dsLancamento, int pessoaAtual, int novaPessoa);
     // Whether the slip number is already stored for a customer other than cdPessoa.
     static bool numeroDeOutroCliente(const QSqlDatabase& db, const QString& numBoleto, int cdPessoa);
 };

@@ -355,10 +355,18 @@ void TDAOPedidoCompra::somaChegadas(const QSqlDatabase& db, int nrLancto, const 
                                rodada);
 }
 
-void TDAOPedidoCompra::registraChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas)
+void TDAOPedidoCompra::registraChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas, Situacao situacao)
 {
     zv::db::Transacao t(db);
-    travaCabecalho(db, nrLancto);
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = :LANCTO%1")
+                               .arg(zv::db::dialeto::travaParaAlterar(zv::db::motor(db))));
+    q.executa({{"LANCTO", nrLancto}});
+    if (!q.proxima())
+        throw PedidoIndisponivel(
+            QStringLiteral("O pedido de compra %1 foi excluído por outra estação. Nada foi gravado.").arg(nrLancto));
+    if (situacao == Situacao::Aberto && q.valor(0).toString() != QLatin1String("N"))
+        throw PedidoIndisponivel(
+            QStringLiteral("O pedido de compra %1 foi encerrado por outra estação. Nada foi gravado.").arg(nrLancto));
     somaChegadas(db, nrLancto, chegadas, 1);
     t.confirma();
 }

@@ -77,7 +77,16 @@ public:
     // (which takes its header first, then rewrites its items) either ends before, and the arrivals
     // land on its new items, or waits and finds the arrivals changed. A product on several entries
     // is added once per entry.
-    static void registraChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas);
+    // An order gone (deleted by another station since the receipt linked it) refuses the call
+    // (PedidoIndisponivel), nothing written; so does an order no longer open when `situacao` is
+    // Aberto (a new receipt: another station's receipt or closing came first). A receipt saved again
+    // passes Existente: its own earlier arrivals may have closed the order.
+    enum class Situacao { Aberto, Existente };
+    struct PedidoIndisponivel : zv::Erro {
+        using zv::Erro::Erro;
+    };
+    static void registraChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas,
+                                 Situacao situacao = Situacao::Existente);
 
     // The goods receipt's settling: the order becomes "S" when no product of it still lacks.
     static void quitaPelaEntrada(const QSqlDatabase& db, int nrLancto);

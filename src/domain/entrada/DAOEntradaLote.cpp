@@ -492,7 +492,8 @@ bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const Devoluc
             const TItensEntrada& it = item(nota, i);
             chegada.append({produto(it).cdProduto(), it.qtd()});
         }
-        TDAOPedidoCompra::registraChegadas(db, pedidoCompra(nota).toInt(), chegada);
+        TDAOPedidoCompra::registraChegadas(db, pedidoCompra(nota).toInt(), chegada,
+                                           devolucao ? TDAOPedidoCompra::Situacao::Existente : TDAOPedidoCompra::Situacao::Aberto);
     }
     t.confirma();
     return true;

@@ -1,7 +1,9 @@
 #include "domain/fidelidade/DAOUsoPontos.h"
 
 #include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -23,6 +25,15 @@ void TDAOUsoPontos::RegistraUsoPontosFidelidade(const QSqlDatabase& db, const TP
 {
     zv::dominio::comMotivo(QStringLiteral("Erro ao registrar uso de pontos. Motivo: "), [&] {
         zv::db::Transacao t(db);
+        // The prize, under a lock that keeps it until the use names it: another station may have
+        // deleted it since it was chosen (its delete refuses only uses already stored).
+        Consulta premio(db, QStringLiteral("SELECT idPremio FROM Premio WHERE idPremio = :idPremio")
+                                + zv::db::dialeto::travaParaReferir(zv::db::motor(db)));
+        premio.executa({{"idPremio", Premio.idPremio()}});
+        if (!premio.proxima())
+            throw zv::Erro(QStringLiteral("O prêmio %1 - %2 foi excluído por outra estação. Nada foi gravado.")
+                               .arg(Premio.idPremio())
+                               .arg(Premio.dsPremio()));
         Consulta q(db, QStringLiteral("INSERT INTO UsoPontos (idPremio, cdPessoa, dsLancamento, dsStatus, dtUso) "
                                       "VALUES (:idPremio, :cdPessoa, :dsLancamento, :dsStatus, :dtUso)"));
         q.executa({{"idPremio", Premio.idPremio()},

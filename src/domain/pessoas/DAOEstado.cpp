@@ -1,6 +1,7 @@
 #include "domain/pessoas/DAOEstado.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/MoveReferencias.h"
 #include "platform/db/Referencias.h"
 
 namespace {
@@ -54,10 +55,11 @@ void TDAOEstado::alteraMunicipio(const QSqlDatabase& db, const TMunicipio& carre
     const QStringList alteradas = zv::db::gravaAlteracoes(db, QStringLiteral("Municipio"),
                                                           {{QStringLiteral("cdMunicipio"), carregado.codigo}},
                                                           colunas(carregado), colunas(novo), registro);
-    // Exactly the addresses that carried the old code.
+    // Exactly the rows that carried the old code, in every table that names a municipality (the
+    // addresses, delivery addresses, accounts, the store's configuration, the accountant and the
+    // documents): none is left naming a code that is gone.
     if (alteradas.contains(QStringLiteral("cdMunicipio")))
-        zv::db::executa(db, QStringLiteral("UPDATE Endereco SET cdMunicipio = :c WHERE cdMunicipio = :old"),
-                        {{"c", novo.codigo}, {"old", carregado.codigo}});
+        zv::db::moveReferencias(db, QStringLiteral("Municipio"), QStringLiteral("cdMunicipio"), carregado.codigo, novo.codigo);
 }
 
 bool TDAOEstado::apagaMunicipio(const QSqlDatabase& db, const QString& codigo)

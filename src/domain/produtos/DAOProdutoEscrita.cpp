@@ -10,6 +10,7 @@
 #include "frame/data/DModulo.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -220,6 +221,11 @@ void gravaFormula(const QSqlDatabase& db, const TDOMProduto& p, int cdProduto)
         zv::db::executa(db,
                         QStringLiteral("INSERT INTO Formula (cdProdFormula, nrQtd, cdProduto) VALUES (:CDPRODFORMULA, :NRQTD, :CDPRODUTO)"),
                         {{"CDPRODFORMULA", lista[i].cdproduto}, {"NRQTD", lista[i].quantidade}, {"CDPRODUTO", cdProduto}});
+        // The ingredient must still be a product: another station may have deleted it since the
+        // formula was put together.
+        zv::db::exigeNomeadosExistem(db, QStringLiteral("Formula"),
+                                     {{QStringLiteral("cdProduto"), cdProduto}, {QStringLiteral("cdProdFormula"), lista[i].cdproduto}},
+                                     {QStringLiteral("cdProdFormula")}, QStringLiteral("a fórmula do produto %1").arg(cdProduto));
     }
 }
 

@@ -142,6 +142,23 @@ TEST_F(Pontos, RegistroNaTransacaoDoChamadorEDataDoServidor)
     EXPECT_EQ(usos(QStringLiteral("000126")), 0);
 }
 
+// A prize another station deleted after it was chosen: the use is refused naming it, nothing stored.
+TEST_F(Pontos, UsoDePremioExcluidoPorOutraEstacaoRecusado)
+{
+    const TCliente maria = cliente();
+    const std::optional<TPremio> bone = TNegPremio::getPremio(m_bone);
+    ASSERT_TRUE(bone);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Premio WHERE idPremio = :p"), {{"p", m_bone}});
+    const QString erro = erroDe([&] {
+        TNEGUsoPontos::RegistraUsoPontosFidelidade(db(), bone, QStringLiteral("F"), QStringLiteral("000130"), maria);
+    });
+    EXPECT_EQ(erro, QStringLiteral("Erro ao registrar uso de pontos. Motivo: O prêmio %1 - %2 foi excluído por outra estação. "
+                                   "Nada foi gravado.")
+                        .arg(m_bone)
+                        .arg(bone->dsPremio()));
+    EXPECT_EQ(usos(QStringLiteral("000130")), 0);
+}
+
 TEST_F(Pontos, RegistroMoveAJanelaParaAVenda)
 {
     // The use's sale at 15/03 14:00 becomes the last event.

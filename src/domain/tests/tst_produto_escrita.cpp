@@ -30,6 +30,8 @@ protected:
     {
         TesteDominio::SetUp();
         sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'T', 18, 0)"));
+        // The components of the kit `completo` builds: a formula row names a stored product.
+        sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto) VALUES (2, 'PO'), (3, 'EMBALAGEM')"));
     }
     void TearDown() override
     {
@@ -90,8 +92,8 @@ protected:
         p.setdsCaminho(QStringLiteral("30"));
         TFormula formula;
         QList<TIngredientes> itens = formula.listaIngredientes();
-        itens[0] = {20, QStringLiteral("PO"), {}, 0.5};
-        itens[1] = {21, QStringLiteral("EMBALAGEM"), {}, 1};
+        itens[0] = {2, QStringLiteral("PO"), {}, 0.5};
+        itens[1] = {3, QStringLiteral("EMBALAGEM"), {}, 1};
         itens[3] = {22, QStringLiteral("DEPOIS DO FIM"), {}, 1};
         formula.setlistaIngredientes(itens);
         p.setformula(formula);
@@ -177,7 +179,7 @@ TEST_F(ProdutoEscrita, InsercaoGravaOProdutoPeloMapaDeColunas)
     EXPECT_EQ(linha(QStringLiteral("ItePromocao"), QStringLiteral("dsPromocao, vlPreco, dsPromocaoAtacado, vlAtacado"), 7),
               QStringLiteral("S|13.9|N|0"));
     EXPECT_EQ(zv::db::momentoDe(um(QStringLiteral("SELECT dtFim FROM ItePromocao WHERE cdProduto = 7"))).date(), QDate(2026, 3, 20));
-    EXPECT_EQ(formula(7), (QList<int>{20, 21}));
+    EXPECT_EQ(formula(7), (QList<int>{2, 3}));
 }
 
 // A code already in use: the product goes under the largest code plus one, with its promotion row
@@ -193,7 +195,7 @@ TEST_F(ProdutoEscrita, CodigoOcupadoGravaSobOMaiorMaisUmEDevolveOCodigo)
     EXPECT_EQ(linha(QStringLiteral("Produto"), QStringLiteral("nmProduto"), 10), QStringLiteral("CAFE TORRADO 500G"));
     EXPECT_EQ(linha(QStringLiteral("ItePromocao"), QStringLiteral("dsPromocao"), 10), QStringLiteral("S"));
     EXPECT_EQ(linha(QStringLiteral("ItePromocao"), QStringLiteral("dsPromocao"), 5), QStringLiteral("(nenhuma)"));
-    EXPECT_EQ(formula(10), (QList<int>{20, 21}));
+    EXPECT_EQ(formula(10), (QList<int>{2, 3}));
     EXPECT_TRUE(formula(5).isEmpty());
 
     // The code written back is the one a following change finds.

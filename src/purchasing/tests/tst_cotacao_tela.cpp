@@ -816,4 +816,38 @@ TEST_F(TelaCotacao, QuantidadeEIcmsSoNumeros)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 0);
 }
 
+// A new survey of LOJA 10 and LOJA 20 whose competitor 20 another station deletes before "&Salvar":
+// refused naming him, nothing written.
+TEST_F(TelaCotacao, PesquisaDeConcorrenteExcluidoPorOutraEstacaoRecusada)
+{
+    for (int cd : {10, 20})
+        zv::teste::insere(db(), QStringLiteral("Concorrente"), {{QStringLiteral("cdConcorrente"), cd},
+                                                                 {QStringLiteral("nmConcorrente"), QStringLiteral("LOJA %1").arg(cd)}});
+    permite(120, QStringLiteral("N"));
+    TFormPrecoConcorrente* t = abre<TFormPrecoConcorrente>(QStringLiteral("miPrecoConcorrente"), 120);
+    ASSERT_NE(t, nullptr);
+    t->BtnNovoClick();
+    for (int cd : {10, 20}) {
+        t->CbxConcorrente->setCurrentText(QStringLiteral("LOJA %1 | %1").arg(cd));
+        t->BtnAddConcorrenteClick();
+    }
+    for (int c : {1, 2}) {
+        t->EdtCdProduto->setText(QString::number(c));
+        t->EdtCdProdutoEnter();
+        t->BtnAddProdutoClick();
+    }
+    DefineCelulaGrid(t->GridProdutos, 3, 1, QStringLiteral("3,50"));
+    DefineCelulaGrid(t->GridProdutos, 4, 1, QStringLiteral("4,25"));
+    DefineCelulaGrid(t->GridProdutos, 4, 2, QStringLiteral("7,50"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Concorrente WHERE cdConcorrente = 20"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    t->BtnSalvarClick();
+    EXPECT_TRUE(mensagens().textos().join(u'|').contains(QStringLiteral("O concorrente 20 foi excluído por outra estação. Nada foi gravado.")))
+        << mensagens().textos().join(u'|').toStdString();
+    EXPECT_FALSE(mensagens().textos().join(u'|').contains(QStringLiteral("sucesso")));
+    for (const char* tabela : {"PrecoConcorrente", "ConcorrentesCotacao", "ItePrecoConcorrente"})
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), 0) << tabela;
+}
+
 } // namespace

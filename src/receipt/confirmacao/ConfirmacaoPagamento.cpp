@@ -1,4 +1,5 @@
 #include "receipt/confirmacao/ConfirmacaoPagamento.h"
+#include "domain/compras/DAOPedidoCompra.h"
 
 #include "domain/documentos/DAOLancto.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -216,6 +217,13 @@ void confirmaPagamentoEntrada(TFrmMovCaixaE& f)
             // Told as it is: nothing was saved, the receipt is to be reopened.
             esqueceLancamentos(e);
             m.avisa(erro.mensagem());
+            e.setEnabled(true);
+            f.fecha();
+            return;
+        } catch (const TDAOPedidoCompra::PedidoIndisponivel& erro) {
+            // The linked order went or closed since F7 took it: said as it is, the receipt kept.
+            esqueceLancamentos(e);
+            m.avisa(zv::mensagemDe(erro));
             e.setEnabled(true);
             f.fecha();
             return;

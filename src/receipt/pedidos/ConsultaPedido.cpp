@@ -30,7 +30,7 @@ bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f)
     QString sql = QStringLiteral(
         "SELECT L.nrLancto AS \"Lançamento\", T.cdProduto AS Codigo, T.nmProduto AS \"Descriçao\", I.nrQtd AS Qtd_Pedida, "
         "I.vlUnitario AS Preco, I.nrQtdChegada AS Qtd_Chegada, I.nrIpi AS IPI, I.nrIcms AS ICMS, P.nmPessoa AS Fornecedor, "
-        "T.dsUnidade, T.dsReferencia AS Referencia, I.nrFrete AS Frete "
+        "T.dsUnidade, T.dsReferencia AS Referencia, I.nrFrete AS Frete, I.cdIteLcto AS Item "
         "FROM PedidoCompra L "
         "INNER JOIN ItePedComp I ON I.nrLancto = L.nrLancto "
         "INNER JOIN Produto T ON T.cdProduto = I.cdProduto "
@@ -76,6 +76,33 @@ bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f)
     else
         q.param(QStringLiteral("CONSULTA"), texto + QLatin1Char('%'));
     return true;
+}
+
+LinhaPedidoAtual LeLinhaPedido(const QSqlDatabase& db, int nrLancto, int item, int cdProduto, int cdFornecedor)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT L.dsFlag, I.nrQtd, I.nrQtdChegada, I.vlUnitario, I.nrIpi, I.nrIcms "
+                                          "FROM PedidoCompra L INNER JOIN ItePedComp I ON I.nrLancto = L.nrLancto "
+                                          "INNER JOIN Produto T ON T.cdProduto = I.cdProduto "
+                                          "WHERE L.nrLancto = :nrLancto AND I.cdIteLcto = :item AND I.cdProduto = :cdProduto "
+                                          "AND L.cdPessoa_1 = :cdPessoa_1"));
+    q.executa({{"nrLancto", nrLancto}, {"item", item}, {"cdProduto", cdProduto}, {"cdPessoa_1", cdFornecedor}});
+    LinhaPedidoAtual l;
+    if (!q.proxima())
+        return l;
+    l.estado = q.valor(0).toString() == QLatin1String("N") ? LinhaPedidoAtual::Aberta : LinhaPedidoAtual::PedidoEncerrado;
+    l.qtdPedida = q.valor(1).toDouble();
+    l.qtdChegada = q.valor(2).toDouble();
+    l.preco = q.valor(3).toDouble();
+    l.ipi = q.valor(4).toDouble();
+    l.icms = q.valor(5).toDouble();
+    return l;
+}
+
+QString MensagemLinhaPedido(LinhaPedidoAtual::Estado estado, int nrLancto)
+{
+    return estado == LinhaPedidoAtual::PedidoEncerrado
+        ? QStringLiteral("O pedido de compra %1 foi encerrado por outra estação. A lista foi atualizada.").arg(nrLancto)
+        : QStringLiteral("O item do pedido de compra %1 foi excluído por outra estação. A lista foi atualizada.").arg(nrLancto);
 }
 
 int CasasPrecoConsulta(int configurado) { return configurado <= 0 || configurado > 5 ? 2 : configurado; }

@@ -1,6 +1,8 @@
 #pragma once
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zv::db {
 class Consulta;
@@ -22,8 +24,24 @@ struct FiltroConsultaPedido {
 
 // The list statement with every value bound; false (nothing prepared) in the barcode mode, where
 // the list keeps its rows. Columns: "Lançamento", Codigo, "Descriçao", Qtd_Pedida, Preco,
-// Qtd_Chegada, IPI, ICMS, Fornecedor, dsUnidade, Referencia, Frete.
+// Qtd_Chegada, IPI, ICMS, Fornecedor, dsUnidade, Referencia, Frete, Item (the line's number).
 bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f);
+
+// An order line as stored now, read again when the clerk takes it from the list: another station
+// may have received, closed or deleted its order since the list was read.
+struct LinhaPedidoAtual {
+    enum Estado { Aberta, PedidoEncerrado, Excluida } estado = Excluida;
+    double qtdPedida = 0;
+    double qtdChegada = 0;
+    double preco = 0;
+    double ipi = 0;
+    double icms = 0;
+};
+// The line `item` of order `nrLancto` of the supplier: Excluida when the order, its line or its
+// product is gone or the order is now another supplier's; PedidoEncerrado when it is no longer open.
+LinhaPedidoAtual LeLinhaPedido(const QSqlDatabase& db, int nrLancto, int item, int cdProduto, int cdFornecedor);
+// The refusal of a line no longer open to take.
+QString MensagemLinhaPedido(LinhaPedidoAtual::Estado estado, int nrLancto);
 
 // The order the list is limited to: the linked one when there is one, else the typed one.
 QString PedidoDaConsulta(const FiltroConsultaPedido& f);

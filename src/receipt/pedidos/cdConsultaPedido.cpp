@@ -1,5 +1,8 @@
 #include "receipt/pedidos/cdConsultaPedido.h"
 
+#include "frame/data/Conexoes.h"
+#include "platform/ui/Mensagens.h"
+
 #include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -232,9 +235,19 @@ void TFrmCdConsultaPedido::TomaLinha()
     zv::SemEnterParaTab semEnter;
     TFrmEntradas& t = *m_entrada;
     const QString codigo = valorAtual(QStringLiteral("Codigo")).toString();
-    const double preco = valorAtual(QStringLiteral("Preco")).toDouble();
-    const QString qtd = QtdPendente(valorAtual(QStringLiteral("Qtd_Pedida")).toDouble(), valorAtual(QStringLiteral("Qtd_Chegada")).toDouble());
     const QString pedido = valorAtual(QStringLiteral("Lançamento")).toString().left(10);
+    // The line as stored now: the list may be older than another station's receipt, closing or
+    // delete of the order.
+    const LinhaPedidoAtual atual = LeLinhaPedido(ConexaoAtual(), pedido.toInt(), valorAtual(QStringLiteral("Item")).toInt(), codigo.toInt(),
+                                                 m_cdPessoa);
+    if (atual.estado != LinhaPedidoAtual::Aberta) {
+        zv::mensagens().avisa(MensagemLinhaPedido(atual.estado, pedido.toInt()));
+        AtualizaConsulta();
+        edtConsulta->setFocus();
+        return;
+    }
+    const double preco = atual.preco;
+    const QString qtd = QtdPendente(atual.qtdPedida, atual.qtdChegada);
     const QString unidade = valorAtual(QStringLiteral("dsUnidade")).toString();
     // The product is resolved as a typed code would be (taxes, units, margins), then the order's values.
     t.EdtCodigo->setText(codigo);
@@ -252,8 +265,8 @@ void TFrmCdConsultaPedido::TomaLinha()
     t.EdtQtdEmbalagem->setText(QStringLiteral("1,00"));
     t.EdtPCompra->setText(zv::formataNumero(preco, 2));
     t.EdtPrecoEmbalagem->setText(t.EdtPCompra->text());
-    t.EdtAliquotaIcms->setText(zv::formataNumero(valorAtual(QStringLiteral("ICMS")).toDouble(), 2, false));
-    t.EdtAliquotaIpi->setText(zv::formataNumero(valorAtual(QStringLiteral("IPI")).toDouble(), 2, false));
+    t.EdtAliquotaIcms->setText(zv::formataNumero(atual.icms, 2, false));
+    t.EdtAliquotaIpi->setText(zv::formataNumero(atual.ipi, 2, false));
     t.vNrPedidoCompra = pedido;
     t.LblPedCompra->setText(QStringLiteral("Pedido de Compra: ") + pedido);
     t.DtLancto->setFocus();

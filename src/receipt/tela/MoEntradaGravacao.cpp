@@ -1,6 +1,7 @@
 // The goods-receipt screen's save without a payment part: the checks in their fixed order, every
 // question before the transaction, the receipt built from the screen and the one transaction.
 #include "receipt/tela/MoEntrada.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "platform/core/Currency.h"
 
 #include "domain/documentos/DAOLancto.h"
@@ -326,6 +327,11 @@ void TFrmEntradas::BtnConfirmarClick()
         GravaEntradaSemFinanceiro(g);
     } catch (const TDAOLancto::CopiaDesatualizada& e) {
         m.avisa(e.mensagem());
+        fim();
+        return;
+    } catch (const TDAOPedidoCompra::PedidoIndisponivel& e) {
+        // The linked order went or closed since F7 took it: said as it is, the receipt kept.
+        m.avisa(zv::mensagemDe(e));
         fim();
         return;
     } catch (const std::exception& e) {

@@ -345,3 +345,73 @@ TEST_F(ConferenciaEntrada, PedidoPeloF7SalvoComConferenciaEAntesDepois)
     EXPECT_TRUE(previas[0]->textos().contains(QStringLiteral("ARROZ")));
     EXPECT_TRUE(previas[1]->textos().contains(QStringLiteral("Conferência de Lançamento de  Entrada - Antes e Depois")));
 }
+
+// The order taken by F7 is deleted, or closed by another station's receipt, between the look-up and
+// "Confirmar": the receipt is refused naming the order, nothing stored and no arrival counted.
+TEST_F(ConferenciaEntrada, PedidoExcluidoOuEncerradoAntesDeConfirmar)
+{
+    EstadoLogin().habilitaLoteValidade = false;
+    const struct {
+        const char* caso;
+        QStringList comandos;
+        const char* recusa;
+        double chegada; // what the order's line holds afterwards
+    } casos[] = {
+        {"excluído",
+         {QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = 700"), QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = 700")},
+         "O pedido de compra 700 foi excluído por outra estação. Nada foi gravado.", -1},
+        {"encerrado por outra entrada",
+         {QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = 10 WHERE nrLancto = 700"),
+          QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'S' WHERE nrLancto = 700")},
+         "O pedido de compra 700 foi encerrado por outra estação. Nada foi gravado.", 10},
+    };
+    registraTela(QStringLiteral("TFrmCdConsultaPedido"), [](QWidget* pai) { return new TFrmCdConsultaPedido(pai); });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        sql(QStringLiteral("DELETE FROM ItePedComp"));
+        sql(QStringLiteral("DELETE FROM PedidoCompra"));
+        sql(QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag) VALUES (700, 10, 'N')"));
+        zv::teste::insere(db(), QStringLiteral("ItePedComp"),
+                          {{QStringLiteral("nrLancto"), 700}, {QStringLiteral("cdIteLcto"), 1}, {QStringLiteral("cdProduto"), 2},
+                           {QStringLiteral("nrQtd"), 10.0}, {QStringLiteral("nrQtdChegada"), 4.0}, {QStringLiteral("vlUnitario"), 20.0},
+                           {QStringLiteral("nrIpi"), 0.0}, {QStringLiteral("nrIcms"), 0.0}, {QStringLiteral("nrFrete"), 0.0}});
+        mensagens().limpa();
+        abre();
+        tela->show();
+        cabecalho(QStringLiteral("900"), QStringLiteral("120,00"));
+        zv::teste::acha<QAction>(tela.get(), QStringLiteral("Localizapedidosdecompra1"))->trigger();
+        TFrmCdConsultaPedido* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* achada = qobject_cast<TFrmCdConsultaPedido*>(w); achada && achada->isVisible())
+                d = achada;
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->ADOQryConsulta->rowCount(), 1);
+        d->DBGrid1->setCurrentIndex(d->ADOQryConsulta->index(0, 0));
+        d->EdtConsultaKeyDown(Qt::Key_Return);
+        zv::teste::processa();
+        ASSERT_EQ(tela->vNrPedidoCompra, QStringLiteral("700"));
+        tela->EdtPVenda->setText(QStringLiteral("30,00"));
+        tela->EdtPVenda_A->setText(QStringLiteral("28,00"));
+        tela->EdtMargem->setText(QStringLiteral("50,00"));
+        tela->EdtCFOProduto->setText(QStringLiteral("1102"));
+        if (tela->CbxUnidadeCompra->findText(QStringLiteral("UN")) < 0)
+            tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
+        tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
+        const auto pedido = tela->pgItem->criarItemEntrada(0);
+        ASSERT_TRUE(pedido.has_value()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        tela->AcrescentaItemEntrada(*pedido);
+
+        for (const QString& comando : c.comandos)
+            zv::db::executa(outraEstacao(), comando);
+        tela->BtnConfirmarClick();
+        zv::teste::processa();
+        EXPECT_TRUE(mensagens().contem(QString::fromUtf8(c.recusa))) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!")));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '900'")).toInt(), 0);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = '900'")).toInt(), 0);
+        const QVariant chegou = um(QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE nrLancto = 700"));
+        EXPECT_EQ(chegou.isValid() ? chegou.toDouble() : -1.0, c.chegada);
+        tela.reset();
+        zv::teste::processa();
+    }
+}

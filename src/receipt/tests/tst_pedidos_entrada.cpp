@@ -262,3 +262,62 @@ TEST_F(ConsultaPedidoTeste, F7TomaQuantidadeEPrecoInteiros)
     }
     zv::teste::foto(tela.get(), QStringLiteral("entrada_precos_inteiros.png"));
 }
+
+// The list was read before another station received more of the line, closed its order or deleted
+// it: Enter takes the line as stored now (what is still outstanding), and an order no longer open
+// or gone is refused with the list read again, the look-up left open and nothing taken.
+TEST_F(ConsultaPedidoTeste, F7LeDeNovoALinhaEscolhida)
+{
+    const struct {
+        const char* caso;
+        QStringList comandos;
+        const char* aviso; // none: the line is taken
+        const char* qtd;
+    } casos[] = {
+        {"outra entrada recebeu 3", {QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = 7 WHERE nrLancto = 700 AND cdProduto = 12")},
+         nullptr, "3,00"},
+        {"pedido encerrado", {QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'S' WHERE nrLancto = 700")},
+         "O pedido de compra 700 foi encerrado por outra estação. A lista foi atualizada.", ""},
+        {"pedido excluído",
+         {QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = 700"), QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = 700")},
+         "O item do pedido de compra 700 foi excluído por outra estação. A lista foi atualizada.", ""},
+    };
+    registraTela(QStringLiteral("TFrmCdConsultaPedido"), [](QWidget* pai) { return new TFrmCdConsultaPedido(pai); });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        sql(QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = 700"));
+        sql(QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = 4 WHERE nrLancto = 700 AND cdProduto = 12"));
+        mensagens().limpa();
+        abre();
+        tela->show();
+        zv::teste::acha<QAction>(tela.get(), QStringLiteral("Localizapedidosdecompra1"))->trigger();
+        QPointer<TFrmCdConsultaPedido> d;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* achada = qobject_cast<TFrmCdConsultaPedido*>(w); achada && achada->isVisible())
+                d = achada;
+        ASSERT_NE(d, nullptr);
+        d->edtConsulta->setText(QStringLiteral("PARAFUSO 12"));
+        ASSERT_EQ(d->ADOQryConsulta->rowCount(), 1);
+        d->DBGrid1->setCurrentIndex(d->ADOQryConsulta->index(0, 0));
+        for (const QString& comando : c.comandos)
+            zv::db::executa(outraEstacao(), comando);
+        zv::teste::tecla(d->edtConsulta, Qt::Key_Return);
+        zv::teste::processa();
+        if (!c.aviso) {
+            EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+            EXPECT_EQ(tela->EdtQtd->text(), QString::fromUtf8(c.qtd));
+            EXPECT_EQ(tela->vNrPedidoCompra, QStringLiteral("700"));
+            EXPECT_TRUE(!d || !d->isVisible());
+        } else {
+            EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(c.aviso)});
+            ASSERT_TRUE(d && d->isVisible());
+            EXPECT_EQ(d->ADOQryConsulta->rowCount(), 0);
+            EXPECT_TRUE(tela->vNrPedidoCompra.isEmpty());
+            EXPECT_TRUE(tela->EdtCodigo->text().isEmpty());
+            d->EdtConsultaKeyDown(Qt::Key_Escape);
+            zv::teste::processa();
+        }
+        tela.reset();
+        zv::teste::processa();
+    }
+}

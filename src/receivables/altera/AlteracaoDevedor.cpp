@@ -1,5 +1,6 @@
 #include "receivables/altera/AlteracaoDevedor.h"
 
+#include "domain/boleto/DAOBoleto.h"
 #include "domain/documentos/DAOLancto.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
@@ -92,8 +93,9 @@ bool alteraDevedor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novo
         t.desfaz();
         return false;
     }
-    // The composite products sold follow their launch, as its items do.
+    // The composite products sold follow their launch, as its items do; so do its issued slips.
     zv::vendas::TDAOIteComposicao::mudaPessoa(db, d.chave, novoDevedor);
+    TDAOBoleto::mudaPessoa(db, d.chave.dsLancamento, d.chave.cdPessoa, novoDevedor);
     if (d.chave.dsStatus == QLatin1String("F")) {
         const QString venda = TDAOContas::lanctoVinculado(db, {d.chave.dsLancamento, novoDevedor, d.chave.dsStatus});
         if (!venda.isEmpty() && TDAOContas::mudaPessoaNotaConsumidor(db, venda, d.chave.cdPessoa, novoDevedor) > 0)

@@ -1,6 +1,7 @@
 #include "receivables/reformulacao/ReformulaPedido.h"
 
 #include "domain/documentos/DAOContas.h"
+#include "domain/boleto/DAOBoleto.h"
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOReformulaPedido.h"
 #include "domain/documentos/OrdemItem.h"
@@ -182,8 +183,9 @@ bool mudaCliente(const QSqlDatabase& db, const QString& dsLancamento, int client
         t.desfaz();
         return false;
     }
-    // The composite products sold follow the order, as its items do.
+    // The composite products sold follow the order, as its items do; so do its issued slips.
     zv::vendas::TDAOIteComposicao::mudaPessoa(db, chave, novoCliente);
+    TDAOBoleto::mudaPessoa(db, dsLancamento, clienteAtual, novoCliente);
     const QVariant orcamento = TDAOContas::orcamentoDaVenda(db, dsLancamento);
     if (!orcamento.isNull())
         TDAOContas::mudaClienteOrcamento(db, orcamento.toInt(), {}, novoCliente);

@@ -537,12 +537,15 @@ TEST_F(TelaReceber, AlteracaoDepoisDeBoletoEmOutraEstacaoNaoDesfazOBoleto)
     }
 }
 
-// The change of debtor moves the document with its instalments and cash rows.
+// The change of debtor moves the document with its instalments, cash rows and issued slips (the bank
+// return finds a slip's payer by its slip row, then his instalments carrying it).
 TEST_F(TelaReceber, AlteraDevedorLevaParcelasECaixa)
 {
     documento(u("D1"), 10, u("B"), 1, {{"60,00", "10,00", QDate(2024, 3, 10)}, {"40,00", "0", QDate(2024, 4, 10)}});
     insere(u("Caixa"), {{"dsLancamento", u("D1")}, {"cdPessoa", 10}, {"dsStatus", u("B")}, {"vlValor", dinheiro("10")},
                         {"dsCaixa", u("Recebimento de Contas")}});
+    insere(u("Boleto"), {{"cdBoleto", 1}, {"NumBoleto", u("4711")}, {"cdPessoa", 10}, {"dsLancamento", u("D1")},
+                         {"NumDocumento", u("D1-2")}, {"Valor", dinheiro("40")}});
     abre();
     mostraDocumento(u("D1"));
     clica(w<QPushButton>("BtnMdAlterar"));
@@ -567,11 +570,12 @@ TEST_F(TelaReceber, AlteraDevedorLevaParcelasECaixa)
     processa();
     ASSERT_TRUE(viu);
     EXPECT_TRUE(mensagens().contem(u("Alteração do Devedor/Credor OK!")));
-    for (const char* tabela : {"Lancto", "Parcela", "Caixa"})
+    for (const char* tabela : {"Lancto", "Parcela", "Caixa", "Boleto"})
         EXPECT_EQ(conta(u("SELECT COUNT(*) FROM %1 WHERE dsLancamento = 'D1' AND cdPessoa = 11").arg(u(tabela))),
                   QString::fromUtf8(tabela) == u("Parcela") ? 2 : 1)
             << tabela;
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'D1' AND cdPessoa = 10")), 0);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Boleto WHERE cdPessoa = 10")), 0);
     EXPECT_EQ(w<QLineEdit>("EdtCdCredDeb")->text(), u("11"));
 }
 

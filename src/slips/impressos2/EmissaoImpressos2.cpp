@@ -175,6 +175,8 @@ BoletoImpressos2 EmissaoImpressos2::grava(const PedidoImpressos2& pedido, const 
     b.valor = slip.valor;
     try {
         zv::db::Transacao t(m_db);
+        // The payer, kept under a lock: another station may have deleted him since the list.
+        TDAOBoleto::exigeSacado(m_db, cdPessoa, pedido.sacado.nome);
         // The instalments as the list read them, under their locks, before the number is taken.
         QList<TParcelaListada> listadas;
         for (const ParcelaBoleto& p : slip.parcelas)

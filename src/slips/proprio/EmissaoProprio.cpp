@@ -130,6 +130,8 @@ BoletoEmitido EmissaoBoleto::grava(const ContaBoleto& conta, int cdPessoa, const
     emitido.vencimento = vencimento;
     try {
         zv::db::Transacao t(m_db);
+        // The payer, kept under a lock: another station may have deleted him since the list.
+        TDAOBoleto::exigeSacado(m_db, cdPessoa, {});
         // The instalments as their list read them, under their locks, before the number is taken:
         // one another station paid, changed or gave a slip since refuses the slip.
         QList<TParcelaListada> listadas;

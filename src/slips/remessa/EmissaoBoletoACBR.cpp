@@ -48,6 +48,11 @@ BoletoEmitidoACBR emiteBoleto(const QSqlDatabase& db, const PedidoBoletoACBR& p,
             if (parcela.selecionadaParaBoleto())
                 marcadas << parcela.listada();
     zv::db::Transacao t(db);
+    // The payer chosen, under a lock that keeps him until the slip names him: another station may
+    // have deleted him since the screen listed him (a loose slip re-reads no instalment of his).
+    // Refused before the account's number is taken, so no number is spent.
+    if (p.cliente)
+        TDAOBoleto::exigeSacado(db, p.cliente->codigo(), p.cliente->nome());
     // The marked rows as listed, under their locks, before the account's number is taken: one
     // another station paid, changed or gave a slip since refuses the whole issue.
     zv::dominio::exigeComoListadas(db, marcadas);

@@ -181,6 +181,29 @@ TEST_F(EmissaoProprio, BoletoAvulsoGravaUmaLinhaAvulsoSemTocarAsParcelas)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto")).toInt(), 1);
 }
 
+// A loose slip for a customer another station deleted after the screen found him: refused naming
+// him, nothing stored, the account's counter untouched.
+TEST_F(EmissaoProprio, BoletoAvulsoDeClienteExcluidoPorOutraEstacaoRecusado)
+{
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the customer's rows
+    tresParcelas();
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    t->ckAvulso->setChecked(true);
+    t->DtVencimento->setFocus();
+    t->DtVencimento->setText(QStringLiteral("20/04/2026"));
+    t->edtNumDoc->setFocus();
+    zv::teste::processa();
+    t->edtValor->setText(QStringLiteral("80,00"));
+    outraEstacao([](const QSqlDatabase& outra) { zv::db::executa(outra, QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = 10")); });
+    mensagens().limpa();
+    EXPECT_EQ(zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_avulso_excluido.png")), nullptr);
+    EXPECT_TRUE(mensagens().textos().join(u'|').contains(QStringLiteral("O cliente 10 foi excluído em outra estação. Nada foi gravado")))
+        << mensagens().textos().join(u'|').toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto")).toInt(), 0);
+    EXPECT_EQ(contador(), 122);
+}
+
 TEST_F(EmissaoProprio, SemDocumentoMarcadoPedeOsDocumentosENadaGrava)
 {
     tresParcelas();

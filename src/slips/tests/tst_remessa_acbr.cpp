@@ -366,6 +366,32 @@ TEST_F(TesteRemessa, ALooseSlipTouchesNoInstalment)
     t->fecha();
 }
 
+// A loose slip for a customer another station deleted after the screen listed him: refused naming
+// him, nothing stored, no number of the account spent.
+TEST_F(TesteRemessa, ALooseSlipForACustomerDeletedMeanwhileIsRefused)
+{
+    aceitaOrfaos(); // the other station's delete is a bare statement: it leaves the customer's instalments
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CkbGerarRemessa->setChecked(false);
+    t->RGBoleto->setItemIndex(1);
+    t->RGBoletoClick();
+    t->CbxCliente->setCurrentIndex(t->CbxCliente->findText(QStringLiteral("MARIA DA SILVA | 10")));
+    t->CbxClienteChange();
+    t->EdtNumDocumento->setText(QStringLiteral("SERV-77"));
+    t->EdtValor->setText(QStringLiteral("80,00"));
+    t->EdtDataVencimento->setDate(QDate(2026, 4, 30));
+    outraEstacao([](const QSqlDatabase& outra) { zv::db::executa(outra, QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = 10")); });
+    mensagens().limpa();
+    t->btnImprimir->click();
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("O cliente 10 - MARIA DA SILVA foi excluído em outra estação. Nada foi gravado: o boleto não "
+                                         "foi emitido.")});
+    EXPECT_EQ(conta("Boleto"), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT NossoNumero FROM Banco WHERE cdBanco = 341")).toInt(), 0);
+    t->fecha();
+}
+
 // An account that may not issue here, chosen after one that may: the box is left empty and the
 // slip goes out on neither account, never on the one chosen before.
 TEST_F(TesteRemessa, AnAccountRefusedAfterAnotherIssuesOnNeither)

@@ -156,8 +156,15 @@ int gravaOrdem(const QSqlDatabase& db, const OrdemProducao& o)
     // In the sale's order: every product in code order before the first write, under the deadlock retry.
     zv::db::comRetentativa(db, [&] {
         zv::db::Transacao t(db);
-        zv::dominio::travaProdutos(db, produtosDe(o.insumos, o.acabados),
-                                   finaliza ? zv::dominio::TravaProduto::Alterar : zv::dominio::TravaProduto::Referir);
+        const QSet<int> cadastrados = zv::dominio::travaProdutos(db, produtosDe(o.insumos, o.acabados),
+                                                                 finaliza ? zv::dominio::TravaProduto::Alterar
+                                                                          : zv::dominio::TravaProduto::Referir);
+        // A product another station deleted after it was put on the order is not stored as a row
+        // naming nothing.
+        for (const QList<ItemOrdem>* l : {&o.insumos, &o.acabados})
+            for (const ItemOrdem& i : *l)
+                if (!cadastrados.contains(i.cdProduto))
+                    throw zv::Erro(QStringLiteral("Produto %1 - %2 não encontrado! Nada foi gravado.").arg(i.cdProduto).arg(i.nmProduto));
         id = o.id;
         if (id > 0 && o.lidas) {
             // The order's lock, then its rows as stored against those the screen loaded.

@@ -114,6 +114,13 @@ QString gravaMontagem(const QSqlDatabase& db, const Montagem& m, const std::func
         const std::optional<double> precoAntigo = TDAOProduto::PrecoCompra(db, m.cdProduto);
         if (!precoAntigo || !cadastrados.contains(m.cdProduto))
             throw zv::Erro(QStringLiteral("Produto não encontrado!"));
+        // An item another station deleted after the formula was loaded is not consumed as a row
+        // naming nothing: the assembly is refused naming it.
+        for (const ItemFormula& i : m.itens)
+            if (!cadastrados.contains(i.cdProduto))
+                throw zv::Erro(QStringLiteral("Produto %1 - %2 não encontrado! Nada foi gravado; carregue a fórmula de novo.")
+                                   .arg(i.cdProduto)
+                                   .arg(i.nmProduto));
         const qint64 numero = zv::contadores::proximoSequencial(db, QStringLiteral("nrFabRacao"));
         dsLanc = QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
         const TChaveDocumento chave{dsLanc, m.cdPessoa, QStringLiteral("V")};

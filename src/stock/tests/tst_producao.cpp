@@ -351,6 +351,11 @@ TEST_F(Ordens, RecusasDaGravacao)
          "O valor de \"Custo do produto 11\" não pode ser negativo (-4,00)."},
         {[](OrdemProducao& o) { o.dtFim = o.dtInicio; o.insumos[0].nrCustoUnit = std::numeric_limits<double>::infinity(); },
          "O valor de \"Custo do produto 10\" não é um número válido."},
+        // A product deleted by another station after it was put on the order, open or finalised.
+        {[](OrdemProducao& o) { o.insumos[1].cdProduto = 12; o.insumos[1].nmProduto = QStringLiteral("TAMPA"); },
+         "Produto 12 - TAMPA não encontrado! Nada foi gravado."},
+        {[](OrdemProducao& o) { o.dtFim = o.dtInicio; o.acabados[0].cdProduto = 21; o.acabados[0].nmProduto = QStringLiteral("BOLO"); },
+         "Produto 21 - BOLO não encontrado! Nada foi gravado."},
     };
     for (const Caso& c : casos) {
         OrdemProducao o = ordem();

@@ -160,6 +160,37 @@ TEST_F(TelasEstoque, QuantidadeMudadaDepoisDaFormulaGuardaOsCustosDaCarga)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 1")).toDouble(), 7);
 }
 
+// Another station takes SAL out of RACAO's formula and deletes it after the formula was loaded:
+// "Con&firmar" refuses naming the item, and nothing is recorded nor moved.
+TEST_F(TelasEstoque, ItemExcluidoDepoisDaFormulaRecusaAFabricacao)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra) "
+                       "VALUES (1, 'RACAO', 1, 'S', 'KG', 0, 0, 0), (2, 'MILHO', 0, 'S', 'KG', 100, 100, 0), (3, 'SAL', 0, 'S', 'KG', 10, 10, 0)"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 2, 2, 0), (1, 3, 1, 1)"));
+    auto* t = abre<TFrmFabRacao>("MiFabRacao", 82, "V");
+    ASSERT_NE(t, nullptr);
+    zv::teste::digita(t->EdtCdProduto, QStringLiteral("1"));
+    zv::teste::tecla(t->EdtCdProduto, Qt::Key_Return);
+    t->EdtQtdProducao->setFocus();
+    zv::teste::tecla(t->EdtQtdProducao, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(t->EdtQtdProducao, QStringLiteral("10"));
+    zv::teste::tecla(t->EdtQtdProducao, Qt::Key_Tab);
+    t->edtQtdRendimento->setFocus();
+    zv::teste::tecla(t->edtQtdRendimento, Qt::Key_Tab);
+    ASSERT_TRUE(t->BtnConfirmar->isEnabled()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Formula WHERE cdProduto = 1 AND cdProdFormula = 3"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 3"));
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não foi possivel salvar os dados!\nProduto 3 - SAL não encontrado! Nada foi gravado; "
+                                                  "carregue a fórmula de novo.")))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Lançamento Ok!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteLcto")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 2")).toDouble(), 100);
+}
+
 // A code typed over the product whose formula is shown (without Enter) forgets the product and
 // its formula: nothing is confirmed for the other product with the first one's items.
 TEST_F(TelasEstoque, CodigoDigitadoSobreOProdutoDaFormulaNaoFabricaOutro)

@@ -370,6 +370,7 @@ TRespostaPessoa TFrmCdFuncionarios::verificaFinal(TDadosCadastroPessoa& dados)
 bool TFrmCdFuncionarios::verificaVendedor(TDadosFuncionario& d)
 {
     d.novoVendedor.reset();
+    d.nomeNovoVendedor.clear();
     cdAlteraVend.clear();
     if (d.pessoa.ativo && funcionarios::ehCargoVendedor(d.cargo))
         return true;
@@ -388,6 +389,7 @@ bool TFrmCdFuncionarios::verificaVendedor(TDadosFuncionario& d)
         return false;
     // The customers move inside the change's own transaction.
     d.novoVendedor = cdAlteraVend.toInt();
+    d.nomeNovoVendedor = dialogo.CbxVendedor->currentText();
     return true;
 }
 

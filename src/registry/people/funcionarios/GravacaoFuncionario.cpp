@@ -9,6 +9,7 @@
 #include "frame/data/SenhaUsuario.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "people/pessoas/GravacaoPessoa.h"
@@ -229,6 +230,32 @@ TCopiaPessoa copia(const TDadosFuncionario& d)
     return c;
 }
 
+namespace {
+
+// The refusal of a replacement salesman who, since the dialog listed him, was deleted or stopped
+// being an active salesman; none when he still is one. His row stays locked until the change ends,
+// so no station deletes or deactivates him before the customers name him.
+std::optional<QString> vendedorRecusado(const QSqlDatabase& db, int cdVendedor, const QString& nomeVisto)
+{
+    zv::db::Consulta trava(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c%1")
+                                   .arg(zv::db::dialeto::travaParaAlterar(zv::db::motor(db))));
+    trava.executa({{"c", cdVendedor}});
+    if (!trava.proxima())
+        return QStringLiteral("O vendedor %1 - %2 foi excluído por outra estação. Nada foi gravado; escolha outro vendedor.")
+            .arg(cdVendedor)
+            .arg(nomeVisto);
+    const QString nome = trava.valor(0).toString();
+    zv::db::Consulta ativo(db, QStringLiteral("SELECT 1 FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
+                                              "INNER JOIN Cargo C ON F.cdCargo = C.cdCargo WHERE P.cdPessoa = :c "
+                                              "AND zv_fold(C.nmCargo) = 'vendedor' AND P.Ser = 'U' AND P.dsAtivo = 'S'"));
+    ativo.executa({{"c", cdVendedor}});
+    if (!ativo.proxima())
+        return QStringLiteral("O vendedor %1 - %2 não está mais ativo. Nada foi gravado; escolha outro vendedor.").arg(cdVendedor).arg(nome);
+    return std::nullopt;
+}
+
+} // namespace
+
 TRespostaPessoa altera(const TDadosFuncionario& d)
 {
     const QSqlDatabase db = ConexaoAtual();
@@ -236,6 +263,10 @@ TRespostaPessoa altera(const TDadosFuncionario& d)
         zv::db::Transacao t(db);
         // The employee is locked and checked first: a refused change moves no customer.
         gravaCopia(db, d, copia(d), QStringLiteral("o funcionário"), TDAOPessoa::carimboAlteracao(db));
+        if (d.novoVendedor) {
+            if (const auto recusa = vendedorRecusado(db, *d.novoVendedor, d.nomeNovoVendedor))
+                return resposta(TipoResposta::Erro, *recusa);
+        }
         // The customers move with the change: a failed change leaves them with their salesman.
         if (d.novoVendedor)
             TDAOPessoa::grava(db, TDAOPessoa::Escrita::TransfereVendedor,

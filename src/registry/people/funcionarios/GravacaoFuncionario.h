@@ -44,6 +44,7 @@ struct TDadosFuncionario : TDadosCadastroPessoa {
     // A change only: the salesman the customers naming this employee move to, in the same
     // transaction as the change.
     std::optional<int> novoVendedor;
+    QString nomeNovoVendedor; // as the dialog showed him
 };
 
 namespace funcionarios {

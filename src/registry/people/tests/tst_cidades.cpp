@@ -264,3 +264,53 @@ TEST_F(Cidades, AlteracaoDeCidadeExcluidaOuRenomeadaEmOutraEstacao)
     EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o município 3304557 - RIO DE JANEIRO")));
     EXPECT_FALSE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3304557")));
 }
+
+namespace {
+
+// Every row that names Belo Horizonte, besides the addresses: a delivery address, an account, the
+// store's configuration, the accountant and a document; Contagem's delivery address stays apart.
+QStringList nomeiamBeloHorizonte(const QSqlDatabase& db, const QString& codigo)
+{
+    QStringList r;
+    for (const auto& [tabela, coluna] : {std::pair{"EnderecoEntrega", "cdMunicipio"}, std::pair{"Conta", "cdMunicipio"},
+                                         std::pair{"Configuracao", "Codigo_Municipio"}, std::pair{"Contabilista", "COD_MUN"},
+                                         std::pair{"Lancto", "Codigo_Municipio"}})
+        r << QStringLiteral("%1=%2").arg(QLatin1String(tabela))
+                 .arg(zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CAST(%2 AS VARCHAR(10)) = :c")
+                                              .arg(QLatin1String(tabela), QLatin1String(coluna)),
+                                      {{"c", codigo}})
+                          .toInt());
+    return r;
+}
+
+} // namespace
+
+// A new IBGE code takes along every row that names the municipality, not only the addresses: none is
+// left naming the code that is gone.
+TEST_F(Cidades, NovoCodigoIbgeLevaTodasAsLinhasQueONomeiam)
+{
+    sql(QStringLiteral("INSERT INTO EnderecoEntrega (cdPessoa, cdMunicipio) VALUES (1, '3106200'), (4, '3118601')"));
+    sql(QStringLiteral("INSERT INTO Conta (cdConta, cdBanco, nrConta, cdMunicipio) VALUES (1, 1, '123', '3106200')"));
+    sql(QStringLiteral("INSERT INTO Contabilista (NMPESSOA, COD_MUN) VALUES ('CONTADOR', '3106200')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, Codigo_Municipio) VALUES ('L1', 1, 'E', 3106200)"));
+    if (um(QStringLiteral("SELECT COUNT(*) FROM Configuracao")).toInt() == 0)
+        sql(QStringLiteral("INSERT INTO Configuracao (cdConfiguracao) VALUES (1)"));
+    sql(QStringLiteral("UPDATE Configuracao SET Codigo_Municipio = 3106200"));
+    const QStringList um1{"EnderecoEntrega=1", "Conta=1", "Configuracao=1", "Contabilista=1", "Lancto=1"};
+    const QStringList zero{"EnderecoEntrega=0", "Conta=0", "Configuracao=0", "Contabilista=0", "Lancto=0"};
+    ASSERT_EQ(nomeiamBeloHorizonte(db(), QStringLiteral("3106200")), um1);
+
+    TFrmMdEstados* t = abreCidades();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3106200")));
+    botao(t, "BtnMdAlterar");
+    t->Editcdmunicipio->clear();
+    digita(t->Editcdmunicipio, QStringLiteral("3106201"));
+    botao(t, "BtnMdSalvar");
+
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(nomeiamBeloHorizonte(db(), QStringLiteral("3106200")), zero);
+    EXPECT_EQ(nomeiamBeloHorizonte(db(), QStringLiteral("3106201")), um1);
+    EXPECT_EQ(enderecos(), (QStringList{"1=3106201", "2=3106201", "3=3106201", "4=3118601", "5=3550308"}));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdMunicipio FROM EnderecoEntrega WHERE cdPessoa = 4")).toString(), QStringLiteral("3118601"));
+}

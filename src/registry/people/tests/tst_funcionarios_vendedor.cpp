@@ -306,3 +306,49 @@ INSTANTIATE_TEST_SUITE_P(Casos, ExclusaoFuncionario,
                                            CasoExclusao{"recusada_em_uso", false, true, 1, "S", true,
                                                         "Você não pode excluir este funcionário!"}),
                          [](const ::testing::TestParamInfo<CasoExclusao>& i) { return std::string(i.param.caso); });
+
+// The replacement chosen in the dialog is deleted or made inactive by another station before the
+// change is confirmed: the change is refused naming him, no customer and nothing of ANA changes,
+// and the screen stays in change for another choice.
+TEST_F(VendedorFuncionario, SubstitutoExcluidoOuInativadoPorOutraEstacao)
+{
+    QStringList exclusao;
+    for (const char* tabela : {"P_Fisica", "Endereco", "Funcionario", "Pessoa"})
+        exclusao << QStringLiteral("DELETE FROM %1 WHERE cdPessoa = 5").arg(QLatin1String(tabela));
+    const struct {
+        const char* caso;
+        QStringList comandos;
+        const char* recusa;
+    } casos[] = {
+        {"excluído", exclusao, "O vendedor 5 - EDU foi excluído por outra estação. Nada foi gravado; escolha outro vendedor."},
+        {"inativado", {QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = 5")},
+         "O vendedor 5 - EDU não está mais ativo. Nada foi gravado; escolha outro vendedor."},
+    };
+    ASSERT_NE(abreFuncionarios(), nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString& comando : exclusao)
+            sql(comando);
+        funcionario(5, QStringLiteral("EDU"), 1);
+        mensagens().limpa();
+        altera(1);
+        inativa();
+        mensagens().responde({true, true});
+        ASSERT_TRUE(comDialogo([this] { clica("BtnMdSalvar"); }, [&](TfrmAlteraVendedor* d) {
+            escolhe(d, QStringLiteral("EDU"));
+            for (const QString& comando : c.comandos)
+                zv::db::executa(outraEstacao(), comando);
+            zv::teste::clica(d->BtnMdSalvar);
+        }));
+        processa();
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.recusa));
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+        EXPECT_EQ(vendedores(100, 12), dozeVezes(QStringLiteral("1")));
+        EXPECT_EQ(ativo(1), QStringLiteral("S"));
+        EXPECT_EQ(logins(1), 2);
+        EXPECT_EQ(m_tela->Status, TFrmMdCadastro::Alterar);
+        clica("BtnMdCancelar");
+        processa();
+    }
+    EXPECT_TRUE(eventos().isEmpty());
+}

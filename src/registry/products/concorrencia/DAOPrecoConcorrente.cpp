@@ -5,6 +5,7 @@
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -76,6 +77,21 @@ int TDAOPrecoConcorrente::salva(const QSqlDatabase& db, const TPesquisaPreco& p)
     if (!p.nova() && !p.carregada)
         throw zv::Erro(QStringLiteral("Carregue a cotação %1 antes de alterá-la.").arg(p.id));
     zv::db::Transacao t(db);
+    // The competitors and products of the survey, under locks that keep them until it names them:
+    // another station may have deleted one since it was put on the screen.
+    const QString trava = zv::db::dialeto::travaParaReferir(zv::db::motor(db));
+    zv::db::Consulta concorrente(db, QStringLiteral("SELECT cdConcorrente FROM Concorrente WHERE cdConcorrente = :C") + trava);
+    for (const TConcorrente& c : p.concorrentes) {
+        concorrente.executa({{"C", c.cdConcorrente}});
+        if (!concorrente.proxima())
+            throw zv::Erro(QStringLiteral("O concorrente %1 foi excluído por outra estação. Nada foi gravado.").arg(c.cdConcorrente));
+    }
+    zv::db::Consulta produto(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto = :P") + trava);
+    for (const TPesquisaPreco::Produto& prod : p.produtos) {
+        produto.executa({{"P", prod.cdProduto}});
+        if (!produto.proxima())
+            throw zv::Erro(QStringLiteral("O produto %1 foi excluído por outra estação. Nada foi gravado.").arg(prod.cdProduto));
+    }
     int id = p.id;
     const auto data = [&](const QDate& d) {
         return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));

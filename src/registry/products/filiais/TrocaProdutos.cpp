@@ -133,6 +133,40 @@ std::optional<TFornecedor> fornecedorLocal(int codigo)
     return semErro([&]() -> std::optional<TFornecedor> { return TNEGFornecedor::getFornecedorPorCodigo(codigo); });
 }
 
+// The file's formula with each ingredient matched like the product itself (by the chosen key: the
+// exporter's code, the name or the maker's reference the file carries), in the local codes. An
+// ingredient found nowhere here leaves the formula out of the save, so an update keeps the
+// formula the branch has and an insert gets none, and answers one log line per ingredient missing:
+// a code of the exporting branch is never written, as it would name another product or none.
+QStringList formulaLocal(TDOMProduto& produto, int chave)
+{
+    if (produto.tipoComposicao() == TTipoComposicaoProduto::simples || !produto.formula())
+        return {};
+    QList<TIngredientes> lista = produto.formula()->listaIngredientes();
+    QStringList faltam;
+    for (int i = 0; i < lista.size() && i < TFormula::TamanhoLista && !lista[i].nmProduto.isEmpty(); ++i) {
+        TDOMProduto ingrediente(lista[i].cdproduto, lista[i].nmProduto);
+        ingrediente.setreferenciaFabrica(lista[i].dsReferencia);
+        const int local = (chave == 2 && lista[i].dsReferencia.trimmed().isEmpty()) ? 0 : localizarProduto(ingrediente, chave);
+        if (local)
+            lista[i].cdproduto = local;
+        else
+            faltam << QStringLiteral("Erro: ingrediente %1 - %2 do produto %3 - %4 não encontrado; a fórmula do produto não foi importada.")
+                          .arg(lista[i].cdproduto)
+                          .arg(lista[i].nmProduto)
+                          .arg(produto.cdProduto())
+                          .arg(produto.descricao());
+    }
+    if (!faltam.isEmpty()) {
+        produto.setformula(std::nullopt);
+        return faltam;
+    }
+    TFormula formula;
+    formula.setlistaIngredientes(lista);
+    produto.setformula(formula);
+    return {};
+}
+
 } // namespace
 
 QList<QPair<int, QString>> pesquisarProdutos(PesquisaProduto tipo, const QString& texto, const QDate& inicio,
@@ -253,7 +287,7 @@ QList<TComparacaoProdutos::Linha> TComparacaoProdutos::compara(const TDOMProduto
     return linhas;
 }
 
-QString importarProduto(TDOMProduto produto, const ChavesComparacao& chaves)
+QStringList importarProduto(TDOMProduto produto, const ChavesComparacao& chaves)
 {
     if (const auto& u = produto.unidade()) {
         produto.setunidade(localOuInserido([&] { return semErro([&] { return TNEGUnidade::getUnidade(u->unidade()); }); },
@@ -297,22 +331,23 @@ QString importarProduto(TDOMProduto produto, const ChavesComparacao& chaves)
     produto.setcst(TNEGProduto::alterarCST_importacao_filial(produto.cst()));
 
     const QString nome = produto.descricao();
+    const QStringList ingredientes = formulaLocal(produto, chaves.produto);
     const int codigoLocal = localizarProduto(produto, chaves.produto);
     if (codigoLocal && semErro([&] { return TNEGProduto::buscarProduto(codigoLocal); })) {
         produto.setcdProduto(codigoLocal);
         try {
             TNEGProduto::AlteraProduto(produto, true);
-            return QStringLiteral("Produto %1 - %2 alterado com sucesso.").arg(codigoLocal).arg(nome);
+            return QStringList{QStringLiteral("Produto %1 - %2 alterado com sucesso.").arg(codigoLocal).arg(nome)} + ingredientes;
         } catch (const std::exception&) {
-            return QStringLiteral("Erro ao alterar o produto %1 - %2.").arg(codigoLocal).arg(nome);
+            return {QStringLiteral("Erro ao alterar o produto %1 - %2.").arg(codigoLocal).arg(nome)};
         }
     }
     const int codigoArquivo = produto.cdProduto();
     try {
         TNEGProduto::inserirProduto(produto, true);
-        return QStringLiteral("Produto %1 - %2 inserido com sucesso.").arg(codigoArquivo).arg(nome);
+        return QStringList{QStringLiteral("Produto %1 - %2 inserido com sucesso.").arg(codigoArquivo).arg(nome)} + ingredientes;
     } catch (const std::exception&) {
-        return QStringLiteral("Erro ao salvar o produto %1 - %2.").arg(codigoArquivo).arg(nome);
+        return {QStringLiteral("Erro ao salvar o produto %1 - %2.").arg(codigoArquivo).arg(nome)};
     }
 }
 

@@ -63,8 +63,10 @@ private:
 
 // Imports one product of the file: its unit, group, subgroup (under the resolved group), supplier,
 // maker, NCM and ICMS rate are matched with local registrations or created, its CST converted;
-// then the product is updated under the local code or inserted. Answers the log line. A failed
-// save of the product is a log line; any other failure throws.
-QString importarProduto(TDOMProduto produto, const ChavesComparacao& chaves);
+// then the product is updated under the local code or inserted. The ingredients of its formula are
+// matched by the product's key: when one is not found here the formula is left as the branch has it
+// (none for a new product). Answers the log lines: the product's, then one per ingredient not found.
+// A failed save of the product is a log line; any other failure throws.
+QStringList importarProduto(TDOMProduto produto, const ChavesComparacao& chaves);
 
 } // namespace zv::cadprodutos::filiais

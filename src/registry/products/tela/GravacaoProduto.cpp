@@ -15,6 +15,8 @@
 #include "platform/core/Pastas.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::cadprodutos {
@@ -100,6 +102,24 @@ void precosAntigos(TProdutoAlterado& a, const QSqlDatabase& db, int cdProduto)
     a.setprecoAtacadoAntigo(antigo(2));
 }
 
+namespace {
+
+// The rate code chosen, under a lock that keeps it until the product names it: one another station
+// deleted since the choice (or that the look-up already refused) is refused by the save too.
+void exigeAliquotaCadastrada(const QSqlDatabase& db, const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return;
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsCodTributacao FROM Aliquotas WHERE dsCodTributacao = :C")
+                               + zv::db::dialeto::travaParaReferir(zv::db::motor(db)));
+    q.executa({{"C", codigo}});
+    if (!q.proxima())
+        throw zv::Erro(QStringLiteral("O código de alíquota \"%1\" não está cadastrado nas alíquotas. Escolha outro código.")
+                           .arg(codigo));
+}
+
+} // namespace
+
 int gravaProdutoNovo(const QSqlDatabase& principal, const QSqlDatabase& mestre, DadosGravacao d)
 {
     zv::db::Transacao t(mestre);
@@ -112,7 +132,20 @@ int gravaProdutoNovo(const QSqlDatabase& principal, const QSqlDatabase& mestre, 
     TRegistroProduto& r = d.registro;
     r.dtAlteracao = zv::db::Relogio::agoraServidor(principal).date();
     r.cdProduto = codigo;
+    if (mestre.databaseName() == principal.databaseName() && mestre.hostName() == principal.hostName()
+        && mestre.port() == principal.port())
+        exigeAliquotaCadastrada(mestre, r.dsCodTributacao);
     insere(mestre, r, d.opcoes);
+    // The unit, classification and tax codes chosen must still name their records: another
+    // station may have deleted one since the choice (the change's copy save checks the same).
+    // A product master in another database holds the products only: the registries are the store's.
+    if (mestre.databaseName() == principal.databaseName() && mestre.hostName() == principal.hostName()
+        && mestre.port() == principal.port())
+        zv::db::exigeNomeadosExistem(mestre, QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), codigo}},
+                                 {QStringLiteral("dsUnidade"), QStringLiteral("cdGrupo"), QStringLiteral("cdSubGrupo"),
+                                  QStringLiteral("dsCodTributacao"), QStringLiteral("dsSituacaoTributaria"),
+                                  QStringLiteral("cdClassificacaoFiscal"), QStringLiteral("cdIPI")},
+                                 nomeDoProduto(codigo, r.nmProduto));
     gravaCodigosAdicionais(mestre, codigo, d.celulasCodigos);
     if (d.nuvem)
         for (int filial : filiaisDoProdutoSalvo(d, r.dsAtivo))
@@ -216,6 +249,9 @@ void gravaProdutoAlterado(const QSqlDatabase& db, DadosGravacao d, int codigoAnt
     zv::db::travaAteOFim(db, TravaCodigoProduto);
     verificaCodigoBarras(db, r.cdFabricante, codigo);
     garanteUnidadeServico(db);
+    if (novo.value(QStringLiteral("dsCodTributacao")).toString().trimmed()
+        != copia.linha.mostrado.value(QStringLiteral("dsCodTributacao")).toString().trimmed())
+        exigeAliquotaCadastrada(db, novo.value(QStringLiteral("dsCodTributacao")).toString());
     const QString compra = QStringLiteral("vlCompra"), varejo = QStringLiteral("vlPreco"), atacado = QStringLiteral("vlAtacado");
     const TDAOProduto::TGravacaoCopia g =
         TDAOProduto::GravaCopia(t, codigoAnterior, copia.linha, novo, registro, comAlteracao, {compra, varejo, atacado});

@@ -566,3 +566,38 @@ TEST_F(CdProdutoSalvar, SoOVarejoAlteradoSemAvisoFalsoDoAtacado)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 14")).toDouble(), 131);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlAtacado FROM Produto WHERE cdProduto = 14")).toDouble(), 115);
 }
+
+// A new product whose rate code another station deletes after it was chosen: the save is refused
+// naming the code and no product is stored.
+TEST_F(CdProdutoSalvar, NovoProdutoComAliquotaExcluidaPorOutraEstacao)
+{
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 12);
+    const int antes = produtos();
+    mensagens().responde({false});
+    clica(t->BtnMdNovo);
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    t->EdtDescricao->setText(QStringLiteral("ARRUELA LISA"));
+    t->EdtNotaFiscal->setText(QStringLiteral("ARRUELA LISA 5MM"));
+    t->EdtUnd->setCurrentText(QStringLiteral("UN"));
+    for (auto [c, v] : {std::pair{t->CbxCdFornecedor, "100"}, std::pair{t->EdtCdFabricante, "200"},
+                        std::pair{t->EdtCdGrupo, "1"}, std::pair{t->EdtcdSubGrupo, "10"}, std::pair{t->edtcdclass, "1"},
+                        std::pair{t->EdtValCompra, "5,00"}, std::pair{t->EdtValor, "10,00"},
+                        std::pair{t->EdtVlatacado, "9,00"}})
+        c->setText(QString::fromLatin1(v));
+    escolhe(t->CbxTributacao, QStringLiteral("T2"));
+    escolhe(t->CbxST, QStringLiteral("000"));
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
+    processa();
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Aliquotas WHERE dsCodTributacao = 'T2'"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    salva(t);
+    const QString textos = mensagens().textos().join(u'|');
+    EXPECT_TRUE(textos.contains(QStringLiteral("O código de alíquota \"T2\" não está cadastrado nas alíquotas. Escolha outro código.")))
+        << textos.toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("Inclusão ok"))) << textos.toStdString();
+    EXPECT_EQ(produtos(), antes);
+}

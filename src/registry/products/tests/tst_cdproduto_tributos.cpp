@@ -627,3 +627,49 @@ TEST_F(CdProdutoTributos, DetalheDosImpostosFederais)
 }
 
 } // namespace
+
+// A rate code or a tax situation chosen on the tax page and deleted by another station before
+// "Salvar": the save is refused naming the code, the product keeps what it had.
+TEST_F(CdProdutoTributos, CodigoEscolhidoExcluidoPorOutraEstacaoNaoEGravado)
+{
+    const struct {
+        const char* caso;
+        const char* combo;
+        const char* codigo;
+        const char* exclusao;
+        const char* coluna;
+        const char* antes;
+        const char* recusa;
+    } casos[] = {
+        {"alíquota", "CbxTributacao", "T2", "DELETE FROM Aliquotas WHERE dsCodTributacao = 'T2'", "dsCodTributacao", "T1",
+         "O código de alíquota \"T2\" não está cadastrado nas alíquotas. Escolha outro código."},
+        {"situação", "CbxST", "090", "DELETE FROM CodigoST WHERE dsSituacaoTributaria = '090'", "dsSituacaoTributaria", "000",
+         "o código 090 escolhido não existe mais (outra estação o excluiu)"},
+    };
+    catalogo();
+    aliquotasDeCusto();
+    sql(QStringLiteral("INSERT INTO CodigoST (dsSituacaoTributaria, dsDescricao) VALUES ('090', 'Outras')"));
+    sql(QStringLiteral("UPDATE Produto SET vlCompra = 1, vlPreco = 10, vlPrecoNovo = 10, vlAtacado = 9, vlAtacadoNovo = 9, "
+                       "dsProdutoNota = 'PARAFUSO 3MM' WHERE cdProduto = 12"));
+    TFrmCdProduto* t = mostrando(12);
+    ASSERT_NE(t, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString antes = um(QStringLiteral("SELECT %1 FROM Produto WHERE cdProduto = 12").arg(QLatin1String(c.coluna))).toString();
+        ASSERT_EQ(antes, QString::fromUtf8(c.antes));
+        clica(t->BtnMdAlterar);
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        escolheExato(acha<QComboBox>(t, QString::fromLatin1(c.combo)), QString::fromUtf8(c.codigo));
+        zv::db::executa(outraEstacao(), QString::fromUtf8(c.exclusao));
+        mensagens().limpa();
+        mensagens().responde({true, true, true});
+        clica(t->BtnMdSalvar);
+        processa();
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Produto alterado com sucesso!"))) << mensagens().textos().join(u'|').toStdString();
+        EXPECT_TRUE(mensagens().textos().join(u'|').contains(QString::fromUtf8(c.recusa))) << mensagens().textos().join(u'|').toStdString();
+        EXPECT_EQ(um(QStringLiteral("SELECT %1 FROM Produto WHERE cdProduto = 12").arg(QLatin1String(c.coluna))).toString(), antes);
+        mensagens().responde({true, true, true});
+        clica(t->BtnMdCancelar);
+        processa();
+    }
+}

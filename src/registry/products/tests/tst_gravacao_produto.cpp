@@ -163,6 +163,12 @@ class InclusaoDireta : public GravacaoProduto, public ::testing::WithParamInterf
 // number; a refusal of any of them leaves no trace of it.
 TEST_P(InclusaoDireta, GravaTudoOuNada)
 {
+    // The group, subgroup and unit product 5 names: a new product's save checks that they exist.
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) SELECT 1, 'MERCEARIA' WHERE NOT EXISTS (SELECT 1 FROM Grupo WHERE cdGrupo = 1)"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) SELECT 1, 'CAFES', 1 "
+                       "WHERE NOT EXISTS (SELECT 1 FROM SubGrupo WHERE cdSubGrupo = 1)"));
+    sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade) SELECT 'UN', 'UNIDADE' "
+                       "WHERE NOT EXISTS (SELECT 1 FROM Unidade WHERE dsUnidade = 'UN')"));
     const QString recusada = QString::fromLatin1(GetParam());
     if (!recusada.isEmpty())
         recusa(recusada, QStringLiteral("INSERT"));

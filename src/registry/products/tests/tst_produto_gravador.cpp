@@ -231,7 +231,7 @@ TEST_F(GravadorProduto, CadaCaminhoGravaPeloMapaELeIgual)
              zv::cadprodutos::filiais::ChavesComparacao chaves;
              chaves.produto = 1; // by description: the product is new here
              EXPECT_EQ(zv::cadprodutos::filiais::importarProduto(p, chaves),
-                       QStringLiteral("Produto 600 - CAFÉ DA FILIAL inserido com sucesso."));
+                       QStringList{QStringLiteral("Produto 600 - CAFÉ DA FILIAL inserido com sucesso.")});
              // The branch's stock and average cost are not this store's; the registration date is
              // today's; the CST becomes this store's; the screen's own columns stay empty.
              TLinhaProduto e = le(500);

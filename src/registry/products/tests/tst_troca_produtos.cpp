@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QDeadlineTimer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -603,7 +604,7 @@ protected:
             db(), zv::db::ParametrosConexao::deTexto(stringConexao()), [&] { filiais::importarProduto(p, {}); },
             {[&](const QSqlDatabase& c) {
                 DefineConexaoDaThread(c.connectionName());
-                linha = filiais::importarProduto(p, {});
+                linha = filiais::importarProduto(p, {}).join(QLatin1Char('\n'));
             }});
         return desfechos[0].isNull() ? linha : desfechos[0];
     }
@@ -706,4 +707,72 @@ TEST_F(TrocaProdutos, ChavesDeComparacao)
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(linhas[0].grade, TComparacaoProdutos::Produto);
     EXPECT_EQ(linhas[0].local, QStringLiteral("102 - CAFÉ EXTRA FORTE 250G"));
+}
+
+// A kit's formula comes with the exporting branch's codes: each ingredient is matched here like the
+// product itself (by name with the key "Descrição"), never taken by its code, which here names a
+// chocolate (201) or nothing (202). An ingredient found nowhere here leaves the formula the branch
+// already has for the kit, and the log names it.
+TEST_F(TrocaProdutos, FormulaDoKitImportadaComOsCodigosDaqui)
+{
+    produto(201, "CHOCOLATE 100G", 1, 1, 1, "UN", "REF-201");
+    auto kit = [](int cd, const QList<TIngredientes>& itens) {
+        TDOMProduto p(cd, QStringLiteral("CESTA DO CAFÉ"));
+        p.setdsAtivo(true);
+        TUnidade u;
+        u.setunidade(QStringLiteral("UN"));
+        p.setunidade(u);
+        p.setGrupo(TGrupo(1, QStringLiteral("MERCEARIA"), false));
+        TSubgrupo s(1, QStringLiteral("CAFES"));
+        s.setcdGrupo(1);
+        p.setSubgrupo(s);
+        TAliquota a;
+        a.setdsCodTributacao(QStringLiteral("T1"));
+        p.setaliquota(a);
+        p.setdsSituacaoTributaria(QStringLiteral("T1"));
+        p.setcst(QStringLiteral("000"));
+        p.settipoComposicao(TTipoComposicaoProduto::composto);
+        QList<TIngredientes> lista = itens;
+        while (lista.size() < TFormula::TamanhoLista)
+            lista.append(TIngredientes{});
+        TFormula f;
+        f.setlistaIngredientes(lista);
+        p.setformula(f);
+        return p;
+    };
+    TfrmCriarArquivosImportacao* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (auto* b : acha(t, QStringLiteral("rgProduto"))->findChildren<QRadioButton*>())
+        if (b->text() == QStringLiteral("Descrição"))
+            clica(b);
+    auto importa = [&](const TDOMProduto& p) {
+        const QString caminho = QDir(m_saida.path()).filePath(QStringLiteral("kit.txt"));
+        {
+            QFile f(caminho);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(filiais::produtoParaJson(p) + "\r\n");
+        }
+        acha<QLineEdit>(t, QStringLiteral("edtCaminhoArquivo"))->setText(caminho);
+        executaAteOFim(t, "btnImportar");
+    };
+    const char* formula = "SELECT CAST(cdProdFormula AS VARCHAR(10)) || ' ' || CAST(CAST(nrQtd AS INTEGER) AS VARCHAR(10)) "
+                          "FROM Formula WHERE cdProduto = 600 ORDER BY cdProdFormula";
+
+    // New kit: both ingredients found by name under this branch's codes.
+    importa(kit(600, {{201, QStringLiteral("CAFÉ PILÃO 500G"), QStringLiteral("REF-101"), 2},
+                      {202, QStringLiteral("SUCO DE UVA 1L"), QStringLiteral("REF-103"), 1}}));
+    EXPECT_EQ(coluna(formula), (QStringList{QStringLiteral("101 2"), QStringLiteral("103 1")}));
+    EXPECT_EQ(logImportacao(), QStringLiteral("Produto 600 - CESTA DO CAFÉ inserido com sucesso.\r\n"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Operação realizada com sucesso.")});
+
+    // The same kit again, one ingredient unknown here: the formula stays as it is, the log says why.
+    mensagens().limpa();
+    importa(kit(600, {{201, QStringLiteral("CAFÉ PILÃO 500G"), QStringLiteral("REF-101"), 3},
+                      {205, QStringLiteral("CAFÉ GOURMET 250G"), QStringLiteral("REF-205"), 1}}));
+    EXPECT_EQ(coluna(formula), (QStringList{QStringLiteral("101 2"), QStringLiteral("103 1")}));
+    EXPECT_EQ(logImportacao(), QStringLiteral("Produto 600 - CESTA DO CAFÉ alterado com sucesso.\r\n"
+                                              "Erro: ingrediente 205 - CAFÉ GOURMET 250G do produto 600 - CESTA DO CAFÉ não "
+                                              "encontrado; a fórmula do produto não foi importada.\r\n"));
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Alguns produtos não foram importados. Consulte o arquivo de log para mais informações")});
 }
