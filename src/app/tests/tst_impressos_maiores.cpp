@@ -464,6 +464,9 @@ TEST_F(ImpressosMaiores, NenhumTextoCortadoNemEncolhido)
         // What the painter draws of each text (clipped to its box) crosses no other text.
         for (const QString& t : zv::teste::textosSobrepostos(*m, true))
             achados << QStringLiteral("sobreposto: ") + t;
+        // Nor runs across a box's line.
+        for (const QString& t : zv::rel::textosSobreLinhas(*m))
+            achados << QStringLiteral("sobre linha: ") + t;
         if (ImpressosAindaCortam.contains(c.nome))
             EXPECT_FALSE(achados.isEmpty()) << c.nome.toStdString() << " lê inteiro: tire-o de ImpressosAindaCortam";
         else
