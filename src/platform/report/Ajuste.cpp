@@ -330,6 +330,15 @@ void encaixa(Extensao& a, std::vector<Extensao>& ext, double esquerda, double di
             livreEsq = std::max(livreEsq, std::min(it.ret.left(), b.direita + Separacao));
         else if (b.esquerda >= it.ret.right() - Tolerancia)
             livreDir = std::min(livreDir, std::max(it.ret.right(), b.esquerda - Separacao));
+        // A neighbour drawn inside the box on the side the text grows to, on its very line (a
+        // field placed over the box's last millimetres, a little lower): the text stops before it
+        // too, its box narrowed.
+        else if (std::min(it.ret.bottom(), b.item->ret.bottom()) - std::max(it.ret.top(), b.item->ret.top()) > 1.0) {
+            if (!(it.alinhamento & (Qt::AlignRight | Qt::AlignHCenter)) && b.esquerda > it.ret.left() + Tolerancia)
+                livreDir = std::min(livreDir, std::max(it.ret.left() + Separacao, b.esquerda - Separacao));
+            else if ((it.alinhamento & Qt::AlignRight) && b.direita < it.ret.right() - Tolerancia)
+                livreEsq = std::max(livreEsq, std::min(it.ret.right() - Separacao, b.direita + Separacao));
+        }
     }
     const double precisa = a.largura * Reserva;
     double de = it.ret.left(), ate = it.ret.right();

@@ -287,6 +287,29 @@ TEST_F(RelatorioAjuste, TextoQueCresceParaNaLinhaDaCaixa)
     }
 }
 
+// A form's field placed over the last millimetres of the box before it, a little lower (a payer's
+// CPF beside the address): the address too long for its box stops before the CPF, shrunk or named
+// cut, never drawn under it.
+TEST_F(RelatorioAjuste, TextoNaoCresceSobreVizinhoDentroDaCaixa)
+{
+    Relatorio r;
+    r.defineDados(Dados({QStringLiteral("n")}, {{1}}));
+    Banda& d = r.banda(TipoBanda::Detalhe, 6);
+    d.texto(0, 0, 120, 3.5, QStringLiteral("RUA WALDEMAR MAGALHAES WERNECK MEMORIAS DO CAMARA MMWWM WANIA MARCIA WILMA, 999999 - APTO 1234"))
+        .chamado(QStringLiteral("endereco"));
+    d.texto(90, 0.3, 50, 3.5, QStringLiteral("99.999.999/9999-99")).chamado(QStringLiteral("cpf"));
+    auto m = r.monta();
+    const ItemPagina* e = itemDe(*m, QStringLiteral("endereco"));
+    const ItemPagina* c = itemDe(*m, QStringLiteral("cpf"));
+    ASSERT_TRUE(e && c);
+    EXPECT_LE(extensaoDesenhada(*e).second, extensaoDesenhada(*c).first - Separacao + 1e-6);
+    QStringList encostados;
+    for (const Encosto& x : textosEncostados(*m))
+        encostados << x.descricao();
+    EXPECT_EQ(encostados.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(c->fonte.pointSizeF(), 8);
+}
+
 // The test mode names a text drawn across a line or a frame's side that runs through its letters,
 // and not one whose ends only meet a line, nor a rule under its letters.
 TEST_F(RelatorioAjuste, ModoDeTesteNomeiaTextoSobreLinha)
