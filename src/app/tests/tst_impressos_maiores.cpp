@@ -464,6 +464,9 @@ TEST_F(ImpressosMaiores, NenhumTextoCortadoNemEncolhido)
         // What the painter draws of each text (clipped to its box) crosses no other text.
         for (const QString& t : zv::teste::textosSobrepostos(*m, true))
             achados << QStringLiteral("sobreposto: ") + t;
+        // Nor runs across a box's line.
+        for (const QString& t : zv::rel::textosSobreLinhas(*m))
+            achados << QStringLiteral("sobre linha: ") + t;
         if (ImpressosAindaCortam.contains(c.nome))
             EXPECT_FALSE(achados.isEmpty()) << c.nome.toStdString() << " lê inteiro: tire-o de ImpressosAindaCortam";
         else
@@ -482,6 +485,38 @@ TEST_F(ImpressosMaiores, BoletoSemTextosSobrepostos)
     for (const zv::rel::Encosto& e : zv::rel::textosEncostados(*m))
         encostados << e.descricao();
     EXPECT_EQ(encostados.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The own slip's payment place and payee print whole inside their boxes at their longest values
+// (on two lines at 6 pt when one line cannot hold them), none of its texts runs across a box's
+// line; a payment place that fits its line prints as before, on one line at 8 pt.
+TEST_F(ImpressosMaiores, BoletoLocalECedenteInteirosNasCaixas)
+{
+    const std::shared_ptr<ModeloPaginas> m = zv::boletos::TfrmBoleto::cria(folhaBoleto())->monta();
+    ASSERT_TRUE(m && m->quantidadePaginas() > 0);
+    const QStringList campos{QStringLiteral("LocalPagamento"), QStringLiteral("LocalPagamento2"), QStringLiteral("Cedente"),
+                             QStringLiteral("Cedente2")};
+    QStringList achados = zv::rel::textosSobreLinhas(*m);
+    for (const zv::rel::Corte& k : zv::rel::textosCortados(*m))
+        if (campos.contains(k.nome))
+            achados << QStringLiteral("cortado: ") + k.descricao();
+    for (const QString& t : zv::rel::textosEncolhidos(*m))
+        if (std::any_of(campos.begin(), campos.end(), [&](const QString& c) { return t.contains(QStringLiteral("(%1,").arg(c)); }))
+            achados << QStringLiteral("encolhido: ") + t;
+    EXPECT_EQ(achados.join(QLatin1Char('\n')).toStdString(), "");
+    for (const QString& c : campos) {
+        const zv::rel::ItemPagina* it = m->item(0, c);
+        ASSERT_NE(it, nullptr) << c.toStdString();
+        EXPECT_GE(it->fonte.pointSizeF(), zv::rel::FonteLegivel) << c.toStdString();
+    }
+
+    zv::boletos::FolhaBoleto curta = folhaBoleto();
+    curta.boleto.conta.LocalPgt = QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
+    const std::shared_ptr<ModeloPaginas> c = zv::boletos::TfrmBoleto::cria(curta)->monta();
+    const zv::rel::ItemPagina* local = c->item(0, QStringLiteral("LocalPagamento"));
+    ASSERT_NE(local, nullptr);
+    EXPECT_FALSE(local->quebraLinha);
+    EXPECT_EQ(local->fonte.pointSizeF(), 8);
 }
 
 // The values a narrow-printer slip leaves out: each value's characters (blanks aside) not found in

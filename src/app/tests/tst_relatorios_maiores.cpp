@@ -937,6 +937,8 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
         EXPECT_EQ(zv::rel::problemas(m).join(QLatin1Char('\n')).toStdString(), "");
         // What the painter draws of each text (clipped to its box) crosses no other text.
         EXPECT_EQ(zv::teste::textosSobrepostos(m, true).join(QLatin1Char('\n')).toStdString(), "");
+        // Nor runs across a box's line.
+        EXPECT_EQ(zv::rel::textosSobreLinhas(m).join(QLatin1Char('\n')).toStdString(), "") << m.titulo.toStdString();
     });
 }
 
@@ -963,6 +965,8 @@ TEST_F(RelatoriosMaiores, NenhumTextoCortadoNemEncolhido)
                 achados << QStringLiteral("cortado: ") + c.descricao();
         for (const QString& t : zv::rel::textosEncolhidos(m))
             achados << QStringLiteral("encolhido: ") + t;
+        for (const QString& t : zv::rel::textosSobreLinhas(m))
+            achados << QStringLiteral("sobre linha: ") + t;
         if (!AindaCortam.contains(CasoAtual)) {
             ++inteiros;
             EXPECT_EQ(achados.join(QLatin1Char('\n')).toStdString(), "") << m.titulo.toStdString();

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace zv::rel {
@@ -19,6 +20,9 @@ constexpr double PxPorMm = 720 / 25.4;
 constexpr double Reserva = 1.02;
 // A text this much wider than its box (mm) is cut by it.
 constexpr double Tolerancia = 0.05;
+// How far (mm) a drawn line may reach into a text's letters before it runs through them (side
+// bearings, the line's own thickness); the test mode measures crossings the same way.
+constexpr double MargemLinha = 0.15;
 
 const QImage& dispositivo()
 {
@@ -281,6 +285,20 @@ std::pair<double, double> extensaoDesenhada(const ItemPagina& it)
     return {e, e + w};
 }
 
+std::pair<double, double> alturaDesenhada(const ItemPagina& it)
+{
+    const QFontMetricsF& fm = metricas(it.fonte);
+    const double linha = fm.height() / PxPorMm;
+    const double altura = it.quebraLinha ? alturaTextoQuebrado(it.fonte, it.ret.width(), it.alinhamento, it.texto) : linha;
+    double topo = it.ret.center().y() - altura / 2;
+    if (it.alinhamento & Qt::AlignTop)
+        topo = it.ret.top();
+    else if (it.alinhamento & Qt::AlignBottom)
+        topo = it.ret.bottom() - altura;
+    const double ascendente = fm.ascent() / PxPorMm;
+    return {topo + ascendente - fm.capHeight() / PxPorMm, topo + altura - linha + ascendente};
+}
+
 namespace {
 
 // A single-line text's width (mm), or for a line of figures a bound of it (`exata` false).
@@ -310,9 +328,17 @@ void exatas(std::vector<Extensao>& ext)
         exata(a);
 }
 
+// A drawn line of the band that runs down the page (a line item, a frame's side): at x, from de to
+// ate (mm).
+struct Vertical {
+    double x, de, ate;
+};
+
 // A text wider than its box takes the free room beside it on the side its alignment grows to (up to
-// Separacao from what the band has there on its lines, or the margins), then a smaller font.
-void encaixa(Extensao& a, std::vector<Extensao>& ext, double esquerda, double direita)
+// Separacao from what the band has there on its lines, or the margins), then a smaller font. A text
+// that would then run across a drawn line or a frame's side standing in that room (one that runs
+// through its letters' height) takes the room up to Separacao before that line instead.
+void encaixa(Extensao& a, std::vector<Extensao>& ext, double esquerda, double direita, const std::vector<Vertical>& verticais)
 {
     // The free room is what the others take as drawn.
     exatas(ext);
@@ -326,18 +352,57 @@ void encaixa(Extensao& a, std::vector<Extensao>& ext, double esquerda, double di
             livreEsq = std::max(livreEsq, std::min(it.ret.left(), b.direita + Separacao));
         else if (b.esquerda >= it.ret.right() - Tolerancia)
             livreDir = std::min(livreDir, std::max(it.ret.right(), b.esquerda - Separacao));
+        // A neighbour drawn inside the box on the side the text grows to, on its very line (a
+        // field placed over the box's last millimetres, a little lower): the text stops before it
+        // too, its box narrowed.
+        else if (std::min(it.ret.bottom(), b.item->ret.bottom()) - std::max(it.ret.top(), b.item->ret.top()) > 1.0) {
+            if (!(it.alinhamento & (Qt::AlignRight | Qt::AlignHCenter)) && b.esquerda > it.ret.left() + Tolerancia)
+                livreDir = std::min(livreDir, std::max(it.ret.left() + Separacao, b.esquerda - Separacao));
+            else if ((it.alinhamento & Qt::AlignRight) && b.direita < it.ret.right() - Tolerancia)
+                livreEsq = std::max(livreEsq, std::min(it.ret.right() - Separacao, b.direita + Separacao));
+        }
     }
     const double precisa = a.largura * Reserva;
     double de = it.ret.left(), ate = it.ret.right();
-    if (it.alinhamento & Qt::AlignRight) {
-        de = std::max(livreEsq, ate - precisa);
-    } else if (it.alinhamento & Qt::AlignHCenter) {
-        const double c = it.ret.center().x();
-        const double meia = std::min({precisa / 2, c - livreEsq, livreDir - c});
-        de = c - meia;
-        ate = c + meia;
-    } else {
-        ate = std::min(livreDir, de + precisa);
+    const auto reparte = [&] {
+        if (it.alinhamento & Qt::AlignRight) {
+            de = std::max(livreEsq, ate - precisa);
+        } else if (it.alinhamento & Qt::AlignHCenter) {
+            const double c = it.ret.center().x();
+            const double meia = std::min({precisa / 2, c - livreEsq, livreDir - c});
+            de = c - meia;
+            ate = c + meia;
+        } else {
+            ate = std::min(livreDir, de + precisa);
+        }
+    };
+    reparte();
+    if (!verticais.empty()) {
+        // Where the text would be drawn in that room (the whole room when it must shrink).
+        const double w = std::min(a.largura, ate - de);
+        double e = de;
+        if (it.alinhamento & Qt::AlignRight)
+            e = ate - w;
+        else if (it.alinhamento & Qt::AlignHCenter)
+            e = (de + ate - w) / 2;
+        const auto [topo, base] = alturaDesenhada(it);
+        bool cruza = false;
+        for (const Vertical& v : verticais) {
+            if (v.de >= base - MargemLinha || v.ate <= topo + MargemLinha || v.x <= e + MargemLinha || v.x >= e + w - MargemLinha)
+                continue;
+            if (v.x <= it.ret.left() + Tolerancia) {
+                livreEsq = std::max(livreEsq, std::min(it.ret.left(), v.x + Separacao));
+                cruza = true;
+            } else if (v.x >= it.ret.right() - Tolerancia) {
+                livreDir = std::min(livreDir, std::max(it.ret.right(), v.x - Separacao));
+                cruza = true;
+            }
+        }
+        if (cruza) {
+            de = it.ret.left();
+            ate = it.ret.right();
+            reparte();
+        }
     }
     it.ret.setLeft(de);
     it.ret.setRight(ate);
@@ -367,13 +432,14 @@ bool recolheADireita(const ItemPagina& it) { return !(it.alinhamento & Qt::Align
 bool recolheAEsquerda(const ItemPagina& it) { return (it.alinhamento & (Qt::AlignRight | Qt::AlignHCenter)) != 0; }
 
 // The box of a single-line text narrowed on one side to a limit; the text refitted in it.
-void limita(Extensao& a, std::vector<Extensao>& ext, double esquerda, double direita, double limEsq, double limDir)
+void limita(Extensao& a, std::vector<Extensao>& ext, double esquerda, double direita, const std::vector<Vertical>& verticais,
+            double limEsq, double limDir)
 {
     ItemPagina& it = *a.item;
     it.ret.setLeft(std::max(it.ret.left(), limEsq));
     it.ret.setRight(std::min(it.ret.right(), limDir));
     if (a.largura > it.ret.width() + Tolerancia) {
-        encaixa(a, ext, esquerda, direita);
+        encaixa(a, ext, esquerda, direita, verticais);
         return;
     }
     const double w = std::min(it.ret.width(), a.largura);
@@ -387,9 +453,16 @@ void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double
 {
     std::vector<Extensao> ext;
     ext.reserve(itens.size());
+    std::vector<Vertical> verticais;
     int textos = 0;
     for (ItemPagina* it : itens) {
-        if (it->tipo == ItemPagina::Tipo::Texto) {
+        const QRectF& q = it->ret;
+        if (it->tipo == ItemPagina::Tipo::Linha && std::abs(q.width()) < 0.01) {
+            verticais.push_back({q.left(), std::min(q.top(), q.bottom()), std::max(q.top(), q.bottom())});
+        } else if (it->tipo == ItemPagina::Tipo::Retangulo && it->espessura > 0) {
+            verticais.push_back({q.left(), q.top(), q.bottom()});
+            verticais.push_back({q.right(), q.top(), q.bottom()});
+        } else if (it->tipo == ItemPagina::Tipo::Texto) {
             if (it->texto.trimmed().isEmpty())
                 continue;
             ++textos;
@@ -417,7 +490,7 @@ void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double
         return;
     for (Extensao& a : ext)
         if (a.cortado)
-            encaixa(a, ext, esquerda, direita);
+            encaixa(a, ext, esquerda, direita, verticais);
     // Two texts of a line keep Separacao between them: the one whose end shrinks back from the
     // other gives way (both half way when both do); two anchored there both move back half way.
     for (int passo = 0; passo < 4; ++passo) {
@@ -469,11 +542,11 @@ void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double
                 }
                 // A box is never narrowed to nothing.
                 if (limA < a->direita && limA > a->item->ret.left() + Separacao) {
-                    limita(*a, ext, esquerda, direita, -1e9, std::min(a->item->ret.right(), limA));
+                    limita(*a, ext, esquerda, direita, verticais, -1e9, std::min(a->item->ret.right(), limA));
                     mudou = true;
                 }
                 if (limB > b->esquerda && limB < b->item->ret.right() - Separacao) {
-                    limita(*b, ext, esquerda, direita, std::max(b->item->ret.left(), limB), 1e9);
+                    limita(*b, ext, esquerda, direita, verticais, std::max(b->item->ret.left(), limB), 1e9);
                     mudou = true;
                 }
             }

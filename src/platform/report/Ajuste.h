@@ -81,11 +81,15 @@ inline constexpr double Separacao = 0.5;
 // wrapped text, as linhasQuebradas breaks it) placed in its box by its alignment; a text wider
 // than its box is clipped to it.
 std::pair<double, double> extensaoDesenhada(const ItemPagina& it);
+// Where a text's letters stand down the page (mm, top and bottom): from the capitals' top of its
+// first line to the baseline of its last, its lines placed in its box by its vertical alignment.
+std::pair<double, double> alturaDesenhada(const ItemPagina& it);
 
 // Fits the texts one band printing put on the page: a single-line text wider than its box takes
 // the free room beside it (what no other text, picture or barcode of the band uses on its lines,
-// Separacao apart, between `esquerda` and `direita`, the page's margins) on the side its alignment
-// grows to; when that is not enough, its font shrinks until it fits (a text that holds a digit down
+// Separacao apart, between `esquerda` and `direita`, the page's margins; and where it would run
+// across a line or a frame's side of the band, only up to Separacao before it) on the side its
+// alignment grows to; when that is not enough, its font shrinks until it fits (a text that holds a digit down
 // to FonteMinima, any other by a sixth at most, the rest cut by its box as before). Then two texts
 // side by side on a line closer than Separacao move apart: the one whose end draws back as its
 // font shrinks (a left-aligned text's right end, a right-aligned one's left end, either end of a

@@ -460,6 +460,7 @@ private:
         for (const Preparado& p : itens)
             if (p.e->quebraLinha && p.e->estica)
                 altura = std::max(altura, p.e->ret.top() + p.desce + p.altura);
+        altura = std::max(altura, cresceMolduras(itens));
         for (Preparado& p : itens) {
             if (p.e->cresceComBanda)
                 p.altura = p.e->ret.height() + std::max(0.0, altura - b.altura);
@@ -560,6 +561,34 @@ private:
                 cresce = std::max(cresce, p.desce + p.altura - p.e->ret.height());
         }
         return cresce;
+    }
+
+    // A frame drawn around a wrapped text that grows grows with it, keeping what it left below the
+    // text (up to a millimetre), so the text's lines do not run across its bottom side; answers how
+    // far down the band's frames now reach (0 when none grew).
+    static double cresceMolduras(std::vector<Preparado>& itens)
+    {
+        constexpr double Folga = 0.05; // mm a text's box may pass its frame's sides
+        double fundo = 0;
+        for (Preparado& m : itens) {
+            // A fill without sides (a line's background) is left as it was.
+            if (m.e->tipo != ItemPagina::Tipo::Retangulo || m.e->espessura <= 0)
+                continue;
+            const QRectF& f = m.e->ret;
+            for (const Preparado& t : itens) {
+                const QRectF& r = t.e->ret;
+                if (!(t.e->quebraLinha && t.e->estica) || t.altura <= r.height() || r.top() < f.top() - Folga
+                    || r.bottom() > f.bottom() + Folga || r.left() < f.left() - Folga || r.right() > f.right() + Folga)
+                    continue;
+                const double abaixo = std::clamp(f.bottom() - r.bottom(), 0.0, 1.0);
+                const double ate = r.top() + t.desce + t.altura + abaixo;
+                if (ate > f.top() + m.desce + m.altura) {
+                    m.altura = ate - f.top() - m.desce;
+                    fundo = std::max(fundo, ate);
+                }
+            }
+        }
+        return fundo;
     }
 
     // The band's texts fitted to their boxes (items [de, ate) of the page).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 namespace zv::rel {
@@ -130,6 +131,63 @@ std::vector<Encosto> textosEncostados(const ModeloPaginas& m)
                 if (vertical <= 1.0)
                     continue;
                 r.push_back({p + 1, a.item->nome, a.item->texto, b.item->nome, b.item->texto, b.esquerda - a.direita});
+            }
+        }
+    }
+    return r;
+}
+
+QStringList textosSobreLinhas(const ModeloPaginas& m)
+{
+    // How far (mm) a line may reach into a text's drawn letters: glyphs' side bearings and a
+    // rule's own thickness.
+    constexpr double Margem = 0.15;
+    QStringList r;
+    for (int p = 0; p < m.quantidadePaginas(); ++p) {
+        // The page's straight lines, each as a segment: a line item, or a frame's four sides.
+        struct Segmento {
+            double x1, y1, x2, y2;
+        };
+        std::vector<Segmento> linhas;
+        for (const ItemPagina& it : m.paginas[p].itens) {
+            const QRectF& q = it.ret;
+            if (it.tipo == ItemPagina::Tipo::Linha) {
+                linhas.push_back({q.left(), q.top(), q.right(), q.bottom()});
+            } else if (it.tipo == ItemPagina::Tipo::Retangulo && it.espessura > 0) {
+                linhas.push_back({q.left(), q.top(), q.left(), q.bottom()});
+                linhas.push_back({q.right(), q.top(), q.right(), q.bottom()});
+                linhas.push_back({q.left(), q.top(), q.right(), q.top()});
+                linhas.push_back({q.left(), q.bottom(), q.right(), q.bottom()});
+            }
+        }
+        if (linhas.empty())
+            continue;
+        for (const ItemPagina& it : m.paginas[p].itens) {
+            if (it.tipo != ItemPagina::Tipo::Texto || it.texto.trimmed().isEmpty())
+                continue;
+            const auto [esq, dir] = extensaoDesenhada(it);
+            auto [topo, base] = alturaDesenhada(it);
+            if (it.quebraLinha) {
+                // The painter keeps a wrapped text's lines inside its box's height.
+                topo = std::max(topo, it.ret.top());
+                base = std::min(base, it.ret.bottom());
+            }
+            for (const Segmento& s : linhas) {
+                const bool vertical = std::abs(s.x2 - s.x1) < 0.01;
+                const bool horizontal = std::abs(s.y2 - s.y1) < 0.01;
+                bool cruza = false;
+                if (vertical)
+                    cruza = s.x1 > esq + Margem && s.x1 < dir - Margem && std::min(s.y1, s.y2) < base - Margem && std::max(s.y1, s.y2) > topo + Margem;
+                else if (horizontal)
+                    cruza = s.y1 > topo + Margem && s.y1 < base - Margem && std::min(s.x1, s.x2) < dir - Margem && std::max(s.x1, s.x2) > esq + Margem;
+                if (!cruza)
+                    continue;
+                r << QStringLiteral("\"%1\" (%2, página %3): cruza a linha %4 em %5 mm")
+                         .arg(it.texto, it.nome.isEmpty() ? QStringLiteral("sem nome") : it.nome)
+                         .arg(p + 1)
+                         .arg(vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"))
+                         .arg(vertical ? s.x1 : s.y1, 0, 'f', 1);
+                break;
             }
         }
     }

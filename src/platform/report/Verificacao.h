@@ -43,6 +43,13 @@ struct Encosto {
 };
 std::vector<Encosto> textosEncostados(const ModeloPaginas& m);
 
+// The texts drawn across a line or a frame's edge of their page: a box's side that runs through a
+// text's letters (a name run into the next box of a form, a figure struck through by a rule), one
+// description each ("texto" (nome, página p): cruza a linha vertical em 123,4 mm). Each text as the
+// painter draws it (extensaoDesenhada, alturaDesenhada); a line that only touches its ends does not
+// count.
+QStringList textosSobreLinhas(const ModeloPaginas& m);
+
 // Every text that loses a digit, every two texts of a line that touch (textosEncostados) and every
 // total that differs from the sum of its printed lines (ModeloPaginas::totaisDivergentes), one
 // description each; empty when the report reads whole.

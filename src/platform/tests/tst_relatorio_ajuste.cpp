@@ -355,6 +355,150 @@ TEST_F(RelatorioAjuste, ModoDeTesteNomeiaLinhasQueNaoCabemNaCaixa)
     }
 }
 
+// A single-line text wider than its box grows into the free room beside it only up to the first
+// drawn line or frame side that runs through its letters (the next box of a form): there it stops
+// and shrinks, or is named cut. A line that does not cross its height leaves its room as it was.
+TEST_F(RelatorioAjuste, TextoQueCresceParaNaLinhaDaCaixa)
+{
+    const QString nome = QStringLiteral("LOCAL DE PAGAMENTO EM QUALQUER AGENCIA BANCARIA");
+    const struct {
+        const char* caso;
+        bool quadro;            // the boxes are frames (else a line between them)
+        double deLinha, ateLinha; // the line's height in the band (mm)
+        Qt::Alignment alinhamento;
+        bool parado;            // the text stops before the line
+    } casos[] = {
+        {"a left-aligned text stops at a line", false, 0, 6, Qt::AlignLeft, true},
+        {"a left-aligned text stops at its frame's side", true, 0, 6, Qt::AlignLeft, true},
+        {"a right-aligned text stops at a line on its left", false, 0, 6, Qt::AlignRight, true},
+        {"a line above the text's letters leaves its room", false, 0, 1.2, Qt::AlignLeft, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Relatorio r;
+        r.defineDados(Dados({QStringLiteral("n")}, {{1}}));
+        Banda& d = r.banda(TipoBanda::Detalhe, 6);
+        // The text's box from 60 to 90 mm, its own box's side at 55 and 95 (or a line there).
+        const bool esquerda = !(c.alinhamento & Qt::AlignRight);
+        const double xLinha = esquerda ? 95 : 55;
+        if (c.quadro)
+            d.retangulo(55, 0, 40, 6);
+        else
+            d.linha(xLinha, c.deLinha, xLinha, c.ateLinha);
+        d.texto(60, 0.5, 30, 5, nome).alinhado(c.alinhamento | Qt::AlignVCenter).chamado(QStringLiteral("local"));
+        auto m = r.monta();
+        const ItemPagina* t = itemDe(*m, QStringLiteral("local"));
+        ASSERT_NE(t, nullptr);
+        const auto [de, ate] = extensaoDesenhada(*t);
+        const double linha = r.margens.left() + xLinha;
+        if (c.parado) {
+            if (esquerda)
+                EXPECT_LE(ate, linha - Separacao + 1e-6);
+            else
+                EXPECT_GE(de, linha + Separacao - 1e-6);
+            EXPECT_LT(t->fonte.pointSizeF(), 8);
+        } else {
+            EXPECT_GT(ate, linha + 5);
+            EXPECT_EQ(t->fonte.pointSizeF(), 8);
+        }
+        EXPECT_EQ(textosSobreLinhas(*m).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
+// A form's field placed over the last millimetres of the box before it, a little lower (a payer's
+// CPF beside the address): the address too long for its box stops before the CPF, shrunk or named
+// cut, never drawn under it.
+TEST_F(RelatorioAjuste, TextoNaoCresceSobreVizinhoDentroDaCaixa)
+{
+    Relatorio r;
+    r.defineDados(Dados({QStringLiteral("n")}, {{1}}));
+    Banda& d = r.banda(TipoBanda::Detalhe, 6);
+    d.texto(0, 0, 120, 3.5, QStringLiteral("RUA WALDEMAR MAGALHAES WERNECK MEMORIAS DO CAMARA MMWWM WANIA MARCIA WILMA, 999999 - APTO 1234"))
+        .chamado(QStringLiteral("endereco"));
+    d.texto(90, 0.3, 50, 3.5, QStringLiteral("99.999.999/9999-99")).chamado(QStringLiteral("cpf"));
+    auto m = r.monta();
+    const ItemPagina* e = itemDe(*m, QStringLiteral("endereco"));
+    const ItemPagina* c = itemDe(*m, QStringLiteral("cpf"));
+    ASSERT_TRUE(e && c);
+    EXPECT_LE(extensaoDesenhada(*e).second, extensaoDesenhada(*c).first - Separacao + 1e-6);
+    QStringList encostados;
+    for (const Encosto& x : textosEncostados(*m))
+        encostados << x.descricao();
+    EXPECT_EQ(encostados.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(c->fonte.pointSizeF(), 8);
+}
+
+// The test mode names a text drawn across a line or a frame's side that runs through its letters,
+// and not one whose ends only meet a line, nor a rule under its letters.
+TEST_F(RelatorioAjuste, ModoDeTesteNomeiaTextoSobreLinha)
+{
+    const QString texto = QStringLiteral("CEDENTE DO BOLETO");
+    ItemPagina t;
+    t.texto = texto;
+    t.nome = QStringLiteral("cedente");
+    t.fonte = fonteImpressa(QFont());
+    t.fonte.setPointSizeF(8);
+    t.ret = QRectF(10, 10, 60, 5);
+    const double fim = 10 + larguraTexto(t.fonte, texto);
+    const auto [topo, base] = alturaDesenhada(t);
+    const auto linha = [](double x1, double y1, double x2, double y2) {
+        ItemPagina l;
+        l.tipo = ItemPagina::Tipo::Linha;
+        l.ret = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+        return l;
+    };
+    ItemPagina quadro;
+    quadro.tipo = ItemPagina::Tipo::Retangulo;
+    const struct {
+        const char* caso;
+        ItemPagina linha;
+        bool cruza;
+    } casos[] = {
+        {"a line through its letters", linha(20, 8, 20, 17), true},
+        {"a rule struck through it", linha(0, (topo + base) / 2, 100, (topo + base) / 2), true},
+        {"a frame whose side crosses it", [&] { quadro.ret = QRectF(0, 5, 20, 15); return quadro; }(), true},
+        {"a line at its end", linha(fim + 0.1, 8, fim + 0.1, 17), false},
+        {"a rule under its letters", linha(0, base + 0.3, 100, base + 0.3), false},
+        {"a frame around it", [&] { quadro.ret = QRectF(5, 9, 90, 7); return quadro; }(), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ModeloPaginas m;
+        m.tamanho = QSizeF(210, 297);
+        m.paginas.push_back({{t, c.linha}});
+        const QStringList achados = textosSobreLinhas(m);
+        EXPECT_EQ(achados.size(), c.cruza ? 1 : 0) << achados.join(QLatin1Char('\n')).toStdString();
+        if (c.cruza && !achados.isEmpty())
+            EXPECT_TRUE(achados[0].startsWith(QStringLiteral("\"CEDENTE DO BOLETO\" (cedente, página 1): cruza a linha"))) << achados[0].toStdString();
+    }
+}
+
+// A frame drawn around a wrapped text that grows (an observation in its box) grows with it, keeping
+// its room under the text, and what stands below moves down: no line of the text runs across the
+// frame's bottom side.
+TEST_F(RelatorioAjuste, QuadroCresceComOTextoQueGuarda)
+{
+    Relatorio r;
+    r.defineDados(Dados({QStringLiteral("obs")}, {{QString(400, QLatin1Char('W')).replace(QRegularExpression(QStringLiteral("(W{9})")), QStringLiteral("\\1 "))}}));
+    Banda& d = r.banda(TipoBanda::Detalhe, 20);
+    d.retangulo(0, 2, 100, 10).chamado(QStringLiteral("quadro"));
+    d.quebraEmpurrando(d.campo(1, 2.5, 98, 9, QStringLiteral("obs")).alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("obs")));
+    d.texto(0, 14, 50, 5, QStringLiteral("ASSINATURA")).chamado(QStringLiteral("abaixo"));
+    auto m = r.monta();
+    const ItemPagina* obs = itemDe(*m, QStringLiteral("obs"));
+    ASSERT_NE(obs, nullptr);
+    ASSERT_GT(obs->ret.height(), 15); // the text grew
+    const ItemPagina* quadro = nullptr;
+    for (const ItemPagina& it : m->paginas[0].itens)
+        if (it.tipo == ItemPagina::Tipo::Retangulo)
+            quadro = &it;
+    ASSERT_NE(quadro, nullptr);
+    EXPECT_NEAR(quadro->ret.bottom(), obs->ret.bottom() + 0.5, 1e-6);
+    EXPECT_NEAR(quadro->ret.top(), obs->ret.top() - 0.5, 1e-6);
+    EXPECT_GT(itemDe(*m, QStringLiteral("abaixo"))->ret.top(), quadro->ret.bottom());
+    EXPECT_EQ(textosSobreLinhas(*m).join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // A total is the sum of its lines as printed: each line's figure rounded as its mask prints it, in
 // the group and in the summary, over a column and over a computed value. Four lines of 0,125 print
 // 0,13 each: their total is 0,52, where the values themselves sum to 0,50.

@@ -3,12 +3,16 @@
 
 #include "platform/core/Pastas.h"
 #include "platform/db/Consulta.h"
+#include "platform/report/Ajuste.h"
+#include "platform/report/FonteRelatorio.h"
 #include "platform/report/Relatorio.h"
 #include "platform/text/CpfCnpj.h"
 #include "slips/chaves/ChavesBoleto.h"
 
 #include <QDir>
 #include <QImage>
+#include <algorithm>
+#include <vector>
 
 namespace zv::boletos {
 
@@ -68,9 +72,30 @@ public:
         auto& e = b.texto(x + 0.8, y + AlturaRotulo, l - 1.6, a - AlturaRotulo - 0.2, texto).chamado(nome).tamanhoFonte(8);
         if (direita)
             e.aDireita();
+        m_campos.push_back(&e);
         return e;
     }
+
+    // A field's text too long for its box's single line even at the smallest size the engine may
+    // shrink it to (a sixth less, or 6 pt) prints on two lines at 6 pt instead, inside its box; a
+    // text that fits is left as it is.
+    void inteiros()
+    {
+        for (zv::rel::Elemento* e : m_campos) {
+            QFont f = zv::rel::fonteImpressa(e->fonte);
+            const double tamanho = f.pointSizeF() > 0 ? f.pointSizeF() : 8;
+            f.setPointSizeF(std::max(MenorFonte, tamanho * 5 / 6));
+            if (zv::rel::larguraTexto(f, e->texto) * 1.02 <= e->ret.width())
+                continue;
+            e->tamanhoFonte(MenorFonte).alinhado((e->alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+            e->comQuebra(false);
+        }
+    }
     zv::rel::Banda& b;
+
+private:
+    static constexpr double MenorFonte = 6;
+    std::vector<zv::rel::Elemento*> m_campos;
 };
 
 // One part of the slip from `y0`: header row, the fields' grid, instructions and payer.
@@ -163,6 +188,7 @@ void parte(zv::rel::Banda& banda, const FolhaBoleto& f, double y0, bool compensa
         .chamado(QStringLiteral("ComplementoSacado") + s);
     banda.texto(12, y + 13.2, 170, 4, f.sacado.bairro).chamado(QStringLiteral("Bairro") + s);
     y += 19;
+    d.inteiros();
 
     double yAviso = y + 1;
     if (compensacao) {

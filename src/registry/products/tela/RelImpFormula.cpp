@@ -34,15 +34,17 @@ void poeColunas(Banda& titulos, double yTitulo, Banda& valores, double yValor, s
 }
 
 // Code, description and unit of a product: the titles in `titulos`, the fields (columns and names
-// ending in `sufixo`) in `valores`.
-void poeIdentificacao(Banda& titulos, double yTitulo, Banda& valores, double yValor, const QString& sufixo)
+// ending in `sufixo`) in `valores`. Answers the description.
+Elemento& poeIdentificacao(Banda& titulos, double yTitulo, Banda& valores, double yValor, const QString& sufixo)
 {
     titulos.texto(0, yTitulo, 70, 5, QStringLiteral("CÓDIGO")).negrito();
     titulos.texto(66, yTitulo, 10, 5, QStringLiteral("UND")).negrito();
     valores.campo(0, yValor, 14, 5, QStringLiteral("codigo") + sufixo).chamado(QStringLiteral("QRDBCodigo") + sufixo);
     // The whole description, wrapping in its column.
-    valores.campo(15, yValor, 50, 5, QStringLiteral("descricao") + sufixo).comQuebra().chamado(QStringLiteral("QRDBDescricao") + sufixo);
+    Elemento& descricao =
+        valores.campo(15, yValor, 50, 5, QStringLiteral("descricao") + sufixo).comQuebra().chamado(QStringLiteral("QRDBDescricao") + sufixo);
     valores.campo(66, yValor, 10, 5, QStringLiteral("unidade") + sufixo).chamado(QStringLiteral("QRDBUnidade") + sufixo);
+    return descricao;
 }
 
 } // namespace
@@ -84,7 +86,8 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, QWidget* parent)
     Grupo& produto = QRMdRel.grupo(QStringLiteral("codigo"));
     Banda& cab = produto.cabecalho(19);
     cab.campo(0, 1, l, 5, QStringLiteral("tituloProduto")).negrito().centralizado().chamado(QStringLiteral("QRDBTituloProduto"));
-    poeIdentificacao(cab, 7, cab, 12.5, QString());
+    // The product's description wraps over the header's rule: the rule moves down below it.
+    cab.quebraEmpurrando(poeIdentificacao(cab, 7, cab, 12.5, QString()));
     poeColunas(cab, 7, cab, 12.5,
                {{74, 34, "Cust Unit Produção", "custoIngredientes", QStringLiteral("#,##0.00")},
                 {109, 19, "P.Venda", "precoVendaVarejo", QStringLiteral("#,##0.00")},
