@@ -15,9 +15,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 
 using namespace zv::teste;
@@ -68,26 +70,61 @@ protected:
             } catch (const std::exception&) {
             }
             QApplication::setActiveWindow(p);
-            for (QAbstractItemView* grade : tela->findChildren<QAbstractItemView*>()) {
-                QAbstractItemModel* m = grade->model();
-                // The grid's frozen columns are a view of their own over the same cells.
-                if (!m || m->rowCount() == 0 || !grade->isVisibleTo(tela) || !grade->isEnabled()
-                    || grade->objectName().isEmpty() || grade->objectName().endsWith(QStringLiteral("_fixas"))
-                    || !(grade->editTriggers() & QAbstractItemView::EditKeyPressed))
+            QSet<QAbstractItemView*> vistas;
+            const auto varre = [&] {
+                for (QAbstractItemView* grade : tela->findChildren<QAbstractItemView*>()) {
+                    QAbstractItemModel* m = grade->model();
+                    // The grid's frozen columns are a view of their own over the same cells.
+                    if (vistas.contains(grade) || !m || m->rowCount() == 0 || !grade->isVisibleTo(tela) || !grade->isEnabled()
+                        || grade->objectName().isEmpty() || grade->objectName().endsWith(QStringLiteral("_fixas"))
+                        || !(grade->editTriggers() & QAbstractItemView::EditKeyPressed))
+                        continue;
+                    vistas.insert(grade);
+                    SCOPED_TRACE(grade->objectName().toStdString());
+                    for (int c = 0; c < m->columnCount(); ++c) {
+                        const QModelIndex i = m->index(0, c);
+                        if (!(m->flags(i) & Qt::ItemIsEditable) || !(m->flags(i) & Qt::ItemIsEnabled))
+                            continue;
+                        try {
+                            celula(grade, i, m->headerData(c, Qt::Horizontal).toString());
+                        } catch (const std::exception& e) {
+                            ADD_FAILURE() << zv::mensagemDe(e).toStdString();
+                        }
+                        // A cell left open is closed without its text.
+                        if (QWidget* editor = QApplication::focusWidget(); editor && grade->isAncestorOf(editor))
+                            tecla(editor, Qt::Key_Escape);
+                    }
+                }
+            };
+            varre();
+            // A registry's print page (the card brands' rate table).
+            auto* cadastro = qobject_cast<TFrmMdCadastro*>(tela);
+            if (cadastro) {
+                const int impressao = cadastro->PgCtrolMdCadastro->indexOf(cadastro->TBSheetMdCdRelatorio);
+                if (impressao >= 0 && cadastro->PgCtrolMdCadastro->isTabEnabled(impressao)
+                    && cadastro->PgCtrolMdCadastro->isTabVisible(impressao)) {
+                    try {
+                        cadastro->PgCtrolMdCadastro->setCurrentIndex(impressao);
+                        processa();
+                        varre();
+                    } catch (const std::exception&) {
+                    }
+                }
+            }
+            // Each page of the screen's own page controls (a registry's data page stays in front).
+            for (QTabWidget* paginas : tela->findChildren<QTabWidget*>()) {
+                if ((cadastro && paginas == cadastro->PgCtrolMdCadastro) || !paginas->isVisibleTo(tela))
                     continue;
-                SCOPED_TRACE(grade->objectName().toStdString());
-                for (int c = 0; c < m->columnCount(); ++c) {
-                    const QModelIndex i = m->index(0, c);
-                    if (!(m->flags(i) & Qt::ItemIsEditable) || !(m->flags(i) & Qt::ItemIsEnabled))
+                for (int i = 0; i < paginas->count(); ++i) {
+                    if (i == paginas->currentIndex() || !paginas->isTabEnabled(i) || !paginas->isTabVisible(i))
                         continue;
                     try {
-                        celula(grade, i, m->headerData(c, Qt::Horizontal).toString());
-                    } catch (const std::exception& e) {
-                        ADD_FAILURE() << zv::mensagemDe(e).toStdString();
+                        paginas->setCurrentIndex(i);
+                        processa();
+                    } catch (const std::exception&) {
+                        continue;
                     }
-                    // A cell left open is closed without its text.
-                    if (QWidget* editor = QApplication::focusWidget(); editor && grade->isAncestorOf(editor))
-                        tecla(editor, Qt::Key_Escape);
+                    varre();
                 }
             }
             mensagens().responde({false, false, false, false});
@@ -101,7 +138,6 @@ protected:
     }
 };
 
-// The titles of grid columns that hold numbers: amounts, prices, quantities, rates.
 // Opens a cell's editor as the user does (the cell made current, F2) and types `texto` into it; the
 // editor, or none when the cell opens none (a cell the screen keeps from typing, or a dialog).
 QLineEdit* abreCelula(QAbstractItemView* grade, const QModelIndex& celula, const QString& texto)
@@ -117,6 +153,7 @@ QLineEdit* abreCelula(QAbstractItemView* grade, const QModelIndex& celula, const
     return editor;
 }
 
+// The titles of grid columns that hold numbers: amounts, prices, quantities, rates.
 bool colunaDeNumero(const QString& titulo)
 {
     static const QRegularExpression palavras(
@@ -145,8 +182,14 @@ TEST_F(CelulasDasTelas, CelulaDeNumeroLeEstritoOuRecusaSemEscrever)
         if (!colunaDeNumero(titulo))
             return;
         ++celulas;
-        for (const char* t : textos) {
-            const QString texto = u(t);
+        // Another box of the screen, for leaving the open cell with a click.
+        QLineEdit* outraCaixa = nullptr;
+        for (QLineEdit* e : grade->window()->findChildren<QLineEdit*>())
+            if (!outraCaixa && e->isVisible() && e->isEnabled() && !grade->isAncestorOf(e) && e->focusPolicy() & Qt::ClickFocus)
+                outraCaixa = e;
+        for (int passo = 0; passo < (outraCaixa ? 2 : 1) * int(std::size(textos)); ++passo) {
+            const QString texto = u(textos[passo % std::size(textos)]);
+            const bool clicando = passo >= int(std::size(textos));
             const QString antes = i.data(Qt::DisplayRole).toString();
             mensagens().limpa();
             mensagens().responde({false, false, false, false});
@@ -154,13 +197,18 @@ TEST_F(CelulasDasTelas, CelulaDeNumeroLeEstritoOuRecusaSemEscrever)
             if (!editor)
                 return; // a cell that opens a dialog or a list, not a box
             editor->setText(texto); // as pasted past the key filter
-            tecla(editor, Qt::Key_Return);
+            if (clicando)
+                clicaComMouse(outraCaixa);
+            else
+                tecla(editor, Qt::Key_Return);
             processa();
             if (QWidget* aberto = QApplication::focusWidget(); aberto && aberto != grade && grade->isAncestorOf(aberto))
                 tecla(aberto, Qt::Key_Escape); // the editor kept open by its refusal
             const QString depois = grade->model()->index(i.row(), i.column()).data(Qt::DisplayRole).toString();
             const std::optional<double> digitado = lido(texto);
-            const QString onde = QStringLiteral("%1 \"%2\": \"%3\" → \"%4\"").arg(grade->objectName(), titulo, texto, depois);
+            const QString onde = QStringLiteral("%1 \"%2\": \"%3\" → \"%4\"%5")
+                                     .arg(grade->objectName(), titulo, texto, depois,
+                                          clicando ? QStringLiteral(" (clique em outra caixa)") : QString());
             if (depois == antes && (texto.isEmpty() ? depois.isEmpty() || lido(depois) == 0.0 : lido(depois) == digitado))
                 continue; // the same number as before
             if (depois == antes) {
