@@ -94,6 +94,7 @@ public:
             const QString campo = modelo->headerData(indice.column(), Qt::Horizontal).toString();
             modelo->setData(indice, valorTexto(zv::moedaDigitada(texto, campo, {-1, true}).arredondaFormatado(2)), Qt::EditRole);
         } catch (const zv::Erro& erro) {
+            zv::recusaCelula(editor);
             zv::mensagens().avisa(erro.mensagem());
         }
     }

@@ -317,6 +317,23 @@ TEST_F(DialogoPagamento, CelulaDaParcelaTrocaOTextoERecusaValorMalformado)
         ASSERT_FALSE(mensagens().textos().isEmpty());
         EXPECT_TRUE(mensagens().textos().first().contains(QStringLiteral("no campo \"VALOR\""))) << mensagens().textos().first().toStdString();
     }
+    // Confirmar clicked straight from the cell holding a text that is no amount: the cell's refusal
+    // stops the click; nothing is confirmed with the value the cell kept.
+    f->sgCrediario->setFocus();
+    f->sgCrediario->setCurrentCell(0, 1);
+    zv::teste::processa();
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor || !f->sgCrediario->isAncestorOf(editor)) {
+        zv::teste::tecla(f->sgCrediario, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    }
+    ASSERT_TRUE(editor && f->sgCrediario->isAncestorOf(editor));
+    editor->setText(QStringLiteral("12,5O"));
+    mensagens().limpa();
+    zv::teste::clicaComMouse(f->btnConfirmar);
+    EXPECT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_FALSE(pagamentoAtual() && pagamentoAtual()->confirmado);
+    EXPECT_EQ(CelulaGrid(f->sgCrediario, 1, 1), valor);
 }
 
 // Confirm needs the parts to add up exactly: a cent short or over keeps it off; a grid row edited
