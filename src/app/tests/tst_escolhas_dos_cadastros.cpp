@@ -1,7 +1,8 @@
 // Every list of names the user may type in on the data page of every registry screen of the menu
 // (its own choice boxes, not the report filter kit), in the middle of a new record: a name of the
-// list typed in another case and the box left is that entry, whatever was chosen before; a name the
-// list does not hold leaves no earlier entry chosen under it, or is refused with a message.
+// list typed in another case and the box left is that entry, whatever was chosen before, and the
+// lists that depend on it show what the choice from the list shows; a name the list does not hold
+// leaves no earlier entry chosen under it, or is refused with a message.
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FiltroRelatorio.h"
@@ -50,6 +51,22 @@ QList<int> entradasDistintas(const QComboBox* c)
             r << i;
     }
     return r;
+}
+
+// What the other lists of the page show: their entries and their texts (the lists that depend on a
+// choice are filled again from it).
+QString outrasListas(QWidget* pagina, const QComboBox* exceto)
+{
+    QStringList r;
+    for (const QComboBox* o : pagina->findChildren<QComboBox*>()) {
+        if (o == exceto)
+            continue;
+        QStringList itens;
+        for (int i = 0; i < o->count(); ++i)
+            itens << o->itemText(i);
+        r << o->objectName() + QLatin1Char('=') + o->currentText() + QLatin1Char('[') + itens.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    return r.join(QLatin1Char(';'));
 }
 
 // The user's choice of entry `i` from the list.
@@ -137,12 +154,19 @@ TEST_F(EscolhasDosCadastros, NomeDigitadoEmOutraCaixaEAEntradaQueEleNomeia)
                 // Another entry chosen first (none when the list has one), then this one's name typed.
                 const int antes = alvos.size() > 1 ? alvos[1] : -1;
                 const int alvo = alvos[0];
+                // The page as the choice from the list leaves it, then as the typed name does.
+                escolheNaLista(c, antes);
+                escolheNaLista(c, alvo);
+                const QString pelaLista = outrasListas(t->TBSheetMdCadastroDados, c);
                 escolheNaLista(c, antes);
                 mensagens().limpa();
-                digitaESai(c, c->itemText(alvo).toLower());
+                const QString nome = c->itemText(alvo);
+                digitaESai(c, nome.toLower());
                 if (c->currentIndex() != alvo)
                     erros << QStringLiteral("%1: \"%2\" digitado fica em \"%3\"")
-                                 .arg(onde, c->itemText(alvo).toLower(), c->currentIndex() < 0 ? QString() : c->itemText(c->currentIndex()));
+                                 .arg(onde, nome.toLower(), c->currentIndex() < 0 ? QString() : c->itemText(c->currentIndex()));
+                else if (outrasListas(t->TBSheetMdCadastroDados, c) != pelaLista)
+                    erros << QStringLiteral("%1: \"%2\" digitado não recarrega as listas que dependem dele").arg(onde, nome.toLower());
                 // A name of nobody over a choice.
                 escolheNaLista(c, alvo);
                 mensagens().limpa();
