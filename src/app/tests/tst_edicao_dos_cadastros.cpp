@@ -1,7 +1,9 @@
 // Every registry screen of the menu, opened from its menu item, in the middle of a new record with a
 // box typed into: each thing the user may do next — the list page, the print page, the buttons the
 // edit leaves off by their Alt letters, another screen of the menu and back, closing the window —
-// asks about the record or leaves it as typed; none throws it away without a word.
+// asks about the record or leaves it as typed; none throws it away without a word. A number box
+// holding a number it refuses stops the step to the list page, saying why.
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Erro.h"
@@ -16,8 +18,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <functional>
@@ -92,6 +96,7 @@ TEST_F(EdicaoDosCadastros, CadaAcaoDuranteAEdicaoPerguntaOuMantemOTexto)
     // The other screen opened in the middle of the edit.
     const QString outra = QStringLiteral("MiCargos");
     int cadastros = 0;
+    int numeros = 0; // registries whose number box was tried
     QStringList erros;
     for (const QString& item : telas) {
         QAction* acao = p->findChild<QAction*>(item);
@@ -190,6 +195,38 @@ TEST_F(EdicaoDosCadastros, CadaAcaoDuranteAEdicaoPerguntaOuMantemOTexto)
                 if (TelaAberta(outra))
                     fecha(outra);
             }
+            // A number box of the page holding a number it refuses, then the list page clicked: the
+            // box's refusal is said and the page stays, the text as typed.
+            for (QLineEdit* n : t->TBSheetMdCadastroDados->findChildren<QLineEdit*>()) {
+                if (casasDoCampo(n) != 2 || !n->isVisibleTo(t) || !n->isEnabled() || n->isReadOnly())
+                    continue;
+                n->setFocus(Qt::TabFocusReason);
+                n->selectAll();
+                digita(n, QStringLiteral("2,501"));
+                if (n->text() != QStringLiteral("2,501"))
+                    break;
+                ++numeros;
+                mensagens().limpa();
+                QTabBar* abas = t->PgCtrolMdCadastro->tabBar();
+                const QPoint ponto = abas->tabRect(t->PgCtrolMdCadastro->indexOf(t->TBSheetMdCadastroConsulta)).center();
+                for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent e(tipo, QPointF(ponto), QPointF(abas->mapToGlobal(ponto)), Qt::LeftButton,
+                                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(abas, &e);
+                }
+                processa();
+                if (t->PgCtrolMdCadastro->currentWidget() != t->TBSheetMdCadastroDados || n->text() != QStringLiteral("2,501")
+                    || !mensagens().textos().value(0).contains(QStringLiteral("\"2,501\"")))
+                    erros << QStringLiteral("%1, número recusado e aba da lista: %2 (%3)")
+                                 .arg(item, n->objectName(), mensagens().textos().join(QLatin1Char('|')));
+                // The box emptied again, its exit passing.
+                n->setFocus(Qt::TabFocusReason);
+                n->selectAll();
+                digita(n, QStringLiteral("1"));
+                caixa->setFocus(Qt::TabFocusReason);
+                processa();
+                break;
+            }
             // Closing the window, the question answered Cancelar.
             mensagens().limpa();
             mensagens().responde({zv::Mensagens::Botao::Cancelar});
@@ -209,6 +246,7 @@ TEST_F(EdicaoDosCadastros, CadaAcaoDuranteAEdicaoPerguntaOuMantemOTexto)
     erros.removeDuplicates();
     EXPECT_EQ(erros.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_GT(cadastros, 20);
+    EXPECT_GT(numeros, 3);
 }
 
 } // namespace
