@@ -60,6 +60,12 @@ public:
         }
         return w;
     }
+    // A rate the box refuses ("12,5O", "1.234") is refused naming the column and never reaches the cell.
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override
+    {
+        if (!numeroParaCelula(editor, modelo, indice))
+            QStyledItemDelegate::setModelData(editor, modelo, indice);
+    }
 };
 
 QString textoLista(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }

@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSqlQueryModel>
 #include <QTableWidget>
 
@@ -340,4 +342,40 @@ TEST_F(CadastroCartao, AlteracaoETaxasGuardamOQueOutraEstacaoFez)
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o cartão de crédito 30 - VISA"))});
     EXPECT_DOUBLE_EQ(taxaParcela(1), 2.6);
     EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), QStringLiteral("2,60"));
+}
+
+// A rate typed into the store's rate table is the rate the one reader of typed numbers reads, or is
+// refused naming the column with the cell keeping its rate: never a malformed text left in the cell.
+TEST_F(CadastroCartao, TaxaDigitadaNaCelulaLidaEstritaOuRecusada)
+{
+    administradora(20, "CIELO SA", "01027058000191");
+    bandeira(30, "VISA", 20);
+    sql(QStringLiteral("INSERT INTO tb_TaxaCartaoParcelado (cdCartao, parcela, taxa) VALUES (30, 1, 3.1)"));
+    auto* t = abreCartoes(QStringLiteral("VA"));
+    ASSERT_NE(t, nullptr);
+    abreLinha(t);
+    zv::teste::clica(t->btnParceladoLoja);
+    processa();
+    const struct {
+        const char* texto;
+        const char* celula; // nullptr: refused, the cell keeps "3,10"
+    } casos[] = {{"1,250", nullptr}, {"1.234", nullptr}, {"1.234,5", nullptr}, {"12,5O", nullptr},
+                 {"R$ 9,90", nullptr}, {"", "0,00"}, {"1e3", nullptr}, {"2,5", "2,50"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        t->StringGrid1->item(0, 1)->setText(QStringLiteral("3,10"));
+        mensagens().limpa();
+        digitaNaCelula(t->StringGrid1, t->StringGrid1->model()->index(0, 1), QStringLiteral("7"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromUtf8(c.texto)); // as pasted past the key filter
+        // The user clicks another box of the screen straight from the open cell.
+        clicaComMouse(t->EdtBandeira);
+        processa();
+        if (QWidget* aberto = QApplication::focusWidget(); aberto && t->StringGrid1->isAncestorOf(aberto))
+            tecla(aberto, Qt::Key_Escape);
+        EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), QString::fromUtf8(c.celula ? c.celula : "3,10"));
+        if (!c.celula)
+            EXPECT_FALSE(mensagens().textos().isEmpty());
+    }
 }

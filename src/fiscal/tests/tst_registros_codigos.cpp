@@ -4,7 +4,9 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "TesteRegistrosFiscais.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +199,29 @@ TEST_F(RegistroCodigos, CestSemCodigoRepetidoNaInclusaoNemNaAlteracao)
     EXPECT_EQ(um(QStringLiteral("SELECT Descricao FROM TB_CEST WHERE CEST = '0100100'")).toString(), QStringLiteral("Cerveja de malte"));
     EXPECT_EQ(eventos(), (QStringList{QStringLiteral("Inclusão de CEST|2800100|7|7"), QStringLiteral("Alteração de CEST|0100100|7|7")}));
     foto(t->janelaMdi(), QStringLiteral("miCEST-dados.png"));
+}
+
+// An official CEST text pasted past what the description keeps is cut to its 512 characters, and
+// the user is told so before saving, instead of losing its tail unseen.
+TEST_F(RegistroCodigos, DescricaoColadaAlemDoMaximoAvisaOCorte)
+{
+    auto* t = abre<TfrmCEST>("miCEST", 112);
+    ASSERT_NE(t, nullptr);
+    clica(t, "BtnMdNovo");
+    preenche(t->EdtCEST, QStringLiteral("1200700"));
+    QString oficial;
+    while (oficial.size() < 600)
+        oficial += QStringLiteral("Água mineral, gaseificada ou não, ");
+    oficial = oficial.left(600);
+    QApplication::clipboard()->setText(oficial);
+    t->MmoDescricao->setFocus();
+    processa();
+    mensagens().limpa();
+    tecla(t->MmoDescricao, Qt::Key_V, Qt::ControlModifier);
+    processa();
+    EXPECT_EQ(t->MmoDescricao->toPlainText(), oficial.left(512));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O texto colado passa de 512 caracteres, o máximo do campo "
+                                                               "\"Descrição\": os 88 caracteres finais não foram incluídos.")});
 }
 
 TEST_F(RegistroCodigos, CestDeUmaClassificacaoNaoEExcluido)

@@ -1,6 +1,8 @@
 #include "frame/forms/CampoColuna.h"
 
+#include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
+#include "platform/ui/Mensagens.h"
 #include "platform/db/LarguraColuna.h"
 
 #include <QAbstractItemView>
@@ -10,9 +12,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -63,14 +68,42 @@ protected:
         QModelIndex celula = m_grade->indexAt(editor->geometry().center());
         if (!celula.isValid())
             celula = m_grade->currentIndex();
-        if (const int maximo = maximoNaGrade(m_grade, celula.column()); maximo > 0)
-            editor->setMaxLength(maximo);
+        const int maximo = maximoNaGrade(m_grade, celula.column());
+        if (maximo <= 0 || editor->maxLength() == maximo)
+            return false;
+        // The limit puts the text back in the editor, which drops the selection the grid gave it as
+        // it opened (its whole text, so that a key typed replaces the cell's text, not follows it):
+        // the selection and the cursor stay as they were.
+        const int inicio = editor->selectionStart();
+        const int tamanho = int(editor->selectedText().size());
+        const int cursor = editor->cursorPosition();
+        editor->setMaxLength(maximo);
+        const int fim = int(editor->text().size());
+        if (inicio >= 0 && inicio + tamanho <= fim) {
+            if (cursor == inicio)
+                editor->setSelection(inicio + tamanho, -tamanho);
+            else
+                editor->setSelection(inicio, tamanho);
+        } else {
+            editor->setCursorPosition(std::min(cursor, fim));
+        }
         return false;
     }
 
 private:
     QAbstractItemView* m_grade;
 };
+
+// The warning of a text pasted into a memo past its maximum, naming the memo by its caption.
+void avisaTextoCortado(const QPlainTextEdit* campo, int maximo, int retirados)
+{
+    const QString nome = NomeCampo(campo);
+    zv::mensagens().avisa(QStringLiteral("O texto colado passa de %1 caracteres, o máximo %2: os %3 caracteres "
+                                         "finais não foram incluídos.")
+                              .arg(maximo)
+                              .arg(nome.isEmpty() ? QStringLiteral("deste campo") : QStringLiteral("do campo \"%1\"").arg(nome))
+                              .arg(retirados));
+}
 
 } // namespace
 
@@ -96,11 +129,16 @@ void limitaAColuna(QPlainTextEdit* campo, const QString& tabela, const QString& 
     marca(campo, tabela, coluna);
     if (jaLigado)
         return;
-    QObject::connect(campo, &QPlainTextEdit::textChanged, campo, [campo] {
+    // How many characters the last change put in: one for a key, more for a paste or a drop.
+    auto incluidos = std::make_shared<int>(0);
+    QObject::connect(campo->document(), &QTextDocument::contentsChange, campo,
+                     [incluidos](int, int, int adicionados) { *incluidos = adicionados; });
+    QObject::connect(campo, &QPlainTextEdit::textChanged, campo, [campo, incluidos] {
         const int n = campo->property(kMaximo).toInt();
         const int excesso = int(campo->toPlainText().size()) - n;
         if (excesso <= 0)
             return;
+        const bool colado = *incluidos > 1;
         // What went in last sits just before the cursor: that much comes out again.
         QTextCursor c = campo->textCursor();
         const int fim = c.position();
@@ -115,6 +153,10 @@ void limitaAColuna(QPlainTextEdit* campo, const QString& tabela, const QString& 
             c.removeSelectedText();
         }
         QApplication::beep();
+        // A key past the maximum shows nothing where it is typed; the tail of a pasted text would go
+        // unseen: the user is told, once the paste is over (not inside the memo's change).
+        if (colado)
+            QTimer::singleShot(0, campo, [campo, n, excesso] { avisaTextoCortado(campo, n, excesso); });
     });
 }
 

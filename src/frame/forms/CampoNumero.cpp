@@ -6,6 +6,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/NumeroDigitado.h"
 #include "platform/db/LarguraColuna.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QAbstractItemModel>
@@ -226,6 +227,7 @@ bool numeroParaCelula(QWidget* editor, QAbstractItemModel* modelo, const QModelI
         const double v = numeroDoCampo(e);
         modelo->setData(indice, ligado ? textoDoCampo(e, v) : e->text().trimmed(), Qt::EditRole);
     } catch (const zv::Erro& erro) {
+        zv::recusaCelula(editor);
         zv::mensagens().avisa(erro.mensagem());
     }
     return true;

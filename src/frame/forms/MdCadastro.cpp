@@ -886,17 +886,25 @@ bool TFrmMdCadastro::deixaOEditadoPelaLista()
         return true;
     // The record stays in sight while the user answers.
     voltaAPagina(anterior);
-    const auto resposta = zv::mensagens().perguntaCancela(QStringLiteral("Deseja salvar as alterações?"));
-    if (resposta == zv::Mensagens::Botao::Sim)
-        BtnMdSalvarClick();
-    else if (resposta == zv::Mensagens::Botao::Nao)
-        BtnMdCancelarClick();
+    encerraEdicao();
     // Cancelar, or a save that was refused, leaves the record being edited on its page; the save or
     // the cancel may have gone to the list itself.
     if (editando() || PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta)
         return false;
     voltaAPagina(TBSheetMdCadastroConsulta);
     return true;
+}
+
+bool TFrmMdCadastro::encerraEdicao()
+{
+    if (!editando())
+        return true;
+    const auto resposta = zv::mensagens().perguntaCancela(QStringLiteral("Deseja salvar as alterações?"));
+    if (resposta == zv::Mensagens::Botao::Sim)
+        BtnMdSalvarClick();
+    else if (resposta == zv::Mensagens::Botao::Nao)
+        BtnMdCancelarClick();
+    return !editando();
 }
 
 void TFrmMdCadastro::voltaAPagina(QWidget* pagina)

@@ -200,6 +200,11 @@ protected:
     // Moves the focus to the first field of the data page that takes input.
     void FocaPrimeiroCampo();
     bool editando() const { return Status == Novo || Status == Alterar || Status == Baixa; }
+    // Before a step of the screen's own that ends the record being typed (a return to the list when
+    // the window is activated again): asks "Deseja salvar as alterações?"; Sim saves, Não discards,
+    // Cancelar keeps the record as typed. True when no record is being typed any more (also when
+    // none was); false when it stays, the save refused or the user kept it.
+    bool encerraEdicao();
 
     void FormCreate() override;
     // While a record is being edited, asks whether to save it: Sim saves (the window stays when

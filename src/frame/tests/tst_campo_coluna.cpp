@@ -1,13 +1,17 @@
 // Boxes bound to a column: whatever is typed or pasted, they hold no more than the column stores.
 #include "frame/forms/CampoColuna.h"
 #include "Tela.h"
+#include "TesteBanco.h"
 #include "platform/core/Erro.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zv::teste;
 
@@ -18,10 +22,13 @@ const QString Tabela = QStringLiteral("LogEventos");
 const QString Coluna = QStringLiteral("dsLancamento");
 const QString Longo = QStringLiteral("ABCDEFGHIJKLMNOPQRST"); // 20
 
+// With the message recorder: a memo tells about a paste it cut.
+class CampoColuna : public TesteTela {};
+
 // A box takes the column's width, a shorter limit of the screen's own, never a longer one; a list
 // typed into and a grid's cell editor the same; and a memo takes back what is typed or pasted past
 // it, keeping what was there.
-TEST(CampoColuna, CadaCaixaFicaNaLarguraDaColuna)
+TEST_F(CampoColuna, CadaCaixaFicaNaLarguraDaColuna)
 {
     struct Caso {
         int maximo;
@@ -53,10 +60,20 @@ TEST(CampoColuna, CadaCaixaFicaNaLarguraDaColuna)
         EXPECT_EQ(colunaDoCampo(lista), QStringLiteral("LogEventos.dsLancamento"));
 
         digita(memo, QStringLiteral("ab"));
+        mensagens().limpa();
         memo->insertPlainText(Longo); // a paste after what was typed
         EXPECT_EQ(memo->toPlainText(), (QStringLiteral("ab") + Longo).left(c.esperado));
+        processa();
+        // The cut tail of a paste is told; a key typed past the maximum only beeps.
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O texto colado passa de %1 caracteres, o máximo deste campo: "
+                                                                   "os %2 caracteres finais não foram incluídos.")
+                                                        .arg(c.esperado)
+                                                        .arg(22 - c.esperado)});
+        mensagens().limpa();
         digita(memo, QStringLiteral("xyz"));
+        processa();
         EXPECT_EQ(memo->toPlainText(), (QStringLiteral("ab") + Longo).left(c.esperado));
+        EXPECT_TRUE(mensagens().textos().isEmpty());
         EXPECT_EQ(maximoDoMemo(memo), c.esperado);
 
         grade->setFocus();
@@ -79,8 +96,58 @@ TEST(CampoColuna, CadaCaixaFicaNaLarguraDaColuna)
     }
 }
 
+// A cell of a bound grid opened to be changed holds its old text selected, however it is opened: a
+// key typed on the cell, F2, Enter or a double click; what the user then types replaces the old text
+// instead of following it ("15/04/202620/04/2026").
+TEST_F(CampoColuna, CelulaAbertaTrocaOTextoAntigoPeloDigitado)
+{
+    const struct {
+        const char* abertura;
+        std::function<void(QTableWidget*)> abre;
+    } casos[] = {
+        {"tecla", [](QTableWidget* g) { tecla(g, Qt::Key_2, Qt::NoModifier, QStringLiteral("2")); }},
+        {"F2", [](QTableWidget* g) { tecla(g, Qt::Key_F2); }},
+        {"duplo clique", [](QTableWidget* g) {
+             // Press, release, then the second press that makes it a double click, and its release.
+             const QPointF p = g->visualItemRect(g->item(0, 0)).center();
+             const QPointF global = g->viewport()->mapToGlobal(p);
+             for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                             QEvent::MouseButtonRelease}) {
+                 QMouseEvent e(tipo, p, global, Qt::LeftButton,
+                               tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                 QApplication::sendEvent(g->viewport(), &e);
+             }
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.abertura);
+        QWidget tela;
+        auto* grade = new QTableWidget(1, 1, &tela);
+        grade->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        grade->setItem(0, 0, new QTableWidgetItem(QStringLiteral("15/04/2026")));
+        limitaCelulasAColuna(grade, Tabela, Coluna);
+        tela.show();
+        QApplication::setActiveWindow(&tela);
+        grade->setFocus();
+        grade->setCurrentCell(0, 0);
+        processa();
+        c.abre(grade);
+        processa();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grade->isAncestorOf(editor)) << "a célula não abriu o editor";
+        EXPECT_EQ(editor->maxLength(), 12);
+        if (std::string(c.abertura) == "tecla")
+            digita(editor, QStringLiteral("0/04/2026"));
+        else
+            digita(editor, QStringLiteral("20/04/2026"));
+        tecla(editor, Qt::Key_Return);
+        processa();
+        EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("20/04/2026"));
+    }
+}
+
 // A binding to a column the schema does not declare as text is a mistake found when the box is built.
-TEST(CampoColuna, ColunaSemLarguraDeclaradaERecusada)
+TEST_F(CampoColuna, ColunaSemLarguraDeclaradaERecusada)
 {
     QLineEdit e;
     for (const auto& [tabela, coluna] : {std::pair{"LogEventos", "semColuna"}, {"SemTabela", "dsEvento"}, {"LogEventos", "vlValor"}})
@@ -90,7 +157,7 @@ TEST(CampoColuna, ColunaSemLarguraDeclaradaERecusada)
 // A code box holds every code its column keeps (an INTEGER's nine digits, a text column's width),
 // and is bound for the check over every screen; a column that keeps no code is a mistake found
 // when the box is built.
-TEST(CampoColuna, CaixaDeCodigoTemOsDigitosDaColuna)
+TEST_F(CampoColuna, CaixaDeCodigoTemOsDigitosDaColuna)
 {
     const struct {
         const char* tabela;
@@ -116,7 +183,7 @@ TEST(CampoColuna, CaixaDeCodigoTemOsDigitosDaColuna)
 
 // A code read from a box is the whole code or none: never its first digits, never a number read
 // out of something else.
-TEST(CampoColuna, CodigoDoTextoInteiroOuNenhum)
+TEST_F(CampoColuna, CodigoDoTextoInteiroOuNenhum)
 {
     const struct {
         const char* texto;

@@ -432,3 +432,36 @@ TEST_F(DadosPagar, NovoRecusadoPeloBancoNaoDeixaNada)
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(u(" | 7 | cdPagar.BtnMdSalvarClick | ")));
     EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
 }
+
+// An instalment's amount cells take an amount as typed amounts are read, or refuse the text naming
+// the column with the cell keeping its amount: never "12,5O" or "R$ 9,90" left in the grid.
+TEST_F(DadosPagar, ValorDigitadoNaParcelaLidoEstritoOuRecusado)
+{
+    abre();
+    novo(u("4712"), 2);
+    auto* g = w<QTableWidget>("SgContas");
+    ASSERT_GE(g->rowCount(), 2);
+    const struct {
+        const char* texto;
+        const char* celula; // nullptr: refused, the cell keeps "50,00"
+    } casos[] = {{"1,250", nullptr}, {"1.234", "1.234,00"}, {"1.234,5", "1.234,50"}, {"12,5O", nullptr},
+                 {"R$ 9,90", nullptr}, {"1e3", nullptr}};
+    for (const int c : {int(cValor), int(cAcrescimo)}) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.texto) + " @" + std::to_string(c));
+            g->item(0, c)->setText(u("50,00"));
+            mensagens().limpa();
+            digitaNaCelula(g, g->model()->index(0, c), u("7"));
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->setText(u(caso.texto)); // as pasted past the key filter
+            tecla(editor, Qt::Key_Return);
+            processa();
+            if (QWidget* aberto = QApplication::focusWidget(); aberto && g->isAncestorOf(aberto))
+                tecla(aberto, Qt::Key_Escape);
+            EXPECT_EQ(g->item(0, c)->text(), u(caso.celula ? caso.celula : "50,00"));
+            if (!caso.celula)
+                EXPECT_FALSE(mensagens().textos().isEmpty());
+        }
+    }
+}

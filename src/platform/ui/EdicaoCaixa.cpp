@@ -163,7 +163,8 @@ bool assentaCaixa()
 
 bool porTecla(const std::function<void()>& passo, QObject* controle)
 {
-    confirmaEdicao(gradeEmEdicao());
+    if (!entregaEdicao(gradeEmEdicao()))
+        return false;
     EdicaoCaixas* g = EdicaoCaixas::instalado();
     if (g && !g->assentaPara(controle))
         return false;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QVariant>
 
 namespace zv {
 
@@ -110,6 +111,29 @@ bool confirmaEdicao(QAbstractItemView* grade)
     return true;
 }
 
+namespace {
+constexpr const char* kRecusada = "zvCelulaRecusada";
+}
+
+void recusaCelula(QWidget* editor)
+{
+    if (editor)
+        editor->setProperty(kRecusada, true);
+}
+
+bool entregaEdicao(QAbstractItemView* grade)
+{
+    QAbstractItemView* comFoco = nullptr;
+    QPointer<QWidget> editor = grade ? editorComFoco(&comFoco) : nullptr;
+    if (comFoco != grade)
+        editor = grade ? grade->indexWidget(grade->currentIndex()) : nullptr;
+    if (editor)
+        editor->setProperty(kRecusada, QVariant());
+    confirmaEdicao(grade);
+    // The editor closed goes away later: it is still there to say whether its text was refused.
+    return !(editor && editor->property(kRecusada).toBool());
+}
+
 void aoSairDaGrade(QAbstractItemView* grade, std::function<void()> saida) { new SaidaGrade(grade, std::move(saida)); }
 
 void EdicaoGrades::instala()
@@ -135,9 +159,8 @@ bool EdicaoGrades::eventFilter(QObject* alvo, QEvent* evento)
     switch (tipo) {
     case QEvent::Shortcut:
         // A shortcut key runs its action with the editor still open (the editor keeps the keys
-        // it edits with for itself, Esc included).
-        confirmaEdicao(grade);
-        break;
+        // it edits with for itself, Esc included); a text the cell refused stops it.
+        return !entregaEdicao(grade);
     case QEvent::Close:
         if (w && dentroDe(grade, w))
             confirmaEdicao(grade);
@@ -146,7 +169,7 @@ bool EdicaoGrades::eventFilter(QObject* alvo, QEvent* evento)
         // A click elsewhere on the grid's screen, also on a control that takes no focus (the focus
         // moving away closes the editor by itself).
         if (w && !dentroDe(w, grade) && telaDe(w) == telaDe(grade))
-            confirmaEdicao(grade);
+            return !entregaEdicao(grade); // a text the cell refused: the click does not act
         break;
     }
     return false;

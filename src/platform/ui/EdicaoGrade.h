@@ -20,6 +20,13 @@ QAbstractItemView* gradeEmEdicao();
 // Gives the grid's open cell editor's text to the grid and closes the editor; the focus stays on
 // the grid. False when no editor was open.
 bool confirmaEdicao(QAbstractItemView* grade);
+// A cell editor whose text its grid refused as it was given (a number cell with a text that is no
+// number, already said to the user): the click, shortcut key or key step that gave it stops there,
+// as a box's refused exit stops it. Called by the delegate while it writes the cell.
+void recusaCelula(QWidget* editor);
+// Gives the open cell editor's text to its grid as confirmaEdicao does; false when the grid refused
+// it (recusaCelula) — the step that asked must not run.
+bool entregaEdicao(QAbstractItemView* grade);
 
 // Runs `saida` each time the user leaves the grid for another control of its screen: from the grid
 // itself or from the editor of one of its cells, whose text the grid already holds by then. Opening

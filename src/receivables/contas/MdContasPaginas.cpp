@@ -39,9 +39,33 @@ public:
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& idx) const override
     {
         QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, idx);
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && (idx.column() == cVencimento || idx.column() == cPagamento))
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (e && (idx.column() == cVencimento || idx.column() == cPagamento))
             e->setInputMask(QStringLiteral("99/99/9999; "));
+        // An amount cell takes an amount as typed amounts are read.
+        if (const char* coluna = colunaDoValor(idx.column()); e && coluna) {
+            e->setAccessibleName(idx.model()->headerData(idx.column(), Qt::Horizontal).toString());
+            ligaNumeroAColuna(e, TipoNumero::Valor, QStringLiteral("Parcela"), QString::fromLatin1(coluna));
+        }
         return w;
+    }
+    // A text that is no amount ("12,5O", "R$ 9,90") is refused naming the column; the cell keeps its amount.
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& idx) const override
+    {
+        if (!colunaDoValor(idx.column()) || !numeroParaCelula(editor, modelo, idx))
+            QStyledItemDelegate::setModelData(editor, modelo, idx);
+    }
+
+private:
+    static const char* colunaDoValor(int coluna)
+    {
+        switch (coluna) {
+        case cValor: return "vlValor";
+        case cAmortizado: return "vlAmortizado";
+        case cAcrescimo: return "vlAcrescimo";
+        case cDesconto: return "vlDesconto";
+        default: return nullptr;
+        }
     }
 };
 

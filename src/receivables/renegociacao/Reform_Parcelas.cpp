@@ -72,6 +72,34 @@ public:
     }
 };
 
+// A new instalment's amount is read as the save reads it (zv::moedaDigitada, thousands points and
+// any decimals, rounded to the cent): the cell takes the amount as money, and a text that is no
+// amount ("12,5O", "R$ 9,90") is refused naming the column, the cell keeping what it had.
+class DelegadoValor : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override
+    {
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        if (!e) {
+            QStyledItemDelegate::setModelData(editor, modelo, indice);
+            return;
+        }
+        const QString texto = e->text().trimmed();
+        if (texto.isEmpty()) {
+            modelo->setData(indice, QString(), Qt::EditRole);
+            return;
+        }
+        try {
+            const QString campo = modelo->headerData(indice.column(), Qt::Horizontal).toString();
+            modelo->setData(indice, valorTexto(zv::moedaDigitada(texto, campo, {-1, true}).arredondaFormatado(2)), Qt::EditRole);
+        } catch (const zv::Erro& erro) {
+            zv::recusaCelula(editor);
+            zv::mensagens().avisa(erro.mensagem());
+        }
+    }
+};
+
 QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& titulos)
 {
     auto* g = new QTableWidget(1, int(titulos.size()), pai);
@@ -242,6 +270,7 @@ void TFrmReform_Parcelas::montaTela()
                         {QStringLiteral("P"), QStringLiteral("Documento"), QStringLiteral("Vencimento"), QStringLiteral("Valor"),
                          QString::fromUtf8("Observação"), QString()});
     StringGrid2->setItemDelegateForColumn(nVencimento, new DelegadoVencimento(StringGrid2));
+    StringGrid2->setItemDelegateForColumn(nValor, new DelegadoValor(StringGrid2));
     // The new instalments' document and note are their own columns; a document is stored by its
     // first ten characters and a note by its first 200 (as every instalment's), so the cells take no more.
     limitaCelulasAColuna(StringGrid2, QStringLiteral("Parcela"), QStringLiteral("dsDocumento"), 10, nDocumento);

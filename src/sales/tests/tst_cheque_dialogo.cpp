@@ -320,6 +320,45 @@ TEST_F(ChequeDialogo, CelulaEditadaIlegivelRecusaAntesDeMudarOPagamento)
     EXPECT_EQ(pagamento.cheque.valor, moeda("30,00"));
 }
 
+// A cheque's value typed into its cell is an amount read as typed amounts are, or is refused naming
+// the column with the cell keeping the value: never a text that is no amount left in the grid.
+TEST_F(ChequeDialogo, ValorDigitadoNaCelulaLidoEstritoOuRecusado)
+{
+    TPagamentoComposto pagamento(db());
+    pagamento.valor = moeda("30,00");
+    PagamentoAtualEscopo escopo(&pagamento);
+    TfrmCheque d(nullptr, moeda("30,00"), TfrmCheque::Via::Venda, db());
+    ASSERT_TRUE(digitaCheque(d, LinhaLeitora, "10,00", hoje, QStringLiteral("11")));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    zv::teste::processa();
+    const struct {
+        const char* texto;
+        const char* celula; // nullptr: refused, the cell keeps "10,00"
+    } casos[] = {{"1,250", nullptr}, {"1.234", "1.234,00"}, {"12,5O", nullptr}, {"R$ 9,90", nullptr}, {"1e3", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        d.grdCheque->item(0, ColValor)->setText(QStringLiteral("10,00"));
+        mensagens().limpa();
+        // F2 is the dialog's own key: the cell opens on a key typed on it.
+        QApplication::setActiveWindow(&d);
+        d.grdCheque->setFocus();
+        d.grdCheque->setCurrentCell(0, ColValor);
+        zv::teste::processa();
+        zv::teste::tecla(d.grdCheque, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && d.grdCheque->isAncestorOf(editor));
+        editor->setText(QString::fromUtf8(c.texto)); // as pasted past the key filter
+        zv::teste::tecla(editor, Qt::Key_Return);
+        zv::teste::processa();
+        if (QWidget* aberto = QApplication::focusWidget(); aberto && d.grdCheque->isAncestorOf(aberto))
+            zv::teste::tecla(aberto, Qt::Key_Escape);
+        EXPECT_EQ(d.grdCheque->item(0, ColValor)->text(), QString::fromUtf8(c.celula ? c.celula : "10,00"));
+        if (!c.celula)
+            EXPECT_FALSE(mensagens().textos().isEmpty());
+    }
+}
+
 TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODialogo)
 {
     // Codes are whole numbers: one past 99999 no longer fits a text of five characters.

@@ -22,6 +22,7 @@
 #include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -266,6 +267,73 @@ TEST_F(DialogoPagamento, DinheiroComTrocoECrediarioEmTresVezes)
     ASSERT_EQ(parcelas.size(), 3);
     EXPECT_EQ(parcelas[0].valor, moeda("23,34"));
     EXPECT_EQ(parcelas[2].dataVencimento, QDate(2026, 6, 14));
+}
+
+// An instalment's cells changed as the clerk changes them: a key typed on the due date opens it
+// with that key in place of the old date ("15/04/202620/04/2026" before), and a value that is no
+// amount is refused naming the column, the cell keeping its value.
+TEST_F(DialogoPagamento, CelulaDaParcelaTrocaOTextoERecusaValorMalformado)
+{
+    TfrmPagamento* f = abre("100");
+    quando<TfrmPagamentoCrediario>([](TfrmPagamentoCrediario* d) {
+        d->edtNumParcelas->setText(QStringLiteral("2"));
+        d->cbxTipoCobranca->setCurrentIndex(0);
+        d->btnConfirmar->click();
+    });
+    zv::teste::clica(f->btnCrediario);
+    ASSERT_EQ(f->pg->currentWidget(), f->tabCrediario);
+    QApplication::setActiveWindow(f);
+    f->sgCrediario->setFocus();
+    f->sgCrediario->setCurrentCell(0, 2);
+    zv::teste::processa();
+    zv::teste::tecla(f->sgCrediario, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && f->sgCrediario->isAncestorOf(editor));
+    zv::teste::digita(editor, QStringLiteral("0/04/2026"));
+    zv::teste::tecla(editor, Qt::Key_Return);
+    zv::teste::processa();
+    EXPECT_EQ(CelulaGrid(f->sgCrediario, 2, 1), QStringLiteral("20/04/2026"));
+
+    const QString valor = CelulaGrid(f->sgCrediario, 1, 1);
+    for (const char* texto : {"12,5O", "R$ 9,90", "1e3", "1,250"}) {
+        SCOPED_TRACE(texto);
+        mensagens().limpa();
+        f->sgCrediario->setFocus();
+        f->sgCrediario->setCurrentCell(0, 1);
+        zv::teste::processa();
+        // The grid opens the cell it moves to; otherwise a key typed on it does.
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor || !f->sgCrediario->isAncestorOf(editor)) {
+            zv::teste::tecla(f->sgCrediario, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+            editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        }
+        ASSERT_TRUE(editor && f->sgCrediario->isAncestorOf(editor));
+        editor->setText(QString::fromUtf8(texto)); // as pasted past the key filter
+        zv::teste::tecla(editor, Qt::Key_Return);
+        zv::teste::processa();
+        if (QWidget* aberto = QApplication::focusWidget(); aberto && f->sgCrediario->isAncestorOf(aberto))
+            zv::teste::tecla(aberto, Qt::Key_Escape);
+        EXPECT_EQ(CelulaGrid(f->sgCrediario, 1, 1), valor);
+        ASSERT_FALSE(mensagens().textos().isEmpty());
+        EXPECT_TRUE(mensagens().textos().first().contains(QStringLiteral("no campo \"VALOR\""))) << mensagens().textos().first().toStdString();
+    }
+    // Confirmar clicked straight from the cell holding a text that is no amount: the cell's refusal
+    // stops the click; nothing is confirmed with the value the cell kept.
+    f->sgCrediario->setFocus();
+    f->sgCrediario->setCurrentCell(0, 1);
+    zv::teste::processa();
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor || !f->sgCrediario->isAncestorOf(editor)) {
+        zv::teste::tecla(f->sgCrediario, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    }
+    ASSERT_TRUE(editor && f->sgCrediario->isAncestorOf(editor));
+    editor->setText(QStringLiteral("12,5O"));
+    mensagens().limpa();
+    zv::teste::clicaComMouse(f->btnConfirmar);
+    EXPECT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_FALSE(pagamentoAtual() && pagamentoAtual()->confirmado);
+    EXPECT_EQ(CelulaGrid(f->sgCrediario, 1, 1), valor);
 }
 
 // Confirm needs the parts to add up exactly: a cent short or over keeps it off; a grid row edited

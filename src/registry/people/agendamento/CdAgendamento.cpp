@@ -88,6 +88,9 @@ void TfrmCdAgendamento::montaDados()
     cbxCliente = combo(d, "cbxCliente");
     cbxCliente->setEditable(true);
     cbxCliente->setInsertPolicy(QComboBox::NoInsert);
+    // A name typed over the chosen customer undoes the choice: a name of nobody leaves no customer
+    // chosen under it (leaving the box with a whole name chooses that one again).
+    desfazEscolhaAoDigitar(cbxCliente);
     edtVendedor = edit(d, "edtVendedor", 0);
     fixaCampo(edtVendedor);
     dtAgendamento = campoData(d, "dtAgendamento");

@@ -78,9 +78,12 @@ void TfrmcdConvenio::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, 
     convenios::consultaConvenios(campoFiltro, texto).preparaEm(consulta);
 }
 
-// Every activation: the list again on the list page, an insert or change under way abandoned.
+// Every activation: the list again on the list page. An insert or change under way is asked about
+// first (Sim saves it, Não discards it); kept, it stays on its page as typed.
 void TfrmcdConvenio::FormActivate()
 {
+    if (!encerraEdicao())
+        return;
     Status = Padrao;
     HabilitaCampos(false);
     edtCodigo->clear();

@@ -99,13 +99,23 @@ TEST_F(Convenios, IncluiRenomeiaEExclui)
     EXPECT_EQ(lista(), (QStringList{"20", "131"}));
 }
 
-// Coming back to the screen abandons an insert under way and shows the list.
+// Coming back to the screen abandons an insert under way, once the user answered No to the question
+// about it, and shows the list; answered Cancelar, the insert stays as typed.
 TEST_F(Convenios, AtivarAbandonaInclusao)
 {
     TfrmcdConvenio* t = abreConvenios();
     ASSERT_NE(t, nullptr);
     clicaEm(t, "BtnMdNovo");
     digita(t->edtConvenio, QStringLiteral("Meio digitado"));
+    mensagens().limpa();
+    mensagens().responde({zv::Mensagens::Botao::Cancelar});
+    t->FormActivate();
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Deseja salvar as alterações?")});
+    EXPECT_EQ(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+    EXPECT_EQ(t->edtConvenio->text(), QStringLiteral("Meio digitado"));
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    mensagens().responde({zv::Mensagens::Botao::Nao});
     t->FormActivate();
     processa();
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);

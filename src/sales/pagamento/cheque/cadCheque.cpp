@@ -3,6 +3,7 @@
 #include "domain/caixa/DAOConta.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/DelegadoNumero.h"
 #include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -169,6 +170,12 @@ void TfrmCheque::montaComponentes()
                                          std::pair{ColCpfCnpj, "CpfCnpj"}, std::pair{ColTitular, "dsCorrentista"},
                                          std::pair{ColTelefone, "dsTel"}})
         limitaCelulasAColuna(grdCheque, cheque, QString::fromLatin1(coluna), 0, celula);
+    // A cheque's value is typed as amounts are: a text that is no amount never reaches the cell.
+    grdCheque->setItemDelegate(new zv::DelegadoNumero(grdCheque, [cheque](int coluna) -> std::optional<zv::ColunaNumero> {
+        if (coluna != ColValor)
+            return std::nullopt;
+        return zv::ColunaNumero{TipoNumero::Valor, cheque, QStringLiteral("vlCheque")};
+    }, true));
 
     edit(edtVlDigitado, "edtVlDigitado", 0, QStringLiteral("Valor dos cheques digitados pelo usuário"));
     edit(EdtSolicitado, "EdtSolicitado", 0, QStringLiteral("Valor dos cheques solicitado pelo sistema"));

@@ -3,6 +3,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/DelegadoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -224,6 +225,12 @@ void TfrmPagamento::montaTela()
                                  {80, 100, 110});
     // An instalment's note is stored with its first 200 characters: no more can be typed.
     limitaCelulasAColuna(sgCrediario, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 200);
+    // An instalment's value is typed as amounts are: a text that is no amount never reaches the cell.
+    sgCrediario->setItemDelegate(new zv::DelegadoNumero(sgCrediario, [](int coluna) -> std::optional<zv::ColunaNumero> {
+        if (coluna != 1)
+            return std::nullopt;
+        return zv::ColunaNumero{TipoNumero::Valor, QStringLiteral("Parcela"), QStringLiteral("vlValor")};
+    }, true));
     lc->addWidget(sgCrediario);
     auto* linhaCobranca = new QHBoxLayout;
     linhaCobranca->addWidget(new QLabel(QStringLiteral("TIPO DE COBRANÇA:"), tabCrediario));
