@@ -286,8 +286,9 @@ TEST_F(Relatorios, MolduraQueAcompanhaABanda)
     ASSERT_EQ(molduras.size(), 2u);
     EXPECT_DOUBLE_EQ(molduras[0]->ret.height(), 6);
     EXPECT_GT(obs[1]->ret.height(), 10.0);
-    EXPECT_NEAR(molduras[1]->ret.bottom(), obs[1]->ret.bottom(), 1e-9); // the text's lines stay inside the frame
-    EXPECT_NEAR(divisas[1]->ret.bottom(), obs[1]->ret.bottom(), 1e-9);
+    // The text's lines stay inside the frame, which keeps the half millimetre it left below them.
+    EXPECT_NEAR(molduras[1]->ret.bottom(), obs[1]->ret.bottom() + 0.5, 1e-9);
+    EXPECT_NEAR(divisas[1]->ret.bottom(), obs[1]->ret.bottom() + 0.5, 1e-9);
     EXPECT_DOUBLE_EQ(fixas[1]->ret.height(), 6);
 }
 
