@@ -222,10 +222,20 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, boo
         }
         break;
     case 5: {
-        porPrefixo("dsNomeBusca", QLatin1Char('%') + texto);
         const QString padrao = QLatin1Char('%') + zv::db::dobra(texto) + QLatin1Char('%');
+        // On SQLite a text without wildcards is looked for as it is (zv_contem answers what the
+        // LIKE would, in a third of its time per row: the first screen of a common text walks
+        // thousands of descriptions); PostgreSQL's LIKE reads its trigram index.
+        const QString trecho = padrao.mid(1, padrao.size() - 2);
+        if (!texto.isEmpty() && zv::db::motor(db) == zv::db::Motor::SQLite && !trecho.contains(QLatin1Char('%'))
+            && !trecho.contains(QLatin1Char('_')) && !trecho.contains(QLatin1Char('\\'))) {
+            c << QStringLiteral("zv_contem(P.dsNomeBusca, :contem)");
+            f.valores << qMakePair(QStringLiteral("contem"), QVariant(trecho));
+        } else {
+            porPrefixo("dsNomeBusca", QLatin1Char('%') + texto);
+        }
         // The trigram table gives a superset of the matches (it also folds letters LIKE leaves
-        // as they are); the LIKE above keeps the answer exactly the description's.
+        // as they are); the condition above keeps the answer exactly the description's.
         const QString trigramas = texto.isEmpty() ? QString() : trigramasDaBusca(db, padrao);
         if (!trigramas.isEmpty()) {
             c << QStringLiteral("P.cdProduto IN (SELECT rowid FROM ProdutoTrigramas WHERE ProdutoTrigramas MATCH :trigramas)");
