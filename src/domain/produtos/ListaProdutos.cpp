@@ -229,7 +229,9 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, boo
         const QString trecho = padrao.mid(1, padrao.size() - 2);
         if (!texto.isEmpty() && zv::db::motor(db) == zv::db::Motor::SQLite && !trecho.contains(QLatin1Char('%'))
             && !trecho.contains(QLatin1Char('_')) && !trecho.contains(QLatin1Char('\\'))) {
-            c << QStringLiteral("zv_contem(P.dsNomeBusca, :contem)");
+            // First: SQLite tests a row's conditions in their order, and the status is a column
+            // further into the index entry than the description (read only for the matches).
+            c.prepend(QStringLiteral("zv_contem(P.dsNomeBusca, :contem)"));
             f.valores << qMakePair(QStringLiteral("contem"), QVariant(trecho));
         } else {
             porPrefixo("dsNomeBusca", QLatin1Char('%') + texto);
