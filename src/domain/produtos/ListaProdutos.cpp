@@ -9,6 +9,7 @@
 #include "platform/db/Funcoes.h"
 #include "platform/db/Transacao.h"
 
+#include <QRegularExpression>
 #include <QSqlQueryModel>
 #include <QStringList>
 #include <mutex>
@@ -69,6 +70,9 @@ struct FiltroLista {
     QList<QPair<QString, QVariant>> valores;
     QString ordem = QStringLiteral("P.dsNomeBusca, P.cdProduto"); // what the search's index gives
     QList<int> lista;                                             // additional codes' products, bound as :adicional0…
+    // The first rows are met walking the order's index, its entries holding every column the
+    // filter reads: the list's rows are then read as the walk meets them (SQLite).
+    bool percorreIndice = false;
 };
 
 // "Descrição Contendo" on SQLite reads its candidates from the trigram table when the pattern
@@ -242,6 +246,8 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, boo
         if (!trigramas.isEmpty()) {
             c << QStringLiteral("P.cdProduto IN (SELECT rowid FROM ProdutoTrigramas WHERE ProdutoTrigramas MATCH :trigramas)");
             f.valores << qMakePair(QStringLiteral("trigramas"), QVariant(trigramas));
+        } else {
+            f.percorreIndice = zv::db::motor(db) == zv::db::Motor::SQLite;
         }
         break;
     }
@@ -276,7 +282,19 @@ void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, co
 {
     const FiltroLista f = filtro(db, parametros, limite > 0);
     QString sql;
-    if (limite > 0) {
+    if (limite > 0 && f.percorreIndice) {
+        // The index walked in the list's order (its own alias, so that the filter reads the index
+        // entry and not the product's row), each match joined to its product as it is met, up to
+        // the limit: no rows gathered and sorted again.
+        static const QRegularExpression produto(QStringLiteral("\\bP\\."));
+        QString onde = f.onde, ordem = f.ordem;
+        onde.replace(produto, QStringLiteral("PK."));
+        ordem.replace(produto, QStringLiteral("PK."));
+        QString colunas = Colunas;
+        colunas.replace(QStringLiteral("FROM Produto P "),
+                        QStringLiteral("FROM Produto PK CROSS JOIN Produto P ON P.cdProduto = PK.cdProduto "));
+        sql = colunas + onde + QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT :limite");
+    } else if (limite > 0) {
         // The first rows' codes first, from the mode's index alone (it holds every column the
         // filter and the order read), then their columns: a text that matches few products is
         // looked for along the index without reading each product's row.
