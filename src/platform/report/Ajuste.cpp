@@ -459,6 +459,13 @@ void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double
         if (!mudou)
             break;
     }
+    // What the painter checks again on its device: the width of each text as fitted.
+    for (const Extensao& a : ext)
+        if (a.item->tipo == ItemPagina::Tipo::Texto && !a.item->quebraLinha) {
+            a.item->larguraMedida = a.largura;
+            a.item->textoMedido = a.item->texto;
+            a.item->fonteMedida = a.item->fonte;
+        }
 }
 
 } // namespace zv::rel
