@@ -9,6 +9,7 @@
 #include "platform/db/Funcoes.h"
 #include "platform/db/Transacao.h"
 
+#include <QRegularExpression>
 #include <QSqlQueryModel>
 #include <QStringList>
 #include <mutex>
@@ -69,6 +70,9 @@ struct FiltroLista {
     QList<QPair<QString, QVariant>> valores;
     QString ordem = QStringLiteral("P.dsNomeBusca, P.cdProduto"); // what the search's index gives
     QList<int> lista;                                             // additional codes' products, bound as :adicional0…
+    // The first rows are met walking the order's index, its entries holding every column the
+    // filter reads: the list's rows are then read as the walk meets them (SQLite).
+    bool percorreIndice = false;
 };
 
 // "Descrição Contendo" on SQLite reads its candidates from the trigram table when the pattern
@@ -222,14 +226,28 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, boo
         }
         break;
     case 5: {
-        porPrefixo("dsNomeBusca", QLatin1Char('%') + texto);
         const QString padrao = QLatin1Char('%') + zv::db::dobra(texto) + QLatin1Char('%');
+        // On SQLite a text without wildcards is looked for as it is (zv_contem answers what the
+        // LIKE would, in a third of its time per row: the first screen of a common text walks
+        // thousands of descriptions); PostgreSQL's LIKE reads its trigram index.
+        const QString trecho = padrao.mid(1, padrao.size() - 2);
+        if (!texto.isEmpty() && zv::db::motor(db) == zv::db::Motor::SQLite && !trecho.contains(QLatin1Char('%'))
+            && !trecho.contains(QLatin1Char('_')) && !trecho.contains(QLatin1Char('\\'))) {
+            // First: SQLite tests a row's conditions in their order, and the status is a column
+            // further into the index entry than the description (read only for the matches).
+            c.prepend(QStringLiteral("zv_contem(P.dsNomeBusca, :contem)"));
+            f.valores << qMakePair(QStringLiteral("contem"), QVariant(trecho));
+        } else {
+            porPrefixo("dsNomeBusca", QLatin1Char('%') + texto);
+        }
         // The trigram table gives a superset of the matches (it also folds letters LIKE leaves
-        // as they are); the LIKE above keeps the answer exactly the description's.
+        // as they are); the condition above keeps the answer exactly the description's.
         const QString trigramas = texto.isEmpty() ? QString() : trigramasDaBusca(db, padrao);
         if (!trigramas.isEmpty()) {
             c << QStringLiteral("P.cdProduto IN (SELECT rowid FROM ProdutoTrigramas WHERE ProdutoTrigramas MATCH :trigramas)");
             f.valores << qMakePair(QStringLiteral("trigramas"), QVariant(trigramas));
+        } else {
+            f.percorreIndice = zv::db::motor(db) == zv::db::Motor::SQLite;
         }
         break;
     }
@@ -264,7 +282,19 @@ void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, co
 {
     const FiltroLista f = filtro(db, parametros, limite > 0);
     QString sql;
-    if (limite > 0) {
+    if (limite > 0 && f.percorreIndice) {
+        // The index walked in the list's order (its own alias, so that the filter reads the index
+        // entry and not the product's row), each match joined to its product as it is met, up to
+        // the limit: no rows gathered and sorted again.
+        static const QRegularExpression produto(QStringLiteral("\\bP\\."));
+        QString onde = f.onde, ordem = f.ordem;
+        onde.replace(produto, QStringLiteral("PK."));
+        ordem.replace(produto, QStringLiteral("PK."));
+        QString colunas = Colunas;
+        colunas.replace(QStringLiteral("FROM Produto P "),
+                        QStringLiteral("FROM Produto PK CROSS JOIN Produto P ON P.cdProduto = PK.cdProduto "));
+        sql = colunas + onde + QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT :limite");
+    } else if (limite > 0) {
         // The first rows' codes first, from the mode's index alone (it holds every column the
         // filter and the order read), then their columns: a text that matches few products is
         // looked for along the index without reading each product's row.

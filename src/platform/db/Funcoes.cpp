@@ -7,6 +7,9 @@
 #include <QSqlDriver>
 #include <QVariant>
 #include <sqlite3.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace zv::db {
 namespace {
@@ -106,6 +109,68 @@ void fFold(sqlite3_context* ctx, int, sqlite3_value** a)
 {
     if (sqlite3_value_type(a[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
     resultadoTexto(ctx, dobra(textoDoValor(a[0])));
+}
+
+// A to Z as a to z, every other byte as it is (those of a multi-byte character never change).
+inline unsigned char minusculaAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+// zv_contem(texto, trecho): whether `trecho` occurs in `texto`, A to Z matching a to z, every other
+// character only itself: what texto LIKE '%trecho%' answers on SQLite for a `trecho` without "%",
+// "_" or an escape, without going through the pattern matcher at every row. Byte by byte over
+// UTF-8 is character by character: a character's first byte is never one of another's later ones.
+void fContem(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL || sqlite3_value_type(a[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* trecho = sqlite3_value_text(a[1]);
+    const int n = sqlite3_value_bytes(a[1]);
+    const auto* texto = sqlite3_value_text(a[0]);
+    const int t = sqlite3_value_bytes(a[0]);
+    if (!texto || !trecho) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (n == 0 || n > t) {
+        sqlite3_result_int(ctx, n == 0);
+        return;
+    }
+    // The places where the part's first character starts (either case), sixteen bytes at a time
+    // where the text has them; each one then compared with the rest of the part.
+    const unsigned char primeira = minusculaAscii(trecho[0]);
+    const unsigned char outra = primeira >= 'a' && primeira <= 'z' ? primeira - ('a' - 'A') : primeira;
+    const auto resto = [&](const unsigned char* p) {
+        int k = 1;
+        while (k < n && minusculaAscii(p[k]) == minusculaAscii(trecho[k]))
+            ++k;
+        return k == n;
+    };
+    const unsigned char* p = texto;
+    const unsigned char* fim = texto + (t - n) + 1; // one past the last place the part can start
+#ifdef __SSE2__
+    const __m128i a1 = _mm_set1_epi8(char(primeira)), a2 = _mm_set1_epi8(char(outra));
+    for (; p + 16 <= texto + t; p += 16) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        unsigned bits = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bloco, a1), _mm_cmpeq_epi8(bloco, a2))));
+        while (bits) {
+            const unsigned char* q = p + __builtin_ctz(bits);
+            if (q >= fim)
+                break;
+            if (resto(q)) {
+                sqlite3_result_int(ctx, 1);
+                return;
+            }
+            bits &= bits - 1;
+        }
+    }
+#endif
+    for (; p < fim; ++p)
+        if ((*p == primeira || *p == outra) && resto(p)) {
+            sqlite3_result_int(ctx, 1);
+            return;
+        }
+    sqlite3_result_int(ctx, 0);
 }
 
 void fOrdem(sqlite3_context* ctx, int, sqlite3_value** a)
@@ -225,6 +290,7 @@ void registraFuncoesSQLite(const QSqlDatabase& db)
     sqlite3* h = *static_cast<sqlite3* const*>(v.data());
     registra(h, "zv_fold", 1, fFold, true);
     registra(h, "zv_ordem", 1, fOrdem, true);
+    registra(h, "zv_contem", 2, fContem, true);
     registra(h, "zv_ano", 1, fParte<0>, true);
     registra(h, "zv_mes", 1, fParte<1>, true);
     registra(h, "zv_dia", 1, fParte<2>, true);

@@ -17,6 +17,9 @@
 //   zv_agora()                the server's current moment
 //   zv_hoje()                 the server's current date
 //   zv_hora()                 the server's current time as "hh:mm:ss"
+// and, on SQLite only (PostgreSQL's search reads its trigram index through LIKE):
+//   zv_contem(text, part)     whether part occurs in text, A to Z matching a to z: text LIKE
+//                             '%part%' for a part without wildcards, without the pattern matcher
 // and the sold-value function of the sales reports, called without a schema prefix:
 //   GET_TOTAL_VENDAS_LUCRATIVIDADE(dsLancamento, dsStatus, nrQtd, vlUnitario)
 //                             the sold value of one item line, nrQtd × vlUnitario (a null as 0);

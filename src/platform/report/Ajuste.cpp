@@ -173,8 +173,13 @@ MedidorTexto& medidorTexto(const QFont& fonte, const QPaintDevice* dispositivo)
             ultimo = i;
             return *guardados[i].medidor;
         }
-    if (guardados.size() >= 64)
+    // A full cache starts again; the measurers it held live on until the next time it fills, so a
+    // measurer a caller still holds while it asks for another font's stays valid.
+    thread_local std::vector<Guardado> anteriores;
+    if (guardados.size() >= 64) {
+        anteriores = std::move(guardados);
         guardados.clear();
+    }
     guardados.push_back({fonte, dpiX, dpiY, std::make_unique<MedidorTexto>(fonteReal(fonte), dispositivo)});
     ultimo = guardados.size() - 1;
     return *guardados.back().medidor;
@@ -554,6 +559,13 @@ void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double
         if (!mudou)
             break;
     }
+    // What the painter checks again on its device: the width of each text as fitted.
+    for (const Extensao& a : ext)
+        if (a.item->tipo == ItemPagina::Tipo::Texto && !a.item->quebraLinha) {
+            a.item->larguraMedida = a.largura;
+            a.item->textoMedido = a.item->texto;
+            a.item->fonteMedida = a.item->fonte;
+        }
 }
 
 } // namespace zv::rel

@@ -48,6 +48,14 @@ MedidorTexto& medidorTexto(const QFont& fonte, const QPaintDevice* dispositivo);
 
 // The width of the text's widest line.
 double larguraTexto(const QFont& fonte, const QString& texto);
+// A bound, in pixels, of a text's width on a device of k pixels per mm (300 dpi or more) from its
+// layout width (mm, larguraTexto or a bound above it) and its number of characters: scaled, with a
+// pixel per character for the rounding of each glyph's advance on either device, and one more.
+inline constexpr double MinimoPxPorMmDoLimite = 300 / 25.4;
+inline double limiteNoDispositivo(double larguraMm, qsizetype caracteres, double k)
+{
+    return larguraMm * k + double(caracteres) + 1;
+}
 // The lines of a text wrapped inside a width (mm): broken between words, and inside a word only
 // where the word alone is wider than the width (a long e-mail, a name without blanks), so no line
 // runs past the width unless a single character does. The painter draws these very lines.

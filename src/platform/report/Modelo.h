@@ -34,6 +34,11 @@ struct ItemPagina {
     QImage imagem;                // shared, not copied per page
     bool mantemProporcao = false;
     std::vector<QRectF> barras;   // mm, absolute
+    // A single-line text's width as the layout left it (mm, its widest line or a bound above it),
+    // with the text and font it measured: the painter reads it while both are still these.
+    double larguraMedida = -1;
+    QString textoMedido;
+    QFont fonteMedida;
 };
 
 struct Pagina {

@@ -70,6 +70,18 @@ void pintaNasBases(QPainter& p, MedidorTexto& m, const ItemPagina& it, const QSt
         p.drawText(QRectF(caixa.left(), caixa.top() + bases[size_t(i)] * k - fm.ascent(), caixa.width(), fm.height()), flags, linhas[i]);
 }
 
+// Whether the layout's width of the text tells that it fits (as cabeNaCaixa would answer) on a
+// device of k pixels per mm, without reading the text: the width kept in the item for this very
+// text and font, bounded on the device by limiteNoDispositivo. Only where `valido`: 300 dpi and
+// more (a screen's small sizes are hinted) and square pixels.
+bool cabePelaMontagem(const ItemPagina& it, bool valido, double k, double largura)
+{
+    if (!valido || it.larguraMedida < 0 || it.textoMedido.constData() != it.texto.constData()
+        || it.textoMedido.size() != it.texto.size() || !(it.fonteMedida == it.fonte))
+        return false;
+    return limiteNoDispositivo(it.larguraMedida, it.texto.size(), k) <= largura * 1.06;
+}
+
 void exigePaginas(const ModeloPaginas& m)
 {
     if (m.paginas.empty())
@@ -98,6 +110,8 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
     bool temFonte = false;
     // The device's measurer of the font in use (kept across pages: one per font and resolution).
     MedidorTexto* medidas = nullptr;
+    const QPaintDevice* d = p.device();
+    const bool limiteValido = k >= MinimoPxPorMmDoLimite && d && d->logicalDpiX() == d->logicalDpiY();
     for (const ItemPagina& it : pagina.itens) {
         const QRectF r = emPixels(it.ret, k, origem);
         switch (it.tipo) {
@@ -132,7 +146,7 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
                 p.restore();
                 break;
             }
-            if (cabeNaCaixa(*medidas, it.texto, r.width()))
+            if (cabePelaMontagem(it, limiteValido, k, r.width()) || cabeNaCaixa(*medidas, it.texto, r.width()))
                 flags |= Qt::TextDontClip; // this device's glyphs may run a little past the layout's
             p.drawText(r, flags, it.texto);
             break;

@@ -92,6 +92,34 @@ TEST_F(Banco, FuncoesCompartilhadasDaoOMesmoResultadoNosDoisMotores)
     EXPECT_TRUE(um(QStringLiteral("SELECT zv_fold(NULL)")).isNull());
 }
 
+// zv_contem answers what LIKE '%part%' answers on SQLite for a part without wildcards: A to Z
+// matching a to z, accented letters only themselves, a part at any place of texts shorter and longer
+// than a block of sixteen bytes (its first character met again before the match, the match across a
+// block's end or at the text's very end), an empty part matching all, a null giving null.
+TEST_F(Banco, ContemIgualAoLikeNoSQLite)
+{
+    if (emPostgres())
+        return; // PostgreSQL's search reads its trigram index through LIKE
+    executa(db(), QStringLiteral("CREATE TABLE tContem (t VARCHAR(80))"));
+    executa(db(), QStringLiteral("CREATE TABLE tTrecho (p VARCHAR(20))"));
+    QStringList textos = {QStringLiteral("Frete PAGO"), QStringLiteral("café com açúcar"), QStringLiteral("CAFÉ"),
+                          QStringLiteral("aaab"), QStringLiteral("ababac"), QStringLiteral(""), QStringLiteral("ç"),
+                          QStringLiteral("€ 12,50 🙂 fim")};
+    for (int k = 0; k <= 36; ++k)
+        textos << QString(k, QLatin1Char('x')) + QStringLiteral("aBc") + QString(k % 5, QLatin1Char('y'));
+    for (const QString& t : textos)
+        executa(db(), QStringLiteral("INSERT INTO tContem (t) VALUES (:t)"), {{"t", t}});
+    for (const char* p : {"", "a", "A", "pago", "o P", "é", "É", "açú", "ç", "café com açúcar!", "aab", "abac", "abc", "xab",
+                          "bcy", "cyy", "xxxxxxxxxxxxxxxxa", "🙂", "🙂 f", "fim", "m", " "})
+        executa(db(), QStringLiteral("INSERT INTO tTrecho (p) VALUES (:p)"), {{"p", QString::fromUtf8(p)}});
+    executa(db(), QStringLiteral("INSERT INTO tContem (t) VALUES (NULL)"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tContem CROSS JOIN tTrecho "
+                                "WHERE zv_contem(t, p) IS NOT (t LIKE '%' || p || '%')")).toInt(), 0);
+    EXPECT_GT(um(QStringLiteral("SELECT COUNT(*) FROM tContem CROSS JOIN tTrecho WHERE zv_contem(t, p)")).toInt(), 100);
+    EXPECT_TRUE(um(QStringLiteral("SELECT zv_contem(NULL, 'a')")).isNull());
+    EXPECT_TRUE(um(QStringLiteral("SELECT zv_contem('a', NULL)")).isNull());
+}
+
 TEST_F(Banco, BuscaSemAcentoNemCaixa)
 {
     const Esquema e = esquemaDe(QStringLiteral("CREATE TABLE tBusca (nome VARCHAR(30));"));

@@ -596,3 +596,53 @@ TEST_F(RelatorioAjuste, LinhaDeAlgarismosNuncaMaisLargaQueSeuLimite)
                 EXPECT_LT(m.limiteFiguras(QStringLiteral("12\n34")), 0);
             }
 }
+
+// The bound the painter takes from the layout's width is never below a text's width on a device of
+// 300 dpi or more: texts of letters (accents, kerned pairs, ligatures), figures and blanks, one to
+// forty characters, in the report fonts at 4 to 20 points, on images of 300 and 1 200 dpi and a
+// 600 dpi PDF writer.
+TEST_F(RelatorioAjuste, LarguraDaMontagemLimitaADoDispositivo)
+{
+    const auto imagem = [](int dpi) {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(dpi / 0.0254));
+        i.setDotsPerMeterY(qRound(dpi / 0.0254));
+        return i;
+    };
+    const QImage d300 = imagem(300), d1200 = imagem(1200);
+    QTemporaryDir pasta;
+    QPdfWriter pdf(pasta.filePath(QStringLiteral("limite.pdf")));
+    pdf.setResolution(600);
+    const QString caracteres = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÇÃÉÊÍÓÔÕÚçãéêíóôõú0123456789.,-/: "
+                                              "WAVATToYofiflff()%$R&@");
+    std::vector<QString> textos = {QStringLiteral("AVAVAVAV"), QStringLiteral("WWWWWWWW"), QStringLiteral("iiiiiiiiiiii"),
+                                   QStringLiteral("11.111.111,11"), QStringLiteral("Tô Yá Wó"), QStringLiteral("ffiffl")};
+    quint32 semente = 11;
+    for (int i = 0; i < 400; ++i) {
+        QString s;
+        semente = semente * 1103515245u + 12345u;
+        const int n = 1 + int((semente >> 16) % 40);
+        for (int k = 0; k < n; ++k) {
+            semente = semente * 1103515245u + 12345u;
+            s += caracteres.at(int((semente >> 16) % caracteres.size()));
+        }
+        textos.push_back(s);
+    }
+    for (const QPaintDevice* d : {static_cast<const QPaintDevice*>(&d300), static_cast<const QPaintDevice*>(&d1200),
+                                  static_cast<const QPaintDevice*>(&pdf)}) {
+        const double k = d->logicalDpiX() / 25.4;
+        ASSERT_GE(k, MinimoPxPorMmDoLimite);
+        for (const QFont& base : {fonteRelatorio(8), fonteRelatorio(8, true), QFont(familiaRelatorioFixa())})
+            for (double pontos : {4.0, 5.5, 7.0, 8.0, 11.3, 20.0}) {
+                QFont fonte = base;
+                fonte.setPointSizeF(pontos);
+                fonte.setItalic(pontos > 10);
+                for (const QString& t : textos) {
+                    const double limite = limiteNoDispositivo(larguraTexto(fonte, t), t.size(), k);
+                    // Taken after the layout's measure: a measurer may be dropped when another is made.
+                    EXPECT_GE(limite, medidorTexto(fonteImpressa(fonte), d).largura(t))
+                        << t.toStdString() << " " << pontos << " pt, " << d->logicalDpiX() << " dpi";
+                }
+            }
+    }
+}
