@@ -26,8 +26,6 @@ OFICIAIS = {"municipio", "estado", "ncmoficial", "tb_cest", "banco"}
 
 # "file table  reason": inserts whose check is still owed.
 PENDENTES = """
-src/domain/posvenda/DAOChamado.cpp chamado  a document writer, not yet checked
-src/domain/posvenda/DAOChamado.cpp itechamado  a document writer, not yet checked
 src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  a registry or maintenance writer, not yet checked
 src/admin/manutencao/ImportacaoVendas.cpp memoorcamentor  a registry or maintenance writer, not yet checked
 src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance writer, not yet checked
