@@ -37,9 +37,6 @@ src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenan
 src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
 src/domain/compras/DAOCotacao.cpp itecotacao  a document writer, not yet checked
 src/domain/compras/DAOCotacao.cpp precocotacao  a document writer, not yet checked
-src/domain/compras/DAOPedidoCompra.cpp itepedcomp  a document writer, not yet checked
-src/domain/compras/DAOPedidoCompra.cpp livropedido  a document writer, not yet checked
-src/domain/compras/DAOPedidoCompra.cpp pedidocompra  a document writer, not yet checked
 src/domain/entrada/DAOEntrada.cpp logentrada  a document writer, not yet checked
 src/domain/entrada/DAOEntradaEstoque.cpp fci  a document writer, not yet checked
 src/domain/entrada/DAOEntradaLote.cpp fci  a document writer, not yet checked
@@ -49,13 +46,13 @@ src/domain/fidelidade/DAOUsoPontos.cpp usopontos  a point use or prize naming a 
 src/domain/fidelidade/DaoPremio.cpp premio  a point use or prize naming a deleted record (docs-b is mending it)
 src/domain/loja/Inventario.cpp ite_inventario  not yet checked
 src/domain/pessoas/DAOEndereco.cpp enderecoentrega  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOPessoaPapeis.cpp diversos  the person registries' role rows (docs-b is mending the employee and city cases)
-src/domain/pessoas/DAOPessoaPapeis.cpp endereco  the person registries' role rows (docs-b is mending the employee and city cases)
-src/domain/pessoas/DAOPessoaPapeis.cpp filial  the person registries' role rows (docs-b is mending the employee and city cases)
-src/domain/pessoas/DAOPessoaPapeis.cpp funcionario  the person registries' role rows (docs-b is mending the employee and city cases)
-src/domain/pessoas/DAOPessoaPapeis.cpp p_juridica  the person registries' role rows (docs-b is mending the employee and city cases)
-src/domain/pessoas/DAOPessoaPapeis.cpp profissional  the person registries' role rows (docs-b is mending the employee and city cases)
-src/domain/pessoas/DAOPessoaPapeis.cpp transportadora  the person registries' role rows (docs-b is mending the employee and city cases)
+src/domain/pessoas/DAOPessoaPapeis.cpp diversos  a registry or maintenance writer, not yet checked
+src/domain/pessoas/DAOPessoaPapeis.cpp endereco  a registry or maintenance writer, not yet checked
+src/domain/pessoas/DAOPessoaPapeis.cpp filial  a registry or maintenance writer, not yet checked
+src/domain/pessoas/DAOPessoaPapeis.cpp funcionario  a registry or maintenance writer, not yet checked
+src/domain/pessoas/DAOPessoaPapeis.cpp p_juridica  a registry or maintenance writer, not yet checked
+src/domain/pessoas/DAOPessoaPapeis.cpp profissional  a registry or maintenance writer, not yet checked
+src/domain/pessoas/DAOPessoaPapeis.cpp transportadora  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DaoCentroCusto.cpp tplancto  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DaoTelefone.cpp telefone  a registry or maintenance writer, not yet checked
 src/domain/pessoas/NovoFornecedor.cpp fornecedor  a registry or maintenance writer, not yet checked

@@ -58,6 +58,14 @@ void poePessoas(const QSqlDatabase& db, const QList<int>& codigos)
                             {{"c", c}, {"n", QStringLiteral("PESSOA %1").arg(c)}});
 }
 
+void poeProdutos(const QSqlDatabase& db, const QList<int>& codigos)
+{
+    for (int c : codigos)
+        if (!zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Produto WHERE cdProduto = :c"), {{"c", c}}).isValid())
+            zv::db::executa(db, QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto) VALUES (:c, :n)"),
+                            {{"c", c}, {"n", QStringLiteral("PRODUTO %1").arg(c)}});
+}
+
 void poeConta(const QSqlDatabase& db, const QString& nrConta, int cdBanco)
 {
     if (zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Conta WHERE nrConta = :n"), {{"n", nrConta}}).isValid())

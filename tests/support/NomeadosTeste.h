@@ -14,6 +14,8 @@ namespace zv::teste {
 void poeCentrosDaLoja(const QSqlDatabase& db, const QList<int>& codigos = {});
 // A person row for each code missing (named "PESSOA <code>").
 void poePessoas(const QSqlDatabase& db, const QList<int>& codigos);
+// A product row for each code missing (named "PRODUTO <code>").
+void poeProdutos(const QSqlDatabase& db, const QList<int>& codigos);
 // The current account `nrConta` of bank `cdBanco` when no account has that number.
 void poeConta(const QSqlDatabase& db, const QString& nrConta, int cdBanco = 1);
 
