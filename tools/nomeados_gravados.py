@@ -35,8 +35,6 @@ src/domain/cartao/DAOAdmCartao.cpp admcartao  a document writer, not yet checked
 src/domain/classificacao/DAOSubGrupo.cpp subgrupo  a registry or maintenance writer, not yet checked
 src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenance writer, not yet checked
 src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
-src/domain/compras/DAOCotacao.cpp itecotacao  a document writer, not yet checked
-src/domain/compras/DAOCotacao.cpp precocotacao  a document writer, not yet checked
 src/domain/entrada/DAOEntrada.cpp logentrada  a document writer, not yet checked
 src/domain/entrada/DAOEntradaEstoque.cpp fci  a document writer, not yet checked
 src/domain/entrada/DAOEntradaLote.cpp fci  a document writer, not yet checked
@@ -77,7 +75,6 @@ src/domain/produtos/DAORemarcacao.cpp itemremarcacao  a registry or maintenance 
 src/domain/produtos/ProdutoAlterado.cpp alteracaopreco  a registry or maintenance writer, not yet checked
 src/frame/data/SenhaUsuario.cpp permissao  a registry or maintenance writer, not yet checked
 src/frame/data/SenhaUsuario.cpp senha  a registry or maintenance writer, not yet checked
-src/receipt/codfornecedor/CodigoFornecedor.cpp codfornecedor  a document writer, not yet checked
 src/registry/people/agendamento/GravacaoAgendamento.cpp agendamento_prevenda  a registry or maintenance writer, not yet checked
 src/registry/people/clientes/GravacaoCliente.cpp itepreco  a registry or maintenance writer, not yet checked
 src/registry/people/pessoas/RegistroPessoa.cpp pessoa_alt_sped  a registry or maintenance writer, not yet checked
