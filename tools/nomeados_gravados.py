@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Fails on every insert of a row whose code columns name other records (a reference or a part
-declared in schema/*.ref that a save must find, `?` and the official lists left out) when the unit
+"""Fails on every insert of a row whose code columns name other records (a reference declared in
+schema/*.ref that a save must find: parts, `?` and the official lists left out) when the unit
 that writes it does not check, inside its transaction and after its write, that the codes still
 name rows (zv::db::exigeInseridosNomeadosExistem or exigeNomeadosExistem given the table). Without
 it, a record another station deleted between the screen's choice and the save is stored as named.
@@ -27,57 +27,30 @@ OFICIAIS = {"municipio", "estado", "ncmoficial", "tb_cest", "banco"}
 # "file table  reason": inserts whose check is still owed.
 PENDENTES = """
 src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  a registry or maintenance writer, not yet checked
-src/admin/manutencao/ImportacaoVendas.cpp memoorcamentor  a registry or maintenance writer, not yet checked
 src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance writer, not yet checked
 src/aftersale/vasilhames/DAODevolucaoVasilhames.cpp devolucaovasilhames  a document writer, not yet checked
 src/domain/boleto/DAOBoleto.cpp boleto  a loose slip for a deleted customer (docs-b is mending it)
-src/domain/cartao/DAOAdmCartao.cpp admcartao  a document writer, not yet checked
-src/domain/classificacao/DAOSubGrupo.cpp subgrupo  a registry or maintenance writer, not yet checked
 src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenance writer, not yet checked
 src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
 src/domain/entrada/DAOEntrada.cpp logentrada  a document writer, not yet checked
-src/domain/entrada/DAOEntradaEstoque.cpp fci  a document writer, not yet checked
-src/domain/entrada/DAOEntradaLote.cpp fci  a document writer, not yet checked
 src/domain/entrada/DAOEntradaLote.cpp impressaoconferencia  a document writer, not yet checked
 src/domain/entrada/Veiculo.cpp iteveiculo  a document writer, not yet checked
 src/domain/fidelidade/DAOUsoPontos.cpp usopontos  a point use or prize naming a deleted record (docs-b is mending it)
 src/domain/fidelidade/DaoPremio.cpp premio  a point use or prize naming a deleted record (docs-b is mending it)
-src/domain/loja/Inventario.cpp ite_inventario  not yet checked
 src/domain/pessoas/DAOEndereco.cpp enderecoentrega  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOPessoaPapeis.cpp diversos  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOPessoaPapeis.cpp endereco  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOPessoaPapeis.cpp filial  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DAOPessoaPapeis.cpp funcionario  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOPessoaPapeis.cpp p_juridica  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOPessoaPapeis.cpp profissional  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOPessoaPapeis.cpp transportadora  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DaoCentroCusto.cpp tplancto  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DaoTelefone.cpp telefone  a registry or maintenance writer, not yet checked
-src/domain/pessoas/NovoFornecedor.cpp fornecedor  a registry or maintenance writer, not yet checked
 src/domain/prevenda/DAOOrcamentoCliente.cpp iteorcamento  a document writer, not yet checked
-src/domain/prevenda/DAOOrcamentoCliente.cpp memoorcamento  a document writer, not yet checked
 src/domain/prevenda/DAOOrcamentoCliente.cpp orcamento  a document writer, not yet checked
-src/domain/prevenda/DAOPrevendaEscolar.cpp memoorcamento  a document writer, not yet checked
 src/domain/prevenda/DAOPrevendaEscrita.cpp iteorcamento  a document writer, not yet checked
-src/domain/prevenda/DAOPrevendaEscrita.cpp memoorcamento  a document writer, not yet checked
 src/domain/prevenda/DAOPrevendaEscrita.cpp orcamento  a document writer, not yet checked
 src/domain/produtos/DAOLote.cpp itelote  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOProdutoComplementos.cpp fci  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoComplementos.cpp vendasperdidas  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoEscrita.cpp formula  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOProdutoEscrita.cpp produtoalteracoes  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOProdutoEscrita.cpp produtoalteracoespendente  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoFiliais.cpp itefilialproduto  the branch exchange of products (docs-b is mending it)
-src/domain/produtos/DAOProdutoFiliais.cpp produto_alt_sped  the branch exchange of products (docs-b is mending it)
-src/domain/produtos/DAOProdutoLinha.cpp codadicional  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOProdutoPromocao.cpp itepromocao  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAORemarcacao.cpp itemremarcacao  a registry or maintenance writer, not yet checked
-src/domain/produtos/ProdutoAlterado.cpp alteracaopreco  a registry or maintenance writer, not yet checked
-src/frame/data/SenhaUsuario.cpp permissao  a registry or maintenance writer, not yet checked
 src/frame/data/SenhaUsuario.cpp senha  a registry or maintenance writer, not yet checked
 src/registry/people/agendamento/GravacaoAgendamento.cpp agendamento_prevenda  a registry or maintenance writer, not yet checked
 src/registry/people/clientes/GravacaoCliente.cpp itepreco  a registry or maintenance writer, not yet checked
-src/registry/people/pessoas/RegistroPessoa.cpp pessoa_alt_sped  a registry or maintenance writer, not yet checked
 src/registry/people/tabelapreco/TabelaPreco.cpp itemtabelapreco  a registry or maintenance writer, not yet checked
 src/registry/people/telemarketing/GravacaoTelemarketing.cpp telemarketing  a registry or maintenance writer, not yet checked
 src/registry/products/classificacoes/FamiliaProduto.cpp itefamiliaproduto  a registry or maintenance writer, not yet checked
@@ -106,7 +79,9 @@ def exigidas(raiz):
         with open(os.path.join(pasta, nome), encoding="utf-8") as f:
             for linha in f:
                 m = DECLARACAO.match(linha.split("#")[0].strip())
-                if not m or m.group(7) or m.group(4).lower() in OFICIAIS:
+                # A part (=>) is the new row's own record, written by the same save: the insert's
+                # check leaves it out.
+                if not m or m.group(3) == "=>" or m.group(7) or m.group(4).lower() in OFICIAIS:
                     continue
                 saida[m.group(1).lower()].append(({c.lower() for c in m.group(2).split("+")}, m.group(4)))
     return saida
