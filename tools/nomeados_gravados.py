@@ -28,7 +28,6 @@ OFICIAIS = {"municipio", "estado", "ncmoficial", "tb_cest", "banco"}
 PENDENTES = """
 src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  a registry or maintenance writer, not yet checked
 src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance writer, not yet checked
-src/aftersale/vasilhames/DAODevolucaoVasilhames.cpp devolucaovasilhames  a document writer, not yet checked
 src/domain/boleto/DAOBoleto.cpp boleto  a loose slip for a deleted customer (docs-b is mending it)
 src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenance writer, not yet checked
 src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
