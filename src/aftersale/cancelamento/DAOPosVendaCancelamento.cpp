@@ -1,5 +1,6 @@
 #include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
 
+#include "platform/db/Referencias.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 
@@ -54,6 +55,11 @@ void TDAOPosVendaCancelamento::registraPendente(const QSqlDatabase& db, const Pe
                                        "dsJustificativa = excluded.dsJustificativa"),
                     {{"L", p.dsLancamento}, {"P", p.cdPessoa}, {"S", p.dsStatus}, {"C", p.chave.left(60)},
                      {"D", zv::db::Relogio::agoraServidor(db)}, {"U", p.cdUsuario}, {"J", p.justificativa.left(255)}});
+    // The launch being cancelled, checked after the write inside the cancellation's transaction.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("CancelamentoPendente"),
+                                          {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus")},
+                                          {QVariantList{p.dsLancamento, p.cdPessoa, p.dsStatus}},
+                                          QStringLiteral("o cancelamento pendente"));
 }
 
 void TDAOPosVendaCancelamento::homologaPendente(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus)

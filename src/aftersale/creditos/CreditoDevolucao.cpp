@@ -7,6 +7,7 @@
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/data/ImpressaoBalcao.h"
 #include "frame/data/LogEventos.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/FiltroTexto.h"
@@ -179,6 +180,9 @@ bool TCreditoDevolucao::inclui(const QSqlDatabase& db, LadoCredito lado, const T
         t.confirma();
     } catch (const RecusaCredito& e) {
         zv::mensagens().avisa(e.mensagem());
+        return false;
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e)); // the salesman or person chosen, deleted meanwhile
         return false;
     } catch (const std::exception& e) {
         // A lost connection says how the save turned out; any other failure keeps the plain refusal.

@@ -4,6 +4,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/Configuracao.h"
+#include "platform/db/Referencias.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/core/Currency.h"
@@ -267,6 +268,22 @@ int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, con
     }
     if (!mesmasLinhas(linhas(db, chave), carregadas))
         throw ErroEntregaAlterada();
+    // The launch itself as it stands now (its stamp is held): a sale another station cancelled
+    // since the list showed it takes no delivery.
+    {
+        zv::db::Consulta situacao(db, QStringLiteral("SELECT COALESCE(dsCancelado, '') FROM Lancto WHERE dsLancamento = :LANCAMENTO "
+                                                     "AND cdPessoa = :PESSOA AND dsStatus = :STATUS"));
+        comChave(situacao, chave).executa();
+        const QString cancelado = situacao.proxima() ? situacao.valor(0).toString().trimmed() : QStringLiteral("S");
+        const bool pedido = chave.dsStatus == QLatin1String("F");
+        if (!(cancelado.isEmpty() || (pedido && (cancelado == QLatin1String("G") || cancelado == QLatin1String("D")))))
+            throw ErroEntregaCancelada(chave.dsLancamento);
+    }
+    zv::db::exigeNomeadosExistem(db, QStringLiteral("ENTREGA"),
+                                 {{QStringLiteral("DsLancamento"), chave.dsLancamento},
+                                  {QStringLiteral("CdPessoa"), chave.cdPessoa},
+                                  {QStringLiteral("DsStatus"), chave.dsStatus}},
+                                 {QStringLiteral("CdPessoa")}, QStringLiteral("a entrega"));
     zv::db::Consulta apaga(db, QStringLiteral("DELETE FROM Item_Entrega WHERE DsLancamento = :LANCAMENTO AND CdPessoa = :PESSOA "
                                                "AND DsStatus = :STATUS"));
     comChave(apaga, chave).executa();

@@ -86,6 +86,24 @@ public:
                                   "Nada foi gravado: abra o lançamento novamente e confira as entregas."))
     {
     }
+
+protected:
+    explicit ErroEntregaAlterada(const QString& mensagem)
+        : zv::Erro(mensagem)
+    {
+    }
+};
+
+// The sale was cancelled (or removed) by another station after the screen listed it: no delivery
+// is recorded for it.
+class ErroEntregaCancelada : public ErroEntregaAlterada {
+public:
+    explicit ErroEntregaCancelada(const QString& lancamento)
+        : ErroEntregaAlterada(QStringLiteral("O lançamento %1 foi cancelado por outra estação depois que foi aberto aqui. "
+                                             "Nada foi gravado.")
+                                  .arg(lancamento))
+    {
+    }
 };
 
 // The delivery store (ENTREGA, Item_Entrega) and its reads. A launch is always named by its whole

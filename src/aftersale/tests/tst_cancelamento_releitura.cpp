@@ -4,6 +4,7 @@
 // as the standing documents hold them. And a customer return saved again keeps what was spent of
 // its credit, so cancelling the sale that spent it later gives back exactly that.
 #include "aftersale/cancelamento/Cancelamento.h"
+#include "NomeadosTeste.h"
 #include "aftersale/cancelamento/CancelamentoLancamento.h"
 
 #include "domain/documentos/DAOLancto.h"
@@ -38,6 +39,7 @@ protected:
         insere("Parcela", {{"dsLancamento", "CR1"}, {"cdPessoa", 10}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "CR1-C"},
                            {"vlValor", 100.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
                            {"dtVencimento", QDate(2026, 3, 1)}});
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
 #include "aftersale/creditos/cdDevolucao.h"
+#include "NomeadosTeste.h"
 
 #include "TelasPosVenda.h"
 
@@ -29,6 +30,9 @@ protected:
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (300, 'CLIENTE UM', 'C', 'S')"));
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (400, 'JOSE VENDEDOR', 'U', 'S')"));
         sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, nmFuncionario) VALUES (400, 'JOSE')"));
+        zv::teste::poeCentrosDaLoja(db());
+        // A supplier's credit goes under cost centre 1, which the store creates (no seed writes it).
+        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, dsAtivo) VALUES (1, 'CREDITO FORNECEDOR', 'D', 'S')"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "aftersale/entregas/Entrega.h"
 #include "aftersale/entregas/RelItensEntregues.h"
+#include "aftersale/entregas/DAOEntrega.h"
 
 #include "PreviaRelatorio.h"
 #include "Tela.h"
@@ -89,6 +90,30 @@ TEST_F(EntregasTela, EntregaDeDoisDeCincoPelaTela)
 
     t->EntregaTodos();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Somente permitido quando nenhum item do lançamento tenha sido entregue anteriormente."));
+}
+
+// The invoice chosen on the list and cancelled by another station before "Salvar": the save is
+// refused naming the launch, no delivery row is written and no note printed.
+TEST_F(EntregasTela, VendaCanceladaEmOutraEstacaoNaoRecebeEntrega)
+{
+    p->show();
+    auto* t = abreItem<TFrmEntrega>("Midepsito", 251, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->GrdLancamentos->rowCount(), 1);
+    t->escolheLancamento(0);
+    t->EdtCodigo->setText(QStringLiteral("1"));
+    t->EdtQtd->setText(QStringLiteral("5"));
+    t->EdtQtdExit();
+    ASSERT_EQ(t->StringGrid1->rowCount(), 1);
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = '000050'"));
+    int novas = -1;
+    const auto nota = previa([&] { novas = t->SalvaEntrega(true); }, QStringLiteral("entrega_cancelada.png"));
+    EXPECT_EQ(novas, -1);
+    EXPECT_EQ(nota, nullptr);
+    EXPECT_EQ(mensagens().ultimo(), ErroEntregaCancelada(QStringLiteral("000050")).mensagem());
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Lançamento salvo com sucesso.")));
+    EXPECT_FALSE(entregue().isValid() && entregue().toDouble() > 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ENTREGA")).toInt(), 0);
 }
 
 // "Entregar Tudo" on a fresh launch with the screen's right alone fills one line per item with its

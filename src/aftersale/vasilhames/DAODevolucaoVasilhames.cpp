@@ -1,6 +1,7 @@
 #include "aftersale/vasilhames/DAODevolucaoVasilhames.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 
 namespace zv::posvenda {
 
@@ -10,6 +11,9 @@ void TDAODevolucaoVasilhames::insere(const QSqlDatabase& db, const QString& dsLa
     zv::db::executa(db, QStringLiteral("INSERT INTO DevolucaoVasilhames (dsLancamento, cdFuncionario, qtdDevolvida, dtDevolucao) "
                                        "VALUES (:LANCAMENTO, :FUNCIONARIO, :QTD, :DATA)"),
                     {{"LANCAMENTO", dsLancamento}, {"FUNCIONARIO", cdFuncionario}, {"QTD", qtd}, {"DATA", data}});
+    // The loan the containers come back to may have been removed by another station since.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("DevolucaoVasilhames"), {QStringLiteral("dsLancamento")},
+                                          {QVariantList{dsLancamento}}, QStringLiteral("a devolução de vasilhames"));
 }
 
 int TDAODevolucaoVasilhames::exclui(const QSqlDatabase& db, int idDevolucao)

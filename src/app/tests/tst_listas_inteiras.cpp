@@ -1,6 +1,7 @@
 // Lists longer than the first batch an engine hands over (SQLite gives a query's rows 256 at a
 // time): every registry screen opened from its menu item counts the whole list, 300 rows.
 #include "aftersale/creditos/CreditoDevolucao.h"
+#include "NomeadosTeste.h"
 #include "aftersale/vasilhames/DAODevolucaoVasilhames.h"
 #include "aftersale/vasilhames/FormControleCaixas.h"
 #include "sales/gravacao/LojaGravacao.h"
@@ -27,6 +28,8 @@ protected:
         TesteCadastroMenu::SetUp();
         registraTodasAsTelas();
         p->show();
+        zv::teste::poeCentrosDaLoja(db());
+        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, dsAtivo) VALUES (1, 'CREDITO FORNECEDOR', 'D', 'S')"));
     }
 
     // An INSERT … SELECT over n.i = 1 … 300: `insercao` names the table and its columns, `valores`

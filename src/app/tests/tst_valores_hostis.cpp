@@ -3,6 +3,7 @@
 // the store can carry. Each is refused before its transaction, the message names the field, and
 // not one row of the money, stock or document tables changes.
 #include "aftersale/creditos/CreditoDevolucao.h"
+#include "NomeadosTeste.h"
 #include "domain/entrada/Entrada.h"
 #include "domain/loja/Inventario.h"
 #include "TextoTeste.h"
@@ -66,6 +67,7 @@ protected:
             zv::db::executa(db(), u("INSERT INTO ItePromocao (cdProduto, dsPromocao, vlPreco, vlAtacado) VALUES (:cd, 'N', 0, 0)"),
                             {{"cd", cd}});
         }
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {

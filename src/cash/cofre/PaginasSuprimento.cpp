@@ -10,6 +10,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
@@ -223,6 +224,11 @@ FimGravacao TPaginaSuprimento::Salva()
     p.motivo = pedeMotivo()(this, titulo, QStringLiteral("Informe o Motivo")).value_or(QString());
     try {
         GravaSuprimentoSangria(ConexaoAtual(), p);
+    } catch (const zv::db::CopiaVencida& e) {
+        // The operator or the account chosen was deleted by another station: nothing was written,
+        // the page keeps what was typed for another choice.
+        zv::mensagens().erro(zv::mensagemDe(e));
+        return FimGravacao::Parou;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCaixa.BtnMdSalvarClick"), zv::detalheDe(e));
         zv::mensagens().erro(naoSalvou());
@@ -402,6 +408,11 @@ FimGravacao TPaginaLancamentoCofre::Salva()
         p.nrConta = CbConta->currentText();
     try {
         GravaLancamentoCofre(ConexaoAtual(), p);
+    } catch (const zv::db::CopiaVencida& e) {
+        // The operator or the account chosen was deleted by another station: nothing was written,
+        // the page keeps what was typed for another choice.
+        zv::mensagens().erro(zv::mensagemDe(e));
+        return FimGravacao::Parou;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCaixa.BtnMdSalvarClick"), zv::detalheDe(e));
         zv::mensagens().erro(naoSalvou());

@@ -10,6 +10,7 @@
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -316,6 +317,10 @@ bool TFrmImpChe::GravaCheque()
                 zv::Mensagens::Botao::Nao);
         }
         zv::vendas::gravaChequeEmitido(db(), c);
+    } catch (const zv::db::CopiaVencida& e) {
+        // The account chosen is gone: nothing was recorded; the paper cheque itself may still go.
+        return zv::mensagens().perguntaPadrao(zv::mensagemDe(e) + QStringLiteral("\nDeseja imprimir o cheque sem gravá-lo?"),
+                                              zv::Mensagens::Botao::Nao);
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
     }

@@ -1,4 +1,5 @@
 #include "cash/resumos/ResumoCaixa.h"
+#include "platform/db/Referencias.h"
 #include "platform/core/Erro.h"
 #include "platform/core/NumeroDigitado.h"
 
@@ -37,6 +38,9 @@ void TDAOResumoCaixa::salva(const QSqlDatabase& db, const ResumoDia& r)
                      {"VlChequeCaixa", r.chequeSistema.arredondaFormatado(2).paraVariant()},
                      {"VlRecbDin", r.dinheiroRecebido.arredondaFormatado(2).paraVariant()},
                      {"VlRecbCheque", r.chequeRecebido.arredondaFormatado(2).paraVariant()}});
+    // The operator chosen may have been deleted by another station since.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("ResumoCaixa"), {QStringLiteral("CdPessoa")}, {QVariantList{r.cdPessoa}},
+                                          QStringLiteral("o resumo do caixa"));
     t.confirma();
 }
 

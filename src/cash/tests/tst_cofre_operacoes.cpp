@@ -1,4 +1,5 @@
 #include "cash/cofre/ConsultasCofre.h"
+#include "NomeadosTeste.h"
 #include "TextoTeste.h"
 #include "cash/cofre/DAOMovCaixa.h"
 #include "cash/cofre/FechamentoDiario.h"
@@ -62,6 +63,7 @@ protected:
         for (auto [codigo, nome] : {std::pair{Usuario, "GERENTE"}, std::pair{OperadorA, "OPERADOR A"}, std::pair{OperadorB, "OPERADOR B"}})
             insere(db(), u("Pessoa"), {{u("cdPessoa"), codigo}, {u("nmPessoa"), u(nome)}, {u("Ser"), u("U")}, {u("DsAtivo"), u("S")}});
         TSaidasCofre::troca(std::make_unique<SaidasGravadas>(&slips, &relatorios, false));
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {
@@ -377,6 +379,7 @@ TEST_F(Cofre, LancamentoNoCofreComConta)
     p.valor = moeda("100,00");
     p.data = Dia;
     p.nrConta = u("12345");
+    zv::teste::poeConta(db(), p.nrConta);
     const qint64 codigo = GravaLancamentoCofre(db(), p);
     EXPECT_EQ(linha(u("SELECT dsHistorico, dsTipo, dsFlag FROM MovCaixa WHERE cdCodigo = ") + QString::number(codigo)),
               (QStringList{u("RETIRADA DO BANCO"), u("C"), u("Dinheiro")}));

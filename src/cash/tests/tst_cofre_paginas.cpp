@@ -1,4 +1,5 @@
 #include "cash/cofre/OperacoesCofre.h"
+#include "NomeadosTeste.h"
 #include "TextoTeste.h"
 #include "cash/cofre/PaginaFechamento.h"
 #include "cash/cofre/PaginaSaldosCofre.h"
@@ -6,6 +7,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TesteBanco.h"
@@ -48,6 +50,7 @@ protected:
             perguntas << titulo + u("|") + rotulo;
             return motivo;
         };
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {
@@ -328,3 +331,51 @@ TEST_F(PaginasCofre, SaldosDoCofrePelaPagina)
 }
 
 } // namespace
+
+// The operator or the account chosen on the page and deleted by another station before "Salvar":
+// the save is refused naming the code, and neither the launch, the cash rows, the safe's row nor a
+// bank movement is written.
+TEST_F(PaginasCofre, OperadorOuContaExcluidosEmOutraEstacaoRecusamASaida)
+{
+    {
+        SCOPED_TRACE("suprimento");
+        TPaginaSuprimento p;
+        p.show();
+        p.HabilitaCampos();
+        p.DtTransf->setDate(DiaDasPaginas);
+        p.RgOpcoes->setItemIndex(1);
+        p.CbxCaixa->setCurrentIndex(p.CbxCaixa->findText(u("OPERADOR A")));
+        p.Edit3->setText(u("200"));
+        motivo = u("Troco");
+        zv::db::executa(outraEstacao(), u("DELETE FROM Pessoa WHERE cdPessoa = 21"));
+        mensagens().limpa();
+        EXPECT_EQ(p.Salva(), FimGravacao::Parou);
+        EXPECT_TRUE(mensagens().contem(zv::db::mensagemNomeadoExcluido(u("o caixa"), u("21")))) << mensagens().textos().join(u'|').toStdString();
+        for (const char* t : {"Lancto", "Caixa", "MovCaixa"})
+            EXPECT_EQ(conta(t), 0) << t;
+    }
+    {
+        SCOPED_TRACE("lançamento no cofre");
+        EstadoLogin().ControleBancario = true;
+        insere(db(), u("Banco"), {{u("cdBanco"), 341}, {u("nmBanco"), u("ITAU")}});
+        insere(db(), u("Conta"), {{u("cdConta"), 90}, {u("cdBanco"), 341}, {u("nrConta"), u("5555-1")}});
+        TPaginaLancamentoCofre p;
+        p.show();
+        p.HabilitaCampos();
+        p.DTData->setDate(DiaDasPaginas);
+        p.RGCredDeb->setItemIndex(1);
+        digita(p.EdtHistorico, u("deposito"));
+        p.CbnmBanco->setCurrentIndex(0);
+        ASSERT_EQ(p.CbConta->count(), 1);
+        p.CbConta->setCurrentIndex(0);
+        p.EdtValor->setText(u("150"));
+        zv::db::executa(outraEstacao(), u("DELETE FROM Conta WHERE cdConta = 90"));
+        mensagens().limpa();
+        EXPECT_EQ(p.Salva(), FimGravacao::Parou);
+        EXPECT_TRUE(mensagens().contem(zv::db::mensagemNomeadoExcluido(u("o movimento bancário"), u("5555-1"))))
+            << mensagens().textos().join(u'|').toStdString();
+        EXPECT_FALSE(mensagens().contem(u("Lançamento confirmado com sucesso!")));
+        EXPECT_EQ(conta("MovCaixa"), 0);
+        EXPECT_EQ(conta("MovConta"), 0);
+    }
+}

@@ -1,4 +1,5 @@
 #include "TesteCadastroMenu.h"
+#include "NomeadosTeste.h"
 #include "TelasCaixa.h"
 #include "TextoTeste.h"
 #include "cash/caixa/FrmCaixa.h"
@@ -45,6 +46,7 @@ protected:
         TSaidasCofre::troca(std::make_unique<SlipsGravados>(&slips));
         m_pede = TPaginaSuprimento::pedeMotivo();
         TPaginaSuprimento::pedeMotivo() = [](QWidget*, const QString&, const QString&) { return std::optional<QString>(u("Excesso")); };
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
 // The record of a printed cheque (table Cheque) and the bank's cheque layout (table Banco), and
 // the texts and positions of the printed cheque.
+#include "NomeadosTeste.h"
 #include "SementesBanco.h"
 #include "TesteBanco.h"
 #include "cash/impcheque/ModeloImpCheque.h"
@@ -16,6 +17,13 @@ namespace {
 
 class GravacaoChequeEmitido : public zv::teste::TesteBanco {
 protected:
+    // The branch and the store's account the cheques are written for.
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        zv::teste::poePessoas(db(), {50});
+        zv::teste::poeConta(db(), QStringLiteral("12345"), 341);
+    }
     ChequeEmitido cheque(const QString& numero = QStringLiteral("000123"))
     {
         ChequeEmitido c;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -233,6 +234,29 @@ TEST_F(TelaImpCheque, ChequeEmOutraSituacaoNaoEApagadoEOUsuarioDecide)
     EXPECT_NE(imprime(t, t->BitBtn1, QStringLiteral("impcheque_sim.png")), nullptr);
     EXPECT_EQ(emitidos(), QStringList{QStringLiteral("40|000123|P|500,00|")});
     EXPECT_EQ(um(QStringLiteral("SELECT dtDeposito FROM Cheque")).toDate(), QDate(2026, 9, 30));
+}
+
+// The account chosen and deleted by another station before "Imprimir": nothing is recorded and the
+// refusal names the account; the user chooses whether to print without recording.
+TEST_F(TelaImpCheque, ContaExcluidaEmOutraEstacaoNaoGravaOChequeEOUsuarioDecide)
+{
+    salvaLayout();
+    TFrmImpChe* t = abre();
+    ASSERT_NE(t, nullptr);
+    preenche(t);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Conta WHERE cdConta = 10"));
+    mensagens().responde({false});
+    EXPECT_EQ(imprime(t, t->BitBtn1, QStringLiteral("impcheque_conta_excluida.png")), nullptr);
+    ASSERT_FALSE(mensagens().registros().empty());
+    EXPECT_EQ(mensagens().registros().back().padrao, zv::Mensagens::Botao::Nao);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(
+        zv::db::mensagemNomeadoExcluido(QStringLiteral("o cheque"), QStringLiteral("12345")) + QStringLiteral("\nDeseja imprimir")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_EQ(emitidos(), QStringList());
+
+    mensagens().responde({true});
+    EXPECT_NE(imprime(t, t->BitBtn1, QStringLiteral("impcheque_conta_excluida_sim.png")), nullptr);
+    EXPECT_EQ(emitidos(), QStringList());
 }
 
 // Nothing is recorded while "Salvar o cheque após impressão" is unchecked, nor with several

@@ -1,6 +1,7 @@
 #include "domain/caixa/DAOMovConta.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace {
@@ -29,6 +30,10 @@ qint64 TDAOMovConta::insere(const QSqlDatabase& db, const Movimento& m)
                      {"HIST", m.dsHistorico},
                      {"RECIBO", m.nrRecibo.isEmpty() ? QVariant() : QVariant(m.nrRecibo)},
                      {"CODIGO", m.cdCodigo > 0 ? QVariant(m.cdCodigo) : QVariant()}});
+    // The account chosen may have been deleted by another station since the screen listed it.
+    zv::db::exigeNomeadosExistem(db, QStringLiteral("MovConta"), {{QStringLiteral("cdlancto"), chave}},
+                                 {QStringLiteral("nrConta"), QStringLiteral("nrRecibo"), QStringLiteral("cdCodigo")},
+                                 QStringLiteral("o movimento bancário"));
     return chave;
 }
 

@@ -2,6 +2,7 @@
 #include "domain/compras/DAOCotacao.h"
 
 #include "frame/data/LogEventos.h"
+#include "platform/db/Referencias.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
@@ -9,6 +10,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
+#include <vector>
 #include <QSet>
 
 namespace {
@@ -104,8 +106,14 @@ int TDAOCotacao::salva(const QSqlDatabase& db, const TCotacao& c, int cdUsuario)
         zv::db::executa(db, QStringLiteral("INSERT INTO Cotacao (nrCotacao, dtData, dsFlag) VALUES (:COTACAO, :DATA, 'A')"),
                         {{"COTACAO", numero}, {"DATA", data}});
         zv::db::Consulta item(db, QStringLiteral("INSERT INTO IteCotacao (nrCotacao, cdProduto, nrQtd) VALUES (:COTACAO, :PRODUTO, :QTD)"));
-        for (const QVariantMap& i : copiaItens(c))
+        std::vector<QVariantList> produtos;
+        for (const QVariantMap& i : copiaItens(c)) {
             item.executa({{"COTACAO", numero}, {"PRODUTO", i.value(QStringLiteral("cdProduto"))}, {"QTD", i.value(QStringLiteral("nrQtd"))}});
+            produtos.push_back({i.value(QStringLiteral("cdProduto"))});
+        }
+        // The products and suppliers chosen may have been deleted by another station since.
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteCotacao"), {QStringLiteral("cdProduto")}, produtos,
+                                              QStringLiteral("os itens da cotação"));
         zv::db::Consulta preco(db, QStringLiteral("INSERT INTO PrecoCotacao (nrCotacao, cdPessoa, vlPreco, cdProduto, dsOrdem, nrICMS, "
                                                   "nrIPI) VALUES (:COTACAO, :PESSOA, :PRECO, :PRODUTO, :ORDEM, :ICMS, :IPI)"));
         for (const QVariantMap& o : copiaPrecos(c))
@@ -116,6 +124,11 @@ int TDAOCotacao::salva(const QSqlDatabase& db, const TCotacao& c, int cdUsuario)
                            {"ORDEM", o.value(QStringLiteral("dsOrdem"))},
                            {"ICMS", o.value(QStringLiteral("nrICMS"))},
                            {"IPI", o.value(QStringLiteral("nrIPI"))}});
+        std::vector<QVariantList> ofertas;
+        for (const QVariantMap& o : copiaPrecos(c))
+            ofertas.push_back({o.value(QStringLiteral("cdPessoa")), o.value(QStringLiteral("cdProduto"))});
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("PrecoCotacao"), {QStringLiteral("cdPessoa"), QStringLiteral("cdProduto")},
+                                              ofertas, QStringLiteral("os preços da cotação"));
     } else {
         // Only what the user changed from the quotation as loaded; the header's lock first.
         const QString registro = QStringLiteral("a cotação %1").arg(numero);

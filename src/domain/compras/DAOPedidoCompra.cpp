@@ -5,6 +5,7 @@
 #include "domain/comum/Dominio.h"
 #include "domain/compras/QuitacaoPedido.h"
 #include "frame/data/LogEventos.h"
+#include "platform/db/Referencias.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
@@ -120,6 +121,9 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
                          {"TRANSP", transp},
                          {"OBS", p.dsObs},
                          {"ENDERECO", p.EnderecoEntrega}});
+        // The supplier and carrier chosen may have been deleted by another station since.
+        zv::db::exigeNomeadosExistem(db, QStringLiteral("PedidoCompra"), {{QStringLiteral("nrLancto"), g.nrLancto}},
+                                     {QStringLiteral("cdPessoa_1"), QStringLiteral("cdTransp")}, QStringLiteral("o pedido de compra"));
     } else {
         g.nrLancto = p.nrLancto;
         const QString registro = QStringLiteral("o pedido de compra %1").arg(p.nrLancto);
@@ -156,6 +160,7 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
         zv::db::Consulta item(db, QStringLiteral("INSERT INTO ItePedComp (cdIteLcto, nrLancto, cdProduto, nrQtd, nrQtdChegada, "
                                                  "vlUnitario, nrIpi, nrIcms, nrFrete, dsReferForn) VALUES (:ITEM, :LANCTO, "
                                                  ":PRODUTO, :QTD, :CHEGADA, :UNITARIO, :IPI, :ICMS, :FRETE, :REFER)"));
+        std::vector<QVariantList> produtos;
         for (qsizetype i = 0; i < p.itens.size(); ++i) {
             TItemPedidoCompra it = p.itens[i];
             it.cdIteLcto = static_cast<int>(i + 1);
@@ -170,7 +175,10 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
                           {"ICMS", c.value(QStringLiteral("nrIcms"))},
                           {"FRETE", c.value(QStringLiteral("nrFrete"))},
                           {"REFER", c.value(QStringLiteral("dsReferForn"))}});
+            produtos.push_back({c.value(QStringLiteral("cdProduto"))});
         }
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("ItePedComp"), {QStringLiteral("cdProduto")}, produtos,
+                                              QStringLiteral("os itens do pedido de compra"));
     }
     if (!p.quantidadesADefinir && zv::compras::quitadoPelaSoma(db, g.nrLancto))
         quita(db, g.nrLancto);
@@ -445,6 +453,8 @@ void TDAOPedidoCompra::solicitaLivro(const QSqlDatabase& db, const LinhaLivro& l
                      {"produto", l.cdProduto},
                      {"inicial", inicial},
                      {"acrescimo", acrescimo}});
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("LivroPedido"), {QStringLiteral("nrOrcamento"), QStringLiteral("cdProduto")},
+                                          {QVariantList{l.nrOrcamento, l.cdProduto}}, QStringLiteral("os livros do pedido de compra"));
 }
 
 void TDAOPedidoCompra::somaLivro(const QSqlDatabase& db, const LinhaLivro& l, double solicitado, double recebido)

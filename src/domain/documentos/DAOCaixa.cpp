@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
+#include "platform/db/Referencias.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -79,6 +80,9 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
     const qsizetype porComando = std::clamp<qsizetype>(
         (zv::db::ehSQLite(db) ? zv::db::ValoresPorComandoSQLite : zv::db::ValoresPorComandoPostgres) / porLinha, 1,
         zv::db::LinhasPorComando);
+    QStringList nomesEscritos;
+    std::vector<QVariantList> escritas;
+    escritas.reserve(size_t(linhas.size()));
     for (qsizetype inicio = 0; inicio < linhas.size(); inicio += porComando) {
         const qsizetype n = std::min(porComando, linhas.size() - inicio);
         QStringList valores;
@@ -88,7 +92,11 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
         int posicao = 0;
         for (qsizetype r = 0; r < n; ++r) {
             QVariant efetiva;
+            QVariantList escritaLinha;
+            nomesEscritos.clear();
             for (const auto& [nome, valor] : mapaCaixa().valores(linhas.at(inicio + r), escrita.colunas)) {
+                nomesEscritos << nome;
+                escritaLinha << valor;
                 if (ehEfetiva(nome))
                     efetiva = valor;
                 if (!(escrita.efetivaDoServidor && ehEfetiva(nome)))
@@ -96,9 +104,12 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
             }
             if (dataHoraLigada)
                 q.paramPosicional(posicao++, efetiva);
+            escritas.push_back(std::move(escritaLinha));
         }
         q.executa();
     }
+    // The operator, the person and the receipt the rows name, checked after the write.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Caixa"), nomesEscritos, escritas, QStringLiteral("o caixa"));
 }
 
 int TDAOCaixa::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,

@@ -8,6 +8,7 @@
 #include "platform/db/Lote.h"
 #include "platform/db/MarcaTransacao.h"
 #include "platform/db/Transacao.h"
+#include "platform/db/Referencias.h"
 
 #include <algorithm>
 #include <tuple>
@@ -115,10 +116,14 @@ void TDAOLancto::insere(const QSqlDatabase& db, const TLinhaLancto& l, const QSt
         todas, doServidor ? QList<std::pair<QString, QString>>{{momento, QStringLiteral("zv_agora()")}}
                           : QList<std::pair<QString, QString>>{});
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO Lancto (%1) VALUES (%2)").arg(nomes, marcas));
-    for (const auto& [nome, valor] : mapaLancto().valores(linha, todas))
+    const auto valores = mapaLancto().valores(linha, todas);
+    for (const auto& [nome, valor] : valores)
         if (!doServidor || nome.compare(momento, Qt::CaseInsensitive) != 0)
             q.param(nome, valor);
     q.executa();
+    // The person, salesman, cost centre, card brand … the screen chose may have been deleted by
+    // another station since: checked after the write, inside the document's transaction.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Lancto"), valores, QStringLiteral("o lançamento"));
 }
 
 int TDAOLancto::altera(const QSqlDatabase& db, const TLinhaLancto& l, const QStringList& colunas)
@@ -173,6 +178,7 @@ void TDAOIteLcto::insere(const QSqlDatabase& db, const QList<TLinhaIteLcto>& lin
         valores.push_back(std::move(v));
     }
     zv::db::insereEmLote(db, QStringLiteral("IteLcto"), todas, valores);
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteLcto"), todas, valores, QStringLiteral("os itens do lançamento"));
 }
 
 int TDAOIteLcto::altera(const QSqlDatabase& db, const TLinhaIteLcto& l, const QStringList& colunas)

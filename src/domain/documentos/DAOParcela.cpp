@@ -8,6 +8,7 @@
 #include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
+#include "platform/db/Referencias.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,6 +83,7 @@ void TDAOParcela::insere(const QSqlDatabase& db, const QList<TLinhaParcela>& lin
         valores.push_back(std::move(v));
     }
     zv::db::insereEmLote(db, QStringLiteral("Parcela"), nomes, valores);
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Parcela"), nomes, valores, QStringLiteral("as parcelas do lançamento"));
 }
 
 int TDAOParcela::altera(const QSqlDatabase& db, const TLinhaParcela& linha, const QStringList& colunas,

@@ -5,6 +5,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/MarcaTransacao.h"
+#include "platform/db/Referencias.h"
 
 using zv::dominio::documentos::MapaColunas;
 
@@ -79,10 +80,12 @@ int TDAORecibo::insere(const QSqlDatabase& db, const TLinhaRecibo& recibo, const
 {
     const auto [nomes, marcas] = mapaRecibo().insercao(colunas);
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO Recibo (%1) VALUES (%2) RETURNING nrRecibo").arg(nomes, marcas));
-    for (const auto& [nome, valor] : mapaRecibo().valores(recibo, colunas))
+    const auto valores = mapaRecibo().valores(recibo, colunas);
+    for (const auto& [nome, valor] : valores)
         q.param(nome, valor);
     q.executa();
     const int numero = q.proxima() ? q.valor(0).toInt() : 0;
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Recibo"), valores, QStringLiteral("o recibo"));
     // A receipt made in this transaction has no line from before it: each line written stamps its
     // own launch by key, and a later write of the receipt needs no read of them.
     if (numero != 0)
@@ -115,11 +118,20 @@ void TDAORecibo::insereItens(const QSqlDatabase& db, const QList<TLinhaIteRecibo
     TDAOLancto::carimba(db, chaves);
     const auto [nomes, marcas] = mapaIteRecibo().insercao(colunas);
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO IteRecibo (%1) VALUES (%2)").arg(nomes, marcas));
+    QStringList nomesEscritos;
+    std::vector<QVariantList> escritas;
     for (const TLinhaIteRecibo& i : itens) {
-        for (const auto& [nome, valor] : mapaIteRecibo().valores(i, colunas))
+        QVariantList linha;
+        nomesEscritos.clear();
+        for (const auto& [nome, valor] : mapaIteRecibo().valores(i, colunas)) {
             q.param(nome, valor);
+            nomesEscritos << nome;
+            linha << valor;
+        }
         q.executa();
+        escritas.push_back(std::move(linha));
     }
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteRecibo"), nomesEscritos, escritas, QStringLiteral("o recibo"));
 }
 
 bool TDAORecibo::exclui(const QSqlDatabase& db, int nrRecibo)

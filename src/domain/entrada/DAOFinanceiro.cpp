@@ -7,6 +7,7 @@
 #include "domain/documentos/DAOParcela.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "frame/util/FuncoesTexto.h"
 
@@ -95,13 +96,16 @@ void gravaPagavel(const Pagavel& p)
     t.confirma();
 }
 
-// Runs the write; any failure is raised again with the fixed message, the cause kept as detail. A
+// Runs the write; any failure is raised again with the fixed message, the cause kept as detail (a
+// chosen record gone keeps its refusal). A
 // deadlock the engine broke or a lost connection keeps its own message (and stays retriable).
 template <class F>
 bool comMensagem(const QString& mensagem, F&& corpo)
 {
     try {
         corpo();
+    } catch (const zv::db::CopiaVencida&) {
+        throw; // a record chosen on the form and deleted meanwhile: its own refusal names it
     } catch (const zv::db::ErroBanco& e) {
         if (e.impasse() || e.conexaoPerdida())
             throw;

@@ -1,6 +1,7 @@
 #include "domain/posvenda/DAOChamado.h"
 
 #include "domain/comum/Dominio.h"
+#include "platform/db/Referencias.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
@@ -9,6 +10,7 @@
 #include "platform/db/Transacao.h"
 
 #include <QSet>
+#include <vector>
 
 using zv::dominio::dataOuNula;
 
@@ -55,6 +57,7 @@ void gravaItens(const QSqlDatabase& db, int cdChamado, const QList<TItemChamado>
                                                  "WHERE cdChamado = :cdChamado AND cdProduto = :cdProduto"));
     zv::db::Consulta insere(db, QStringLiteral("INSERT INTO IteChamado (cdChamado, cdProduto, nrQtd, vlUnitario, dsTipo) "
                                                "VALUES (:cdChamado, :cdProduto, :nrQtd, :vlUnitario, :dsTipo)"));
+    std::vector<QVariantList> novos;
     for (const TItemChamado& i : itens) {
         zv::db::Consulta& q = guardados.contains(i.cdProduto) ? atualiza : insere;
         q.executa({{"cdChamado", cdChamado},
@@ -62,8 +65,13 @@ void gravaItens(const QSqlDatabase& db, int cdChamado, const QList<TItemChamado>
                    {"nrQtd", i.nrQtd},
                    {"vlUnitario", i.vlUnitario.paraVariant()},
                    {"dsTipo", QString(i.dsTipo)}});
+        if (!guardados.contains(i.cdProduto))
+            novos.push_back({i.cdProduto});
         mantidos.insert(i.cdProduto);
     }
+    // The products added, checked after the write inside the call's transaction.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteChamado"), {QStringLiteral("cdProduto")}, novos,
+                                          QStringLiteral("os itens do chamado"));
     zv::db::Consulta apaga(db, QStringLiteral("DELETE FROM IteChamado WHERE cdChamado = :c AND cdProduto = :p"));
     for (int produto : guardados)
         if (!mantidos.contains(produto))
@@ -88,6 +96,8 @@ void TDAOChamado::InsereVisitas(zv::db::Transacao& t, const QList<TVisitaChamado
                    {"cdPessoa_1", tecnico},
                    {"hrmarcada", QStringLiteral("8:00:00")},
                    {"dsContato", v.contato.left(20)}});
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Chamado"), {QStringLiteral("cdPessoa"), QStringLiteral("cdPessoa_1")},
+                                              {QVariantList{v.cdPessoa, tecnico}}, QStringLiteral("a visita"));
     }
 }
 
@@ -161,6 +171,9 @@ int TDAOChamado::insere(zv::db::Transacao& t, const TLinhaChamado& c)
                      {"dtSaida", dataOuNula(c.dtSaida)},
                      {"hrSaida", horaOuNulo(c.hrSaida)},
                      {"hrEncerramento", c.hrEncerramento ? QVariant(*c.hrEncerramento) : QVariant(QMetaType(QMetaType::QString))}});
+    // The customer and technician chosen may have been deleted by another station since.
+    zv::db::exigeNomeadosExistem(db, QStringLiteral("Chamado"), {{QStringLiteral("cdChamado"), numero}},
+                                 {QStringLiteral("cdPessoa"), QStringLiteral("cdPessoa_1")}, QStringLiteral("o chamado"));
     gravaItens(db, numero, c.itens);
     return numero;
 }

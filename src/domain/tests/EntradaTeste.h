@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Currency.h"
+#include "NomeadosTeste.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/NEGEntrada.h"
@@ -22,6 +23,7 @@ protected:
                            "(10, 'DISTRIBUIDORA ALFA', 'F', 'J', 'S'), (20, 'CLIENTE VAREJO', 'C', 'F', 'S'), (5, 'ANA', 'U', 'F', 'S')"));
         produto(1, "ARROZ");
         produto(2, "FEIJAO");
+        zv::teste::poeCentrosDaLoja(db());
     }
 
     void produto(int cd, const char* nome, double estoque = 10, double custo = 5, QVariant tipo = QStringLiteral("00"))

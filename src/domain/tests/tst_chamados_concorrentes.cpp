@@ -35,6 +35,8 @@ protected:
 TEST_F(ChamadosConcorrentes, VisitasPreventivasEFechamento)
 {
     insere("Chamado", {{"cdChamado", 7}, {"dsStatus", QStringLiteral("A")}, {"dtData", QDate(2026, 1, 5)}});
+    for (int pessoa : {15, 16, 40}) // the customers and the technician of the visits
+        insere("Pessoa", {{"cdPessoa", pessoa}, {"nmPessoa", QStringLiteral("PESSOA %1").arg(pessoa)}});
     {
         zv::db::Transacao t(db());
         TDAOChamado::InsereVisitas(t, {{15, 40, QDate(2026, 2, 2), QStringLiteral("Mercado São João da Esquina")},

@@ -31,6 +31,8 @@ protected:
         insere("Pessoa", {{"cdPessoa", 21}, {"nmPessoa", QStringLiteral("Ana Técnica")}});
         insere("Funcionario", {{"cdPessoa", 20}, {"nmFuncionario", QStringLiteral("Carlos Técnico")}});
         insere("Funcionario", {{"cdPessoa", 21}, {"nmFuncionario", QStringLiteral("Ana Técnica")}});
+        for (int produto : {501, 502}) // the materials of the calls
+            insere("Produto", {{"cdProduto", produto}, {"nmProduto", QStringLiteral("MATERIAL %1").arg(produto)}});
     }
 
     static TLinhaChamado chamado(int cliente = 10, int tecnico = 20, const QString& hora = QStringLiteral("9:30:00"))

@@ -4,6 +4,7 @@
 // pre-sale's removal of a book item, the deletion, the book order's sharing and the quotation's save,
 // each checked on the whole rows of the tables, column by column, on both engines.
 #include "domain/compras/DAOCotacao.h"
+#include "NomeadosTeste.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/compras/DAOPedidoCompra.h"
 #include "domain/prevenda/NEGPrevenda.h"
@@ -60,6 +61,7 @@ protected:
         EntradaTeste::SetUp();
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES "
                            "(40, 'FORNECEDOR BETA', 'F', 'J', 'S'), (41, 'FORNECEDOR GAMA', 'F', 'J', 'S')"));
+        zv::teste::poeCentrosDaLoja(db());
     }
 
     // Every row of the table, one line each in key order: "column=value …".

@@ -3,6 +3,7 @@
 // card document, cash supply, goods receipt, customer credit, freight and ICMS ST payables,
 // renegotiation, interest, order reformulation) writes through it, and the whole row it stores is
 // the one expected, column by column of the table, on both engines.
+#include "NomeadosTeste.h"
 #include "domain/caixa/DAOSuprimentoSangria.h"
 #include "domain/cartao/DAODocumentoCartao.h"
 #include "domain/documentos/DAOContas.h"
@@ -155,6 +156,15 @@ TComplementoPagar complemento()
 
 class GravadorDocumentos : public EntradaTeste {
 protected:
+    // The carrier (and batch) the documents below name.
+    void SetUp() override
+    {
+        EntradaTeste::SetUp();
+        zv::teste::poePessoas(db(), {30, 40, 44, 45});
+        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus) VALUES (1, 'DESPESAS', 'D')"));
+        sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao) VALUES (1, 'DUPLICATA')"));
+        sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote) VALUES (1, 'L-7')"));
+    }
     TLinhaLancto le(const QString& lancamento, int pessoa, const QString& status)
     {
         const std::optional<TLinhaLancto> l = TDAOLancto::le(db(), {lancamento, pessoa, status});

@@ -1,5 +1,7 @@
+#include "NomeadosTeste.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/Entrada.h"
 #include "domain/entrada/NEGFinanceiro.h"
@@ -110,6 +112,13 @@ TParcela parcela(const char* numero, const char* documento, const char* valor, Q
 
 class EntradaPagaveis : public TesteDominio {
 protected:
+    // The carrier, the creditors and the referenced invoices' suppliers the payables name.
+    void SetUp() override
+    {
+        TesteDominio::SetUp();
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {12, 30, 40, 45});
+    }
     // Freight bill 12345 of carrier 30 for receipt "NF00012345678|45" (a number of 13
     // characters), two installments of 75,25.
     static TFinanceiro comConhecimento(int opcaoFinanceiro = 0)
@@ -473,6 +482,44 @@ TEST_F(EntradaVeiculoBanco, TudoOuNada)
         EXPECT_EQ(linhas(), 1);
     }
     EXPECT_EQ(linhas(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The carrier, the creditor or the cost type chosen on the freight-bill or ICMS ST form and deleted
+// by another station before the receipt is saved: the payable is refused naming the code, with no
+// launch or instalment written.
+TEST_F(EntradaPagaveis, CodigoExcluidoEmOutraEstacaoRecusaOPagavel)
+{
+    aceitaOrfaos(); // the other station's bare deletes
+    const struct {
+        const char* caso;
+        bool icms;
+        const char* exclusao;
+        const char* codigo;
+    } casos[] = {
+        {"transportadora", false, "DELETE FROM Pessoa WHERE cdPessoa = 30", "30"},
+        {"centro de custo do frete", false, "DELETE FROM TpLancto WHERE cdTipo = 7", "7"},
+        {"credor do ICMS ST", true, "DELETE FROM Pessoa WHERE cdPessoa = 40", "40"},
+        {"centro de custo do ICMS ST", true, "DELETE FROM TpLancto WHERE cdTipo = 8", "8"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        zv::db::executa(outraEstacao(), QString::fromLatin1(c.exclusao));
+        const QString erro = erroDe([&] {
+            if (c.icms)
+                TNEGFinanceiro::salvarICMSSubstituto(comICMS());
+            else
+                TNEGFinanceiro::salvarConhecimentoFrete(comConhecimento());
+        });
+        EXPECT_EQ(erro, zv::db::mensagemNomeadoExcluido(QStringLiteral("o lançamento"), QString::fromLatin1(c.codigo)));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto")).toInt(), 0);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela")).toInt(), 0);
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {30, 40});
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The money side of a goods receipt on both engines: installments, receipt, cash rows and bank
 // movement by payment option, the informational cash row, the customer credit of a return, and a
 // supplier's available credit.
+#include "NomeadosTeste.h"
 #include "domain/entrada/CreditoFornecedor.h"
 #include "EntradaTeste.h"
 
@@ -168,6 +169,7 @@ TEST_F(EntradaPagamento, PixComContaMovimentaOBanco)
     ps[0].setdocumento(QStringLiteral("101-A"));
     f.setParcelas(ps);
     n.setFinanceiro(f);
+    zv::teste::poeConta(db(), QStringLiteral("12345-6"));
     TNEGEntrada::salvarFinanceiro(n, 5, QStringLiteral("1"), QDate(2026, 3, 17), QStringLiteral("12345-6"));
     zv::db::Consulta q(db(), QStringLiteral("SELECT cdlancto, nrConta, dtdata, dstipo, vlValor, dsCheque, dsHistorico, nrRecibo FROM MovConta "
                                             "WHERE cdlancto > 41"));

@@ -1,6 +1,8 @@
 // The goods-receipt save protocol on both engines: a receipt saved and saved again, the removal of a
 // stored receipt (by its stored status, with everything its save wrote), the duplicate check, and
 // the launch and item rows.
+#include "platform/db/Referencias.h"
+#include "NomeadosTeste.h"
 #include "domain/entrada/CreditoFornecedor.h"
 #include "EntradaTeste.h"
 
@@ -84,6 +86,7 @@ TEST_F(EntradaProtocolo, GravarDeNovoComFinanceiroSubstituiParcelasReciboMovimen
         EXPECT_EQ(um(QStringLiteral("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = 7")).toString(), QStringLiteral("N"));
         EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 1), 20);
     };
+    zv::teste::poeConta(db(), QStringLiteral("12345-6"));
     salvaComFinanceiro(n, QStringLiteral("12345-6"));
     confere(1);
     salvaComFinanceiro(n, QStringLiteral("12345-6"), QStringLiteral("C"));
@@ -330,4 +333,31 @@ TEST_F(EntradaProtocolo, FalhaNumItemDesfazAEntradaInteira)
     salva(n);
     EXPECT_EQ(conta("IteLcto"), 2);
     EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 2), 11);
+}
+
+// The cost centre chosen on the payment form and deleted by another station before "Confirmar":
+// the receipt's save is refused naming it, and neither the receipt's launch, its instalments nor
+// its cash rows are written.
+TEST_F(EntradaProtocolo, CentroDeCustoExcluidoEmOutraEstacaoRecusaOPagamento)
+{
+    aceitaOrfaos(); // the other station's bare delete
+    TEntrada n = nota(QStringLiteral("100"), {item(1, 10, "10,00")});
+    n.setopcaoFinanceiro(4);
+    TFinanceiro f;
+    f.setvlChequePrazo(moeda("100,00"));
+    f.setcdCentroCusto(16);
+    TParcela parcela;
+    parcela.setlancamento(QStringLiteral("100"));
+    parcela.setpessoa(pessoa());
+    parcela.setparcela(QStringLiteral("1"));
+    parcela.setdocumento(QStringLiteral("100-A"));
+    parcela.setvalor(moeda("100,00"));
+    parcela.setvencimento(QDate(2026, 4, 16));
+    f.setParcelas({parcela});
+    n.setFinanceiro(f);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM TpLancto WHERE cdTipo = 16"));
+    EXPECT_EQ(zv::teste::erroDe([&] { salvaComFinanceiro(n); }),
+              zv::db::mensagemNomeadoExcluido(QStringLiteral("o lançamento"), QStringLiteral("16")));
+    for (const char* t : {"Lancto", "Parcela", "Caixa", "IteLcto"})
+        EXPECT_EQ(conta(t), 0) << t;
 }

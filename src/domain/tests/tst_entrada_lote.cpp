@@ -3,6 +3,7 @@
 // removed lines, the excluded item type, FCI numbers, purchase-order arrivals, re-marking, every
 // document kind and the registry update's variants.
 #include "EntradaTeste.h"
+#include "NomeadosTeste.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ protected:
         insere("PedidoCompra", {{"nrLancto", 7}, {"dsFlag", "N"}});
         for (int cd = 1; cd <= 4; ++cd)
             insere("ItePedComp", {{"nrLancto", 7}, {"cdIteLcto", cd}, {"cdProduto", cd}, {"nrQtd", 100}, {"nrQtdChegada", 1}});
+        zv::teste::poeCentrosDaLoja(db());
     }
 
     // Every row the save may touch, as text, sorted (the order rows were written in is no part of it).

@@ -1,6 +1,7 @@
 // The rows every writer path of the shared documents stores in Parcela, Caixa, Recibo and
 // IteRecibo, whole: every column, so a column a path does not write keeps the schema's default
 // and one it writes as NULL stays NULL. One table of cases per path, through its public entry.
+#include "NomeadosTeste.h"
 #include "domain/caixa/DAOSuprimentoSangria.h"
 #include "domain/cartao/DAODocumentoCartao.h"
 #include "domain/documentos/DAOBaixaParcela.h"
@@ -34,6 +35,12 @@ struct CasoLinha {
 
 class LinhasDocumentos : public EntradaTeste {
 protected:
+    // The carrier (and batch) the documents below name.
+    void SetUp() override
+    {
+        EntradaTeste::SetUp();
+        zv::teste::poePessoas(db(), {30, 40, 45});
+    }
     // Every column but the identities; a receipt number is shown as the receipt's place ("R1") when
     // it names a stored receipt, the server's moment as "servidor" (PostgreSQL's clock is not fixed).
     QStringList linhas(const QString& tabela, const QString& colunas, const QString& ordem)
@@ -179,7 +186,11 @@ TEST_F(LinhasDocumentos, EntradaComFinanceiro)
           {"100|10|P|5|2026-03-17|servidor|servidor|∅|100.0000|D|Compra Prazo|Compra para Consumo|2|∅|∅|∅|∅|∅"},
           {},
           {}}},
-        {"devolução, pix com conta", [&] { salva(comPagamento(2, 2, "0,00", "20,00", "80,00"), QStringLiteral("777")); },
+        {"devolução, pix com conta",
+         [&] {
+             zv::teste::poeConta(db(), QStringLiteral("777"));
+             salva(comPagamento(2, 2, "0,00", "20,00", "80,00"), QStringLiteral("777"));
+         },
          {{},
           {"100|10|G|5|2026-03-17|servidor|servidor|R1|80.0000|D|Depóst Bancário|Devl. Clientes|2|∅|∅|∅|∅|∅",
             "100|10|G|5|2026-03-17|servidor|servidor|R1|20.0000|D|Cartão|Devl. Clientes|2|∅|∅|∅|∅|∅"},

@@ -1,5 +1,6 @@
 // The purchase-order store: numbering, saving, arrivals recorded meanwhile, settling, deleting and
 // the sharing of book orders among school-book pre-sales.
+#include "NomeadosTeste.h"
 #include "LojaTeste.h"
 #include "TesteDominio.h"
 #include "domain/compras/DAOPedidoCompra.h"
@@ -20,6 +21,13 @@ namespace {
 
 class PedidoCompraStore : public LojaTeste {
 protected:
+    // The supplier and the products of the orders below.
+    void SetUp() override
+    {
+        LojaTeste::SetUp();
+        zv::teste::poePessoas(db(), {40});
+        zv::teste::poeProdutos(db(), {1, 2, 3, 101, 102});
+    }
     QVariant um(const QString& sql, zv::db::Parametros p = {}) { return zv::db::escalar(db(), sql, p); }
     int conta(const QString& sql, zv::db::Parametros p = {}) { return um(sql, p).toInt(); }
 

@@ -1,6 +1,7 @@
 // The service-call registers' shared save flow and list: the rights of tag 823 (the settle asks
 // none beyond the menu's), the clash, one transaction with its event per save, a failed save rolled back and
 // logged, the delete, and the list's filters as bound values.
+#include "NomeadosTeste.h"
 #include "frame/session/EstadoLogin.h"
 #include "makerlink/chamadostecnicos/ListaChamados.h"
 #include "makerlink/chamadostecnicos/ModeloChamado.h"
@@ -218,6 +219,7 @@ TEST_F(ChamadoTecModelo, ExclusaoConfirmadaLevaOsMateriais)
     ModeloChamado m(variantePadrao());
     ASSERT_TRUE(m.iniciaNovo());
     mensagens().responde({false});
+    zv::teste::poeProdutos(db(), {501}); // the material
     TLinhaChamado c = chamado(10, 20, QDate(2026, 5, 4), QStringLiteral("9:00:00"));
     c.itens = {item(501, 1, "1,00")};
     c.cdChamado = m.salva(c, QString(), db()).cdChamado;

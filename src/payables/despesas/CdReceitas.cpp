@@ -1,5 +1,6 @@
 #include "payables/despesas/CdReceitas.h"
 #include "frame/forms/CampoColuna.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Consulta.h"
 
 #include "frame/data/Conexoes.h"
@@ -70,8 +71,10 @@ void TFrmCdReceitas::HabilitaBanco()
 
 QString TFrmCdReceitas::mensagemFalha(const std::exception& e) const
 {
-    // A lost connection says how the save turned out; any other failure keeps the plain refusal.
-    return zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Não foi possivel salvar os dados!");
+    // A lost connection says how the save turned out, and a debtor or cost type another station
+    // deleted is named; any other failure keeps the plain refusal.
+    return zv::db::perdeuAConexao(e) || dynamic_cast<const zv::db::CopiaVencida*>(&e) ? zv::mensagemDe(e)
+                                                                                       : QStringLiteral("Não foi possivel salvar os dados!");
 }
 
 void TFrmCdReceitas::imprimeAposGravar()

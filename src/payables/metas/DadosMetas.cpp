@@ -180,6 +180,10 @@ int incluiMetas(const QSqlDatabase& db, const QList<Meta>& metas)
         q.executa();
         if (q.proxima())
             chave = q.valor(0).toInt();
+        // The seller, group or maker chosen may have been deleted by another station since.
+        zv::db::exigeNomeadosExistem(db, QStringLiteral("Meta"), {{QStringLiteral("cdMeta"), chave}},
+                                     {QStringLiteral("cdFuncionario"), QStringLiteral("cdGrupo"), QStringLiteral("cdFabricante")},
+                                     QStringLiteral("a meta"));
     }
     t.confirma();
     return chave;

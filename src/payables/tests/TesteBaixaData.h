@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteTelaMdi.h"
+#include "NomeadosTeste.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
@@ -27,6 +28,8 @@ protected:
         zv::db::Relogio::fixaDataExecucao(QDate(2024, 3, 31));
         insere(QStringLiteral("TpLancto"), {{"cdTipo", 1}, {"dsCusto", u("Fornecedores")}, {"dsStatus", u("D")}, {"dsAtivo", u("S")}});
         insere(QStringLiteral("TpLancto"), {{"cdTipo", 2}, {"dsCusto", u("Vendas a prazo")}, {"dsStatus", u("C")}, {"dsAtivo", u("S")}});
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     void TearDown() override
     {

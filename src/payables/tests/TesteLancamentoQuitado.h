@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteTelaMdi.h"
+#include "NomeadosTeste.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/RegistroTelas.h"
 #include "payables/RegistroPagar.h"
@@ -44,6 +45,8 @@ protected:
         insere(u("Conta"), {{"cdConta", 1}, {"cdBanco", 341}, {"nrConta", u("12345-6")}, {"nrAgencia", 1234}, {"ativo", 1},
                             {"nmConta", u("Movimento")}, {"dsContaCredito", u("1.1.02")}});
         zv::pagar::registraTelas();
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {1, 7});
     }
     void TearDown() override
     {

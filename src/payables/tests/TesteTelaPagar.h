@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteDadosPagar.h"
+#include "NomeadosTeste.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "payables/pagar/CdPagar.h"
 #include "payables/pagar/ConsultaPagar.h"

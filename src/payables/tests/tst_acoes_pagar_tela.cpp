@@ -1,3 +1,4 @@
+#include "NomeadosTeste.h"
 #include "TesteTelaPagar.h"
 #include "payables/pagar/ExclusaoPagar.h"
 #include "receivables/altera/AlteraCredorDevedor.h"
@@ -23,6 +24,12 @@ namespace {
 
 class AcoesPagarTela : public TesteTelaPagar {
 protected:
+    // The operator of the settlements below.
+    void SetUp() override
+    {
+        TesteTelaPagar::SetUp();
+        zv::teste::poePessoas(db(), {7});
+    }
     int conta(const char* tabela, const char* lancamento, int pessoa = 0)
     {
         QString s = u("SELECT COUNT(*) FROM %1 WHERE dsLancamento = :l").arg(u(tabela));

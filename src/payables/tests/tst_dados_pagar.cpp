@@ -5,8 +5,10 @@
 #include "payables/pagar/CdPagar.h"
 #include "payables/pagar/RegistroContasPagar.h"
 #include "receivables/contas/ParcelasConta.h"
+#include "platform/db/Referencias.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QFile>
 #include <QComboBox>
@@ -129,6 +131,42 @@ TEST_F(DadosPagar, NovoDocumentoPeloMenu)
     processa();
     EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '4712'")), 7);
+}
+
+// The cost centre or the creditor chosen on the page and deleted by another station before
+// "Salvar": the new document is refused naming the code, and no launch or instalment is written.
+TEST_F(DadosPagar, CentroOuCredorExcluidosEmOutraEstacaoRecusamONovo)
+{
+    aceitaOrfaos(); // the other station's bare delete leaves the creditor's own rows
+    abre();
+    const struct {
+        const char* caso;
+        const char* exclusao;
+        const char* codigo;
+    } casos[] = {
+        {"centro de custo", "DELETE FROM TpLancto WHERE cdTipo = 5", "5"},
+        {"credor", "DELETE FROM Pessoa WHERE cdPessoa = 20", "20"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novo(u("4790"), 2);
+        zv::db::executa(outraEstacao(), u(c.exclusao));
+        mensagens().limpa();
+        mensagens().responde({false});
+        clica(w<QPushButton>("BtnMdSalvar"));
+        processa();
+        const QString recusa = zv::db::mensagemNomeadoExcluido(u("o lançamento"), u(c.codigo));
+        const QStringList textos = mensagens().textos();
+        EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [&](const QString& m) { return m.contains(recusa); }))
+            << textos.join(u'|').toStdString();
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto")), 0);
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela")), 0);
+        // The other station's row back, for the next case.
+        if (u(c.codigo) == u("5"))
+            sql(u("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, dsAtivo) VALUES (5, 'Despesas gerais', 'D', 'S')"));
+        clica(w<QPushButton>("BtnMdCancelar"));
+        processa();
+    }
 }
 
 // A cost centre and a creditor whose codes have more digits than their boxes once held (from an

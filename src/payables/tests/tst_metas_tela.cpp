@@ -3,8 +3,10 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "payables/metas/Metas.h"
 #include "payables/metas/RelMeta.h"
+#include "platform/db/Referencias.h"
 #include "platform/report/Verificacao.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -350,6 +352,45 @@ TEST_F(TelaMetas, NomesEValoresMaioresImpressosInteiros)
     fotoPagina(*folha, 0, u("metas_folha_longa_pagina.png"));
     for (const zv::rel::Corte& c : zv::rel::textosCortados(*folha))
         ADD_FAILURE() << "folha: " << c.descricao().toStdString();
+}
+
+// The group or the seller chosen and deleted by another station before "Salvar": the goal is
+// refused naming the code and nothing is written.
+TEST_F(TelaMetas, GrupoOuVendedorExcluidosEmOutraEstacaoRecusamAMeta)
+{
+    aceitaOrfaos(); // the other station's bare deletes leave the fixture's products and sales naming them
+    const struct {
+        const char* caso;
+        const char* exclusao;
+        const char* codigo;
+    } casos[] = {
+        {"grupo", "DELETE FROM Grupo WHERE cdGrupo = 1", "1"},
+        {"vendedor", "DELETE FROM Pessoa WHERE cdPessoa = 10", "10"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto* t = abre();
+        ASSERT_NE(t, nullptr);
+        novo(t);
+        escolhe(t->CBXFuncionario2, u("ANA"));
+        escolhe(t->CBXProduto, u("BEBIDAS"));
+        t->Edit1->setText(u("500"));
+        t->Edit1Exit();
+        zv::db::executa(outraEstacao(), u(c.exclusao));
+        mensagens().limpa();
+        botao(t, "BtnMdSalvar")->click();
+        processa();
+        const QString recusa = zv::db::mensagemNomeadoExcluido(u("a meta"), u(c.codigo));
+        const QStringList textos = mensagens().textos();
+        EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [&](const QString& m) { return m.contains(recusa); }))
+            << textos.join(u'|').toStdString();
+        EXPECT_FALSE(mensagens().contem(u("Inclusão Ok!")));
+        EXPECT_EQ(um(u("SELECT COUNT(*) FROM Meta")).toInt(), 0);
+        fecha(u("miMetas"));
+        // Back for the next case.
+        if (u(c.caso) == u("grupo"))
+            sql(u("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'BEBIDAS')"));
+    }
 }
 
 // Without mode "N" there is no new goal.

@@ -1,8 +1,10 @@
 #include "TesteLancamentoQuitado.h"
 #include "payables/despesas/CdReceitas.h"
 #include "payables/despesas/GravaLancamentoQuitado.h"
+#include "platform/db/Referencias.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -152,6 +154,49 @@ TEST_F(Receitas, Fotos)
         EXPECT_EQ(t->GBBanco->isVisible(), controle);
         zv::teste::foto(t->window(), controle ? u("receitas_banco.png") : u("receitas.png"));
         t->fecha();
+        zv::teste::processa();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The debtor (or creditor) or the cost type chosen on the screen and deleted by another station
+// before "Confirmar": the entry is refused naming the code, and neither the launch, its instalment,
+// the receipt nor the cash row is written. The expense screen shares the save.
+TEST_F(Receitas, DevedorOuCentroExcluidosEmOutraEstacaoRecusamAEntrada)
+{
+    aceitaOrfaos(); // the other station's bare deletes leave the persons' addresses
+    const struct {
+        const char* caso;
+        const char* tela;
+        const char* pessoa;
+        const char* custo;
+        const char* exclusao;
+        const char* codigo;
+    } casos[] = {
+        {"receita, devedor", "MiReceitas", "31", "3", "DELETE FROM Pessoa WHERE cdPessoa = 31", "31"},
+        {"receita, centro de custo", "MiReceitas", "30", "3", "DELETE FROM TpLancto WHERE cdTipo = 3", "3"},
+        {"despesa, credor", "Midespesas", "20", "1", "DELETE FROM Pessoa WHERE cdPessoa = 20", "20"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto* t = abre<TFrmLancamentoQuitado>(c.tela);
+        ASSERT_NE(t, nullptr);
+        preenche(t, u("X%1").arg(++n), u(c.pessoa), u(c.custo), {{"EdtValor", "40"}});
+        zv::db::executa(outraEstacao(), u(c.exclusao));
+        mensagens().limpa();
+        zv::teste::clica(t->BtnMdSalvar);
+        const QString recusa = zv::db::mensagemNomeadoExcluido(u("o lançamento"), u(c.codigo));
+        const QStringList textos = mensagens().textos();
+        EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [&](const QString& m) { return m.contains(recusa); }))
+            << textos.join(u'|').toStdString();
+        EXPECT_FALSE(mensagens().contem(u("Inclusão Ok!")));
+        for (const char* tabela : {"Lancto", "Parcela", "Recibo", "Caixa"})
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM %1").arg(u(tabela))), 0) << tabela;
+        t->close();
         zv::teste::processa();
     }
 }

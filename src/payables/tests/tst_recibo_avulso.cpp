@@ -1,4 +1,5 @@
 #include "TesteRecibos.h"
+#include "NomeadosTeste.h"
 #include "frame/util/FuncoesNumero.h"
 #include "payables/recibos/ReciboAvulso.h"
 
@@ -13,6 +14,8 @@ protected:
     {
         TesteRecibos::SetUp();
         pessoa(20, u("FORNECEDOR X"), true, u("12345678901"));
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {1});
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
 #include "TesteRecibos.h"
+#include "NomeadosTeste.h"
 #include "frame/data/FuncoesBanco.h"
 #include "payables/despesas/GravaLancamentoQuitado.h"
 #include "platform/text/Win1252.h"
@@ -15,6 +16,8 @@ protected:
         TesteRecibos::SetUp();
         pessoa(20, u("FORNECEDOR X"), true, u("12345678901"));
         pessoa(21, u("CLIENTE Y"), false, u("11222333000144"), u("CLIENTE Y COMERCIO LTDA"));
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {1});
     }
     // The expense of the check: 150,00 paid 100,00 in cash and 50,00 by card.
     DadosReciboLancamento despesa()

@@ -1,4 +1,5 @@
 #include "TesteRecibos.h"
+#include "NomeadosTeste.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "payables/recibos/ImpRecibo.h"
@@ -27,6 +28,8 @@ protected:
         TesteRecibos::SetUp();
         pessoa(20, u("FORNECEDOR X"), true, u("12345678901"));
         pessoa(21, u("CLIENTE Y"), false, u("11222333000144"), u("CLIENTE Y COMERCIO LTDA"));
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {1});
     }
     TfrmRecibo* abre()
     {

@@ -399,15 +399,13 @@ bool nomeiaNada(const QVariant& v)
 
 } // namespace
 
-void exigeNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const QStringList& colunas,
-                          const QString& registro)
+namespace {
+
+// The references and parts a save of `colunas` of `tabela` must find named (see
+// exigeNomeadosExistem), and every column they hold (`lidas`).
+std::vector<const Referencia*> exigidas(const QString& tabela, const QStringList& colunas, QStringList& lidas)
 {
-    if (colunas.isEmpty())
-        return;
-    if (!Transacao::aberta(db))
-        throw zv::Erro(QStringLiteral("A verificação dos códigos de uma gravação corre dentro da sua transação."));
     std::vector<const Referencia*> refs;
-    QStringList lidas;
     // The official lists the schema seeds at every start (municipalities and states, NCM and CEST
     // codes, banks) are not chosen from records another station deletes as it works.
     static const QStringList oficiais{QStringLiteral("Municipio"), QStringLiteral("Estado"), QStringLiteral("NcmOficial"),
@@ -424,21 +422,15 @@ void exigeNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const C
             if (!lidas.contains(c, Qt::CaseInsensitive))
                 lidas << c;
     }
-    if (refs.empty())
-        return;
-    QVariantList valoresChave;
-    QStringList selecao;
-    for (const QString& c : lidas)
-        selecao << identificador(c);
-    Consulta linha(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                           .arg(selecao.join(QStringLiteral(", ")), identificador(tabela), condicaoChave(chave, valoresChave)));
-    ligaChave(linha, valoresChave);
-    linha.executa();
-    if (!linha.proxima())
-        return;
-    QVariantMap gravado;
-    for (qsizetype i = 0; i < lidas.size(); ++i)
-        gravado.insert(lidas[i].toLower(), linha.valor(int(i)));
+    return refs;
+}
+
+// Each reference of `refs` over the row `gravado` (lower-case column -> value) must name a row
+// that exists. `vistos` keeps the codes already found, so rows naming the same ones look them up
+// once.
+void confereNomeados(const QSqlDatabase& db, const std::vector<const Referencia*>& refs, const QVariantMap& gravado,
+                     const QString& registro, QSet<QString>& vistos)
+{
     for (const Referencia* r : refs) {
         QStringList partes, codigo;
         QList<std::pair<QString, QVariant>> valores;
@@ -462,6 +454,9 @@ void exigeNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const C
         }
         if (!nomeia)
             continue;
+        const QString visto = r->origem + QLatin1Char('\x1f') + codigo.join(QLatin1Char('\x1f'));
+        if (vistos.contains(visto))
+            continue;
         Consulta existe(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
                                 .arg(identificador(r->alvo), partes.join(QStringLiteral(" AND "))));
         for (const auto& v : valores)
@@ -470,7 +465,78 @@ void exigeNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const C
         if (!existe.proxima())
             throw CopiaVencida(CopiaVencida::Motivo::Excluido,
                                CopiaVencida::Texto{mensagemNomeadoExcluido(registro, codigo.join(QLatin1Char('/')))});
+        vistos.insert(visto);
     }
+}
+
+void exigeTransacao(const QSqlDatabase& db)
+{
+    if (!Transacao::aberta(db))
+        throw zv::Erro(QStringLiteral("A verificação dos códigos de uma gravação corre dentro da sua transação."));
+}
+
+} // namespace
+
+void exigeNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const QStringList& colunas,
+                          const QString& registro)
+{
+    if (colunas.isEmpty())
+        return;
+    exigeTransacao(db);
+    QStringList lidas;
+    const std::vector<const Referencia*> refs = exigidas(tabela, colunas, lidas);
+    if (refs.empty())
+        return;
+    QVariantList valoresChave;
+    QStringList selecao;
+    for (const QString& c : lidas)
+        selecao << identificador(c);
+    Consulta linha(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                           .arg(selecao.join(QStringLiteral(", ")), identificador(tabela), condicaoChave(chave, valoresChave)));
+    ligaChave(linha, valoresChave);
+    linha.executa();
+    if (!linha.proxima())
+        return;
+    QVariantMap gravado;
+    for (qsizetype i = 0; i < lidas.size(); ++i)
+        gravado.insert(lidas[i].toLower(), linha.valor(int(i)));
+    QSet<QString> vistos;
+    confereNomeados(db, refs, gravado, registro, vistos);
+}
+
+void exigeInseridosNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const QStringList& colunas,
+                                   const std::vector<QVariantList>& linhas, const QString& registro)
+{
+    // Outside a transaction (a writer's own tests of its columns) there is nothing to undo: the
+    // statement committed on its own.
+    if (colunas.isEmpty() || linhas.empty() || !Transacao::aberta(db))
+        return;
+    QStringList lidas;
+    std::vector<const Referencia*> refs = exigidas(tabela, colunas, lidas);
+    // A new row's own record (the launch of its instalments and cash rows) is written by the same
+    // save, often after its parts: the references to other records are what a choice may have lost.
+    std::erase_if(refs, [](const Referencia* r) { return r->tipo != TipoReferencia::Referencia; });
+    if (refs.empty())
+        return;
+    QSet<QString> vistos;
+    for (const QVariantList& valores : linhas) {
+        QVariantMap gravado;
+        for (qsizetype i = 0; i < colunas.size() && i < valores.size(); ++i)
+            gravado.insert(colunas[i].toLower(), valores[i]);
+        confereNomeados(db, refs, gravado, registro, vistos);
+    }
+}
+
+void exigeInseridosNomeadosExistem(const QSqlDatabase& db, const QString& tabela,
+                                   const QList<std::pair<QString, QVariant>>& valores, const QString& registro)
+{
+    QStringList colunas;
+    QVariantList linha;
+    for (const auto& [coluna, valor] : valores) {
+        colunas << coluna;
+        linha << valor;
+    }
+    exigeInseridosNomeadosExistem(db, tabela, colunas, std::vector<QVariantList>{linha}, registro);
 }
 
 namespace {

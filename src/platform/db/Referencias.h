@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <utility>
 #include <vector>
 
 // What the code columns of the schema name, and the rule every delete of a registry row keeps with
@@ -121,6 +123,14 @@ void exigeSemReferencias(const QSqlDatabase& db, const ListaReferencias& lista, 
 // transaction and then finds the row naming its record.
 void exigeNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const QStringList& colunas,
                           const QString& registro);
+// The same check for an insert, inside its transaction, after its write, over the values it wrote:
+// each row of `linhas` holds the values of `colunas` in their order (the batched insert's rows).
+// Rows naming the same codes look each up once.
+void exigeInseridosNomeadosExistem(const QSqlDatabase& db, const QString& tabela, const QStringList& colunas,
+                                   const std::vector<QVariantList>& linhas, const QString& registro);
+// One row given as column -> value pairs (a column map's values).
+void exigeInseridosNomeadosExistem(const QSqlDatabase& db, const QString& tabela,
+                                   const QList<std::pair<QString, QVariant>>& valores, const QString& registro);
 // The refusal's text.
 QString mensagemNomeadoExcluido(const QString& registro, const QString& codigo);
 

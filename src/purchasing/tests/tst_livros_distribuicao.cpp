@@ -1,5 +1,6 @@
 // The book distribution of an order: the books received per pre-sale, then those still missing.
 #include "LojaTeste.h"
+#include "NomeadosTeste.h"
 #include "domain/compras/DAOPedidoCompra.h"
 #include "frame/session/Configuracao.h"
 #include "platform/report/Modelo.h"
@@ -21,6 +22,7 @@ protected:
                                                {QStringLiteral("cdGrupo"), 19}});
         prevenda(500, 30, {{101, 2}, {102, 1}});
         prevenda(501, 31, {{101, 4}});
+        zv::teste::poePessoas(db(), {40});
     }
     void prevenda(int nr, int cliente, std::initializer_list<std::pair<int, double>> livros)
     {

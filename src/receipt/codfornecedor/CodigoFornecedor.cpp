@@ -2,6 +2,7 @@
 #include "receipt/codfornecedor/ConsultasCodFornecedor.h"
 
 #include "frame/data/Conexoes.h"
+#include "platform/db/Referencias.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
@@ -70,6 +71,12 @@ bool TCodigoFornecedor::salvar(const std::optional<QString>& carregado)
                         {{"fornecedor", codfornecedor::numeroOuNulo(codigo_fornecedor)},
                          {"produto", codfornecedor::numeroOuNulo(codigo_produto)},
                          {"codigo", codigo_produto_fornecedor.trimmed()}});
+        // The supplier and the product linked may have been deleted by another station since.
+        zv::db::exigeInseridosNomeadosExistem(m_conexao, QStringLiteral("CodFornecedor"),
+                                              {QStringLiteral("cdFornecedor"), QStringLiteral("cdProduto")},
+                                              {QVariantList{codfornecedor::numeroOuNulo(codigo_fornecedor),
+                                                            codfornecedor::numeroOuNulo(codigo_produto)}},
+                                              QStringLiteral("o código do fornecedor"));
     }, &erro);
     if (!ok)
         g_ultimoErro = erro;

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/session/EstadoLogin.h"
+#include "NomeadosTeste.h"
 #include "platform/db/Consulta.h"
 #include "frame/shell/RegistroTelas.h"
 #include "receipt/cabecalho/CabecalhoEntrada.h"
@@ -59,6 +60,7 @@ protected:
             sql(QStringLiteral("INSERT INTO CFOP (cdCFOP, cdSubCFOP, dsCFOP) VALUES (:c, '', 'CFOP') ON CONFLICT DO NOTHING"), {{"c", QString::fromLatin1(c)}});
         produto(1, "ARROZ");
         produto(2, "FEIJAO");
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {

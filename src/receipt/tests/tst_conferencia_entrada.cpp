@@ -1,6 +1,7 @@
 // The prints of a saved goods receipt: the conference report with its footer and due dates, the
 // before/after prices, the customer's return receipt, and the item change file.
 #include "EntradaTelaTeste.h"
+#include "NomeadosTeste.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "frame/shell/RegistroTelas.h"
@@ -50,7 +51,7 @@ protected:
     void SetUp() override
     {
         EntradaTelaTeste::SetUp();
-        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsStatus) VALUES (4, 'D'), (16, 'D'), (14, 'D')"));
+        zv::teste::poeCentrosDaLoja(db());
     }
     // A stored receipt of one item without the screen.
     void lancamento(const QString& numero, const QString& status, int produto, double qtd)

@@ -1,6 +1,7 @@
 // The save with a payment part: one transaction for the receipt, its payment rows, the supplier's
 // credit and the payables the freight-bill form collected.
 #include "platform/core/Erro.h"
+#include "NomeadosTeste.h"
 #include "TextoTeste.h"
 #include "domain/documentos/DAOLancto.h"
 #include "domain/entrada/CreditoFornecedor.h"
@@ -30,6 +31,7 @@ protected:
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (30, 'TRANSPORTES', 'P', 'J', 'S')"));
         sql(QStringLiteral("INSERT INTO Transportadora (cdPessoa) VALUES (30)"));
         sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUf) VALUES (30, 'PR')"));
+        zv::teste::poeCentrosDaLoja(db());
     }
 
     // A purchase of 1.000,00 (100 units of product 1 at 10,00), number "100", of supplier 10, in

@@ -28,7 +28,7 @@ protected:
     {
         EntradaTelaTeste::SetUp();
         EstadoLogin().habilitaLoteValidade = false;
-        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, dsAtivo) VALUES (4, 'COMPRAS', 'D', 'S')"));
+        sql(QStringLiteral("UPDATE TpLancto SET dsCusto = 'COMPRAS' WHERE cdTipo = 4"));
         sql(QStringLiteral("DELETE FROM TP_COBRANCA"));
         sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao) VALUES (2, 'DUPLICATA')"));
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (30, 'TRANSPORTES', 'P', 'J', 'S')"));

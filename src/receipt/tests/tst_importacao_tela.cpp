@@ -1,6 +1,7 @@
 // The supplier NF-e import on the goods-receipt screen: the "xml" button, the mapping form filled
 // from the file, the transfer of the mapped items and a second import of a saved invoice.
 #include "CodFornecedorTeste.h"
+#include "NomeadosTeste.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
@@ -47,6 +48,7 @@ protected:
         defineEscolhaArquivoXML([this](QWidget*, const QString&) { return m_arquivo; });
         m_arquivo = arquivoNota();
         tela->EdtCfop->setText(QStringLiteral("1102"));
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 // credit checked, the lists it offers, the bills of an imported XML, and the receipt screen that is
 // usable again whatever way the form goes away.
 #include "frame/forms/GrupoOpcoes.h"
+#include "NomeadosTeste.h"
 #include "platform/core/Erro.h"
 #include "receipt/cabecalho/CabecalhoEntradaTela.h"
 #include "receipt/pagamento/MoCaixaE.h"
@@ -29,6 +30,7 @@ protected:
                            "(15, 'PEDIDOS', 'D', 'S'), (7, 'VENDAS', 'C', 'S')"));
         sql(QStringLiteral("DELETE FROM TP_COBRANCA"));
         sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao) VALUES (1, 'BOLETO'), (2, 'DUPLICATA')"));
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {

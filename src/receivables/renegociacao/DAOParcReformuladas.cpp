@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 
 namespace zv::receber {
 
@@ -24,6 +25,9 @@ void TDAOParcReformuladas::insere(const QSqlDatabase& db, const ParcReformulada&
                   {"VENCIMENTO", zv::dominio::dataOuNula(p.dtVencimento)},
                   {"EMISSAO", zv::dominio::dataOuNula(p.dtEmissao)},
                   {"CARTA", zv::dominio::dataOuNula(p.dtCarta)}});
+    // The customer renegotiated, checked after the write inside the renegotiation's transaction.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Parc_Reformuladas"), {QStringLiteral("cdPessoa")},
+                                          {QVariantList{p.cdPessoa}}, QStringLiteral("a carta de renegociação"));
 }
 
 QList<ParcReformulada> TDAOParcReformuladas::daCarta(const QSqlDatabase& db, int nrCarta)

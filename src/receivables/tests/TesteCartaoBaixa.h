@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteReceber.h"
+#include "NomeadosTeste.h"
 
 // The receivables tests with a card administrator (20, "Rede Adm") and two of its brands: 21
 // "VISA" (credit 3 %, debit 1,5 %, store instalments 2,5 %, administrator instalments 4 %) and 22
@@ -14,6 +15,8 @@ protected:
         insere(u("admCartao"), {{"cdPessoa", 20}, {"Prioridade", 1}});
         cartao(21, u("Visa"), 3.0, 1.5, 2.5, 4.0);
         cartao(22, u("Master"), 2.0, 1.0, 2.0, 3.0);
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     void cartao(int codigo, const QString& nome, double credito, double debito, double loja, double adm)
     {

@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteReceber.h"
+#include "NomeadosTeste.h"
 #include "frame/session/Configuracao.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@ protected:
         m_pastaAnterior = QDir::currentPath();
         QDir().mkpath(pasta());
         QDir::setCurrent(pasta());
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
 #include "EstacoesNaFila.h"
+#include "NomeadosTeste.h"
 #include "TextoTeste.h"
 #include "TesteReceber.h"
 #include "Tela.h"
@@ -32,6 +33,8 @@ protected:
         pessoa(10, u("Ana Cliente"));
         pessoa(11, u("Bruno Cliente"));
         centroCusto(1, u("Vendas a prazo"));
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     // The customer's only open instalments: 60,00 due first, 50,00 after it.
     void duasParcelas()

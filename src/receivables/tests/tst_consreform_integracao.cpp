@@ -1,4 +1,5 @@
 #include "TesteReceber.h"
+#include "NomeadosTeste.h"
 #include "receivables/consreform/ConParcReformuladas.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
 #include "receivables/renegociacao/GravaReformulacao.h"
@@ -24,6 +25,8 @@ protected:
         insere(u("TP_COBRANCA"), {{"cdCobranca", 3}, {"dsDescricao", u("Carteira")}});
         documento(u("000005"), 10, u("F"), 1, {{"60,00", "0", QDate(2026, 4, 10)}});
         documento(u("000006"), 10, u("F"), 1, {{"40,00", "0", QDate(2026, 4, 20)}});
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {40});
     }
     void TearDown() override
     {

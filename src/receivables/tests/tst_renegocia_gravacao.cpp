@@ -1,4 +1,5 @@
 #include "TesteReceber.h"
+#include "NomeadosTeste.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "receivables/renegociacao/DAOParcReformuladas.h"
 #include "receivables/renegociacao/GravaReformulacao.h"
@@ -16,6 +17,8 @@ protected:
         pessoa(10, u("Ana Cliente"));
         pessoa(20, u("Fornecedor Um"), u("F"));
         insere(u("TP_COBRANCA"), {{"cdCobranca", 3}, {"dsDescricao", u("Carteira")}});
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {40});
     }
 
     QList<ParcelaReformulavel> lista(ModoReformulacao modo = ModoReformulacao::Receber, int pessoa = 10,

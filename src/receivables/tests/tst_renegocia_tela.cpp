@@ -1,4 +1,5 @@
 #include "TesteRenegocia.h"
+#include "NomeadosTeste.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/ui/EdicaoGrade.h"
@@ -25,6 +26,7 @@ protected:
         // Two open orders of the customer, issued within the screen's default period.
         documento(u("100"), 10, u("E"), 1, {{"60,00", "0", QDate(2026, 2, 1)}}, {{"dtEmissao", QDate(2026, 1, 10)}});
         documento(u("200"), 10, u("E"), 1, {{"40,00", "0", QDate(2026, 2, 15)}}, {{"dtEmissao", QDate(2026, 1, 20)}});
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {

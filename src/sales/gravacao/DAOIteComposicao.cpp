@@ -1,9 +1,11 @@
 #include "sales/gravacao/DAOIteComposicao.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 
 #include <QMap>
 #include <QVariant>
+#include <vector>
 
 namespace zv::vendas {
 
@@ -25,9 +27,15 @@ void TDAOIteComposicao::grava(const QSqlDatabase& db, const TChaveDocumento& cha
     exclui(db, chave);
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO IteComposicao (dsLancamento, cdPessoa, dsStatus, cdProduto, nrqtd, vlTotal) "
                                           "VALUES (:L, :P, :S, :PRODUTO, :QTD, :TOTAL)"));
-    for (const TLinhaIteComposicao& l : porProduto)
+    std::vector<QVariantList> escritas;
+    for (const TLinhaIteComposicao& l : porProduto) {
         q.executa({{"L", chave.dsLancamento}, {"P", chave.cdPessoa}, {"S", chave.dsStatus}, {"PRODUTO", l.cdProduto},
                    {"QTD", l.nrqtd}, {"TOTAL", l.vlTotal.paraVariant()}});
+        escritas.push_back({chave.cdPessoa, l.cdProduto});
+    }
+    // The kits' products, checked after the write inside the sale's transaction.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteComposicao"), {QStringLiteral("cdPessoa"), QStringLiteral("cdProduto")},
+                                          escritas, QStringLiteral("os produtos compostos do lançamento"));
 }
 
 QList<TLinhaIteComposicao> TDAOIteComposicao::le(const QSqlDatabase& db, const TChaveDocumento& chave)

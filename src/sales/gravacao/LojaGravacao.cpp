@@ -1,5 +1,6 @@
 #include "sales/gravacao/LojaGravacao.h"
 
+#include "platform/db/Referencias.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 
@@ -66,6 +67,17 @@ QString TLojaGravacao::ufCliente(const QSqlDatabase& db, int cdPessoa)
         .left(2);
 }
 
+namespace {
+
+// The customer who takes the containers, checked after the write inside the sale's transaction.
+void exigeClienteDoEmprestimo(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("EmprestimoVasilhames"), {QStringLiteral("cdPessoa")},
+                                          {QVariantList{cdPessoa}}, QStringLiteral("o empréstimo de vasilhames"));
+}
+
+} // namespace
+
 void TLojaGravacao::registraEmprestimo(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa,
                                        int cdFuncionario, int qtd, const QDate& data)
 {
@@ -75,6 +87,7 @@ void TLojaGravacao::registraEmprestimo(const QSqlDatabase& db, const QString& ds
         "VALUES (:dsLancamento, :cdPessoa, :cdFuncionario, :qtdEmprestada, :dtEmprestimo) ON CONFLICT (dsLancamento) "
         "DO UPDATE SET qtdEmprestada = EmprestimoVasilhames.qtdEmprestada + excluded.qtdEmprestada"),
         {{"dsLancamento", dsLancamento}, {"cdPessoa", cdPessoa}, {"cdFuncionario", cdFuncionario}, {"qtdEmprestada", qtd}, {"dtEmprestimo", data}});
+    exigeClienteDoEmprestimo(db, cdPessoa);
 }
 
 std::pair<int, int> TLojaGravacao::emprestimo(const QSqlDatabase& db, const QString& dsLancamento)
@@ -111,6 +124,7 @@ void TLojaGravacao::insereEmprestimo(const QSqlDatabase& db, const QString& dsLa
         "INSERT INTO EmprestimoVasilhames (dsLancamento, cdPessoa, cdFuncionario, qtdEmprestada, dtEmprestimo) "
         "VALUES (:dsLancamento, :cdPessoa, :cdFuncionario, :qtdEmprestada, :dtEmprestimo)"),
         {{"dsLancamento", dsLancamento}, {"cdPessoa", cdPessoa}, {"cdFuncionario", cdFuncionario}, {"qtdEmprestada", qtd}, {"dtEmprestimo", data}});
+    exigeClienteDoEmprestimo(db, cdPessoa);
 }
 
 zv::db::Colunas TLojaGravacao::colunasEmprestimo(const Emprestimo& e)

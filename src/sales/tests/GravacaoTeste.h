@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteVendas.h"
+#include "NomeadosTeste.h"
 
 #include "platform/db/Relogio.h"
 #include "sales/gravacao/GravacaoSaida.h"
@@ -29,6 +30,10 @@ protected:
         EstadoLogin().ocultaDescontoDanfe = QStringLiteral("0");
         EstadoLogin().usoCreditoVenda = QStringLiteral("S");
         pagamento = std::make_unique<zv::vendas::TPagamentoComposto>(db());
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
+        if (!zv::db::escalar(db(), QStringLiteral("SELECT 1 FROM TP_COBRANCA WHERE cdCobranca = 3")).isValid())
+            zv::db::executa(db(), QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao) VALUES (3, 'CARNÊ')"));
     }
 
     // A sale (kind 1) of 2 × product 1 at 20 and 1 × product 2 at 30: S = T = 70.

@@ -1,4 +1,5 @@
 #include "Tela.h"
+#include "NomeadosTeste.h"
 #include "TesteBanco.h"
 #include "TextoTeste.h"
 #include "frame/session/EstadoLogin.h"
@@ -96,6 +97,7 @@ protected:
         zv::teste::insere(db(), QStringLiteral("Banco"),
                           {{QStringLiteral("cdBanco"), 1}, {QStringLiteral("nmBanco"), QStringLiteral("BANCO DO BRASIL")}});
         TfrmCheque::pedeTexto() = [this](QWidget*, const QString&, const QString&) { return resposta; };
+        zv::teste::poePessoas(db(), {1, 15, 31});
     }
     void TearDown() override
     {

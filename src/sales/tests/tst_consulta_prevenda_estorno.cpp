@@ -1,4 +1,5 @@
 #include "GravacaoTeste.h"
+#include "NomeadosTeste.h"
 
 #include "domain/documentos/DAOLancto.h"
 #include "domain/entrada/CreditoFornecedor.h"
@@ -39,6 +40,8 @@ protected:
         pagamento->dinheiro.valor = r(70);
         TGravacaoSaida::SalvaSaida(db(), venda());
         pagamento = std::make_unique<TPagamentoComposto>(db());
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
 
     // Every row of the tables the save writes, sorted, as text.
@@ -119,6 +122,7 @@ TEST_F(EstornoVenda, DesfazTudoQueAVendaGravou)
             ch.data = hoje().addDays(30);
             pagamento->cheque.cheques.append(ch);
             pagamento->cheque.valor = r(30);
+            zv::teste::poeConta(db(), QStringLiteral("12345"));
             pagamento->addPagamentoEmTransferencia(r(100), QStringLiteral("12345"), QStringLiteral("17"), QStringLiteral("60"));
         } else {
             crediario(200, 2);

@@ -2,6 +2,7 @@
 // current pre-sale, the new pre-sale notice, deletion and reopening under the in-use mark, the web
 // reprint and the prints.
 #include "GravacaoTeste.h"
+#include "NomeadosTeste.h"
 #include "PreviaRelatorio.h"
 
 #include "frame/data/FuncoesArquivo.h"
@@ -57,6 +58,8 @@ protected:
         insere("MemoOrcamento", {{"nrOrcamento", 101}, {"dsMemo", QStringLiteral("ENTREGAR CEDO")}});
         permite(37, QStringLiteral("VAEI"));
         TFrmItensLancamento::bipe() = [this] { ++bipes; };
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     void TearDown() override
     {

@@ -1,3 +1,4 @@
+#include "NomeadosTeste.h"
 #include "GravacaoTeste.h"
 
 #include "platform/db/Conexao.h"
@@ -12,7 +13,15 @@
 
 using namespace zv::vendas;
 
-class GravacaoDaSaida : public TesteGravacao {};
+class GravacaoDaSaida : public TesteGravacao {
+protected:
+    // The card brands the sales below are paid with.
+    void SetUp() override
+    {
+        TesteGravacao::SetUp();
+        zv::teste::poePessoas(db(), {90, 91, 92, 93});
+    }
+};
 
 TEST(NumeroDocumentoParcela, CortaNosDezUltimosCaracteres)
 {
@@ -507,6 +516,7 @@ TEST_F(GravacaoDaSaida, ChequesETransferencias)
         pagamento->cheque.cheques.append(c);
     }
     pagamento->cheque.valor = r(30);
+    zv::teste::poeConta(db(), QStringLiteral("12345"));
     pagamento->addPagamentoEmTransferencia(r(25), QStringLiteral("12345"), QStringLiteral("17"), QStringLiteral("60"));
     pagamento->addPagamentoEmTransferencia(r(15), QString(), QStringLiteral("16"), QString());
     const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), venda());
@@ -601,6 +611,8 @@ TEST_F(GravacaoDaSaida, ProdutosCompostosGravadosComOLancamento)
                              {"cdProduto", 9}, {"nrqtd", 5}, {"vlTotal", 50}});
     pagamento->dinheiro.valor = r(70);
     TDadosSaida d = venda();
+    produto(6, "KIT CAFE", 30, 10);
+    produto(7, "KIT LANCHE", 12.5, 10);
     d.compostos = leCompostosDaSaida({{QStringLiteral("7"), 1, 12.5}, {QStringLiteral("6"), 1, 30}, {QStringLiteral("7"), 2, 25}});
     const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
     EXPECT_EQ(s.dsLancamento, QStringLiteral("000123"));

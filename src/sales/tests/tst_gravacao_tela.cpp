@@ -1,4 +1,5 @@
 #include "GravacaoTeste.h"
+#include "NomeadosTeste.h"
 
 #include "frame/util/FiltrosTecla.h"
 #include "sales/gravacao/LigacaoGravacao.h"
@@ -52,6 +53,7 @@ protected:
         registraGravacaoSaida();
         defineFabricaPagamento([this](TFrmSaidas&, zv::Currency v) { return std::make_unique<PagamentoConfirmado>(db(), v); });
         EstadoLogin().dsBloqEstqNegativo = QStringLiteral("S");
+        zv::teste::poeCentrosDaLoja(db());
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
 #include "GravacaoTeste.h"
+#include "NomeadosTeste.h"
 
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Pastas.h"
@@ -63,6 +64,8 @@ protected:
         defineFabricaPagamento([this](TFrmSaidas&, zv::Currency v) { return std::make_unique<PagamentoDaImpressao>(db(), v); });
         QFile(zv::pastas::arquivo(QStringLiteral("Texto.txt"))).open(QIODevice::WriteOnly);
         comando(0);
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     void TearDown() override
     {

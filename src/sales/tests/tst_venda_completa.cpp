@@ -2,6 +2,7 @@
 // the items typed by code, the real payment dialog (cash with change and three store-credit
 // instalments) and the real save and slip, checked in the rows written and the slip printed.
 #include "GravacaoTeste.h"
+#include "NomeadosTeste.h"
 
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Pastas.h"
@@ -60,6 +61,8 @@ protected:
             passo(d);
             return d->result();
         };
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     void TearDown() override
     {

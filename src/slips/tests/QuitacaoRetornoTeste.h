@@ -1,5 +1,6 @@
 #pragma once
 #include "MotorBoletoTeste.h"
+#include "NomeadosTeste.h"
 #include "slips/motor/NEGBoleto.h"
 #include "slips/retorno/BaixaAutomatica.h"
 #include "slips/retorno/RetornoBancario.h"
@@ -20,6 +21,8 @@ protected:
             sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, nrParcelas, vlValor, "
                                "vlAcrescimo, vlDesconto, vlAmortizado, dtVencimento) VALUES ('2001', 10, 'E', :d, :n, :v, 0, 0, 0, :venc)"),
                 {{"d", QStringLiteral("2001-%1").arg(n)}, {"n", n}, {"v", valor}, {"venc", QDate(2026, 4, 10).addMonths(n - 1)}});
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
 
     // The return file `arquivo` of the account, holding the payment of slip `numero` (instalment

@@ -1,4 +1,5 @@
 #include "TesteBoletos.h"
+#include "NomeadosTeste.h"
 #include "domain/boleto/NEGBanco.h"
 #include "domain/boleto/NEGParcela.h"
 #include "domain/pessoas/NEGCliente.h"
@@ -51,6 +52,8 @@ protected:
             return true;
         };
         TNEGBoleto::ganchos().abrePasta = [this](const QString& p) { pastas << p; };
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
 #include "PreviaRelatorio.h"
+#include "NomeadosTeste.h"
 #include "TesteBoletos.h"
 
 #include "domain/boleto/NEGBanco.h"
@@ -55,6 +56,8 @@ protected:
         ctx.nrConta = QStringLiteral("12345");
         ctx.operador = 7;
         ctx.dtExecucao = QDate(2026, 3, 16);
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
 
     // A slip stored for customer 10 and written into the instalment's dsBoleto.

@@ -1,5 +1,6 @@
 #pragma once
 #include "stock/RegistroEstoque.h"
+#include "NomeadosTeste.h"
 #include "Tela.h"
 #include "TestePrincipal.h"
 
@@ -27,6 +28,7 @@ protected:
         if (!TemTela(QStringLiteral("MiFabRacao")))
             zv::estoque::registraTelas();
         p->show();
+        zv::teste::poeCentrosDaLoja(db(), {22});
     }
 
     void sql(const QString& s, zv::db::Parametros v = {}) { zv::db::executa(db(), s, v); }

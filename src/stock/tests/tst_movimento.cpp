@@ -1,6 +1,7 @@
 // The stock movement reports over one small fixture of launches: the product statement, the
 // monthly stock card, the stock by period, the stock dynamics and the receipt conference reprint.
 #include "stock/movimento/CartaoEstoque.h"
+#include "NomeadosTeste.h"
 #include "stock/movimento/ConferenciaEntrada.h"
 #include "stock/movimento/DinamicaEstoque.h"
 #include "stock/movimento/EstoquePeriodo.h"
@@ -37,6 +38,7 @@ protected:
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (1, 'FORNECEDOR'), (2, 'CLIENTE')"));
         sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'BEBIDAS'), (2, 'LIMPEZA')"));
         sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'GERAL')"));
+        zv::teste::poeCentrosDaLoja(db());
     }
     // A product of group `grupo` (subgroup 1) with its stock.
     void produtoGrupo(int cd, const QString& nome, double estoque, int grupo = 1)

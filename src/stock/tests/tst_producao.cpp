@@ -1,4 +1,5 @@
 #include "stock/producao/Industrializacao.h"
+#include "NomeadosTeste.h"
 #include "frame/session/CasasDecimais.h"
 #include "stock/producao/MontagemProduto.h"
 #include "stock/movimento/EstoquePeriodo.h"
@@ -30,6 +31,8 @@ protected:
         produto(2, QStringLiteral("A MILHO"), 100, QStringLiteral("01"), 1.5);
         produto(3, QStringLiteral("B SAL"), 10, QStringLiteral("01"), 4.0);
         sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 2, 2, 0), (1, 3, 1, 1)"));
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     Montagem montagem(double qtd)
     {
@@ -183,6 +186,8 @@ protected:
         produto(10, QStringLiteral("FARINHA"), 500, QStringLiteral("01"), 2.0);
         produto(11, QStringLiteral("SACO"), 50, QStringLiteral("02"), 0.5);
         produto(20, QStringLiteral("PAO"), 0, QStringLiteral("04"), 0, 5.0);
+        zv::teste::poeCentrosDaLoja(db());
+        zv::teste::poePessoas(db(), {7});
     }
     OrdemProducao ordem(std::optional<QDate> fim = std::nullopt)
     {

@@ -1,6 +1,7 @@
 #include "sales/pagamento/cheque/ChequeEmitido.h"
 
 #include "frame/util/FuncoesTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -92,6 +93,17 @@ ResultadoEmitido gravaChequeEmitido(const QSqlDatabase& db, const ChequeEmitido&
             q.param(QStringLiteral("dtCadastro"), c.dtCadastro);
         }
         q.executa();
+        // The store's account the cheque is written on, chosen from the bank's accounts, may have
+        // been deleted by another station since: checked after the write, inside the transaction.
+        if (novo)
+            zv::db::exigeNomeadosExistem(db, QStringLiteral("Cheque"), {{QStringLiteral("nrCodigo"), codigo}},
+                                         {QStringLiteral("cdPessoa"), QStringLiteral("cdAline")}, QStringLiteral("o cheque"));
+        if (novo && !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Conta WHERE cdBanco = :B AND nrConta = :N"),
+                                     {{"B", c.cdBanco}, {"N", cortaCaracteres(c.nrConta.trimmed(), 15)}})
+                         .isValid())
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido,
+                                       zv::db::CopiaVencida::Texto{zv::db::mensagemNomeadoExcluido(
+                                           QStringLiteral("o cheque"), c.nrConta.trimmed())});
         // A new cheque is its own proof of the COMMIT (a changed one existed before it).
         if (novo)
             zv::db::nomeiaDocumento(db, QStringLiteral("o cheque ") + c.dsCheque.trimmed(), [codigo](const QSqlDatabase& nova) {

@@ -3,6 +3,7 @@
 
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/core/Erro.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/LimiteNumero.h"
@@ -135,6 +136,9 @@ qint64 TGravacaoCheque::inclui(const QSqlDatabase& db, const TDadosChequeCadastr
                   {"alteracao", hojeServidor(db)},
                   {"usuario", autor.dsUsuario()}});
         q.executa();
+        // The person chosen may have been deleted by another station since.
+        zv::db::exigeNomeadosExistem(db, QStringLiteral("Cheque"), {{QStringLiteral("nrCodigo"), codigo}}, {QStringLiteral("cdPessoa")},
+                                     QStringLiteral("o cheque"));
         const int registro = LogEventos::registra(QStringLiteral("Cadastro de cheque Nr: "), c.dsCheque.trimmed(), {}, c.vlCheque,
                                                   autor.cdUsuario, OpcaoCadastro, {}, db);
         LogEventos::nomeiaDocumento(db, QStringLiteral("o cheque ") + c.dsCheque.trimmed(), registro);

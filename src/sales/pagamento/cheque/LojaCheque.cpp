@@ -3,6 +3,7 @@
 
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -85,6 +86,9 @@ QList<qint64> TDAOCheque::gravaCheques(const QSqlDatabase& db, const QList<TCheq
                       {"dsNota", textoColuna(origem.dsNota, 100)},
                       {"dsTel", textoColuna(c.foneTitular, 35)}});
             q.executa();
+            // The customer (or supplier) of the payment, checked after the write.
+            zv::db::exigeNomeadosExistem(db, QStringLiteral("Cheque"), {{QStringLiteral("nrCodigo"), codigo}},
+                                         {QStringLiteral("cdPessoa")}, QStringLiteral("o cheque"));
             if (modo == Gravacao::Cadastro)
                 LogEventos::registra(QStringLiteral("Cadastro do cheque no ato do recebimento cod: ") + origem.pessoa, {}, {},
                                      zv::Currency(), origem.cdUsuario.toInt(), QStringLiteral("1"), {}, db);
