@@ -45,7 +45,6 @@ src/domain/prevenda/DAOPrevendaEscrita.cpp iteorcamento  a document writer, not 
 src/domain/prevenda/DAOPrevendaEscrita.cpp orcamento  a document writer, not yet checked
 src/domain/produtos/DAOLote.cpp itelote  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoComplementos.cpp vendasperdidas  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOProdutoEscrita.cpp formula  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoFiliais.cpp itefilialproduto  the branch exchange of products (docs-b is mending it)
 src/frame/data/SenhaUsuario.cpp senha  a registry or maintenance writer, not yet checked
 src/registry/people/agendamento/GravacaoAgendamento.cpp agendamento_prevenda  a registry or maintenance writer, not yet checked
