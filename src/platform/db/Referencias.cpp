@@ -426,23 +426,23 @@ std::vector<const Referencia*> exigidas(const QString& tabela, const QStringList
 }
 
 // Each reference of `refs` over the row `gravado` (lower-case column -> value) must name a row
-// that exists. `vistos` keeps the codes already found, so rows naming the same ones look them up
+// that exists. References over the same columns are alternatives (a product's classification is a
+// goods NCM or a service code): the row passes when one of them names a row, or when its columns
+// name nothing. `vistos` keeps the codes already found, so rows naming the same ones look them up
 // once.
 void confereNomeados(const QSqlDatabase& db, const std::vector<const Referencia*>& refs, const QVariantMap& gravado,
                      const QString& registro, QSet<QString>& vistos)
 {
-    for (const Referencia* r : refs) {
+    enum class Achado { Nada, Existe, Falta };
+    const auto confere = [&](const Referencia* r, QString& codigoFalta) {
         QStringList partes, codigo;
         QList<std::pair<QString, QVariant>> valores;
-        bool nomeia = true;
-        for (qsizetype i = 0; i < r->colunas.size() && nomeia; ++i) {
+        for (qsizetype i = 0; i < r->colunas.size(); ++i) {
             const QVariant v = gravado.value(r->colunas[i].toLower());
             const bool livre = nomeiaNada(v) || r->livres.contains(v.toString().trimmed());
             const QVariantList formas = livre ? QVariantList{} : comoNaColuna(v, r->alvo, r->chaves[i]);
-            if (formas.isEmpty()) {
-                nomeia = false;
-                break;
-            }
+            if (formas.isEmpty())
+                return Achado::Nada;
             codigo << v.toString().trimmed();
             QStringList marcas;
             for (qsizetype j = 0; j < formas.size(); ++j) {
@@ -452,20 +452,45 @@ void confereNomeados(const QSqlDatabase& db, const std::vector<const Referencia*
             }
             partes << identificador(r->chaves[i]) + QStringLiteral(" IN (%1)").arg(marcas.join(QStringLiteral(", ")));
         }
-        if (!nomeia)
-            continue;
         const QString visto = r->origem + QLatin1Char('\x1f') + codigo.join(QLatin1Char('\x1f'));
         if (vistos.contains(visto))
-            continue;
+            return Achado::Existe;
         Consulta existe(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
                                 .arg(identificador(r->alvo), partes.join(QStringLiteral(" AND "))));
         for (const auto& v : valores)
             existe.param(v.first, v.second);
         existe.executa();
-        if (!existe.proxima())
-            throw CopiaVencida(CopiaVencida::Motivo::Excluido,
-                               CopiaVencida::Texto{mensagemNomeadoExcluido(registro, codigo.join(QLatin1Char('/')))});
+        if (!existe.proxima()) {
+            codigoFalta = codigo.join(QLatin1Char('/'));
+            return Achado::Falta;
+        }
         vistos.insert(visto);
+        return Achado::Existe;
+    };
+    // The references grouped by their columns, in the order of their first declaration.
+    QStringList ordem;
+    QHash<QString, std::vector<const Referencia*>> grupos;
+    for (const Referencia* r : refs) {
+        const QString chave = r->colunas.join(QLatin1Char('+')).toLower();
+        if (!grupos.contains(chave))
+            ordem << chave;
+        grupos[chave].push_back(r);
+    }
+    for (const QString& chave : ordem) {
+        QString primeiraFalta;
+        bool atende = false;
+        for (const Referencia* r : grupos.value(chave)) {
+            QString falta;
+            const Achado a = confere(r, falta);
+            if (a != Achado::Falta) {
+                atende = true;
+                break;
+            }
+            if (primeiraFalta.isEmpty())
+                primeiraFalta = falta;
+        }
+        if (!atende)
+            throw CopiaVencida(CopiaVencida::Motivo::Excluido, CopiaVencida::Texto{mensagemNomeadoExcluido(registro, primeiraFalta)});
     }
 }
 

@@ -673,3 +673,29 @@ TEST_F(CdProdutoTributos, CodigoEscolhidoExcluidoPorOutraEstacaoNaoEGravado)
         processa();
     }
 }
+
+// A code a product's column names in one of several registries (its NCM among the goods'
+// classifications, or a service's among the services'): another NCM typed over the stored one and
+// saved is stored, though no service classification holds it.
+TEST_F(CdProdutoTributos, NcmDeMercadoriaQueNenhumServicoTemEGravado)
+{
+    catalogo();
+    aliquotasDeCusto();
+    sql(QStringLiteral("UPDATE Produto SET vlCompra = 1, vlPreco = 10, vlPrecoNovo = 10, vlAtacado = 9, vlAtacadoNovo = 9, "
+                       "dsProdutoNota = 'PARAFUSO 3MM', dsMercosul = '73181500' WHERE cdProduto = 12"));
+    TFrmCdProduto* t = mostrando(12);
+    ASSERT_NE(t, nullptr);
+    clica(t->BtnMdAlterar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->EdtMercosul->setFocus(Qt::TabFocusReason);
+    t->EdtMercosul->selectAll();
+    digita(t->EdtMercosul, QStringLiteral("73170090"));
+    tecla(t->EdtMercosul, Qt::Key_Tab);
+    processa();
+    mensagens().limpa();
+    mensagens().responde({true, true, true});
+    clica(t->BtnMdSalvar);
+    processa();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Produto alterado com sucesso!"))) << mensagens().textos().join(u'|').toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT dsMercosul FROM Produto WHERE cdProduto = 12")).toString(), QStringLiteral("73170090"));
+}
