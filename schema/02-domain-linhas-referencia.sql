@@ -10,10 +10,8 @@ INSERT INTO GpCusto (cdCusto, dsCusto) VALUES (1, 'GERAL') ON CONFLICT DO NOTHIN
 
 -- Kind "C": money that comes in (sales and the other outgoing documents, card receivables, the
 -- customer's credit listed in receivables); "D": money that goes out (goods receipts by their
--- kind, card payables, freight, the cash office's supplies and withdrawals, a supplier's credit
--- for goods returned to him).
+-- kind, card payables, freight, the cash office's supplies and withdrawals).
 INSERT INTO TpLancto (cdTipo, dsCusto, cdCusto, dsStatus, dsExcluir, dsMemo, dsAtivo, dsFlag) VALUES
-  (1, 'CRÉDITO DE FORNECEDOR', 1, 'D', 'N', 'Crédito do fornecedor por devolução', 'S', 'S'),
   (2, 'CRÉDITO DE CLIENTE', 1, 'C', 'N', 'Crédito do cliente por devolução', 'S', 'S'),
   (4, 'COMPRA DE MERCADORIA', 1, 'D', 'N', 'Entrada de nota fiscal de compra', 'S', 'S'),
   (6, 'VENDAS', 1, 'C', 'N', 'Venda de produtos', 'S', 'S'),
