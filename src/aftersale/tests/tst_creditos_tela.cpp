@@ -30,9 +30,9 @@ protected:
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (300, 'CLIENTE UM', 'C', 'S')"));
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (400, 'JOSE VENDEDOR', 'U', 'S')"));
         sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, nmFuncionario) VALUES (400, 'JOSE')"));
+        // The store's built-in cost centres, as a new store has them: a supplier's credit goes under
+        // 1, which none of them is (a store may have made it, or not).
         zv::teste::poeCentrosDaLoja(db());
-        // A supplier's credit goes under cost centre 1, which the store creates (no seed writes it).
-        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, dsAtivo) VALUES (1, 'CREDITO FORNECEDOR', 'D', 'S')"));
     }
 };
 
