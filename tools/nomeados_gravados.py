@@ -39,10 +39,6 @@ src/domain/fidelidade/DaoPremio.cpp premio  a point use or prize naming a delete
 src/domain/pessoas/DAOEndereco.cpp enderecoentrega  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DAOPessoaPapeis.cpp funcionario  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DaoCentroCusto.cpp tplancto  a registry or maintenance writer, not yet checked
-src/domain/prevenda/DAOOrcamentoCliente.cpp iteorcamento  a document writer, not yet checked
-src/domain/prevenda/DAOOrcamentoCliente.cpp orcamento  a document writer, not yet checked
-src/domain/prevenda/DAOPrevendaEscrita.cpp iteorcamento  a document writer, not yet checked
-src/domain/prevenda/DAOPrevendaEscrita.cpp orcamento  a document writer, not yet checked
 src/domain/produtos/DAOLote.cpp itelote  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoComplementos.cpp vendasperdidas  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoFiliais.cpp itefilialproduto  the branch exchange of products (docs-b is mending it)
