@@ -31,9 +31,6 @@ src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance 
 src/domain/boleto/DAOBoleto.cpp boleto  a loose slip for a deleted customer (docs-b is mending it)
 src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenance writer, not yet checked
 src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
-src/domain/entrada/DAOEntrada.cpp logentrada  a document writer, not yet checked
-src/domain/entrada/DAOEntradaLote.cpp impressaoconferencia  a document writer, not yet checked
-src/domain/entrada/Veiculo.cpp iteveiculo  a document writer, not yet checked
 src/domain/fidelidade/DAOUsoPontos.cpp usopontos  a point use or prize naming a deleted record (docs-b is mending it)
 src/domain/fidelidade/DaoPremio.cpp premio  a point use or prize naming a deleted record (docs-b is mending it)
 src/domain/pessoas/DAOEndereco.cpp enderecoentrega  a registry or maintenance writer, not yet checked
