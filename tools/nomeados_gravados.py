@@ -47,7 +47,6 @@ src/registry/people/telemarketing/GravacaoTelemarketing.cpp telemarketing  a reg
 src/registry/products/classificacoes/FamiliaProduto.cpp itefamiliaproduto  a registry or maintenance writer, not yet checked
 src/registry/products/concorrencia/DAOPrecoConcorrente.cpp concorrentescotacao  a competitor survey for a deleted competitor (docs-b is mending it)
 src/registry/products/concorrencia/DAOPrecoConcorrente.cpp iteprecoconcorrente  a competitor survey for a deleted competitor (docs-b is mending it)
-src/slips/retorno/RetornoBancario.cpp retorno  not yet checked
 src/stock/producao/Industrializacao.cpp ite_industrializacao  an assembly item for a deleted product (docs-b is mending it)
 """
 
