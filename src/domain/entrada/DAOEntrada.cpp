@@ -11,6 +11,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
 #include "domain/produtos/DAOLote.h"
@@ -671,6 +672,10 @@ bool TDAOEntrada::salvarLogEntrada(const TEntrada& nota)
                                           "VALUES (:dsLancamento, :cdPessoa, :NatOP, :dsTexto)"),
                            {{"dsLancamento", nota.nrNota()}, {"cdPessoa", cdPessoa(nota)}, {"NatOP", QString(QLatin1String(""))},
                             {"dsTexto", nota.LogHistorico()}});
+    // The supplier may have been deleted by another station since the note was typed.
+    const QSqlDatabase db = conexao();
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("LogEntrada"), {{QStringLiteral("cdPessoa"), cdPessoa(nota)}},
+                                          QStringLiteral("a nota de entrada ") + nota.nrNota());
     return true;
 }
 

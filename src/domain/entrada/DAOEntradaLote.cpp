@@ -6,6 +6,7 @@
 #include "domain/documentos/EstoqueAnterior.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Lote.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/AlteracoesPrecoEntrada.h"
 #include "domain/entrada/DAOEntradaComum.h"
@@ -392,6 +393,9 @@ bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const Devoluc
         for (int i : vivos)
             conferencia.adiciona(linhaConferencia(nota, i));
         zv::db::insereEmLote(db, QStringLiteral("ImpressaoConferencia"), conferencia.colunas, conferencia.linhas);
+        // The supplier and the products the check rows name, as every row of the receipt.
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("ImpressaoConferencia"), conferencia.colunas,
+                                              conferencia.linhas, QStringLiteral("a nota de entrada ") + nota.nrNota());
     } catch (const zv::db::ErroBanco& e) {
         if (ehFalhaDoMotorLote(e))
             throw;

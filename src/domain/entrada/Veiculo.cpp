@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <array>
@@ -88,6 +89,12 @@ bool TVeiculo::salvarVeiculo(const QList<TVeiculo>& listaVeic)
                         {"cMod", v.cMod()},             {"cCorDENATRAN", v.cCorDENATRAN()},
                         {"lota", v.lota()},             {"tpRest", v.tpRest()}});
     }
+    // A vehicle's product another station deleted meanwhile refuses the save.
+    std::vector<QVariantList> produtos;
+    for (const TVeiculo& v : listaVeic)
+        produtos.push_back({v.cdProduto()});
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteVeiculo"), {QStringLiteral("cdProduto")}, produtos,
+                                          QStringLiteral("o veículo"));
     t.confirma();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -24,9 +25,15 @@ void gravaLinhas(const QSqlDatabase& db, const TOrcamentoCliente& o)
     Consulta q(db, QStringLiteral("INSERT INTO IteOrcamento (cdIteLcto, nrOrcamento, cdProduto, nrQtd, vlPreco, "
                                   "vlDesconto, dsSituacao) VALUES (:item, :nr, :produto, :qtd, :preco, :bruto, '')"));
     int item = 0;
-    for (const TOrcamentoCliente::Linha& l : o.linhas)
+    std::vector<QVariantList> produtos;
+    for (const TOrcamentoCliente::Linha& l : o.linhas) {
         q.executa({{"item", ++item}, {"nr", o.numero}, {"produto", l.cdProduto}, {"qtd", l.qtd},
                    {"preco", l.preco}, {"bruto", l.preco}});
+        produtos.push_back({l.cdProduto});
+    }
+    // A product another station deleted after it was chosen refuses the quote.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteOrcamento"), {QStringLiteral("cdProduto")}, produtos,
+                                          TDAOOrcamentoCliente::nome(o.numero));
 }
 
 void registraEventoOrcamento(int numero, int cdUsuario)
@@ -55,6 +62,10 @@ void TDAOOrcamentoCliente::insere(TOrcamentoCliente& o, int cdUsuario)
                      {"cliente", o.cdCliente},
                      {"chave", o.chave.isNull() ? QString(QLatin1String("")) : o.chave},
                      {"valor", o.valorLiquido.paraVariant()}});
+    // The customer and the responsible employee chosen may have been deleted meanwhile.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Orcamento"),
+                                          {{QStringLiteral("cdPessoa"), o.cdResponsavel}, {QStringLiteral("cdCliente"), o.cdCliente}},
+                                          nome(o.numero));
     zv::db::executa(db, QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (:nr, :memo)"),
                     {{"nr", o.numero}, {"memo", o.observacao}});
     gravaLinhas(db, o);

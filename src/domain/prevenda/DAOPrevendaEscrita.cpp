@@ -6,6 +6,7 @@
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "domain/prevenda/NEGPrevenda.h"
 #include "domain/produtos/DAOProduto.h"
@@ -149,11 +150,29 @@ bool TDAOPrevenda::inserirPrevenda(TPrevenda& prevenda, bool /*atualizarNumeroPr
                 ":dsSituacao, :vlDesconto, NULL, NULL, :dsCFOP, 1, :nrLote, NULL, :AliqIPI, :ID_Entrega)"));
             int posicao = 0;
             QList<QPair<int, double>> baixas;
+            std::vector<QVariantList> linhas;
             for (const TItemPrevenda& i : prevenda.itens) {
                 insereItem(item, prevenda.numeroPrevenda(), ++posicao, i);
+                linhas.push_back({i.cdProduto(), i.cdFabricanteLote(), i.cfop(), i.lote(),
+                                  zv::dominio::nuloSeVazio(codigoEntrega(i))});
                 if (baixarEstoque)
                     baixas.append({i.cdProduto(), i.quantidade()});
             }
+            // Salesman, customer, professional, list and what the lines name may have been deleted
+            // by another station after the screen chose them: the pre-sale is refused whole.
+            const QString registro = QStringLiteral("a pré-venda %1").arg(prevenda.numeroPrevenda());
+            zv::db::exigeInseridosNomeadosExistem(
+                db, QStringLiteral("Orcamento"),
+                {{QStringLiteral("cdPessoa"), prevenda.vendedor()->codigo()},
+                 {QStringLiteral("cdCliente"), prevenda.Cliente()->codigo()},
+                 {QStringLiteral("cdProfissional"), nuloAbaixoDeUm(prevenda.codigoDoProfissional())},
+                 {QStringLiteral("cdLista"), prevenda.codigoDaLista()}},
+                registro);
+            zv::db::exigeInseridosNomeadosExistem(
+                db, QStringLiteral("IteOrcamento"),
+                {QStringLiteral("cdProduto"), QStringLiteral("cdpessoa"), QStringLiteral("dsCFOP"), QStringLiteral("nrLote"),
+                 QStringLiteral("ID_Entrega")},
+                linhas, registro);
             TDAOProduto::RetiraEstoqueFisico(db, baixas);
             const int numero = prevenda.numeroPrevenda();
             zv::db::nomeiaDocumento(db, QStringLiteral("a pré-venda %1").arg(numero), [numero](const QSqlDatabase& nova) {

@@ -424,6 +424,12 @@ TEST(EntradaVeiculo, CodigosDaObservacao)
 
 class EntradaVeiculoBanco : public TesteDominio {
 protected:
+    // The vehicles' products (every save checks the products it names exist).
+    void SetUp() override
+    {
+        TesteDominio::SetUp();
+        zv::teste::poeProdutos(db(), {100, 101, 200});
+    }
     int linhas() { return um(QStringLiteral("SELECT COUNT(*) FROM IteVeiculo")).toInt(); }
 };
 

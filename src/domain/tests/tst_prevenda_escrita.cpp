@@ -4,6 +4,7 @@
 #include "platform/db/Consulta.h"
 #include "TextoTeste.h"
 #include "platform/db/Transacao.h"
+#include "platform/db/Referencias.h"
 #include "PrevendaTeste.h"
 #include "domain/prevenda/LojaPrevenda.h"
 #include "domain/produtos/DAOProduto.h"
@@ -29,6 +30,11 @@ TEST_F(PrevendaEscrita, GravaCabecalhoObservacaoItensEEstoque)
     produto(1, QStringLiteral("ARROZ"), 50, 10);
     produto(2, QStringLiteral("FEIJAO"), 9.5, 8, 7, "KG");
     insere("LocalEntrega", {{"id", 3}, {"descricao", "DEPOSITO"}, {"dsAtivo", "S"}});
+    // What the pre-sale names: the batch and the school list (a table of the sales library, which
+    // this program's model lacks).
+    insere("IteLote", {{"cdProduto", 2}, {"nrLote", "L-7"}});
+    zv::db::executa(db(), QStringLiteral("CREATE TABLE IF NOT EXISTS ListaEscolar (cdLista INTEGER NOT NULL PRIMARY KEY)"));
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ListaEscolar (cdLista) VALUES (12)"));
     TItemPrevenda arroz = item(1, 2, 9, 10);
     arroz.setPromocao_desconto_Item(true);
     arroz.setlocalEntrega(QStringLiteral("DEPOSITO | 3"));
@@ -186,6 +192,39 @@ TEST_F(PrevendaEscrita, RecusasNaoGravamNada)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM MemoOrcamento")).toInt(), 0);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteOrcamento")).toInt(), 0);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 50);
+}
+
+// The salesman, the customer or the professional chosen on the screen and deleted by another
+// station before the save: the pre-sale is refused naming the code, with nothing written and the
+// stock untouched.
+TEST_F(PrevendaEscrita, CodigoExcluidoEmOutraEstacaoRecusaAPrevenda)
+{
+    aceitaOrfaos(); // the other station's bare deletes
+    produto(1, QStringLiteral("ARROZ"), 50, 10);
+    const struct {
+        const char* caso;
+        int codigo;
+        const char* repoe;
+    } casos[] = {
+        {"vendedor", 5, "(5, 'ANA', 'U', 'F', 'S')"},
+        {"cliente", 20, "(20, 'CLIENTE VAREJO', 'C', 'F', 'S')"},
+        {"profissional", 6, "(6, 'BETO', 'U', 'F', 'S')"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TPrevenda p = nova(44, {item(1, 2, 10, 10)});
+        p.setcodigoDoProfissional(6);
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = :p"), {{"p", c.codigo}});
+        EXPECT_EQ(erroDe([&] { TDAOPrevenda::inserirPrevenda(p, false, true); }).toStdString(),
+                  (QStringLiteral("Falha ao inserir pré-venda. Motivo: ")
+                   + zv::db::mensagemNomeadoExcluido(QStringLiteral("a pré-venda 44"), QString::number(c.codigo)))
+                      .toStdString());
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Orcamento")).toInt(), 0);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteOrcamento")).toInt(), 0);
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 50);
+        zv::db::executa(db(), QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES ")
+                                  + QString::fromUtf8(c.repoe));
+    }
 }
 
 TEST_F(PrevendaEscrita, FalhaNoMeioDesfazTudo)

@@ -38,8 +38,14 @@ void insereItens(const QSqlDatabase& db, const ListaEscolarDados& l)
 {
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO ItensLista (cdLista, cdObjeto, dsObjeto, qtd, nrOrdem) VALUES (:l, :o, :d, :q, :n)"));
     int ordem = 0;
-    for (const ItemLista& i : l.itens)
+    std::vector<QVariantList> livros;
+    for (const ItemLista& i : l.itens) {
         q.executa({{"l", l.cdLista}, {"o", i.cdObjeto}, {"d", i.dsObjeto.left(50)}, {"q", i.qtd}, {"n", ++ordem}});
+        livros.push_back({i.cdObjeto});
+    }
+    // A book another station deleted after it was put on the list refuses the save.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("ItensLista"), {QStringLiteral("cdObjeto")}, livros,
+                                          ListasEscolares::nome(l.cdLista));
 }
 
 } // namespace
@@ -169,6 +175,10 @@ void ListasEscolares::salva(const QSqlDatabase& db, ListaEscolarDados& lista)
             throw zv::Erro(QStringLiteral("A lista %1 não existe mais!").arg(l.cdLista));
         zv::db::executa(db, QStringLiteral("DELETE FROM ItensLista WHERE cdLista = :l"), {{"l", l.cdLista}});
     }
+    // The school and the grade chosen may have been deleted by another station meanwhile.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("ListaEscolar"),
+                                          {{QStringLiteral("cdSerie"), l.cdSerie}, {QStringLiteral("cdEscola"), l.cdEscola}},
+                                          nome(l.cdLista));
     insereItens(db, l);
     t.confirma();
     lista.cdLista = l.cdLista;

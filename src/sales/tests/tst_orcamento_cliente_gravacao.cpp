@@ -6,6 +6,8 @@
 #include "PreviaRelatorio.h"
 #include "sales/orcamento/ModeloOrcamentoCliente.h"
 #include "sales/relatorios/RelOrcamentoC.h"
+#include "NomeadosTeste.h"
+#include "platform/db/Referencias.h"
 
 using zv::Currency;
 using zv::vendas::orcamento::ModeloOrcamentoCliente;
@@ -239,4 +241,35 @@ TEST(OrcamentoClienteRegras, DescontoETotalLiquido)
     EXPECT_EQ(v.verifica(), QStringLiteral("Selecione pelo menos um produto ou serviço, antes de confirmar o orçamento!"));
     v.incluiLinha({1, {}, 1, 1});
     EXPECT_EQ(v.verifica(), QStringLiteral("Insira uma forma de pagamento."));
+}
+
+// The customer, the salesman or a product chosen on the quote and deleted by another station before
+// the save: the quote is refused naming the code, and nothing of it is written.
+TEST_F(OrcamentoCliente, CodigoExcluidoEmOutraEstacaoRecusaOOrcamento)
+{
+    aceitaOrfaos(); // the other station's bare deletes
+    const struct {
+        const char* caso;
+        const char* exclusao;
+        const char* codigo;
+    } casos[] = {
+        {"cliente", "DELETE FROM Pessoa WHERE cdPessoa = 300", "300"},
+        {"vendedor", "DELETE FROM Pessoa WHERE cdPessoa = 400", "400"},
+        {"produto", "DELETE FROM Produto WHERE cdProduto = 3", "3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ModeloOrcamentoCliente m(2);
+        preenche(m);
+        zv::db::executa(outraEstacao(), QString::fromLatin1(c.exclusao));
+        const auto r = m.salva(7);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.mensagem.contains(zv::db::mensagemNomeadoExcluido(QStringLiteral("o orçamento 42"),
+                                                                         QString::fromLatin1(c.codigo))))
+            << r.mensagem.toStdString();
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Orcamento")).toInt(), 0);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteOrcamento")).toInt(), 0);
+        zv::teste::poePessoas(db(), {300, 400});
+        zv::teste::poeProdutos(db(), {3});
+    }
 }

@@ -1,5 +1,6 @@
 // The customer quote screen: opened from its menu item, a quote typed and saved, the print question
 // only after the commit, and a quote held by another screen refused.
+#include "NomeadosTeste.h"
 #include "PreviaRelatorio.h"
 #include "TesteVendas.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -245,6 +246,7 @@ TEST_F(TelaOrcamentoCliente, QuantidadeDigitadaComTodasAsCasas)
 // over the chosen customer is a customer without a registry row (code 1), not the one chosen before.
 TEST_F(TelaOrcamentoCliente, CodigoENomeDigitadosSobreOsConsultados)
 {
+    zv::teste::poePessoas(db(), {1}); // the walk-in consumer every store starts with
     TFrmOrcamentoC* t = abre();
     ASSERT_NE(t, nullptr);
     const auto quantidade = [t](const char* qtd) {

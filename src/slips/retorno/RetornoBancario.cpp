@@ -5,6 +5,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <QHash>
@@ -165,7 +166,7 @@ ResultadoCargaRetorno carregaRetorno(const QSqlDatabase& db, const QList<TituloR
             // The unique key (nossoNumero, ocorrencia, the account) keeps a record loaded twice
             // stored once, also when two workstations load the same file at once; another account's
             // slip of the same number is a record of its own.
-            r.armazenados += zv::db::executa(
+            const int armazenado = zv::db::executa(
                 db,
                 QStringLiteral("INSERT INTO Retorno (cdPessoa, nomeCliente, ocorrencia, nossoNumero, documento, dtVencimento, "
                                "dtOcorrencia, valorDocumento, valorDespesaCobranca, valorJuros, dsArquivo, dtArquivo, cdBanco, dsContaCorrente) "
@@ -185,6 +186,12 @@ ResultadoCargaRetorno carregaRetorno(const QSqlDatabase& db, const QList<TituloR
                  {"DTA", dtArquivo},
                  {"B", banco.numeroBanco().left(3)},
                  {"CONTA", banco.conta().trimmed().left(15)}});
+            r.armazenados += armazenado;
+            // The customer is the one of the account's slip found above: a customer another station
+            // deleted meanwhile refuses the load, as any save naming a record that is gone.
+            if (armazenado > 0)
+                zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Retorno"), {{QStringLiteral("cdPessoa"), cdPessoa}},
+                                                      QStringLiteral("o retorno do título ") + ti.nossoNumero.trimmed());
         }
         t.confirma();
     } catch (const std::exception& e) {
