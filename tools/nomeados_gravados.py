@@ -28,14 +28,11 @@ OFICIAIS = {"municipio", "estado", "ncmoficial", "tb_cest", "banco"}
 PENDENTES = """
 src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  a registry or maintenance writer, not yet checked
 src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance writer, not yet checked
-src/domain/boleto/DAOBoleto.cpp boleto  a loose slip for a deleted customer (docs-b is mending it)
 src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenance writer, not yet checked
 src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
 src/domain/entrada/DAOEntrada.cpp logentrada  a document writer, not yet checked
 src/domain/entrada/DAOEntradaLote.cpp impressaoconferencia  a document writer, not yet checked
 src/domain/entrada/Veiculo.cpp iteveiculo  a document writer, not yet checked
-src/domain/fidelidade/DAOUsoPontos.cpp usopontos  a point use or prize naming a deleted record (docs-b is mending it)
-src/domain/fidelidade/DaoPremio.cpp premio  a point use or prize naming a deleted record (docs-b is mending it)
 src/domain/pessoas/DAOEndereco.cpp enderecoentrega  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DAOPessoaPapeis.cpp funcionario  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DaoCentroCusto.cpp tplancto  a registry or maintenance writer, not yet checked
@@ -45,19 +42,15 @@ src/domain/prevenda/DAOPrevendaEscrita.cpp iteorcamento  a document writer, not 
 src/domain/prevenda/DAOPrevendaEscrita.cpp orcamento  a document writer, not yet checked
 src/domain/produtos/DAOLote.cpp itelote  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoComplementos.cpp vendasperdidas  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOProdutoFiliais.cpp itefilialproduto  the branch exchange of products (docs-b is mending it)
 src/frame/data/SenhaUsuario.cpp senha  a registry or maintenance writer, not yet checked
 src/registry/people/agendamento/GravacaoAgendamento.cpp agendamento_prevenda  a registry or maintenance writer, not yet checked
 src/registry/people/clientes/GravacaoCliente.cpp itepreco  a registry or maintenance writer, not yet checked
 src/registry/people/tabelapreco/TabelaPreco.cpp itemtabelapreco  a registry or maintenance writer, not yet checked
 src/registry/people/telemarketing/GravacaoTelemarketing.cpp telemarketing  a registry or maintenance writer, not yet checked
 src/registry/products/classificacoes/FamiliaProduto.cpp itefamiliaproduto  a registry or maintenance writer, not yet checked
-src/registry/products/concorrencia/DAOPrecoConcorrente.cpp concorrentescotacao  a competitor survey for a deleted competitor (docs-b is mending it)
-src/registry/products/concorrencia/DAOPrecoConcorrente.cpp iteprecoconcorrente  a competitor survey for a deleted competitor (docs-b is mending it)
 src/sales/escolar/ListasEscolares.cpp itenslista  a document writer, not yet checked
 src/sales/escolar/ListasEscolares.cpp listaescolar  a document writer, not yet checked
 src/slips/retorno/RetornoBancario.cpp retorno  not yet checked
-src/stock/producao/Industrializacao.cpp ite_industrializacao  an assembly item for a deleted product (docs-b is mending it)
 """
 
 DECLARACAO = re.compile(r"^(\w+)\.([\w+]+)\s*(->|=>)\s*(\w+)\.([\w+]+)\s*(\|[^?]*)?(\?)?\s*$")
