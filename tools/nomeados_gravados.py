@@ -28,26 +28,19 @@ OFICIAIS = {"municipio", "estado", "ncmoficial", "tb_cest", "banco"}
 PENDENTES = """
 src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  a registry or maintenance writer, not yet checked
 src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance writer, not yet checked
-src/domain/boleto/DAOBoleto.cpp boleto  a loose slip for a deleted customer (docs-b is mending it)
 src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenance writer, not yet checked
 src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
-src/domain/fidelidade/DAOUsoPontos.cpp usopontos  a point use or prize naming a deleted record (docs-b is mending it)
-src/domain/fidelidade/DaoPremio.cpp premio  a point use or prize naming a deleted record (docs-b is mending it)
 src/domain/pessoas/DAOEndereco.cpp enderecoentrega  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DAOPessoaPapeis.cpp funcionario  a registry or maintenance writer, not yet checked
 src/domain/pessoas/DaoCentroCusto.cpp tplancto  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOLote.cpp itelote  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoComplementos.cpp vendasperdidas  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOProdutoFiliais.cpp itefilialproduto  the branch exchange of products (docs-b is mending it)
 src/frame/data/SenhaUsuario.cpp senha  a registry or maintenance writer, not yet checked
 src/registry/people/agendamento/GravacaoAgendamento.cpp agendamento_prevenda  a registry or maintenance writer, not yet checked
 src/registry/people/clientes/GravacaoCliente.cpp itepreco  a registry or maintenance writer, not yet checked
 src/registry/people/tabelapreco/TabelaPreco.cpp itemtabelapreco  a registry or maintenance writer, not yet checked
 src/registry/people/telemarketing/GravacaoTelemarketing.cpp telemarketing  a registry or maintenance writer, not yet checked
 src/registry/products/classificacoes/FamiliaProduto.cpp itefamiliaproduto  a registry or maintenance writer, not yet checked
-src/registry/products/concorrencia/DAOPrecoConcorrente.cpp concorrentescotacao  a competitor survey for a deleted competitor (docs-b is mending it)
-src/registry/products/concorrencia/DAOPrecoConcorrente.cpp iteprecoconcorrente  a competitor survey for a deleted competitor (docs-b is mending it)
-src/stock/producao/Industrializacao.cpp ite_industrializacao  an assembly item for a deleted product (docs-b is mending it)
 """
 
 DECLARACAO = re.compile(r"^(\w+)\.([\w+]+)\s*(->|=>)\s*(\w+)\.([\w+]+)\s*(\|[^?]*)?(\?)?\s*$")

@@ -10,6 +10,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/FiltroTexto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <QMetaType>
@@ -104,6 +105,9 @@ void TDAOBoleto::SalvaBoleto(const QSqlDatabase& db, TBoleto& boleto)
                {"GEROU", boleto.gerouArquivoRemessa() ? 1 : 0},
                {"MODALIDADE", textoBoleto(banco.modaliddade(), 3)},
                {"DESCONTO", boleto.ValorDesconto().paraVariant()}});
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Boleto"), {QStringLiteral("cdPessoa")},
+                                          {QVariantList{boleto.cliente() ? boleto.cliente()->codigo() : 0}},
+                                          QStringLiteral("o boleto %1").arg(numero));
     t.confirma();
     boleto.setcdBoleto(chave);
 }
@@ -288,6 +292,8 @@ int TDAOBoleto::insereLinha(const QSqlDatabase& db, const TLinhaBoleto& l)
                      {"DTEMISSAO", l.dtEmissao.isValid() ? QVariant(l.dtEmissao) : QVariant(QMetaType(QMetaType::QDate))},
                      {"DSLANCAMENTO", textoBoleto(l.dsLancamento, 12)},
                      {"NUMDOCUMENTO", textoBoleto(l.numDocumento, 15)}});
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Boleto"), {QStringLiteral("cdPessoa")}, {QVariantList{l.cdPessoa}},
+                                          QStringLiteral("o boleto %1").arg(l.numBoleto.trimmed()));
     t.confirma();
     return chave;
 }

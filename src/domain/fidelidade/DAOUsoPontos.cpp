@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Relogio.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -41,6 +42,10 @@ void TDAOUsoPontos::RegistraUsoPontosFidelidade(const QSqlDatabase& db, const TP
                    {"dsLancamento", dsLancamento},
                    {"dsStatus", dsStatus},
                    {"dtUso", zv::db::Relogio::agoraServidor(db)}});
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("UsoPontos"),
+                                              {QStringLiteral("idPremio"), QStringLiteral("cdPessoa")},
+                                              {QVariantList{Premio.idPremio(), Cliente.codigo()}},
+                                              QStringLiteral("o uso do prêmio %1").arg(Premio.idPremio()));
         t.confirma();
     });
 }

@@ -140,32 +140,46 @@ ConsultaPreparada TDaoPremio::getQueryPremio(int idPremio, const QString& dsPrem
 void TDaoPremio::SalvaPremio(const TPremio& premio)
 {
     zv::dominio::comMotivo(QString(), [&] {
-        zv::dominio::grava(QStringLiteral("INSERT INTO Premio (dsPremio, nrPontos, cdProduto, vlValor, dtInicio, dtFinal, idTipo) "
-                                          "VALUES (:DSPREMIO, :NRPONTOS, :CDPRODUTO, :VLVALOR, :DTINICIO, :DTFINAL, :IDTIPO)"),
-                           {{"DSPREMIO", premio.dsPremio()},
-                            {"NRPONTOS", premio.nrPontos()},
-                            {"CDPRODUTO", codigoProduto(premio)},
-                            {"VLVALOR", premio.vlValor().paraVariant()},
-                            {"DTINICIO", dia(premio.dtInicial())},
-                            {"DTFINAL", dia(premio.dtFinal())},
-                            {"IDTIPO", premio.tipo().idTipo()}});
+        const QSqlDatabase db = conexao();
+        zv::db::Transacao t(db);
+        zv::db::executa(db, QStringLiteral("INSERT INTO Premio (dsPremio, nrPontos, cdProduto, vlValor, dtInicio, dtFinal, idTipo) "
+                                           "VALUES (:DSPREMIO, :NRPONTOS, :CDPRODUTO, :VLVALOR, :DTINICIO, :DTFINAL, :IDTIPO)"),
+                        {{"DSPREMIO", premio.dsPremio()},
+                         {"NRPONTOS", premio.nrPontos()},
+                         {"CDPRODUTO", codigoProduto(premio)},
+                         {"VLVALOR", premio.vlValor().paraVariant()},
+                         {"DTINICIO", dia(premio.dtInicial())},
+                         {"DTFINAL", dia(premio.dtFinal())},
+                         {"IDTIPO", premio.tipo().idTipo()}});
+        // The product given was chosen on the screen; another station may have deleted it since.
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Premio"),
+                                              {{QStringLiteral("cdProduto"), codigoProduto(premio)},
+                                               {QStringLiteral("idTipo"), premio.tipo().idTipo()}},
+                                              QStringLiteral("o prêmio ") + premio.dsPremio().trimmed());
+        t.confirma();
     });
 }
 
 void TDaoPremio::AtualizaPremio(int idPremio, const TPremio& premio)
 {
     zv::dominio::comMotivo(QString(), [&] {
-        zv::dominio::grava(QStringLiteral("UPDATE Premio SET dsPremio = :DSPREMIO, nrPontos = :NRPONTOS, cdProduto = :CDPRODUTO, "
-                                          "vlValor = :VLVALOR, dtInicio = :DTINICIO, dtFinal = :DTFINAL, idTipo = :IDTIPO "
-                                          "WHERE idPremio = :idPremio"),
-                           {{"DSPREMIO", premio.dsPremio()},
-                            {"NRPONTOS", premio.nrPontos()},
-                            {"CDPRODUTO", codigoProduto(premio)},
-                            {"VLVALOR", premio.vlValor().paraVariant()},
-                            {"DTINICIO", dia(premio.dtInicial())},
-                            {"DTFINAL", dia(premio.dtFinal())},
-                            {"IDTIPO", premio.tipo().idTipo()},
-                            {"idPremio", idPremio}});
+        const QSqlDatabase db = conexao();
+        zv::db::Transacao t(db);
+        zv::db::executa(db, QStringLiteral("UPDATE Premio SET dsPremio = :DSPREMIO, nrPontos = :NRPONTOS, cdProduto = :CDPRODUTO, "
+                                           "vlValor = :VLVALOR, dtInicio = :DTINICIO, dtFinal = :DTFINAL, idTipo = :IDTIPO "
+                                           "WHERE idPremio = :idPremio"),
+                        {{"DSPREMIO", premio.dsPremio()},
+                         {"NRPONTOS", premio.nrPontos()},
+                         {"CDPRODUTO", codigoProduto(premio)},
+                         {"VLVALOR", premio.vlValor().paraVariant()},
+                         {"DTINICIO", dia(premio.dtInicial())},
+                         {"DTFINAL", dia(premio.dtFinal())},
+                         {"IDTIPO", premio.tipo().idTipo()},
+                         {"idPremio", idPremio}});
+        zv::db::exigeNomeadosExistem(db, QStringLiteral("Premio"), {{QStringLiteral("idPremio"), idPremio}},
+                                     {QStringLiteral("cdProduto"), QStringLiteral("idTipo")},
+                                     QStringLiteral("o prêmio ") + premio.dsPremio().trimmed());
+        t.confirma();
     });
 }
 

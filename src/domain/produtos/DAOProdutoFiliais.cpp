@@ -3,6 +3,7 @@
 #include "domain/produtos/DAOProduto.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Transacao;
@@ -15,12 +16,19 @@ bool TDAOProduto::InsereNaFilial(Transacao& t, int cdFilial, int cdProduto, cons
                          "VALUES (:CDFILIAL, :CDPRODUTO, :VLPRECO, :VLATACADO) ON CONFLICT DO NOTHING")
         : QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) "
                          "VALUES (:CDFILIAL, :CDPRODUTO, :VLPRECO, :VLATACADO)");
-    return zv::db::executa(t.db(), sql,
-                           {{"CDFILIAL", cdFilial},
-                            {"CDPRODUTO", cdProduto},
-                            {"VLPRECO", vlPreco.paraVariant()},
-                            {"VLATACADO", vlAtacado.paraVariant()}})
+    const bool inserido = zv::db::executa(t.db(), sql,
+                                          {{"CDFILIAL", cdFilial},
+                                           {"CDPRODUTO", cdProduto},
+                                           {"VLPRECO", vlPreco.paraVariant()},
+                                           {"VLATACADO", vlAtacado.paraVariant()}})
         > 0;
+    // The branch and the product were chosen on a screen; another station may have deleted either since.
+    const QSqlDatabase& db = t.db();
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("iteFilialProduto"),
+                                          {QStringLiteral("cdFilial"), QStringLiteral("cdProduto")},
+                                          {QVariantList{cdFilial, cdProduto}},
+                                          QStringLiteral("o produto %1 na filial %2").arg(cdProduto).arg(cdFilial));
+    return inserido;
 }
 
 bool TDAOProduto::RemoveDaFilial(Transacao& t, int cdFilial, int cdProduto)

@@ -2,6 +2,7 @@
 // long history they read what they read for a new one, whatever the server's statistics say of the
 // tables (none yet, or taken before his history came). PostgreSQL counts, for the open transaction,
 // the rows its statements read from each table; SQLite keeps no such count.
+#include "NomeadosTeste.h"
 #include "TesteDominio.h"
 
 #include "domain/boleto/DAOBoleto.h"
@@ -126,6 +127,7 @@ TEST_F(CarimboPorChave, LeiturasDosEscritoresNaoCrescemComOHistorico)
 {
     if (!emPostgres())
         GTEST_SKIP() << "o SQLite não conta as linhas que cada comando lê";
+    zv::teste::poePessoas(db(), {50, 60}); // the customers the slips name
     // Tables whose sizes the server knows (vacuumed), nothing of their values (never analysed).
     historico(50, 0);
     for (const char* tabela : {"Lancto", "Parcela", "Recibo", "IteRecibo", "Caixa", "Boleto"})

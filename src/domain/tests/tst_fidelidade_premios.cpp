@@ -2,6 +2,7 @@
 // date (validity by whole days, both ends included), the list statement with bound filters, the
 // validation and the writes, on both engines.
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "domain/fidelidade/NegPremio.h"
 #include "domain/fidelidade/NegTipoPremio.h"
 #include "FidelidadeTeste.h"
@@ -300,4 +301,26 @@ TEST_F(Premios, InclusaoAlteracaoEExclusao)
     TNegPremio::ExcuirPremio(id);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Premio")).toInt(), 1);
     EXPECT_EQ(TNegPremio::getPremio(id).idPremio(), 0);
+}
+
+// The prize's product was chosen, then another station deleted it before the save: refused with
+// the reason, no prize stored.
+TEST_F(Premios, ProdutoExcluidoPorOutraEstacaoNaoEGravado)
+{
+    TTipoPremio reaisTipo;
+    reaisTipo.setidTipo(1);
+    reaisTipo.setdsTipo(QStringLiteral("R$"));
+    TPremio p;
+    p.setdsPremio(QStringLiteral("CAFETEIRA GRÁTIS"));
+    p.settipo(reaisTipo);
+    p.setnrPontos(300);
+    p.setvlValor(reais("100"));
+    p.setproduto(TDOMProduto(7, QStringLiteral("CAFETEIRA")));
+    p.setdtInicial(em(1, 3));
+    p.setdtFinal(em(31, 3));
+    aceitaOrfaos(); // the other station's bare delete leaves the product's promotion row behind
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 7"));
+    EXPECT_EQ(erroDe([&] { TNegPremio::SalvaPremio(p); }),
+              zv::db::mensagemNomeadoExcluido(QStringLiteral("o prêmio CAFETEIRA GRÁTIS"), QStringLiteral("7")));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Premio WHERE nrPontos = 300")).toInt(), 0);
 }

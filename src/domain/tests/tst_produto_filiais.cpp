@@ -1,6 +1,7 @@
 #include "domain/produtos/DAOProduto.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Transacao.h"
+#include "NomeadosTeste.h"
 #include "TesteDominio.h"
 
 #include <QDate>
@@ -13,6 +14,13 @@ namespace {
 
 class ProdutoFiliais : public TesteDominio {
 protected:
+    // The branches the rows name (each insert checks its branch and product still exist).
+    void SetUp() override
+    {
+        TesteDominio::SetUp();
+        zv::teste::poePessoas(db(), {300, 301});
+    }
+
     // "branch product price wholesale" of every row, in key order.
     QStringList precos()
     {
@@ -42,6 +50,7 @@ protected:
 // (7,00/6,37), with branch 300 carrying 12 as well: only the named pair changes.
 TEST_F(ProdutoFiliais, OperacoesDePrecoPorFilial)
 {
+    zv::teste::poeProdutos(db(), {12, 13, 14});
     struct Caso {
         const char* nome;
         std::function<void(zv::db::Transacao&)> operacao;
@@ -94,6 +103,7 @@ TEST_F(ProdutoFiliais, OperacoesDePrecoPorFilial)
 // what the transaction wrote before it.
 TEST_F(ProdutoFiliais, EscritaNaTransacaoDoChamador)
 {
+    zv::teste::poeProdutos(db(), {12, 13, 14});
     emTransacao([](zv::db::Transacao& t) { TDAOProduto::InsereNaFilial(t, 301, 12, reais(20), reais(15)); });
     EXPECT_ANY_THROW(emTransacao([](zv::db::Transacao& t) {
         TDAOProduto::InsereNaFilial(t, 301, 13, reais(7), reais(6));

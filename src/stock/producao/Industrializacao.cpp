@@ -9,6 +9,7 @@
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::estoque {
@@ -32,6 +33,11 @@ void insereLinhas(zv::db::Transacao& t, int id, const QList<ItemOrdem>& linhas, 
                                        "VALUES (:ID, :PRODUTO, :QTD, :TIPO, :CUSTO, :FL)"),
                         {{"ID", id}, {"PRODUTO", i.cdProduto}, {"QTD", i.nrQtd}, {"TIPO", i.tipo.left(2)},
                          {"CUSTO", i.nrCustoUnit}, {"FL", flEstoque}});
+        // After the order's own refusal of a product gone (gravaOrdem): the rule every insert
+        // naming records keeps.
+        const QSqlDatabase& db = t.db();
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("ite_Industrializacao"), {QStringLiteral("cdProduto")},
+                                              {QVariantList{i.cdProduto}}, QStringLiteral("a ordem de produção ") + numeroOrdem(id));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/Dialeto.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <QSet>
@@ -102,15 +103,27 @@ int TDAOPrecoConcorrente::salva(const QSqlDatabase& db, const TPesquisaPreco& p)
         zv::db::executa(db, QStringLiteral("INSERT INTO PrecoConcorrente (id_PrecoConcorrente, dtCadastro, cdUsuario) VALUES (:ID, :DATA, :USUARIO)"),
                         {{"ID", id}, {"DATA", cadastro}, {"USUARIO", p.cdUsuario}});
         zv::db::Consulta conc(db, QStringLiteral("INSERT INTO ConcorrentesCotacao (id_PrecoConcorrente, cdConcorrente) VALUES (:ID, :CONC)"));
-        for (const QVariantMap& c : copiaConcorrentes(p))
+        std::vector<QVariantList> concorrentes;
+        for (const QVariantMap& c : copiaConcorrentes(p)) {
             conc.executa({{"ID", id}, {"CONC", c.value(QStringLiteral("cdConcorrente"))}});
+            concorrentes.push_back({c.value(QStringLiteral("cdConcorrente"))});
+        }
         zv::db::Consulta item(db, QStringLiteral("INSERT INTO ItePrecoConcorrente (id_PrecoConcorrente, cdConcorrente, cdProduto, vlPreco) "
                                                  "VALUES (:ID, :CONC, :PRODUTO, :PRECO)"));
-        for (const QVariantMap& i : copiaPrecos(p))
+        std::vector<QVariantList> precos;
+        for (const QVariantMap& i : copiaPrecos(p)) {
             item.executa({{"ID", id},
                           {"CONC", i.value(QStringLiteral("cdConcorrente"))},
                           {"PRODUTO", i.value(QStringLiteral("cdProduto"))},
                           {"PRECO", i.value(QStringLiteral("vlPreco"))}});
+            precos.push_back({i.value(QStringLiteral("cdConcorrente")), i.value(QStringLiteral("cdProduto"))});
+        }
+        // After the survey's own refusals above: the rule every insert naming records keeps.
+        const QString registro = QStringLiteral("a cotação de preços dos concorrentes %1").arg(id);
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("ConcorrentesCotacao"), {QStringLiteral("cdConcorrente")},
+                                              concorrentes, registro);
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("ItePrecoConcorrente"),
+                                              {QStringLiteral("cdConcorrente"), QStringLiteral("cdProduto")}, precos, registro);
     } else {
         // Only what the user changed from the survey as loaded; the survey's lock first.
         const QString registro = QStringLiteral("a cotação de preços dos concorrentes %1").arg(id);

@@ -9,6 +9,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 
 #include <QCheckBox>
 
@@ -562,4 +563,23 @@ TEST_F(FilialProdutos, GravacoesSemTela)
     EXPECT_THROW(pf::AlterarPrecoTodosProdutos(db(), 13, 0, 10), std::exception);
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM iteFilialProduto")).toInt(), 1);
     EXPECT_EQ(daFilial(300), QStringList({QStringLiteral("13 49.5000 44.0000")}));
+}
+
+// The branch was chosen, then another station deleted it before the double click: the branch
+// row is refused with the reason, nothing written.
+TEST_F(FilialProdutos, FilialExcluidaPorOutraEstacaoNaoRecebeOProduto)
+{
+    TfrmFilialProdutos* t = abreNaFilial(301);
+    ASSERT_NE(t, nullptr);
+    t->AtualizarListaOrigem();
+    ASSERT_EQ(codigos(t->adoProdutoOrigem).value(0), 120);
+    aceitaOrfaos(); // the other station's bare delete leaves the branch's own rows behind
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = 301"));
+    mensagens().limpa();
+    duplo(t->DBGrid3, 0);
+    ASSERT_FALSE(mensagens().registros().empty());
+    EXPECT_EQ(mensagens().registros().back().texto,
+              QStringLiteral("Erro ao ativar o produto 120 na filial.\r")
+                  + zv::db::mensagemNomeadoExcluido(QStringLiteral("o produto 120 na filial 301"), QStringLiteral("301")));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM iteFilialProduto WHERE cdProduto = 120")).toInt(), 0);
 }
