@@ -29,24 +29,16 @@ PENDENTES = """
 src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  a registry or maintenance writer, not yet checked
 src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance writer, not yet checked
 src/domain/boleto/DAOBoleto.cpp boleto  a loose slip for a deleted customer (docs-b is mending it)
-src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenance writer, not yet checked
-src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
 src/domain/entrada/DAOEntrada.cpp logentrada  a document writer, not yet checked
 src/domain/entrada/DAOEntradaLote.cpp impressaoconferencia  a document writer, not yet checked
 src/domain/entrada/Veiculo.cpp iteveiculo  a document writer, not yet checked
 src/domain/fidelidade/DAOUsoPontos.cpp usopontos  a point use or prize naming a deleted record (docs-b is mending it)
 src/domain/fidelidade/DaoPremio.cpp premio  a point use or prize naming a deleted record (docs-b is mending it)
-src/domain/pessoas/DAOEndereco.cpp enderecoentrega  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOPessoaPapeis.cpp funcionario  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DaoCentroCusto.cpp tplancto  a registry or maintenance writer, not yet checked
 src/domain/prevenda/DAOOrcamentoCliente.cpp iteorcamento  a document writer, not yet checked
 src/domain/prevenda/DAOOrcamentoCliente.cpp orcamento  a document writer, not yet checked
 src/domain/prevenda/DAOPrevendaEscrita.cpp iteorcamento  a document writer, not yet checked
 src/domain/prevenda/DAOPrevendaEscrita.cpp orcamento  a document writer, not yet checked
-src/domain/produtos/DAOLote.cpp itelote  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOProdutoComplementos.cpp vendasperdidas  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoFiliais.cpp itefilialproduto  the branch exchange of products (docs-b is mending it)
-src/frame/data/SenhaUsuario.cpp senha  a registry or maintenance writer, not yet checked
 src/registry/people/agendamento/GravacaoAgendamento.cpp agendamento_prevenda  a registry or maintenance writer, not yet checked
 src/registry/people/clientes/GravacaoCliente.cpp itepreco  a registry or maintenance writer, not yet checked
 src/registry/people/tabelapreco/TabelaPreco.cpp itemtabelapreco  a registry or maintenance writer, not yet checked
