@@ -28,14 +28,6 @@ OFICIAIS = {"municipio", "estado", "ncmoficial", "tb_cest", "banco"}
 PENDENTES = """
 src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  a registry or maintenance writer, not yet checked
 src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance writer, not yet checked
-src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenance writer, not yet checked
-src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOEndereco.cpp enderecoentrega  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DAOPessoaPapeis.cpp funcionario  a registry or maintenance writer, not yet checked
-src/domain/pessoas/DaoCentroCusto.cpp tplancto  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOLote.cpp itelote  a registry or maintenance writer, not yet checked
-src/domain/produtos/DAOProdutoComplementos.cpp vendasperdidas  a registry or maintenance writer, not yet checked
-src/frame/data/SenhaUsuario.cpp senha  a registry or maintenance writer, not yet checked
 src/registry/people/agendamento/GravacaoAgendamento.cpp agendamento_prevenda  a registry or maintenance writer, not yet checked
 src/registry/people/clientes/GravacaoCliente.cpp itepreco  a registry or maintenance writer, not yet checked
 src/registry/people/tabelapreco/TabelaPreco.cpp itemtabelapreco  a registry or maintenance writer, not yet checked

@@ -32,8 +32,14 @@ TIngrediente TDaoIngrediente::ingredienteDaLinha(const Consulta& q)
 
 void TDaoIngrediente::SalvarIngrediente(const TIngrediente& ingrediente)
 {
-    zv::db::executa(conexao(), QStringLiteral("INSERT INTO Ingrediente (dsIngrediente, cdCodigo) VALUES (:dsIngrediente, :cdCodigo)"),
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("INSERT INTO Ingrediente (dsIngrediente, cdCodigo) VALUES (:dsIngrediente, :cdCodigo)"),
                     {{"dsIngrediente", ingrediente.dsIngrediente()}, {"cdCodigo", ingrediente.cdCodigo()}});
+    // The group chosen may have been deleted by another station since.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Ingrediente"), {QStringLiteral("cdCodigo")},
+                                          {QVariantList{ingrediente.cdCodigo()}}, QStringLiteral("o ingrediente"));
+    t.confirma();
 }
 
 void TDaoIngrediente::AlterarIngrediente(const TIngrediente& ingrediente)

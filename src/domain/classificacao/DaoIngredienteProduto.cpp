@@ -4,6 +4,8 @@
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
+#include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;
@@ -11,8 +13,16 @@ using zv::dominio::grava;
 
 void TDaoIngredienteProduto::SalvaIngredienteProduto(const TIngredienteProduto& i)
 {
-    grava(QStringLiteral("INSERT INTO IngredienteProduto (cdIngrediente, cdProduto) VALUES (:cdIngrediente, :cdProduto)"),
-          {{"cdIngrediente", i.Ingrediente().cdIngrediente()}, {"cdProduto", i.cdProduto()}});
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("INSERT INTO IngredienteProduto (cdIngrediente, cdProduto) VALUES (:cdIngrediente, :cdProduto)"),
+                    {{"cdIngrediente", i.Ingrediente().cdIngrediente()}, {"cdProduto", i.cdProduto()}});
+    // The ingredient and the product may have been deleted by another station since the choice.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IngredienteProduto"),
+                                          {QStringLiteral("cdIngrediente"), QStringLiteral("cdProduto")},
+                                          {QVariantList{i.Ingrediente().cdIngrediente(), i.cdProduto()}},
+                                          QStringLiteral("o ingrediente do produto"));
+    t.confirma();
 }
 
 void TDaoIngredienteProduto::ExcluiIngredienteProduto(const TIngredienteProduto& i)

@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Identificacao.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 #include "frame/session/Configuracao.h"
 #include "frame/util/FuncoesTexto.h"
@@ -166,6 +167,9 @@ void TDAOEndereco::SalvaEnderecoEntrega(const TEndereco& Endereco, bool overWrit
     if (completo)
         q.params({{"nrPedidoApp", Endereco.nrPedidoApp()}, {"CpfCnpj", Endereco.CpfCnpj()}});
     q.executa();
+    // The person and the district may have been deleted by another station since the choice.
+    zv::db::exigeNomeadosExistem(db, QStringLiteral("EnderecoEntrega"), {{QStringLiteral("cdPessoa"), Endereco.cdPessoa()}},
+                                 {QStringLiteral("cdPessoa"), QStringLiteral("cdBairro")}, QStringLiteral("o endereço de entrega"));
     t.confirma();
 }
 

@@ -89,6 +89,12 @@ const QStringList TabelasPapel{QStringLiteral("Cliente"),        QStringLiteral(
 void TDAOPessoa::grava(const QSqlDatabase& db, Escrita escrita, const QVariantMap& valores)
 {
     executaPapel(db, sqlDaEscrita(escrita), valores);
+    // The post and sector chosen may have been deleted by another station since.
+    if (escrita == Escrita::InsereFuncionario)
+        zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Funcionario"),
+                                              {{QStringLiteral("cdCargo"), valores.value(QStringLiteral("CDCARGO"))},
+                                               {QStringLiteral("cdSetor"), valores.value(QStringLiteral("CDSETOR"))}},
+                                              QStringLiteral("o funcionário"));
 }
 
 void TDAOPessoa::apagaPapel(const QSqlDatabase& db, const QString& tabela, int cdPessoa)

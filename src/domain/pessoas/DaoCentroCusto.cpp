@@ -79,6 +79,9 @@ qint64 TDaoCentroCusto::insereCentroCusto(const QSqlDatabase& db, int grupo, con
                                    "VALUES (:codigo, :grupo, :descricao, :tipo, 'S', :memo, :ativo, :flag)"),
                     {{"codigo", codigo}, {"grupo", grupo}, {"descricao", descricao}, {"tipo", tipo},
                      {"memo", memo}, {"ativo", ativo}, {"flag", ativo}});
+    // The group chosen may have been deleted by another station since.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("TpLancto"), {QStringLiteral("cdCusto")}, {QVariantList{grupo}},
+                                          QStringLiteral("o centro de custo"));
     return codigo;
 }
 

@@ -41,6 +41,9 @@ void insereAjuste(const QSqlDatabase& db, const QVariant& fabricante, int produt
                                    ":FABRICACAO, :NRQTD, '', -1, '')"),
                     {{"FABRICANTE", fabricante}, {"PRODUTO", produto}, {"LOTE", lote}, {"DESCRICAO", descricao},
                      {"Validade", validade}, {"FABRICACAO", fabricacao}, {"NRQTD", quantidade}});
+    // The maker chosen may have been deleted by another station since.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteLote"), {QStringLiteral("cdFabricante")}, {QVariantList{fabricante}},
+                                          QStringLiteral("o lote"));
 }
 
 } // namespace
@@ -288,6 +291,9 @@ void TDAOLote::insereDoDocumento(const QSqlDatabase& db, const TLoteCadastro& l,
                     {{"cd", l.cdProduto}, {"fab", l.cdFabricante}, {"lote", l.nrLote}, {"qtd", l.quantidade}, {"val", validade},
                      {"fabr", fabricacao}, {"lancto", dsLancamento}, {"pessoa", cdPessoa}, {"status", dsStatus},
                      {"item", cdIteLcto}});
+    // The maker chosen; the document and its supplier are those the same save writes.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteLote"), {QStringLiteral("cdFabricante")}, {QVariantList{l.cdFabricante}},
+                                          QStringLiteral("o lote"));
 }
 
 void TDAOLote::garanteRegistro(const QSqlDatabase& db, const TLoteCadastro& l)
@@ -304,6 +310,8 @@ void TDAOLote::garanteRegistro(const QSqlDatabase& db, const TLoteCadastro& l)
                     QStringLiteral("INSERT INTO IteLote (cdProduto, cdFabricante, nrLote, nrqtd, Validade, dtFabricacao, dsLote, "
                                    "dslancamento, cdpessoa, dsstatus) VALUES (:cd, :fab, :lote, 0, :val, :fabr, '', '', -1, '')"),
                     {{"cd", l.cdProduto}, {"fab", l.cdFabricante}, {"lote", l.nrLote}, {"val", validade}, {"fabr", fabricacao}});
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteLote"), {QStringLiteral("cdFabricante")}, {QVariantList{l.cdFabricante}},
+                                          QStringLiteral("o lote"));
 }
 
 void TDAOLote::baixaLivres(const QSqlDatabase& db, const QList<TBaixaLote>& baixas)

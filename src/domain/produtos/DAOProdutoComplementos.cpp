@@ -4,6 +4,7 @@
 
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -44,6 +45,11 @@ void TDAOProduto::RegistraVendaPerdida(Transacao& t, int cdProduto, double quant
                      {"QUANTD", quantidade},
                      {"DATA", data},
                      {"CDPESSOA", cdPessoa ? QVariant(*cdPessoa) : QVariant(QMetaType(QMetaType::Int))}});
+    // The seller may have been deleted by another station since the login.
+    const QSqlDatabase& db = t.db();
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("VendasPerdidas"), {QStringLiteral("cdPessoa")},
+                                          {QVariantList{cdPessoa ? QVariant(*cdPessoa) : QVariant()}},
+                                          QStringLiteral("a venda perdida"));
 }
 
 void TDAOProduto::GravaFCI(Transacao& t, int cdProduto, const QString& numero)

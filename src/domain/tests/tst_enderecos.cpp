@@ -2,6 +2,7 @@
 #include "platform/db/Transacao.h"
 #include "domain/pessoas/NEGEndereco.h"
 #include "domain/pessoas/NegTelefone.h"
+#include "NomeadosTeste.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,7 @@ TEST_F(Enderecos, TelefonesCortadosComRamalEChaveSeguinte)
 TEST_F(Enderecos, EnderecoDeEntregaSubstituiALinhaDaPessoa)
 {
     semeiaBairros();
+    zv::teste::poePessoas(db(), {7, 9});
     EXPECT_EQ(TNEGEndereco::GetEnderecoEntrega(7), std::nullopt);
 
     TNEGEndereco::SalvaEnderecoEntrega(entrega(QStringLiteral("RUA UM"), 55, QStringLiteral("12345678909")), false);
@@ -239,6 +241,8 @@ TEST_F(Enderecos, EnderecoDeEntregaSubstituiALinhaDaPessoa)
 
 TEST_F(Enderecos, EnderecoDeEntregaNaTransacaoDoChamador)
 {
+    semeiaBairros();
+    zv::teste::poePessoas(db(), {7});
     {
         zv::db::Transacao t(db());
         TNEGEndereco::SalvaEnderecoEntrega(entrega(QStringLiteral("RUA UM"), 1, QString()), false);

@@ -20,6 +20,11 @@ protected:
         sql(QStringLiteral("INSERT INTO GrupoIngrediente (cdCodigo, nmNome) VALUES (1, 'MOLHOS'), (2, 'QUEIJOS')"));
         for (const auto& [nome, grupo] : {std::pair{"MUSSARELA", 2}, {"TOMATE", 1}, {"CATUPIRY", 2},
                                           {"BARBECUE", 1}, {"OREGANO", 3}, {"PARMESAO", 2}}) {
+            if (grupo == 3) {
+                // A row left by older versions: the save refuses a group that is gone.
+                sql(QStringLiteral("INSERT INTO Ingrediente (dsIngrediente, cdCodigo) VALUES ('%1', 3)").arg(QString::fromUtf8(nome)));
+                continue;
+            }
             TIngrediente i;
             i.setdsIngrediente(QString::fromUtf8(nome));
             i.setcdCodigo(grupo);

@@ -9,6 +9,7 @@
 #include "domain/produtos/DAOProduto.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "NomeadosTeste.h"
 #include "TesteDominio.h"
 
 #include <QMap>
@@ -420,6 +421,8 @@ TEST_F(GravacoesProduto, EtiquetasArquivoEImpostos)
 
 TEST_F(GravacoesProduto, Lotes)
 {
+    // The batches' makers.
+    zv::teste::poePessoas(db(), {30, 31});
     const Caso casos[] = {
         {"ajuste de um lote recebido",
          [this](Transacao&) {

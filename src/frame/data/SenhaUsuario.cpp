@@ -188,6 +188,9 @@ void insere(const QSqlDatabase& db, int cdPessoa, const QString& nome, const QSt
     zv::db::Transacao t(db);
     zv::db::executa(db, QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (:CDPESSOA, :DSNOME, :DSSENHA)"),
                     {{"CDPESSOA", cdPessoa}, {"DSNOME", nome}, {"DSSENHA", hash}});
+    // The employee chosen may have been deleted by another station since.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Senha"), {QStringLiteral("cdPessoa")}, {QVariantList{cdPessoa}},
+                                          QStringLiteral("o usuário %1").arg(nome));
     t.confirma();
 }
 

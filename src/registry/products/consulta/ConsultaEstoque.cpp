@@ -8,6 +8,7 @@
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/CasasDecimais.h"
@@ -553,6 +554,10 @@ bool TFrmCdEstoque::GravaVendaPerdida(const QString& resposta)
         if (!numero)
             throw zv::Erro(QStringLiteral("Quantidade inválida: %1").arg(qtd));
         zv::cadprodutos::RegistraVendaPerdida(db(), valorAtual(QStringLiteral("Código")).toInt(), quantidade);
+    } catch (const zv::db::CopiaVencida& e) {
+        // The product or the seller was deleted by another station meanwhile.
+        zv::mensagens().avisa(e.mensagem());
+        return false;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdEstoque.RegistraVendaPerdida"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Não foi possível salvar!"));

@@ -1,3 +1,4 @@
+#include "platform/db/Referencias.h"
 #include "products/RegistroProdutos.h"
 #include "TesteProdutos.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -306,6 +307,8 @@ TEST_F(ConsultaEstoque, VendaPerdidaSemDireitoProprio)
 TEST_F(ConsultaEstoque, F10RegistraAVendaPerdidaSoComQuantidadeNumerica)
 {
     zv::db::Relogio::fixaServidor(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    // The seller logged in (user 7).
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (7, 'VENDEDOR', 'F', 'S')"));
     TelaChamadora tela;
     TFrmCdEstoque* f = abre(&tela, 9);
     tecla(f->edtConsulta, Qt::Key_F2);
@@ -363,6 +366,29 @@ TEST_F(ConsultaEstoque, F10RegistraAVendaPerdidaSoComQuantidadeNumerica)
     ASSERT_EQ(f->ADOQryConsulta->rowCount(), 0);
     tecla(f->edtConsulta, Qt::Key_F10);
     EXPECT_EQ(vendasPerdidas(), 1);
+    f->fecha();
+    solta();
+}
+
+// The seller logged in was deleted by another station before the lost sale is saved: refused with
+// the reason, nothing written.
+TEST_F(ConsultaEstoque, F10RecusaVendaPerdidaDeVendedorExcluidoPorOutraEstacao)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (7, 'VENDEDOR', 'F', 'S')"));
+    TelaChamadora tela;
+    TFrmCdEstoque* f = abre(&tela, 9);
+    tecla(f->edtConsulta, Qt::Key_F2);
+    digita(f->edtConsulta, QStringLiteral("4"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = 7"));
+    QTimer::singleShot(0, [] {
+        auto* caixa = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(caixa, nullptr);
+        caixa->setTextValue(QStringLiteral("2"));
+        caixa->accept();
+    });
+    tecla(f->edtConsulta, Qt::Key_F10);
+    EXPECT_EQ(vendasPerdidas(), 0);
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemNomeadoExcluido(QStringLiteral("a venda perdida"), QStringLiteral("7"))});
     f->fecha();
     solta();
 }
