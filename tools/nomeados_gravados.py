@@ -26,8 +26,8 @@ OFICIAIS = {"municipio", "estado", "ncmoficial", "tb_cest", "banco"}
 
 # "file table  reason": inserts whose check is still owed.
 PENDENTES = """
-src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  a registry or maintenance writer, not yet checked
-src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance writer, not yet checked
+src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  codes of the external salesmen's file, staged as they come for the conversion outside this program
+src/admin/manutencao/ImportacaoVendas.cpp orcamentor  codes of the external salesmen's file, staged as they come for the conversion outside this program
 src/domain/boleto/DAOBoleto.cpp boleto  a loose slip for a deleted customer (docs-b is mending it)
 src/domain/classificacao/DaoIngrediente.cpp ingrediente  a registry or maintenance writer, not yet checked
 src/domain/classificacao/DaoIngredienteProduto.cpp ingredienteproduto  a registry or maintenance writer, not yet checked
@@ -47,11 +47,7 @@ src/domain/produtos/DAOLote.cpp itelote  a registry or maintenance writer, not y
 src/domain/produtos/DAOProdutoComplementos.cpp vendasperdidas  a registry or maintenance writer, not yet checked
 src/domain/produtos/DAOProdutoFiliais.cpp itefilialproduto  the branch exchange of products (docs-b is mending it)
 src/frame/data/SenhaUsuario.cpp senha  a registry or maintenance writer, not yet checked
-src/registry/people/agendamento/GravacaoAgendamento.cpp agendamento_prevenda  a registry or maintenance writer, not yet checked
-src/registry/people/clientes/GravacaoCliente.cpp itepreco  a registry or maintenance writer, not yet checked
-src/registry/people/tabelapreco/TabelaPreco.cpp itemtabelapreco  a registry or maintenance writer, not yet checked
-src/registry/people/telemarketing/GravacaoTelemarketing.cpp telemarketing  a registry or maintenance writer, not yet checked
-src/registry/products/classificacoes/FamiliaProduto.cpp itefamiliaproduto  a registry or maintenance writer, not yet checked
+src/registry/people/clientes/GravacaoCliente.cpp itepreco  a new customer's price rows are read from Produto by the insert itself: each names a product that exists
 src/registry/products/concorrencia/DAOPrecoConcorrente.cpp concorrentescotacao  a competitor survey for a deleted competitor (docs-b is mending it)
 src/registry/products/concorrencia/DAOPrecoConcorrente.cpp iteprecoconcorrente  a competitor survey for a deleted competitor (docs-b is mending it)
 src/sales/escolar/ListasEscolares.cpp itenslista  a document writer, not yet checked

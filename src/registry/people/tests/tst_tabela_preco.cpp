@@ -3,6 +3,7 @@
 #include "people/tabelapreco/TabelaPreco.h"
 #include "TextoTeste.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
 #include "TesteModulo.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,22 @@ TEST_F(TabelaPreco, AtualizacaoQueFalhaMantemATabelaAnterior)
     e.RemoverProduto(3);
     ASSERT_TRUE(e.Atualizar()) << e.ultimoErro().toStdString();
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("RENOMEADA N: 3=6/5"));
+}
+
+// A product added to a new table and deleted by another station before the save: the table is
+// refused naming the product, and nothing is written.
+TEST_F(TabelaPreco, ProdutoExcluidoPorOutraEstacaoRecusaANovaTabela)
+{
+    TTabelaPreco t(db());
+    t.nmTabelaPreco = QStringLiteral("ATACADISTAS");
+    ASSERT_TRUE(t.AdicionarProduto(1, moeda("8,5"), moeda("7,25")));
+    ASSERT_TRUE(t.AdicionarProduto(2, moeda("9"), moeda("8")));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto = 2"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 2"));
+    EXPECT_FALSE(t.Inserir());
+    EXPECT_EQ(t.ultimoErro(), zv::db::mensagemNomeadoExcluido(QStringLiteral("a tabela de preços"), QStringLiteral("2")));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM TabelaPreco")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ItemTabelaPreco")).toInt(), 0);
 }
 
 TEST_F(TabelaPreco, RecusaAntesDeGravar)
