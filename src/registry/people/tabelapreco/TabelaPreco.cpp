@@ -202,6 +202,12 @@ bool TTabelaPreco::Atualizar()
         zv::db::gravaAlteracoes(m_conexao, QStringLiteral("TabelaPreco"), chave, m_cabecalhoCarregado, cabecalho(), registro);
         zv::db::gravaListaAlterada(m_conexao, QStringLiteral("ItemTabelaPreco"), chave, {QStringLiteral("cdProduto")},
                                    m_itensCarregados, itens(), registro);
+        // The products added may have been deleted by another station since.
+        std::vector<QVariantList> produtos;
+        for (const TDOMProduto& p : lstProdutos)
+            produtos.push_back({p.cdProduto()});
+        zv::db::exigeInseridosNomeadosExistem(m_conexao, QStringLiteral("ItemTabelaPreco"), {QStringLiteral("cdProduto")}, produtos,
+                                              registro);
         t.confirma();
         guardaCarregada();
         return true;

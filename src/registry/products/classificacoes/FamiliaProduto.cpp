@@ -82,6 +82,12 @@ bool TFamiliaProduto::grava(bool inclusao)
             };
             zv::db::gravaListaAlterada(db, QStringLiteral("IteFamiliaProduto"), chave, {QStringLiteral("cdProduto")},
                                        linhas(m_produtosCarregados), linhas(codigosProdutos()), registro);
+            // The products added may have been deleted by another station since.
+            std::vector<QVariantList> produtos;
+            for (int p : codigosProdutos())
+                produtos.push_back({p});
+            zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteFamiliaProduto"), {QStringLiteral("cdProduto")}, produtos,
+                                                  registro);
         }
         t.confirma();
         m_cabecalhoCarregado = cabecalho();

@@ -373,6 +373,26 @@ TEST_F(Familias, ProdutoExcluidoPorOutraEstacaoRecusaANovaFamilia)
     EXPECT_TRUE(t->BtnMdSalvar->isEnabled());
 }
 
+// The same for a product added to a stored family.
+TEST_F(Familias, ProdutoExcluidoPorOutraEstacaoRecusaAAlteracao)
+{
+    const int codigo = familia(QStringLiteral("PORCAS"), {3});
+    TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    mostraFamilia(t, codigo);
+    clica(t->BtnMdAlterar);
+    digita(t->edtcdProduto, QStringLiteral("1"));
+    clica(t->spdbtnAdicionar);
+    ASSERT_EQ(celulas(t->sgDados, 1), (QStringList{"PARAFUSO", "ARRUELA"}));
+    for (const char* tabela : {"ItePromocao", "Produto"})
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1 WHERE cdProduto = 1").arg(QLatin1String(tabela)));
+    mensagens().limpa();
+    clica(t->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{zv::db::mensagemNomeadoExcluido(QStringLiteral("a família de produtos %1 - PORCAS").arg(codigo), QStringLiteral("1"))});
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdProduto FROM IteFamiliaProduto")), QStringList{QStringLiteral("3")});
+}
+
 // Another station changed the family after the screen loaded it: the user's rename keeps the
 // product the other station added; a rename of a family renamed or deleted meanwhile is refused,
 // nothing stored.
