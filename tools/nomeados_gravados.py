@@ -24,15 +24,11 @@ from sql_comum import sem_comentarios, textos
 # The official lists seeded at every start: no registry deletes them as the stations work.
 OFICIAIS = {"municipio", "estado", "ncmoficial", "tb_cest", "banco"}
 
-# "file table  reason": inserts whose check is still owed.
+# "file table  reason": inserts left without the check, each with its reason.
 PENDENTES = """
-src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  a registry or maintenance writer, not yet checked
-src/admin/manutencao/ImportacaoVendas.cpp orcamentor  a registry or maintenance writer, not yet checked
-src/registry/people/agendamento/GravacaoAgendamento.cpp agendamento_prevenda  a registry or maintenance writer, not yet checked
-src/registry/people/clientes/GravacaoCliente.cpp itepreco  a registry or maintenance writer, not yet checked
-src/registry/people/tabelapreco/TabelaPreco.cpp itemtabelapreco  a registry or maintenance writer, not yet checked
-src/registry/people/telemarketing/GravacaoTelemarketing.cpp telemarketing  a registry or maintenance writer, not yet checked
-src/registry/products/classificacoes/FamiliaProduto.cpp itefamiliaproduto  a registry or maintenance writer, not yet checked
+src/admin/manutencao/ImportacaoVendas.cpp iteorcamentor  codes of the external salesmen's file, staged as they come for the conversion outside this program
+src/admin/manutencao/ImportacaoVendas.cpp orcamentor  codes of the external salesmen's file, staged as they come for the conversion outside this program
+src/registry/people/clientes/GravacaoCliente.cpp itepreco  a new customer's price rows are read from Produto by the insert itself: each names a product that exists
 """
 
 DECLARACAO = re.compile(r"^(\w+)\.([\w+]+)\s*(->|=>)\s*(\w+)\.([\w+]+)\s*(\|[^?]*)?(\?)?\s*$")

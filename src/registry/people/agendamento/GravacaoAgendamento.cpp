@@ -3,6 +3,7 @@
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::cadastros {
@@ -18,6 +19,10 @@ int incluiAgendamento(const TDadosAgendamento& dados)
     const int id = q.valor(0).toInt();
     // The statement is finished before the commit (SQLite commits no transaction with one open).
     q.query().finish();
+    // The customer and the salesman chosen may have been deleted by another station since.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Agendamento_PreVenda"),
+                                          {{QStringLiteral("cod_cliente"), dados.cdCliente}, {QStringLiteral("cod_usuario"), dados.cdVendedor}},
+                                          QStringLiteral("o agendamento"));
     t.confirma();
     return id;
 }

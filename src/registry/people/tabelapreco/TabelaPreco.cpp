@@ -11,6 +11,8 @@
 #include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
+#include <vector>
+
 #include <exception>
 
 using zv::Currency;
@@ -130,11 +132,17 @@ void TTabelaPreco::insereItens() const
 {
     Consulta q(m_conexao, QStringLiteral("INSERT INTO ItemTabelaPreco (cdTabelaPreco, cdProduto, vlPreco, vlAtacado) "
                                          "VALUES (:tabela, :produto, :varejo, :atacado)"));
-    for (const TDOMProduto& p : lstProdutos)
+    std::vector<QVariantList> produtos;
+    for (const TDOMProduto& p : lstProdutos) {
         q.executa({{"tabela", cdTabelaPreco},
                    {"produto", p.cdProduto()},
                    {"varejo", Currency::paraQuatroCasas(p.vlPreco()).paraVariant()},
                    {"atacado", Currency::paraQuatroCasas(p.vlAtacado()).paraVariant()}});
+        produtos.push_back({p.cdProduto()});
+    }
+    // The products added may have been deleted by another station since.
+    zv::db::exigeInseridosNomeadosExistem(m_conexao, QStringLiteral("ItemTabelaPreco"), {QStringLiteral("cdProduto")}, produtos,
+                                          QStringLiteral("a tabela de preços"));
 }
 
 bool TTabelaPreco::Inserir()
@@ -194,6 +202,12 @@ bool TTabelaPreco::Atualizar()
         zv::db::gravaAlteracoes(m_conexao, QStringLiteral("TabelaPreco"), chave, m_cabecalhoCarregado, cabecalho(), registro);
         zv::db::gravaListaAlterada(m_conexao, QStringLiteral("ItemTabelaPreco"), chave, {QStringLiteral("cdProduto")},
                                    m_itensCarregados, itens(), registro);
+        // The products added may have been deleted by another station since.
+        std::vector<QVariantList> produtos;
+        for (const TDOMProduto& p : lstProdutos)
+            produtos.push_back({p.cdProduto()});
+        zv::db::exigeInseridosNomeadosExistem(m_conexao, QStringLiteral("ItemTabelaPreco"), {QStringLiteral("cdProduto")}, produtos,
+                                              registro);
         t.confirma();
         guardaCarregada();
         return true;

@@ -4,6 +4,7 @@
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
 
 #include <QVariant>
@@ -29,6 +30,10 @@ int incluiContato(const TDadosContato& dados)
     const int chave = q.valor(0).toInt();
     // The statement is finished before the commit (SQLite commits no transaction with one open).
     q.query().finish();
+    // The customer and the employee chosen may have been deleted by another station since.
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("Telemarketing"),
+                                          {{QStringLiteral("cdPessoa"), dados.cdPessoa}, {QStringLiteral("cdPessoa_1"), dados.cdFuncionario}},
+                                          QStringLiteral("o contato"));
     t.confirma();
     return chave;
 }

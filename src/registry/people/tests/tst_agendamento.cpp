@@ -1,5 +1,6 @@
 #include "people/agendamento/CdAgendamento.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Referencias.h"
 #include "TesteContatos.h"
 
 #include <QComboBox>
@@ -186,6 +187,25 @@ TEST_F(Agendamentos, IncluiAlteraEExcluiUmAgendamento)
 
 // Two customers of one name, each with his own seller: going down the list from the first to the
 // second leaves the name as it was but takes the second's code and seller, and the booking is his.
+// The customer chosen, deleted by another station before the save: the booking is refused naming
+// the code, and nothing is written.
+TEST_F(Agendamentos, ClienteExcluidoPorOutraEstacaoNaoEAgendado)
+{
+    cliente(6, QStringLiteral("Farmácia Nova"), 1, 120);
+    abreTela();
+    ASSERT_NE(m_tela, nullptr);
+    dados();
+    clica("BtnMdNovo");
+    escolheCliente(QStringLiteral("Farmácia Nova"));
+    ASSERT_EQ(m_tela->edtCdVendedor->text(), QStringLiteral("120"));
+    for (const char* tabela : {"Cliente", "Pessoa"})
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1 WHERE cdPessoa = 6").arg(QLatin1String(tabela)));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemNomeadoExcluido(QStringLiteral("o agendamento"), QStringLiteral("6"))});
+    EXPECT_EQ(gravadas().size(), 3);
+}
+
 TEST_F(Agendamentos, DoisClientesDeUmNomeOEscolhidoEOAgendado)
 {
     cliente(6, QStringLiteral("Bar do Zé"), 1, 12);

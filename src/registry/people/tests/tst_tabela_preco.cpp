@@ -3,6 +3,9 @@
 #include "people/tabelapreco/TabelaPreco.h"
 #include "TextoTeste.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Referencias.h"
+#include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "TesteModulo.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +70,41 @@ TEST_F(TabelaPreco, AtualizacaoQueFalhaMantemATabelaAnterior)
     e.RemoverProduto(3);
     ASSERT_TRUE(e.Atualizar()) << e.ultimoErro().toStdString();
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("RENOMEADA N: 3=6/5"));
+}
+
+// A product added to a new table and deleted by another station before the save: the table is
+// refused naming the product, and nothing is written.
+TEST_F(TabelaPreco, ProdutoExcluidoPorOutraEstacaoRecusaANovaTabela)
+{
+    TTabelaPreco t(db());
+    t.nmTabelaPreco = QStringLiteral("ATACADISTAS");
+    ASSERT_TRUE(t.AdicionarProduto(1, moeda("8,5"), moeda("7,25")));
+    ASSERT_TRUE(t.AdicionarProduto(2, moeda("9"), moeda("8")));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto = 2"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 2"));
+    EXPECT_FALSE(t.Inserir());
+    EXPECT_EQ(t.ultimoErro(), zv::db::mensagemNomeadoExcluido(QStringLiteral("a tabela de preços"), QStringLiteral("2")));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM TabelaPreco")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ItemTabelaPreco")).toInt(), 0);
+
+    // The same for a product added to a stored table.
+    TTabelaPreco s(db());
+    s.nmTabelaPreco = QStringLiteral("VAREJO");
+    ASSERT_TRUE(s.AdicionarProduto(1, moeda("8,5"), moeda("7,25")));
+    ASSERT_TRUE(s.Inserir()) << s.ultimoErro().toStdString();
+    TTabelaPreco e(db());
+    e.Buscar(s.cdTabelaPreco);
+    ASSERT_TRUE(e.AdicionarProduto(3, moeda("6"), moeda("5")));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto = 3"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 3"));
+    try {
+        e.Atualizar();
+        ADD_FAILURE() << "saved";
+    } catch (const zv::db::CopiaVencida& erro) {
+        EXPECT_EQ(zv::mensagemDe(erro), zv::db::mensagemNomeadoExcluido(QStringLiteral("a tabela de preços %1 - VAREJO").arg(s.cdTabelaPreco),
+                                                                     QStringLiteral("3")));
+    }
+    EXPECT_EQ(guardada(s.cdTabelaPreco), QStringLiteral("VAREJO S: 1=8.5/7.25"));
 }
 
 TEST_F(TabelaPreco, RecusaAntesDeGravar)

@@ -2,6 +2,9 @@
 #include "platform/db/CopiaRegistro.h"
 #include "TesteContatos.h"
 #include "domain/pessoas/Pessoa.h"
+#include "platform/db/Referencias.h"
+#include "platform/core/Erro.h"
+#include "people/telemarketing/GravacaoTelemarketing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -263,6 +266,41 @@ TEST_F(Telemarketing, NovoContatoPeloCodigoPelaBuscaOuPeloNome)
         clica("BtnMdCancelar");
     }
     EXPECT_EQ(gravados().size(), 7);
+}
+
+// The customer or the employee of a new contact, deleted by another station after the screen's
+// checks: the save is refused naming the code, and nothing is written.
+TEST_F(Telemarketing, ClienteOuFuncionarioExcluidoPorOutraEstacaoNaoEGravado)
+{
+    cliente(6, QStringLiteral("Farmácia Nova"), 1, 120);
+    pessoa(140, QStringLiteral("Davi Novato"), QStringLiteral("U"));
+    struct Caso {
+        int excluido;
+        QStringList tabelas;
+    };
+    const Caso casos[] = {{6, {"Cliente", "Pessoa"}}, {140, {"Pessoa"}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.excluido);
+        zv::cadastros::TDadosContato d;
+        d.cdPessoa = 6;
+        d.cdFuncionario = 140;
+        d.ligarDia = QDate(2026, 3, 18);
+        d.emissao = hoje();
+        d.dialogo = QStringLiteral("Oferecer promoção");
+        for (const QString& tabela : c.tabelas)
+            zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1 WHERE cdPessoa = :c").arg(tabela), {{"c", c.excluido}});
+        try {
+            zv::cadastros::incluiContato(d);
+            ADD_FAILURE() << "saved";
+        } catch (const zv::db::CopiaVencida& e) {
+            EXPECT_EQ(zv::mensagemDe(e), zv::db::mensagemNomeadoExcluido(QStringLiteral("o contato"), QString::number(c.excluido)));
+        }
+        EXPECT_EQ(gravados().size(), 6);
+        if (c.excluido == 6)
+            cliente(6, QStringLiteral("Farmácia Nova"), 1, 120);
+    }
+    sql(QStringLiteral("DELETE FROM Cliente WHERE cdPessoa = 6"));
+    sql(QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = 6"));
 }
 
 // A name typed over the chosen customer undoes the choice and his code: the contact is not saved

@@ -6,6 +6,8 @@
 #include "platform/db/FiltroTexto.h"
 #include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
+
+#include <vector>
 #include "domain/produtos/NEGProduto.h"
 
 #include <QSqlQuery>
@@ -24,10 +26,16 @@ void TFamiliaProduto::gravaItens()
 {
     IConexaoBanco& c = *m_conexaoBanco;
     c.SetComandoSql(QStringLiteral("INSERT INTO IteFamiliaProduto (cdFamilia, cdProduto) VALUES (:cdFamilia, :cdProduto)"));
+    std::vector<QVariantList> produtos;
     for (const TDOMProduto& p : m_lstProdutos) {
         c.Parametro(QStringLiteral("cdFamilia"), m_cdFamilia).Parametro(QStringLiteral("cdProduto"), p.cdProduto());
         c.ExecSql();
+        produtos.push_back({p.cdProduto()});
     }
+    // The products added may have been deleted by another station since.
+    const QSqlDatabase db = c.Conexao();
+    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteFamiliaProduto"), {QStringLiteral("cdProduto")}, produtos,
+                                          QStringLiteral("a família de produtos"));
 }
 
 QVariantMap TFamiliaProduto::cabecalho() const
@@ -74,12 +82,20 @@ bool TFamiliaProduto::grava(bool inclusao)
             };
             zv::db::gravaListaAlterada(db, QStringLiteral("IteFamiliaProduto"), chave, {QStringLiteral("cdProduto")},
                                        linhas(m_produtosCarregados), linhas(codigosProdutos()), registro);
+            // The products added may have been deleted by another station since.
+            std::vector<QVariantList> produtos;
+            for (int p : codigosProdutos())
+                produtos.push_back({p});
+            zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("IteFamiliaProduto"), {QStringLiteral("cdProduto")}, produtos,
+                                                  registro);
         }
         t.confirma();
         m_cabecalhoCarregado = cabecalho();
         m_produtosCarregados = codigosProdutos();
         return true;
     } catch (const zv::db::CopiaVencida&) {
+        // Rolled back: a new family has no key yet.
+        m_cdFamilia = anterior;
         throw;
     } catch (const std::exception& e) {
         // Rolled back: a new family has no key yet.

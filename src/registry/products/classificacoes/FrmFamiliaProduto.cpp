@@ -419,7 +419,16 @@ void TfrmFamiliaProduto::BtnMdSalvarClick()
             return;
         }
     } else {
-        if (!m_edicao->Inserir()) {
+        bool gravou = false;
+        try {
+            gravou = m_edicao->Inserir();
+        } catch (const zv::db::CopiaVencida& e) {
+            // A product added was deleted by another station: nothing was stored, the new family
+            // stays on screen to be mended.
+            zv::mensagens().avisa(zv::mensagemDe(e));
+            return;
+        }
+        if (!gravou) {
             zv::mensagens().erro(QStringLiteral("Ocorreu um erro ao salvar os dados"));
             return;
         }

@@ -1,6 +1,7 @@
 // The SQL command object (bound values, RETURNING, one query reused) and product families: the
 // entity's writes in one transaction, its listing filters, and the screen's new, change and delete
 // (no right asked) with the products of the family.
+#include "platform/db/Referencias.h"
 #include "TesteConsultas.h"
 #include "platform/db/CopiaRegistro.h"
 #include "products/classificacoes/ConexaoBancoSQL.h"
@@ -343,6 +344,53 @@ TEST_F(Familias, TelaNovaAlteraExclui)
     EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdFamilia FROM FamiliaProduto")), QStringList{QString::number(antiga)});
     EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroConsulta);
     EXPECT_EQ(celulas(t->sgFamilia, 2), QStringList{QStringLiteral("INATIVA")});
+}
+
+// A product added to a new family and deleted by another station before the save: the family is
+// refused naming the product, nothing is stored and it stays on screen.
+TEST_F(Familias, ProdutoExcluidoPorOutraEstacaoRecusaANovaFamilia)
+{
+    familia(QStringLiteral("PORCAS"), {3});
+    TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    mostra(t, 0);
+    clica(t->BtnMdNovo);
+    digita(t->edtnmFamilia, QStringLiteral("FIXADORES"));
+    for (const char* p : {"1", "2"}) {
+        digita(t->edtcdProduto, QString::fromLatin1(p));
+        clica(t->spdbtnAdicionar);
+    }
+    ASSERT_EQ(celulas(t->sgDados, 1), (QStringList{"ARRUELA", "BUCHA"}));
+    for (const char* tabela : {"ItePromocao", "Produto"})
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1 WHERE cdProduto = 2").arg(QLatin1String(tabela)));
+    mensagens().limpa();
+    clica(t->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{zv::db::mensagemNomeadoExcluido(QStringLiteral("a família de produtos"), QStringLiteral("2"))});
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT nmFamilia FROM FamiliaProduto")), QStringList{QStringLiteral("PORCAS")});
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdProduto FROM IteFamiliaProduto")), QStringList{QStringLiteral("3")});
+    EXPECT_TRUE(t->edtcdFamilia->text().isEmpty());
+    EXPECT_TRUE(t->BtnMdSalvar->isEnabled());
+}
+
+// The same for a product added to a stored family.
+TEST_F(Familias, ProdutoExcluidoPorOutraEstacaoRecusaAAlteracao)
+{
+    const int codigo = familia(QStringLiteral("PORCAS"), {3});
+    TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    mostraFamilia(t, codigo);
+    clica(t->BtnMdAlterar);
+    digita(t->edtcdProduto, QStringLiteral("1"));
+    clica(t->spdbtnAdicionar);
+    ASSERT_EQ(celulas(t->sgDados, 1), (QStringList{"PARAFUSO", "ARRUELA"}));
+    for (const char* tabela : {"ItePromocao", "Produto"})
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1 WHERE cdProduto = 1").arg(QLatin1String(tabela)));
+    mensagens().limpa();
+    clica(t->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{zv::db::mensagemNomeadoExcluido(QStringLiteral("a família de produtos %1 - PORCAS").arg(codigo), QStringLiteral("1"))});
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdProduto FROM IteFamiliaProduto")), QStringList{QStringLiteral("3")});
 }
 
 // Another station changed the family after the screen loaded it: the user's rename keeps the
