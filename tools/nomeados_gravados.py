@@ -7,7 +7,7 @@ it, a record another station deleted between the screen's choice and the save is
 
 An insert is an INSERT INTO text of the table (its column list written out or built, `%1`) or a
 batched insert zv::db::insereEmLote of it, in a source under src/ (tests left out). The unit is the
-source file: the check names the same table as a literal. Places not mended yet are listed below
+source file: the check names the same table as a literal. Places left without it are listed below
 with the reason; a listed place that no longer needs it fails too, so the list only shrinks.
 
 Exit 1 naming the file, the line and the table.
