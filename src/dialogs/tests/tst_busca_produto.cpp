@@ -1,6 +1,7 @@
 // The product search: the product list routine (every mode and filter, on both engines), the
 // dialog (pick, modes, item type, price decimals, INI state, the wait, similar products, lost sales)
 // and the product details window.
+#include "NomeadosTeste.h"
 #include "dialogs/busca/BuscaObjeto.h"
 #include "domain/produtos/ContagemProdutos.h"
 #include "dialogs/busca/FrmBuscaProduto.h"
@@ -438,6 +439,7 @@ protected:
         BuscaProdutoBase::SetUp();
         m_login = EstadoLogin();
         configura(2, QStringLiteral("N"));
+        zv::teste::poePessoas(db(), {7}); // the logged-in seller a lost sale is recorded for
     }
     void TearDown() override
     {

@@ -24,10 +24,12 @@ bool TDAOProduto::InsereNaFilial(Transacao& t, int cdFilial, int cdProduto, cons
         > 0;
     // The branch and the product were chosen on a screen; another station may have deleted either since.
     const QSqlDatabase& db = t.db();
-    zv::db::exigeInseridosNomeadosExistem(db, QStringLiteral("iteFilialProduto"),
-                                          {QStringLiteral("cdFilial"), QStringLiteral("cdProduto")},
-                                          {QVariantList{cdFilial, cdProduto}},
-                                          QStringLiteral("o produto %1 na filial %2").arg(cdProduto).arg(cdFilial));
+    // The product is the row's own record (a part), which an insert's check leaves out: the row as
+    // stored is checked whole, the product included.
+    zv::db::exigeNomeadosExistem(db, QStringLiteral("iteFilialProduto"),
+                                 {{QStringLiteral("cdFilial"), cdFilial}, {QStringLiteral("cdProduto"), cdProduto}},
+                                 {QStringLiteral("cdFilial"), QStringLiteral("cdProduto")},
+                                 QStringLiteral("o produto %1 na filial %2").arg(cdProduto).arg(cdFilial));
     return inserido;
 }
 

@@ -31,7 +31,7 @@ protected:
         insere("Pessoa", {{"cdPessoa", 21}, {"nmPessoa", QStringLiteral("Ana Técnica")}});
         insere("Funcionario", {{"cdPessoa", 20}, {"nmFuncionario", QStringLiteral("Carlos Técnico")}});
         insere("Funcionario", {{"cdPessoa", 21}, {"nmFuncionario", QStringLiteral("Ana Técnica")}});
-        for (int produto : {501, 502}) // the materials of the calls
+        for (int produto : {501, 502, 503}) // the materials of the calls
             insere("Produto", {{"cdProduto", produto}, {"nmProduto", QStringLiteral("MATERIAL %1").arg(produto)}});
     }
 

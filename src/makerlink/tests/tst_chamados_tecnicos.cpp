@@ -135,6 +135,7 @@ TEST_F(ChamadoTecModelo, NovoAlteraEBaixaComEventosEConflito)
     };
     mostra();
     c.cdChamado = r.cdChamado;
+    zv::teste::poeProdutos(db(), {501, 502}); // the materials
     c.itens = {item(501, 2, "12,50"), item(502, 1, "3,00")};
     ASSERT_TRUE(m.iniciaAlteracao());
     mensagens().responde({false});

@@ -428,6 +428,9 @@ void gravaListaAlterada(const QSqlDatabase& db, const QString& tabela, const Col
         const Colunas chave = chaveCompleta(p.linha);
         if (p.tipo == Passo::Altera) {
             atualizaColunas(db, tabela, chave, p.valores);
+            // The codes a changed row now holds still name their records, as a record's save checks.
+            if (verificacaoGravacao())
+                verificacaoGravacao()(db, tabela, chave, p.valores.keys(), registro);
         } else if (p.tipo == Passo::Exclui) {
             Consulta c(db, QStringLiteral("DELETE FROM %1 WHERE %2")
                                .arg(identificador(tabela), condicaoChave(chave, QStringLiteral("k"))));
@@ -446,6 +449,10 @@ void gravaListaAlterada(const QSqlDatabase& db, const QString& tabela, const Col
             for (auto it = linha.cbegin(); it != linha.cend(); ++it, ++i)
                 c.param(QStringLiteral("v") + QString::number(i), it.value());
             c.executa();
+            // And so do the codes of a row the user added (a product another station deleted
+            // meanwhile is refused, nothing of the list written).
+            if (verificacaoGravacao())
+                verificacaoGravacao()(db, tabela, chave, p.linha.keys(), registro);
         }
     }
 }

@@ -583,3 +583,21 @@ TEST_F(FilialProdutos, FilialExcluidaPorOutraEstacaoNaoRecebeOProduto)
                   + zv::db::mensagemNomeadoExcluido(QStringLiteral("o produto 120 na filial 301"), QStringLiteral("301")));
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM iteFilialProduto WHERE cdProduto = 120")).toInt(), 0);
 }
+
+// The product itself deleted by another station after the list showed it: it gets no branch row.
+TEST_F(FilialProdutos, ProdutoExcluidoPorOutraEstacaoNaoEntraNaFilial)
+{
+    TfrmFilialProdutos* t = abreNaFilial(301);
+    ASSERT_NE(t, nullptr);
+    t->AtualizarListaOrigem();
+    ASSERT_EQ(codigos(t->adoProdutoOrigem).value(0), 120);
+    aceitaOrfaos(); // the other station's bare delete leaves the product's own rows behind
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 120"));
+    mensagens().limpa();
+    duplo(t->DBGrid3, 0);
+    ASSERT_FALSE(mensagens().registros().empty());
+    EXPECT_EQ(mensagens().registros().back().texto,
+              QStringLiteral("Erro ao ativar o produto 120 na filial.\r")
+                  + zv::db::mensagemNomeadoExcluido(QStringLiteral("o produto 120 na filial 301"), QStringLiteral("120")));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM iteFilialProduto WHERE cdProduto = 120")).toInt(), 0);
+}

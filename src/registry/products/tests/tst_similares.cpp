@@ -395,6 +395,27 @@ TEST_F(Similares, ParesDeOutraEstacaoFicam)
     EXPECT_TRUE(pares().isEmpty()) << pares().join(u' ').toStdString();
 }
 
+// A similar added to the list and deleted by another station before "Salvar": the list is refused
+// naming its code, and nothing of it is written.
+TEST_F(Similares, SimilarExcluidoPorOutraEstacaoNaoEGravado)
+{
+    aceitaOrfaos(); // the other station's delete is a bare statement
+    TFrmCdSimilar* t = abre(QStringLiteral("VAE"));
+    ASSERT_NE(t, nullptr);
+    monta(t, 1);
+    digita(t->EdtCodigo, QStringLiteral("4"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    const QStringList antes = pares();
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 4"));
+    mensagens().limpa();
+    clica(t->BtnSalvar);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Produtos lançados com sucesso!")));
+    EXPECT_TRUE(mensagens().textos().join(u'|').contains(QStringLiteral("o código 4 escolhido não existe mais")))
+        << mensagens().textos().join(u'|').toStdString();
+    EXPECT_EQ(pares(), antes);
+}
+
 // With the store's product entry by reference, the field reads "Referência" and lists every
 // product of that reference, active or not.
 TEST_F(Similares, CampoPorReferencia)
