@@ -7,6 +7,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 #include "platform/ui/NavegacaoLista.h"
 #include "frame/util/FiltrosTecla.h"
 
@@ -143,6 +144,14 @@ void TFormBusca::escolheModo(int indice)
     else
         CmbConsulta->setCurrentIndex(indice);
     ModoAlterado();
+}
+
+bool TFormBusca::recusaExcluido(int codigo, const QString& aviso)
+{
+    const QString nome = AdoQryConsulta->index(DBGrid1->currentIndex().row(), 1).data().toString();
+    zv::mensagens().avisa(aviso.arg(codigo).arg(nome));
+    Pesquisa();
+    return false;
 }
 
 void TFormBusca::Pesquisa()

@@ -73,6 +73,10 @@ protected:
     // Whether the record of the code may be picked: a dialog that answers false has said why and
     // stays open (the pick does not happen).
     virtual bool podeEscolher(int codigo) { Q_UNUSED(codigo); return true; }
+    // The refusal of a pick whose record another station deleted since the list was read: `aviso`
+    // told with the code (%1) and the name the current row shows (%2), the list searched again;
+    // answers false, for podeEscolher to return.
+    bool recusaExcluido(int codigo, const QString& aviso);
     // Column of the list holding the record's code.
     virtual int colunaCodigo() const { return 0; }
     // Titles of the list's columns, in the statement's order (empty: the column names).

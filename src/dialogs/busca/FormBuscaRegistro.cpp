@@ -2,10 +2,6 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
-#include "platform/ui/Mensagens.h"
-
-#include <QSqlQueryModel>
-#include <QTableView>
 
 QPointer<TFormBuscaRegistro> FormBuscaCliente;
 QPointer<TFormBuscaRegistro> FormBuscaFornecedor;
@@ -64,10 +60,7 @@ bool TFormBuscaRegistro::podeEscolher(int codigo)
     while (q.proxima())
         if (q.valor(colunaCodigo()).toInt() == codigo)
             return true;
-    const QString nome = AdoQryConsulta->index(DBGrid1->currentIndex().row(), 1).data().toString();
-    zv::mensagens().avisa(QStringLiteral("O registro %1 - %2 não está mais cadastrado").arg(codigo).arg(nome));
-    Pesquisa();
-    return false;
+    return recusaExcluido(codigo, QStringLiteral("O registro %1 - %2 não está mais cadastrado"));
 }
 
 void TFormBuscaRegistro::Escolhe(int codigo)

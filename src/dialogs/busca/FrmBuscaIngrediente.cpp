@@ -5,7 +5,6 @@
 #include "platform/db/FiltroTexto.h"
 
 #include <QHeaderView>
-#include "platform/ui/Mensagens.h"
 
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -76,10 +75,7 @@ bool TFormBuscaIngrediente::podeEscolher(int codigo)
         m_lido = i;
         return true;
     }
-    const QString nome = AdoQryConsulta->index(DBGrid1->currentIndex().row(), 1).data().toString();
-    zv::mensagens().avisa(QStringLiteral("O ingrediente %1 - %2 não está mais cadastrado").arg(codigo).arg(nome));
-    Pesquisa();
-    return false;
+    return recusaExcluido(codigo, QStringLiteral("O ingrediente %1 - %2 não está mais cadastrado"));
 }
 
 void TFormBuscaIngrediente::Escolhe(int codigo)

@@ -229,11 +229,7 @@ bool TFormBuscaPessoa::podeEscolher(int codigo)
         m_lida = std::move(p);
         return true;
     }
-    const int linha = DBGrid1->currentIndex().row();
-    const QString nome = AdoQryConsulta->index(linha, 1).data().toString();
-    zv::mensagens().avisa(QStringLiteral("A pessoa %1 - %2 não está mais cadastrada").arg(codigo).arg(nome));
-    Pesquisa();
-    return false;
+    return recusaExcluido(codigo, QStringLiteral("A pessoa %1 - %2 não está mais cadastrada"));
 }
 
 void TFormBuscaPessoa::Escolhe(int codigo)
