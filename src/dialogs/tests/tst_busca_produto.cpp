@@ -256,6 +256,51 @@ TEST_F(ListaProdutos, DescricaoContendoTemIndiceDeTrigramasNoPostgres)
     EXPECT_EQ(lista(p), (QList<int>{6}));
 }
 
+// A text without three characters in a row gives the trigram index nothing to look up: offered it,
+// PostgreSQL's planner may read the whole index (every product) for a rare text of two letters. The
+// list (and the count, through the same filter) leaves it the description index; a longer text still
+// reaches the trigrams.
+TEST_F(ListaProdutos, DescricaoContendoCurtaNaoLeOIndiceDeTrigramas)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "só o PostgreSQL tem o índice de trigramas";
+    const auto plano = [&](const QString& texto, int limite) {
+        ParametrosListaProdutos p;
+        p.OPCAO = 5;
+        p.PESQUISA = texto;
+        p.DSATIVO = QStringLiteral("%"); // the description alone: no other index serves the filter
+        p.TIPO_PRODUTO = QStringLiteral("%");
+        zv::db::Consulta q(db());
+        PreparaListaProdutos(q, db(), p, limite);
+        // EXPLAIN takes no prepared values: each one written as a literal, longer names first.
+        QString consulta = q.sql();
+        auto valores = q.nomeados();
+        std::sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        for (const auto& [nome, valor] : valores) {
+            const bool numero = valor.typeId() == QMetaType::Int || valor.typeId() == QMetaType::Double;
+            consulta.replace(nome, numero ? valor.toString()
+                                          : QLatin1Char('\'') + valor.toString().replace(QLatin1Char('\''), QLatin1String("''"))
+                                                + QLatin1Char('\''));
+        }
+        // With every other way closed, the planner takes the trigram index wherever it may.
+        zv::db::Transacao t(db());
+        for (const char* desliga : {"enable_seqscan", "enable_indexscan", "enable_indexonlyscan"})
+            sql(QStringLiteral("SELECT set_config('%1', 'off', true)").arg(QLatin1String(desliga)));
+        QSqlQuery explica(db());
+        EXPECT_TRUE(explica.exec(QStringLiteral("EXPLAIN ") + consulta)) << consulta.toStdString();
+        QString passos;
+        while (explica.next())
+            passos += explica.value(0).toString() + QLatin1Char('\n');
+        return passos;
+    };
+    for (const char* curto : {"xy", "a", "é", "o_e", "x%y"}) {
+        const QString passos = plano(QString::fromUtf8(curto), 100);
+        EXPECT_FALSE(passos.contains(QLatin1String("trgm"))) << curto << "\n" << passos.toStdString();
+    }
+    const QString longo = plano(QStringLiteral("xyz"), 100);
+    EXPECT_TRUE(longo.contains(QLatin1String("ix_produto_dsnomebusca_trgm"))) << longo.toStdString();
+}
+
 // "Descrição Contendo" answers exactly what LIKE over the folded description answers, whichever
 // way it is read (on SQLite: the trigram table's candidates for a rare text of three characters or
 // more, the description index for a short or common one), after products are renamed and removed.
@@ -975,7 +1020,7 @@ TEST_F(DialogoBuscaProdutoGrande, ListaMostraAPrimeiraTelaEAContagemChegaDepois)
     m_form = new TFormBuscaProduto(nullptr, &m_resultado, QStringLiteral("7"), QString(), false);
     EXPECT_EQ(m_form->AdoQryConsulta->rowCount(), LinhasPrimeiraTelaProdutos);
     EXPECT_FALSE(m_form->totalConhecido());
-    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 200+");
+    EXPECT_EQ(m_form->LblListados->text(), QStringLiteral("Listados--> %1+").arg(LinhasPrimeiraTelaProdutos));
     QList<int> contados;
     QObject::connect(m_form, &TFormBuscaProduto::totalContado, m_form, [&](int n) { contados << n; });
     m_form->show();
@@ -986,7 +1031,7 @@ TEST_F(DialogoBuscaProdutoGrande, ListaMostraAPrimeiraTelaEAContagemChegaDepois)
     foto(m_form, QStringLiteral("busca_produto_contagem.png"));
 
     m_form->EdtConsulta->setText(QStringLiteral("produto a"));
-    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 200+");
+    EXPECT_EQ(m_form->LblListados->text(), QStringLiteral("Listados--> %1+").arg(LinhasPrimeiraTelaProdutos));
     esperaContagem();
     EXPECT_EQ(m_form->LblListados->text(), "Listados--> 230");
     EXPECT_EQ(contados, (QList<int>{465, 230}));
@@ -1043,7 +1088,7 @@ TEST_F(DialogoBuscaProdutoGrande, TeclasDaListaChegamAoUltimoProduto)
     } casos[] = {{"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 0, 1460},
                  {"End", Qt::Key_End, Qt::NoModifier, 0, 1460},
                  {"seta para baixo na última linha carregada", Qt::Key_Down, Qt::NoModifier, LinhasPrimeiraTelaProdutos - 1,
-                  1201}};
+                  1001 + LinhasPrimeiraTelaProdutos}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         m_form->EdtConsulta->clear();

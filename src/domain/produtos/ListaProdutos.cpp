@@ -237,6 +237,15 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, boo
             // further into the index entry than the description (read only for the matches).
             c.prepend(QStringLiteral("zv_contem(P.dsNomeBusca, :contem)"));
             f.valores << qMakePair(QStringLiteral("contem"), QVariant(trecho));
+        } else if (!texto.isEmpty() && zv::db::motor(db) != zv::db::Motor::SQLite && consultaTrigramas(padrao).isEmpty()) {
+            // A pattern without three characters in a row gives PostgreSQL's trigram index nothing
+            // to look up: offered the index, the planner may read all of it (every product) for a
+            // rare text of two letters. The column as an expression leaves it the description
+            // index, walked in the list's order.
+            const auto filtro = zv::db::filtroTextoDobrado(QStringLiteral("(P.dsNomeBusca || '')"), QStringLiteral("padrao"),
+                                                           QLatin1Char('%') + texto, zv::db::Busca::PadraoComecaCom);
+            c << filtro.sql;
+            f.valores << qMakePair(filtro.parametro, QVariant(filtro.valor));
         } else {
             porPrefixo("dsNomeBusca", QLatin1Char('%') + texto);
         }

@@ -41,8 +41,8 @@ int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& par
 // "<<Todos>>".
 QStringList TiposItemProduto();
 
-// Rows a screen loads at first (several screens of the list).
-constexpr int LinhasPrimeiraTelaProdutos = 200;
+// Rows a screen loads at first (several screens of the list; each key waits for them, so no more).
+constexpr int LinhasPrimeiraTelaProdutos = 100;
 
 // The text a search in mode `opcao` sends for the filter text: in the barcode mode (2) a text that
 // begins with "2" (a barcode printed in the store) sends only its first 7 characters.
