@@ -427,6 +427,116 @@ TEST_F(ListaProdutos, CodAdicionalIgualComMuitosOuPoucosCodigos)
         << q.sql().toStdString();
 }
 
+// Barcodes and additional codes with letters are found by the text typed in either case, the same
+// rows in the same order on both engines (PostgreSQL's LIKE kept the case: "abc" missed "ABC123"
+// there, and it ordered the barcodes by their capitals); codes alike but for case come by product
+// code. Digits, "%" and "_" work as before. An additional code typed whole in the barcode mode names
+// the products whose code is exactly so, else those whose code is alike but for case.
+TEST_F(ListaProdutos, CodigosComLetrasEmQualquerCaixa)
+{
+    produto(7, "LÂMPADA LED", "ABC123", "", "", "", "S", "00", 1, 8);
+    produto(8, "LUVA", "abc124", "", "", "", "S", "00", 1, 8);
+    produto(9, "LIXA", "Abc123", "", "", "", "S", "00", 1, 8);
+    produto(10, "LONA", "ABD_9", "", "", "", "S", "00", 1, 8);
+    produto(11, "LATA", "ABDX9", "", "", "", "S", "00", 1, 8);
+    produto(12, "LIMA", "", "", "", "", "S", "00", 1, 8);
+    sql(QStringLiteral("UPDATE Produto SET cdFabricante = NULL WHERE cdProduto = 12"));
+    for (const auto& [codigo, produto] : {std::pair{"XYZ-77", 7}, {"xyz-78", 8}, {"QR77", 9}, {"qr77", 10}})
+        insere("CodAdicional", {{"cdAdicional", codigo}, {"cdProduto", produto}});
+    struct Caso {
+        int opcao;
+        const char* texto;
+        QList<int> codigos;
+    };
+    const Caso casos[] = {
+        {2, "abc", {7, 9, 8}},    // "ABC123" and "Abc123" by product code, then "abc124"
+        {2, "ABC", {7, 9, 8}},
+        {2, "aBc12", {7, 9, 8}},
+        {2, "ABC124", {8}},
+        {2, "abd_", {10, 11}},    // the user's "_" and "%" are wildcards
+        {2, "abd%9", {10, 11}},
+        {2, "abdx", {11}},
+        {2, "789100000002", {3}}, // digits as before
+        {2, "2000002000001", {2}}, // an in-store barcode: its leading part
+        {2, "QR77", {9}},         // an additional code exactly so
+        {2, "qr77", {10}},
+        {2, "Qr77", {9, 10}},     // none exactly so: those alike but for case
+        {2, "xyz-77", {7}},
+        {2, "", {12, 4, 2, 1, 3, 5, 6, 7, 9, 8, 10, 11}}, // every product by barcode, none first
+        {4, "xyz", {7, 8}},
+        {4, "XYZ-7", {7, 8}},
+        {4, "Qr", {9, 10}},
+        {4, "q_7", {9, 10}},
+        {4, "%77", {7, 9, 10}},
+        {4, "7899999", {3}},
+        {4, "xyz-78", {8}},
+    };
+    for (const Caso& c : casos) {
+        ParametrosListaProdutos p;
+        p.OPCAO = c.opcao;
+        p.DSATIVO = QStringLiteral("%");
+        p.PESQUISA = TextoPesquisaProdutos(c.opcao, QString::fromUtf8(c.texto));
+        for (int limite : {0, 100}) {
+            SCOPED_TRACE(QStringLiteral("opção %1, \"%2\", limite %3").arg(c.opcao).arg(p.PESQUISA).arg(limite).toStdString());
+            QList<int> r;
+            auto q = ListaProdutosVORN(db(), p, limite);
+            while (q->proxima())
+                r << q->valor(QStringLiteral("Código")).toInt();
+            EXPECT_EQ(r, c.codigos);
+        }
+        EXPECT_EQ(ContaProdutosVORN(db(), p), c.codigos.size()) << c.opcao << " " << c.texto;
+    }
+}
+
+// The searches by code reach their codes along the codes' prefix indexes on both engines: the
+// barcode's for "Código de Barras", the additional codes' for "Cod Adicional".
+TEST_F(ListaProdutos, CodigosLidosPeloIndiceDePrefixo)
+{
+    const auto plano = [&](int opcao, const QString& texto) {
+        ParametrosListaProdutos p;
+        p.OPCAO = opcao;
+        p.PESQUISA = texto;
+        zv::db::Consulta q(db());
+        PreparaListaProdutos(q, db(), p, 100);
+        QString passos;
+        if (!emPostgres()) {
+            QSqlQuery plano(db());
+            plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + q.query().lastQuery());
+            const QVariantList valores = q.query().boundValues();
+            for (int i = 0; i < valores.size(); ++i)
+                plano.bindValue(i, valores[i]);
+            EXPECT_TRUE(plano.exec());
+            while (plano.next())
+                passos += plano.value(3).toString() + QLatin1Char('\n');
+            return passos.toLower();
+        }
+        // EXPLAIN takes no prepared values: each one written as a literal, longer names first.
+        QString consulta = q.sql();
+        auto valores = q.nomeados();
+        std::sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        for (const auto& [nome, valor] : valores) {
+            const bool numero = valor.typeId() == QMetaType::Int || valor.typeId() == QMetaType::Double;
+            consulta.replace(nome, numero ? valor.toString()
+                                          : QLatin1Char('\'') + valor.toString().replace(QLatin1Char('\''), QLatin1String("''"))
+                                                + QLatin1Char('\''));
+        }
+        // A table this small is read whole unless that way is closed.
+        zv::db::Transacao t(db());
+        sql(QStringLiteral("SELECT set_config('enable_seqscan', 'off', true)"));
+        QSqlQuery explica(db());
+        EXPECT_TRUE(explica.exec(QStringLiteral("EXPLAIN ") + consulta)) << consulta.toStdString();
+        while (explica.next())
+            passos += explica.value(0).toString() + QLatin1Char('\n');
+        return passos.toLower();
+    };
+    for (const char* texto : {"abc", "7891"}) {
+        const QString barras = plano(2, QString::fromLatin1(texto));
+        EXPECT_TRUE(barras.contains(QLatin1String("ix_produto_cdfabricante_prefixo"))) << texto << "\n" << barras.toStdString();
+        const QString adicional = plano(4, QString::fromLatin1(texto));
+        EXPECT_TRUE(adicional.contains(QLatin1String("ix_codadicional_prefixo"))) << texto << "\n" << adicional.toStdString();
+    }
+}
+
 TEST(RegrasBuscaProduto, CodigoDeBarrasDaLojaVaiCortadoEm7)
 {
     struct Caso { int opcao; const char* texto; const char* enviado; };

@@ -21,12 +21,15 @@
 //   OPCAO 1  description begins with the text (case and accents ignored: the folded column
 //            dsNomeBusca against the folded text; a "%" the user types is kept as a wildcard).
 //   OPCAO 2  barcode: the product's barcode (cdFabricante) begins with the text, or one of its
-//            additional codes (CodAdicional) is the text (a whole code, as a scanner reads it).
-//            Ordered by barcode.
+//            additional codes (CodAdicional) is the text (a whole code, as a scanner reads it:
+//            the codes typed exactly so, else those alike but for case). Ordered by barcode.
 //   OPCAO 3  factory reference (dsReferencia) begins with the text, case and accents ignored;
 //            ordered by reference.
 //   OPCAO 4  additional code: one of the product's CodAdicional codes begins with the text;
 //            ordered by code.
+//   Codes (modes 2 and 4) compare the letters A to Z in either case alike on both engines, every
+//   other character as typed, the user's "%" and "_" kept as wildcards (zv::db::filtroCodigo);
+//   barcodes alike but for case are ordered by product code.
 //   OPCAO 5  description contains the text anywhere, case and accents ignored.
 //   OPCAO 6  similar products of the product whose code is the text (ProdutoSimilar, a pair counts
 //            both ways); a text that is not a whole number lists nothing.
@@ -126,11 +129,12 @@ QString trigramasDaBusca(const QSqlDatabase& db, const QString& padrao)
 // large catalogue.
 constexpr int MuitosCodigosAdicionais = 6000;
 
-bool codigosAdicionaisDensos(const QSqlDatabase& db, const QString& prefixo)
+bool codigosAdicionaisDensos(const QSqlDatabase& db, const zv::db::FiltroTexto& prefixo)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional A WHERE A.cdAdicional LIKE :p "
-                                          "LIMIT :n) X"));
-    q.executa({{"p", prefixo}, {"n", MuitosCodigosAdicionais}});
+    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional A WHERE %1 LIMIT :n) X").arg(prefixo.sql));
+    prefixo.vincula(q);
+    q.param(QStringLiteral("n"), MuitosCodigosAdicionais);
+    q.executa();
     return q.proxima() && q.valor(0).toInt() >= MuitosCodigosAdicionais;
 }
 
@@ -162,7 +166,11 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, boo
         c << QStringLiteral("COALESCE(P.dsTIPO_ITEM, '') <> '09'");
 
     const QString texto = p.PESQUISA.left(50);
-    const QString prefixo = zv::db::prefixoComoDigitado(db, texto);
+    // A code (barcode, additional code) beginning with the typed text, its "%" and "_" kept as
+    // wildcards, A to Z in either case alike on both engines, along the code's prefix index.
+    const auto codigo = [&](const char* coluna, const char* parametro) {
+        return zv::db::filtroCodigo(db, QLatin1String(coluna), QLatin1String(parametro), texto, zv::db::Busca::PadraoComecaCom);
+    };
     // A folded search column beginning with the typed text, its "%" and "_" kept as wildcards
     // (zv::db::filtroTextoDobrado: the text folded here, the column's prefix index serving it).
     const auto porPrefixo = [&](const char* coluna, const QString& digitado) {
@@ -190,20 +198,30 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, boo
                   + QStringLiteral(", P.cdProduto");
         if (!texto.isEmpty()) {
             // The additional codes equal to the text first (a few at most): the list then reads
-            // the barcode index alone, and the count never gathers a union of large sets.
-            QList<int> adicionais;
-            zv::db::Consulta a(db, QStringLiteral("SELECT cdProduto FROM CodAdicional WHERE cdAdicional = :codigo"));
-            a.executa({{"codigo", texto}});
-            while (a.proxima())
-                adicionais << a.valor(0).toInt();
+            // the barcode index alone, and the count never gathers a union of large sets. The
+            // codes typed exactly so, else those alike but for case (one read along the code's
+            // prefix index).
+            QList<int> exatos, semCaixa;
+            const auto igual = zv::db::filtroCodigo(db, QStringLiteral("cdAdicional"), QStringLiteral("codigo"), texto,
+                                                    zv::db::Busca::Igual);
+            zv::db::Consulta a(db, QStringLiteral("SELECT cdProduto, cdAdicional FROM CodAdicional WHERE ") + igual.sql);
+            igual.vincula(a);
+            a.executa();
+            while (a.proxima()) {
+                semCaixa << a.valor(0).toInt();
+                if (a.valor(1).toString() == texto)
+                    exatos << a.valor(0).toInt();
+            }
+            const QList<int> adicionais = exatos.isEmpty() ? semCaixa : exatos;
+            const auto barras = codigo("P.cdFabricante", "barras");
             if (adicionais.isEmpty()) {
-                c << QStringLiteral("P.cdFabricante LIKE :barras");
+                c << barras.sql;
             } else {
-                c << QStringLiteral("(P.cdFabricante LIKE :barras OR P.cdProduto %1)")
-                         .arg(zv::db::marcasIn(QStringLiteral("adicional"), adicionais.size()));
+                c << QStringLiteral("(%1 OR P.cdProduto %2)")
+                         .arg(barras.sql, zv::db::marcasIn(QStringLiteral("adicional"), adicionais.size()));
                 f.lista = adicionais;
             }
-            f.valores << qMakePair(QStringLiteral("barras"), QVariant(prefixo));
+            f.valores << qMakePair(barras.parametro, QVariant(barras.valor));
         }
         break;
     case 3:
@@ -217,12 +235,12 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, boo
             // order and each one's codes looked up, so the first screen reads about its rows times
             // products per match instead of gathering every matching code first; one that few
             // codes have: those codes first, along their prefix index.
-            if (lista && codigosAdicionaisDensos(db, prefixo))
-                c << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional A WHERE A.cdProduto = P.cdProduto "
-                                    "AND A.cdAdicional LIKE :adicional)");
+            const auto adicional = codigo("A.cdAdicional", "adicional");
+            if (lista && codigosAdicionaisDensos(db, adicional))
+                c << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional A WHERE A.cdProduto = P.cdProduto AND %1)").arg(adicional.sql);
             else
-                c << QStringLiteral("P.cdProduto IN (SELECT A.cdProduto FROM CodAdicional A WHERE A.cdAdicional LIKE :adicional)");
-            f.valores << qMakePair(QStringLiteral("adicional"), QVariant(prefixo));
+                c << QStringLiteral("P.cdProduto IN (SELECT A.cdProduto FROM CodAdicional A WHERE %1)").arg(adicional.sql);
+            f.valores << qMakePair(adicional.parametro, QVariant(adicional.valor));
         }
         break;
     case 5: {
@@ -373,7 +391,8 @@ void registraPassosBuscaProduto()
     static std::once_flag feito;
     std::call_once(feito, [] {
         // The searches by description, references and shelf compare folded columns the database
-        // keeps in step with their origins; barcodes and additional codes compare as typed. Each
+        // keeps in step with their origins; barcodes and additional codes compare as typed but for
+        // the case of A to Z (dialeto::indicePrefixo, made again on PostgreSQL below). Each
         // prefix search walks an index, and the description index also gives the list's order.
         zv::db::registraPassoAtualizacao(
             QStringLiteral("2026-12-12.20 Produto: colunas de busca dobradas e índices de prefixo"),
@@ -399,6 +418,28 @@ void registraPassosBuscaProduto()
                                               {QStringLiteral("cdProduto")});
                 for (const QString& s : sql)
                     executa(db, s);
+            });
+        // Barcodes and additional codes compare A to Z in either case alike on both engines. SQLite's
+        // prefix indexes already fold them (NOCASE); on PostgreSQL those the earlier step made hold
+        // the codes as stored, so each is made again over the codes with A to Z in lower case.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-26.73 Produto e CodAdicional: índices de prefixo dos códigos sem caixa"),
+            [](const QSqlDatabase& db) {
+                using namespace zv::db;
+                const Motor m = motor(db);
+                if (m == Motor::SQLite)
+                    return;
+                executa(db, QStringLiteral("DROP INDEX IF EXISTS ix_Produto_cdFabricante_prefixo"));
+                executa(db, dialeto::indicePrefixo(m, QStringLiteral("ix_Produto_cdFabricante_prefixo"), QStringLiteral("Produto"),
+                                                   QStringLiteral("cdFabricante"),
+                                                   {QStringLiteral("cdProduto"), QStringLiteral("dsAtivo"),
+                                                    QStringLiteral("dsTIPO_ITEM")}));
+                executa(db, QStringLiteral("DROP INDEX IF EXISTS ix_CodAdicional_prefixo"));
+                executa(db, dialeto::indicePrefixo(m, QStringLiteral("ix_CodAdicional_prefixo"), QStringLiteral("CodAdicional"),
+                                                   QStringLiteral("cdAdicional"), {QStringLiteral("cdProduto")}));
+                // The planner's statistics of the new expressions (a column's own it had already).
+                executa(db, QStringLiteral("ANALYZE Produto"));
+                executa(db, QStringLiteral("ANALYZE CodAdicional"));
             });
         // "Descrição Contendo" (LIKE '%text%') on PostgreSQL: a trigram index of the folded
         // description, so a rare text is found without reading every product. The extension may be

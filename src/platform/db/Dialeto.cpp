@@ -162,20 +162,34 @@ QStringList colunasDobradas(Motor m, const QString& tabela, const QString& chave
     return sql;
 }
 
+QString codigoSemCaixa(Motor m, const QString& coluna)
+{
+    return m == Motor::SQLite ? coluna + QStringLiteral(" COLLATE NOCASE") : QStringLiteral("lower(%1 COLLATE \"C\")").arg(coluna);
+}
+
+QString codigoSemCaixaLike(Motor m, const QString& coluna)
+{
+    return m == Motor::SQLite ? coluna : codigoSemCaixa(m, coluna);
+}
+
 QString indicePrefixo(Motor m, const QString& indice, const QString& tabela, const QString& coluna,
                       const QStringList& depois)
 {
+    const QString c = identificador(coluna);
     QString resto;
-    for (const QString& c : depois)
-        resto += QStringLiteral(", ") + identificador(c);
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 %4%5)")
-        .arg(identificador(indice), identificador(tabela), identificador(coluna),
-             m == Motor::SQLite ? QStringLiteral("COLLATE NOCASE") : QStringLiteral("text_pattern_ops"), resto);
+    for (const QString& d : depois)
+        resto += QStringLiteral(", ") + identificador(d);
+    if (m == Motor::SQLite)
+        return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3%4)")
+            .arg(identificador(indice), identificador(tabela), codigoSemCaixa(m, c), resto);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 ((%3) text_pattern_ops NULLS FIRST%4) INCLUDE (%5)")
+        .arg(identificador(indice), identificador(tabela), codigoSemCaixa(m, c), resto, c);
 }
 
 QString ordemPrefixo(Motor m, const QString& coluna)
 {
-    return coluna + (m == Motor::SQLite ? QStringLiteral(" COLLATE NOCASE") : QStringLiteral(" USING ~<~"));
+    // SQLite puts nulls first already.
+    return codigoSemCaixa(m, coluna) + (m == Motor::SQLite ? QString() : QStringLiteral(" USING ~<~ NULLS FIRST"));
 }
 
 QString criaExtensaoTrigramas(Motor m)

@@ -69,13 +69,29 @@ struct ColunaDobrada {
     QString origem;
 };
 QStringList colunasDobradas(Motor m, const QString& tabela, const QString& chave, const QList<ColunaDobrada>& colunas);
-// An index that serves `coluna LIKE 'abc%'` (a prefix with bound pattern) on a text column of the
-// default collation: SQLite indexes it with NOCASE (its LIKE ignores ASCII case), PostgreSQL with
-// the pattern operator class. `depois`: further columns of the index.
+// Codes a user types as they are printed (barcodes, additional codes) compare the letters A to Z
+// in either case alike on both engines, and every other character as it is (codes hold no
+// accented letters, and SQLite's LIKE along an index folds A to Z alone). The expression of such a
+// code column (the program's own text, e.g. "P.cdFabricante"), as its prefix index holds it and as
+// `=` and ORDER BY compare it: on SQLite the column in the NOCASE collation, on PostgreSQL the
+// column with A to Z made lower case (lower() in the "C" collation changes no other character,
+// whatever the server's locale). The value compared is the text with A to Z in lower case.
+QString codigoSemCaixa(Motor m, const QString& coluna);
+// The left side of a `LIKE` over such a code (its pattern with A to Z in lower case): on SQLite the
+// bare column (its LIKE ignores the case of A to Z, and its NOCASE index serves the bare column
+// only: a collated expression loses it for a pattern that begins with a digit), on PostgreSQL
+// codigoSemCaixa.
+QString codigoSemCaixaLike(Motor m, const QString& coluna);
+// The index that serves such a code's `LIKE 'abc%'` (codigoSemCaixaLike, a prefix with bound
+// pattern), its equality and its order (ordemPrefixo): SQLite indexes the column with NOCASE,
+// PostgreSQL the expression with the pattern operator class, nulls first as SQLite orders them, and
+// the column itself beside (so a count or a list of codes reads the index alone). `depois`: further
+// columns.
 QString indicePrefixo(Motor m, const QString& indice, const QString& tabela, const QString& coluna,
                       const QStringList& depois = {});
-// The ORDER BY term that walks such an index in its own order (SQLite NOCASE, PostgreSQL the pattern
-// order), so a list limited to its first rows reads them from the index without sorting the match.
+// The ORDER BY term that walks such an index in its own order, so a list limited to its first rows
+// reads them from the index without sorting the match. The same order on both engines: the folded
+// codes byte by byte, null first; codes alike but for case are equal (the next term decides).
 QString ordemPrefixo(Motor m, const QString& coluna);
 
 // Trigram search (`coluna LIKE '%abc%'` through an index): PostgreSQL's pg_trgm extension with a

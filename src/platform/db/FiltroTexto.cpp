@@ -114,12 +114,20 @@ bool casaBusca(const QString& valor, const QString& texto, Busca busca)
     return casaPadrao(dobra(valor), pecas(dobra(padraoBusca(texto, busca))));
 }
 
-QString prefixoComoDigitado(const QSqlDatabase& db, const QString& texto)
+FiltroTexto filtroCodigo(const QSqlDatabase& db, const QString& coluna, const QString& parametro, const QString& texto,
+                         Busca busca)
 {
-    QString t = texto;
-    if (!ehSQLite(db))
-        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return t + QLatin1Char('%');
+    QString valor = padraoBusca(texto, busca);
+    for (QChar& c : valor)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    const Motor m = motor(db);
+    FiltroTexto f;
+    f.parametro = parametro;
+    f.valor = valor;
+    f.sql = busca == Busca::Igual ? QStringLiteral("%1 = :%2").arg(dialeto::codigoSemCaixa(m, coluna), parametro)
+                                  : QStringLiteral("%1 LIKE :%2").arg(dialeto::codigoSemCaixaLike(m, coluna), parametro) + Escape;
+    return f;
 }
 
 } // namespace zv::db

@@ -5,9 +5,10 @@
 // Every filter over text a user types is built here: a list's search box, a report's name or
 // observation filter, a dialog's search mode. The comparison ignores case and accents the same on
 // both engines (zv_fold on both sides: SQLite's LIKE would ignore ASCII case alone and PostgreSQL's
-// none), the text is always a bound value, and what the user's "%" and "_" mean is the filter's own
-// choice (Busca), never an accident of the engine. A backslash is always a plain character (ESCAPE
-// '\' on both engines: PostgreSQL would take it as its escape by default, SQLite as a character).
+// none; a code, filtroCodigo, ignores the case of A to Z), the text is always a bound value, and
+// what the user's "%" and "_" mean is the filter's own choice (Busca), never an accident of the
+// engine. A backslash is always a plain character (ESCAPE '\' on both engines: PostgreSQL would
+// take it as its escape by default, SQLite as a character).
 namespace zv::db {
 
 class Consulta;
@@ -46,11 +47,13 @@ FiltroTexto filtroTextoDobrado(const QString& colunaDobrada, const QString& para
 // characters, its "%" and "_") escaped by "\", and the wildcards the mode adds. Igual: the text.
 QString padraoBusca(const QString& texto, Busca busca);
 
-// The pattern of a LIKE written without ESCAPE (a barcode or code compared as typed, along its
-// prefix index) for a value beginning with `texto`, its "%" and "_" kept as wildcards: on
-// PostgreSQL, whose LIKE escapes with "\" by default, a typed "\" is doubled, so that it is a plain
-// character there as on SQLite.
-QString prefixoComoDigitado(const QSqlDatabase& db, const QString& texto);
+// A code the user types (a barcode, an additional code) over a code column with a prefix index
+// (dialeto::indicePrefixo; `coluna` is the program's own text, e.g. "P.cdFabricante"): the letters
+// A to Z in either case alike on both engines, every other character as typed (accents are not
+// folded: codes hold none, and SQLite's index folds A to Z alone), so the index serves the filter
+// on both. "%", "_" and "\" as `busca` says; Busca::Igual is the whole code.
+FiltroTexto filtroCodigo(const QSqlDatabase& db, const QString& coluna, const QString& parametro, const QString& texto,
+                         Busca busca);
 
 // In memory, for a list filtered in the program: whether `valor` passes the filter `texto` as the
 // database's condition would let it (folded alike, the same wildcards). A null value never passes.

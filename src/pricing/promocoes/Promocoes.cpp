@@ -25,8 +25,8 @@ ConsultaPreparada consultaProdutosPromocao(const FiltroProdutosPromocao& f)
     if (f.somenteAtivos)
         c << QStringLiteral("AND P.dsAtivo = 'S'");
     if (!f.texto.isEmpty()) {
-        // Codes and barcodes begin with the digits as typed; the texts begin with the typed text, or
-        // hold it anywhere, case and accents ignored.
+        // Codes begin with the digits as typed; barcodes and the texts begin with the typed text (or
+        // the texts hold it anywhere), case and accents ignored.
         const auto texto = [&](const QString& coluna, zv::db::Busca busca) {
             const auto filtro = zv::db::filtroTexto(coluna, QStringLiteral("texto"), f.texto, busca);
             c << QStringLiteral("AND ") + filtro.sql;
@@ -39,10 +39,7 @@ ConsultaPreparada consultaProdutosPromocao(const FiltroProdutosPromocao& f)
             c.param(QStringLiteral("texto"), prefixo);
             break;
         case ModoBuscaPromocao::Descricao: texto(QStringLiteral("P.nmProduto"), zv::db::Busca::ComecaCom); break;
-        case ModoBuscaPromocao::CodigoBarras:
-            c << QStringLiteral("AND P.cdFabricante LIKE :texto ESCAPE '\\'");
-            c.param(QStringLiteral("texto"), prefixo);
-            break;
+        case ModoBuscaPromocao::CodigoBarras: texto(QStringLiteral("P.cdFabricante"), zv::db::Busca::ComecaCom); break;
         case ModoBuscaPromocao::Referencia: texto(QStringLiteral("P.dsReferencia"), zv::db::Busca::ComecaCom); break;
         case ModoBuscaPromocao::DescricaoContendo: texto(QStringLiteral("P.nmProduto"), zv::db::Busca::Contem); break;
         }
@@ -64,7 +61,8 @@ ConsultaPreparada consultaProdutosPromocao(const FiltroProdutosPromocao& f)
     case ModoBuscaPromocao::Descricao:
     case ModoBuscaPromocao::DescricaoContendo: c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto"); break;
     case ModoBuscaPromocao::Referencia: c << QStringLiteral("ORDER BY P.dsReferencia NULLS FIRST, P.cdProduto"); break;
-    case ModoBuscaPromocao::CodigoBarras: c << QStringLiteral("ORDER BY P.cdFabricante NULLS FIRST, P.cdProduto"); break;
+    // Barcodes alike but for case by code, as the search finds them.
+    case ModoBuscaPromocao::CodigoBarras: c << QStringLiteral("ORDER BY zv_ordem(P.cdFabricante), P.cdProduto"); break;
     }
     return c;
 }

@@ -179,3 +179,26 @@ TEST_F(Promocoes, TextoDeBuscaCasaLiteralmente)
 }
 
 } // namespace
+
+// A barcode with letters is found by the text typed in either case, the same rows in the same order
+// on both engines (PostgreSQL's LIKE kept the case); "_" is a plain character as in every mode.
+TEST_F(Promocoes, CodigoDeBarrasEmQualquerCaixa)
+{
+    produto(1, QStringLiteral("LUVA"), 10, 9);
+    produto(2, QStringLiteral("LIXA"), 10, 9);
+    produto(3, QStringLiteral("LONA"), 10, 9);
+    produto(4, QStringLiteral("LATA"), 10, 9);
+    for (const auto& [cd, barras] : {std::pair{1, "abc-2"}, {2, "ABC-1"}, {3, "7891000000011"}, {4, "ABCX1"}})
+        zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdFabricante = :b WHERE cdProduto = :c"),
+                        {{"b", QString::fromLatin1(barras)}, {"c", cd}});
+    const struct {
+        const char* texto;
+        QList<int> codigos;
+    } casos[] = {{"abc", {2, 1, 4}}, {"ABC-", {2, 1}}, {"Abc-2", {1}}, {"abc_", {}}, {"789", {3}}};
+    for (const auto& c : casos) {
+        FiltroProdutosPromocao f;
+        f.modo = ModoBuscaPromocao::CodigoBarras;
+        f.texto = QString::fromLatin1(c.texto);
+        EXPECT_EQ(codigos(consultaProdutosPromocao(f)), c.codigos) << c.texto;
+    }
+}

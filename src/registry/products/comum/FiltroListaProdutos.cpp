@@ -235,9 +235,9 @@ struct Condicao {
     // count stops after reading about as many products as it counts. Empty: the engine's choice.
     QString ordemContagem;
     // A capped count of additional codes that takes at most this many of the codes (0: all of
-    // them), with their beginning.
+    // them), with the filter of their beginning.
     int codigosContagem = 0;
-    QString prefixoCodigos;
+    zv::db::FiltroTexto filtroCodigos;
 
     // The ranges as one condition (the count, and a list sorted by another column).
     QString condicaoFaixas() const
@@ -254,6 +254,16 @@ struct ModoTexto {
     const char* coluna;
     const char* ordem;
 };
+
+// How many additional codes pass `filtro` (a condition over CodAdicional C), counting up to `teto`.
+int codigosAdicionais(const QSqlDatabase& db, const zv::db::FiltroTexto& filtro, int teto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE %1 LIMIT :n) X").arg(filtro.sql));
+    filtro.vincula(q);
+    q.param(QStringLiteral("n"), teto);
+    q.executa();
+    return q.proxima() ? q.valor(0).toInt() : 0;
+}
 
 // `contagem`: the condition of a count, which needs no order; `codigos` > 0: of a capped count,
 // which takes that many additional codes at most.
@@ -272,9 +282,12 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         c.onde << QStringLiteral("P.dsAtivo = 'N'");
 
     const QString texto = f.texto;
-    const QString prefixo = zv::db::prefixoComoDigitado(db, texto);
     // The texts begin with the typed text, its own "%" and "_" kept as wildcards (the list starts
-    // with "%"), case and accents ignored; codes and barcodes compare as typed.
+    // with "%"), case and accents ignored; barcodes and additional codes compare as typed but for
+    // the case of A to Z, along their prefix indexes (zv::db::filtroCodigo).
+    const auto codigo = [&](const QString& coluna, const QString& parametro) {
+        return zv::db::filtroCodigo(db, coluna, parametro, texto, zv::db::Busca::PadraoComecaCom);
+    };
     const auto acrescenta = [&](const zv::db::FiltroTexto& filtro) {
         c.onde << filtro.sql;
         c.valores << qMakePair(filtro.parametro, QVariant(filtro.valor));
@@ -340,8 +353,8 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
                 largura *= 10;
             }
         } else {
-            c.onde << QStringLiteral("CAST(P.cdProduto AS VARCHAR(10)) LIKE :CDPROD");
-            c.valores << qMakePair(QStringLiteral("CDPROD"), QVariant(prefixo));
+            c.onde << QStringLiteral("CAST(P.cdProduto AS VARCHAR(10)) LIKE :CDPROD ESCAPE '\\'");
+            c.valores << qMakePair(QStringLiteral("CDPROD"), QVariant(zv::db::padraoBusca(texto, zv::db::Busca::PadraoComecaCom)));
         }
         break;
     }
@@ -389,8 +402,9 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
             c.onde << QStringLiteral("P.cdFabricante = :CDFAB");
             c.valores << qMakePair(QStringLiteral("CDFAB"), QVariant(texto.left(6)));
         } else {
-            c.onde << QStringLiteral("P.cdFabricante LIKE :CDFAB");
-            c.valores << qMakePair(QStringLiteral("CDFAB"), QVariant(prefixo));
+            const auto barras = codigo(QStringLiteral("P.cdFabricante"), QStringLiteral("CDFAB"));
+            c.onde << barras.sql;
+            c.valores << qMakePair(barras.parametro, QVariant(barras.valor));
         }
         break;
     }
@@ -439,27 +453,21 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         // even near the square root of a page times a large catalogue. A count needs no order:
         // it always starts from the codes.
         const int muitos = 8000;
-        const bool denso = !contagem && zv::db::escalar(db,
-                                           QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE "
-                                                          "C.cdAdicional LIKE :p LIMIT :n) X"),
-                                           {{"p", prefixo}, {"n", muitos}})
-                               .toInt()
-                           >= muitos;
+        const auto adicional = codigo(QStringLiteral("C.cdAdicional"), QStringLiteral("_cdAdicional"));
+        const bool denso = !contagem && codigosAdicionais(db, adicional, muitos) >= muitos;
         if (denso) {
             c.ordem = QStringLiteral("P.dsNomeBusca");
-            c.onde << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional C WHERE C.cdProduto = P.cdProduto "
-                                     "AND C.cdAdicional LIKE :_cdAdicional)");
+            c.onde << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional C WHERE C.cdProduto = P.cdProduto AND %1)").arg(adicional.sql);
         } else if (codigos > 0) {
-            c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE "
-                                     ":_cdAdicional LIMIT :codigos)");
+            c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE %1 LIMIT :codigos)").arg(adicional.sql);
             c.valores << qMakePair(QStringLiteral("codigos"), QVariant(codigos));
             c.codigosContagem = codigos;
-            c.prefixoCodigos = prefixo;
+            c.filtroCodigos = adicional;
         } else {
             c.ordem = QStringLiteral("P.dsNomeBusca || ''");
-            c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE :_cdAdicional)");
+            c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE %1)").arg(adicional.sql);
         }
-        c.valores << qMakePair(QStringLiteral("_cdAdicional"), QVariant(prefixo));
+        c.valores << qMakePair(adicional.parametro, QVariant(adicional.valor));
         break;
     }
     case 14:
@@ -652,13 +660,7 @@ int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos
     // Otherwise (products with many codes each) every code is read.
     const Condicao c = condicao(db, f, true, maximo > 0 ? 4 * (maximo + 1) : 0);
     const int total = conta(c);
-    if (c.codigosContagem > 0 && total <= maximo
-        && zv::db::escalar(db,
-                           QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE C.cdAdicional LIKE :p "
-                                          "LIMIT :n) X"),
-                           {{"p", c.prefixoCodigos}, {"n", c.codigosContagem}})
-                   .toInt()
-               >= c.codigosContagem)
+    if (c.codigosContagem > 0 && total <= maximo && codigosAdicionais(db, c.filtroCodigos, c.codigosContagem) >= c.codigosContagem)
         return conta(condicao(db, f, true));
     return total;
 }

@@ -204,6 +204,47 @@ TEST_F(ListaCadastro, CodigoDeBarrasComBarraInvertidaComoDigitado)
     EXPECT_EQ(contaListaCadastroProdutos(db(), f), 1);
 }
 
+// Barcodes and additional codes with letters are found by the text typed in either case, the same
+// rows in the same order on both engines (PostgreSQL's LIKE kept the case); barcodes alike but for
+// case come by product code. Digits, "%", "_" and the scale code work as before; the count agrees.
+TEST_F(ListaCadastro, CodigosComLetrasEmQualquerCaixa)
+{
+    semeia();
+    sql(QStringLiteral("UPDATE Produto SET cdFabricante = 'ABCDEF1' WHERE cdProduto = 212"));
+    sql(QStringLiteral("UPDATE Produto SET cdFabricante = 'AbcDef1' WHERE cdProduto = 1234"));
+    sql(QStringLiteral("UPDATE Produto SET cdFabricante = 'abcdef2' WHERE cdProduto = 13"));
+    insere(QStringLiteral("CodAdicional"), {{QStringLiteral("cdAdicional"), QStringLiteral("XYZ-001")}, {QStringLiteral("cdProduto"), 212}});
+    insere(QStringLiteral("CodAdicional"), {{QStringLiteral("cdAdicional"), QStringLiteral("xyz-002")}, {QStringLiteral("cdProduto"), 13}});
+    const struct {
+        int modo;
+        const char* texto;
+        QList<int> codigos;
+    } casos[] = {
+        {3, "abcdef", {212, 1234, 13}},
+        {3, "ABCDEF", {212, 1234, 13}},
+        {3, "aBcDeF1", {212, 1234}},
+        {3, "ABCDEF2", {13}},
+        {3, "abcde_2", {13}},          // the user's "_" is a wildcard
+        {3, "789100", {12}},           // digits as before
+        {3, "2000100000099", {120}},   // a scale code: its first six characters
+        {13, "xyz", {13, 212}},        // by description
+        {13, "XYZ-00", {13, 212}},
+        {13, "Xyz-002", {13}},
+        {13, "x_z", {13, 212}},
+        {13, "adic-1", {12}},
+    };
+    for (const auto& c : casos) {
+        FiltroListaProdutos f;
+        f.modo = c.modo;
+        f.texto = QString::fromUtf8(c.texto);
+        f.situacao = 0;
+        EXPECT_EQ(lista(f), c.codigos) << c.modo << " " << c.texto;
+        EXPECT_EQ(lista(f, 1), c.codigos.first(1)) << c.modo << " " << c.texto;
+        EXPECT_EQ(contaListaCadastroProdutos(db(), f), c.codigos.size()) << c.modo << " " << c.texto;
+        EXPECT_EQ(contaListaCadastroProdutos(db(), f, LimiteContagemCadastroProdutos), c.codigos.size()) << c.modo << " " << c.texto;
+    }
+}
+
 // A product whose group, subgroup, maker or promotion row is missing (or whose key is empty) is
 // neither listed nor counted, in every mode, whatever path the list or the count takes.
 TEST_F(ListaCadastro, ProdutoSemLinhaExigidaNaoEListadoNemContado)
