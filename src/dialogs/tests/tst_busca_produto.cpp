@@ -93,6 +93,47 @@ protected:
             r << q->valor(QStringLiteral("Código")).toInt();
         return r;
     }
+
+    // SQLite's plan of a prepared list statement (EXPLAIN QUERY PLAN with its values bound in the
+    // order of the markers), in lower case.
+    QString planoNoSQLite(zv::db::Consulta& q)
+    {
+        QSqlQuery plano(db());
+        plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + q.query().lastQuery());
+        const QVariantList valores = q.query().boundValues();
+        for (int i = 0; i < valores.size(); ++i)
+            plano.bindValue(i, valores[i]);
+        EXPECT_TRUE(plano.exec());
+        QString passos;
+        while (plano.next())
+            passos += plano.value(3).toString() + QLatin1Char('\n');
+        return passos.toLower();
+    }
+
+    // PostgreSQL's plan of a prepared list statement, in lower case, with the given ways of reading
+    // closed for it (a transaction of its own). EXPLAIN takes no prepared values: each one is
+    // written as a literal, longer names first.
+    QString planoNoPostgres(const zv::db::Consulta& q, std::initializer_list<const char*> desligados)
+    {
+        QString consulta = q.sql();
+        auto valores = q.nomeados();
+        std::sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        for (const auto& [nome, valor] : valores) {
+            const bool numero = valor.typeId() == QMetaType::Int || valor.typeId() == QMetaType::Double;
+            consulta.replace(nome, numero ? valor.toString()
+                                          : QLatin1Char('\'') + valor.toString().replace(QLatin1Char('\''), QLatin1String("''"))
+                                                + QLatin1Char('\''));
+        }
+        zv::db::Transacao t(db());
+        for (const char* desliga : desligados)
+            sql(QStringLiteral("SELECT set_config('%1', 'off', true)").arg(QLatin1String(desliga)));
+        QSqlQuery explica(db());
+        EXPECT_TRUE(explica.exec(QStringLiteral("EXPLAIN ") + consulta)) << consulta.toStdString();
+        QString passos;
+        while (explica.next())
+            passos += explica.value(0).toString() + QLatin1Char('\n');
+        return passos.toLower();
+    }
 };
 
 using ListaProdutos = BuscaProdutoBase;
@@ -272,26 +313,8 @@ TEST_F(ListaProdutos, DescricaoContendoCurtaNaoLeOIndiceDeTrigramas)
         p.TIPO_PRODUTO = QStringLiteral("%");
         zv::db::Consulta q(db());
         PreparaListaProdutos(q, db(), p, limite);
-        // EXPLAIN takes no prepared values: each one written as a literal, longer names first.
-        QString consulta = q.sql();
-        auto valores = q.nomeados();
-        std::sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-        for (const auto& [nome, valor] : valores) {
-            const bool numero = valor.typeId() == QMetaType::Int || valor.typeId() == QMetaType::Double;
-            consulta.replace(nome, numero ? valor.toString()
-                                          : QLatin1Char('\'') + valor.toString().replace(QLatin1Char('\''), QLatin1String("''"))
-                                                + QLatin1Char('\''));
-        }
         // With every other way closed, the planner takes the trigram index wherever it may.
-        zv::db::Transacao t(db());
-        for (const char* desliga : {"enable_seqscan", "enable_indexscan", "enable_indexonlyscan"})
-            sql(QStringLiteral("SELECT set_config('%1', 'off', true)").arg(QLatin1String(desliga)));
-        QSqlQuery explica(db());
-        EXPECT_TRUE(explica.exec(QStringLiteral("EXPLAIN ") + consulta)) << consulta.toStdString();
-        QString passos;
-        while (explica.next())
-            passos += explica.value(0).toString() + QLatin1Char('\n');
-        return passos;
+        return planoNoPostgres(q, {"enable_seqscan", "enable_indexscan", "enable_indexonlyscan"});
     };
     for (const char* curto : {"xy", "a", "é", "o_e", "x%y"}) {
         const QString passos = plano(QString::fromUtf8(curto), 100);
@@ -355,16 +378,8 @@ TEST_F(ListaProdutos, DescricaoContendoIgualAoLikeEmQualquerTexto)
         p.PESQUISA = QStringLiteral("francê");
         zv::db::Consulta q(db());
         PreparaListaProdutos(q, db(), p, 200);
-        QSqlQuery plano(db());
-        plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + q.query().lastQuery());
-        const QVariantList valores = q.query().boundValues(); // in the order of the markers
-        for (int i = 0; i < valores.size(); ++i)
-            plano.bindValue(i, valores[i]);
-        ASSERT_TRUE(plano.exec());
-        QString texto;
-        while (plano.next())
-            texto += plano.value(3).toString() + QLatin1Char('\n');
-        EXPECT_TRUE(texto.contains(QLatin1String("VIRTUAL TABLE INDEX"))) << texto.toStdString();
+        const QString passos = planoNoSQLite(q);
+        EXPECT_TRUE(passos.contains(QLatin1String("virtual table index"))) << passos.toStdString();
     }
 }
 
@@ -498,36 +513,8 @@ TEST_F(ListaProdutos, CodigosLidosPeloIndiceDePrefixo)
         p.PESQUISA = texto;
         zv::db::Consulta q(db());
         PreparaListaProdutos(q, db(), p, 100);
-        QString passos;
-        if (!emPostgres()) {
-            QSqlQuery plano(db());
-            plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + q.query().lastQuery());
-            const QVariantList valores = q.query().boundValues();
-            for (int i = 0; i < valores.size(); ++i)
-                plano.bindValue(i, valores[i]);
-            EXPECT_TRUE(plano.exec());
-            while (plano.next())
-                passos += plano.value(3).toString() + QLatin1Char('\n');
-            return passos.toLower();
-        }
-        // EXPLAIN takes no prepared values: each one written as a literal, longer names first.
-        QString consulta = q.sql();
-        auto valores = q.nomeados();
-        std::sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-        for (const auto& [nome, valor] : valores) {
-            const bool numero = valor.typeId() == QMetaType::Int || valor.typeId() == QMetaType::Double;
-            consulta.replace(nome, numero ? valor.toString()
-                                          : QLatin1Char('\'') + valor.toString().replace(QLatin1Char('\''), QLatin1String("''"))
-                                                + QLatin1Char('\''));
-        }
-        // A table this small is read whole unless that way is closed.
-        zv::db::Transacao t(db());
-        sql(QStringLiteral("SELECT set_config('enable_seqscan', 'off', true)"));
-        QSqlQuery explica(db());
-        EXPECT_TRUE(explica.exec(QStringLiteral("EXPLAIN ") + consulta)) << consulta.toStdString();
-        while (explica.next())
-            passos += explica.value(0).toString() + QLatin1Char('\n');
-        return passos.toLower();
+        // On PostgreSQL a table this small is read whole unless that way is closed.
+        return emPostgres() ? planoNoPostgres(q, {"enable_seqscan"}) : planoNoSQLite(q);
     };
     for (const char* texto : {"abc", "7891"}) {
         const QString barras = plano(2, QString::fromLatin1(texto));
