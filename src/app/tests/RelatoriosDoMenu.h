@@ -23,6 +23,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 #include <functional>
 #include <map>
 
@@ -334,21 +336,28 @@ protected:
         p->show();
     }
 
+    // While it lives, every dialog a screen opens on its way (the print dialog, a question of its
+    // own) is closed as a user who only wants what the screen shows closes it.
+    static std::unique_ptr<QTimer> fechaDialogos()
+    {
+        auto vigia = std::make_unique<QTimer>();
+        vigia->setInterval(20);
+        QObject::connect(vigia.get(), &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        vigia->start();
+        return vigia;
+    }
+
     // Runs every report item of the Reports menu on the database the data module is connected to.
     std::map<QString, Impresso> imprimeTodos()
     {
         std::map<QString, Impresso> r;
         QList<QAction*> itens;
         itensDeTela(zv::teste::acha<QMenu>(p, QStringLiteral("MiRelatoriosMenu")), itens);
-        // Dialogs a report opens on its way (the print dialog, a question of its own) are closed as
-        // a user who only wants the preview closes them; the previews are closed once laid out.
-        QTimer vigia;
-        vigia.setInterval(20);
-        QObject::connect(&vigia, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        });
-        vigia.start();
+        // The previews are closed once laid out.
+        const auto vigia = fechaDialogos();
         for (QAction* a : itens) {
             const QString nome = a->objectName();
             if (!a->isEnabled() || !a->isVisible())
@@ -390,15 +399,9 @@ protected:
             if (i.layouts == 0)
                 i.mensagens = mensagens().textos();
             mensagens().limpa();
-            if ((tela = TelaAberta(nome))) {
-                tela->close();
-                for (int k = 0; k < 3; ++k) {
-                    zv::teste::processa();
-                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                }
-            }
+            if (TelaAberta(nome))
+                fecha(nome);
         }
-        vigia.stop();
         return r;
     }
 
@@ -413,13 +416,7 @@ protected:
         itensDeTela(zv::teste::acha<QMenu>(p, QStringLiteral("MiConsultasMenu")), itens);
         for (const char* nome : {"MiPagar", "MiReceber", "Midespesas", "MiReceitas", "MiControle", "MiCaixa", "MiCheque", "MiCartao"})
             itens << zv::teste::acha<QAction>(p, QString::fromLatin1(nome));
-        QTimer vigia;
-        vigia.setInterval(20);
-        QObject::connect(&vigia, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        });
-        vigia.start();
+        const auto vigia = fechaDialogos();
         for (QAction* a : itens) {
             const QString nome = a->objectName();
             if (!a->isEnabled() || !a->isVisible())
@@ -437,15 +434,10 @@ protected:
             zv::teste::processa();
             if ((tela = TelaAberta(nome))) {
                 r[nome] = textosDaTela(tela);
-                tela->close();
-                for (int k = 0; k < 3; ++k) {
-                    zv::teste::processa();
-                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                }
+                fecha(nome);
             }
             mensagens().limpa();
         }
-        vigia.stop();
         return r;
     }
 

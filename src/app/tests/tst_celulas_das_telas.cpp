@@ -6,7 +6,6 @@
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Erro.h"
 #include "platform/core/NumeroDigitado.h"
-#include "platform/db/Esquema.h"
 #include "TestePrincipal.h"
 #include "TodasAsTelas.h"
 
@@ -28,21 +27,8 @@ namespace {
 
 QString u(const char* texto) { return QString::fromUtf8(texto); }
 
-class CelulasDasTelas : public TestePrincipal {
+class CelulasDasTelas : public TestePrincipalCompleto {
 protected:
-    void SetUp() override
-    {
-        TestePrincipal::SetUp();
-        registraTodasAsTelas();
-        zv::db::aplicaEsquema(db());
-        EstadoLogin().cdUsuario = QStringLiteral("7");
-        for (int tag = 1; tag < 900; ++tag)
-            permite(tag, QStringLiteral("NAEVIB"));
-        p->show();
-        QApplication::setActiveWindow(p);
-        processa();
-    }
-
     // Each screen of the menu built, shown and (a registry) turned to a new record; `celula` runs for
     // every cell of its grids the user may type into (the first row of each column of a grid that has
     // rows), with the grid and the column's title.
@@ -50,23 +36,15 @@ protected:
     {
         for (const QString& item : TelasRegistradas()) {
             SCOPED_TRACE(item.toStdString());
-            QWidget* tela = nullptr;
-            try {
-                tela = CriaTela(item, p);
-            } catch (const std::exception&) {
-            }
+            QWidget* tela = criaTelaOuNada(item, p);
             if (!tela)
                 continue;
             try {
                 tela->show();
                 processa();
                 if (auto* cadastro = qobject_cast<TFrmMdCadastro*>(tela);
-                    cadastro && cadastro->PgCtrolMdCadastro->indexOf(cadastro->TBSheetMdCadastroDados) >= 0) {
-                    cadastro->PgCtrolMdCadastro->setCurrentWidget(cadastro->TBSheetMdCadastroDados);
-                    processa();
-                    if (cadastro->BtnMdNovo->isEnabled())
-                        clica(cadastro->BtnMdNovo);
-                }
+                    cadastro && cadastro->PgCtrolMdCadastro->indexOf(cadastro->TBSheetMdCadastroDados) >= 0)
+                    paraNovoRegistro(cadastro);
             } catch (const std::exception&) {
             }
             QApplication::setActiveWindow(p);

@@ -7,7 +7,6 @@
 #include "frame/forms/MdCadastro.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Erro.h"
-#include "platform/db/Esquema.h"
 #include "TestePrincipal.h"
 #include "TodasAsTelas.h"
 
@@ -30,21 +29,7 @@ using namespace zv::teste;
 
 namespace {
 
-class EdicaoDosCadastros : public TestePrincipal {
-protected:
-    void SetUp() override
-    {
-        TestePrincipal::SetUp();
-        registraTodasAsTelas();
-        zv::db::aplicaEsquema(db());
-        EstadoLogin().cdUsuario = QStringLiteral("7");
-        for (int tag = 1; tag < 900; ++tag)
-            permite(tag, QStringLiteral("NAEVIB"));
-        p->show();
-        QApplication::setActiveWindow(p);
-        processa();
-    }
-};
+using EdicaoDosCadastros = TestePrincipalCompleto;
 
 // The first box of the data page that takes a typed text as typed (a name, a description): the
 // focus in it, "ZV1" typed; none when no box does.
@@ -73,21 +58,6 @@ int teclaDe(const QString& texto)
 {
     const QKeySequence s = QKeySequence::mnemonic(texto);
     return s.isEmpty() ? 0 : int(s[0].key());
-}
-
-// Whether the item's screen is a registry (built and thrown away: the menu item may ask for a
-// password or a choice before a screen of another kind).
-bool ehCadastro(const QString& item, QWidget* pai)
-{
-    QWidget* tela = nullptr;
-    try {
-        tela = CriaTela(item, pai);
-    } catch (const std::exception&) {
-    }
-    const bool cadastro = qobject_cast<TFrmMdCadastro*>(tela) != nullptr;
-    delete tela;
-    processa();
-    return cadastro;
 }
 
 TEST_F(EdicaoDosCadastros, CadaAcaoDuranteAEdicaoPerguntaOuMantemOTexto)
@@ -119,11 +89,7 @@ TEST_F(EdicaoDosCadastros, CadaAcaoDuranteAEdicaoPerguntaOuMantemOTexto)
         }
         QLineEdit* caixa = nullptr;
         try {
-            t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-            processa();
-            if (t->BtnMdNovo->isEnabled())
-                clica(t->BtnMdNovo);
-            processa();
+            paraNovoRegistro(t);
             caixa = digitaNosDados(t);
         } catch (const std::exception& e) {
             ADD_FAILURE() << zv::mensagemDe(e).toStdString();

@@ -10,7 +10,6 @@
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Esquema.h"
 #include "TestePrincipal.h"
 #include "TodasAsTelas.h"
 
@@ -24,21 +23,7 @@ using namespace zv::teste;
 
 namespace {
 
-class EscolhasDosCadastros : public TestePrincipal {
-protected:
-    void SetUp() override
-    {
-        TestePrincipal::SetUp();
-        registraTodasAsTelas();
-        zv::db::aplicaEsquema(db());
-        EstadoLogin().cdUsuario = QStringLiteral("7");
-        for (int tag = 1; tag < 900; ++tag)
-            permite(tag, QStringLiteral("NAEVIB"));
-        p->show();
-        QApplication::setActiveWindow(p);
-        processa();
-    }
-};
+using EscolhasDosCadastros = TestePrincipalCompleto;
 
 // The first two entries of the list named once in it, with a text of their own.
 QList<int> entradasDistintas(const QComboBox* c)
@@ -86,21 +71,6 @@ void digitaESai(QComboBox* c, const QString& texto)
     processa();
 }
 
-// Whether the item's screen is a registry (built and thrown away: the menu item may ask for a
-// password or a choice before a screen of another kind).
-bool ehCadastro(const QString& item, QWidget* pai)
-{
-    QWidget* tela = nullptr;
-    try {
-        tela = CriaTela(item, pai);
-    } catch (const std::exception&) {
-    }
-    const bool cadastro = qobject_cast<TFrmMdCadastro*>(tela) != nullptr;
-    delete tela;
-    processa();
-    return cadastro;
-}
-
 TEST_F(EscolhasDosCadastros, NomeDigitadoEmOutraCaixaEAEntradaQueEleNomeia)
 {
     for (const char* sql : {"INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'BEBIDAS'), (2, 'LIMPEZA')",
@@ -133,11 +103,7 @@ TEST_F(EscolhasDosCadastros, NomeDigitadoEmOutraCaixaEAEntradaQueEleNomeia)
             continue;
         }
         try {
-            t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-            processa();
-            if (t->BtnMdNovo->isEnabled())
-                clica(t->BtnMdNovo);
-            processa();
+            paraNovoRegistro(t);
         } catch (const std::exception& e) {
             ADD_FAILURE() << zv::mensagemDe(e).toStdString();
         }

@@ -3,7 +3,6 @@
 // the box is left, the box keeps the text and the focus; never cut, read as 0 or rewritten "0,00".
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
-#include "platform/db/Esquema.h"
 #include "TestePrincipal.h"
 #include "TodasAsTelas.h"
 
@@ -16,22 +15,7 @@ using namespace zv::teste;
 
 namespace {
 
-class NumerosDigitados : public TestePrincipal {
-protected:
-    void SetUp() override
-    {
-        TestePrincipal::SetUp();
-        registraTodasAsTelas();
-        zv::db::aplicaEsquema(db());
-        EstadoLogin().cdUsuario = QStringLiteral("7");
-        // Every right: the boxes are reached as a user allowed to change the records reaches them.
-        for (int tag = 1; tag < 900; ++tag)
-            permite(tag, QStringLiteral("NAEVIB"));
-        p->show();
-        QApplication::setActiveWindow(p);
-        processa();
-    }
-};
+using NumerosDigitados = TestePrincipalCompleto;
 
 // A registry screen: its data page, then Novo.
 void novoRegistro(QWidget* tela)

@@ -181,11 +181,7 @@ TEST_F(TeclasDasTelas, AbaDaListaDuranteAEdicaoPerguntaEmTodoCadastro)
     int cadastros = 0;
     for (const QString& item : TelasRegistradas()) {
         SCOPED_TRACE(item.toStdString());
-        QWidget* tela = nullptr;
-        try {
-            tela = CriaTela(item, p);
-        } catch (const std::exception&) {
-        }
+        QWidget* tela = criaTelaOuNada(item, p);
         auto* cadastro = qobject_cast<TFrmMdCadastro*>(tela);
         if (!cadastro || cadastro->PgCtrolMdCadastro->indexOf(cadastro->TBSheetMdCadastroConsulta) < 0
             || cadastro->PgCtrolMdCadastro->indexOf(cadastro->TBSheetMdCadastroDados) < 0) {
@@ -243,11 +239,7 @@ TEST_F(TeclasDasTelas, EscolhaDeCadaFiltroPorListaOuDigitada)
     int pickers = 0;
     for (const QString& item : TelasRegistradas()) {
         SCOPED_TRACE(item.toStdString());
-        QWidget* tela = nullptr;
-        try {
-            tela = CriaTela(item, p);
-        } catch (const std::exception&) {
-        }
+        QWidget* tela = criaTelaOuNada(item, p);
         if (!tela)
             continue;
         // Shown as its menu item shows it: its lists are filled then.
