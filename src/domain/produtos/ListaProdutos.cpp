@@ -129,14 +129,6 @@ QString trigramasDaBusca(const QSqlDatabase& db, const QString& padrao)
 // large catalogue.
 constexpr int MuitosCodigosAdicionais = 6000;
 
-bool codigosAdicionaisDensos(const QSqlDatabase& db, const zv::db::FiltroTexto& prefixo)
-{
-    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional A WHERE %1 LIMIT :n) X").arg(prefixo.sql));
-    prefixo.vincula(q);
-    q.param(QStringLiteral("n"), MuitosCodigosAdicionais);
-    q.executa();
-    return q.proxima() && q.valor(0).toInt() >= MuitosCodigosAdicionais;
-}
 
 std::optional<int> numero(const QString& texto)
 {
@@ -236,7 +228,7 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p, boo
             // products per match instead of gathering every matching code first; one that few
             // codes have: those codes first, along their prefix index.
             const auto adicional = codigo("A.cdAdicional", "adicional");
-            if (lista && codigosAdicionaisDensos(db, adicional))
+            if (lista && ContaCodigosAdicionais(db, texto, MuitosCodigosAdicionais) >= MuitosCodigosAdicionais)
                 c << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional A WHERE A.cdProduto = P.cdProduto AND %1)").arg(adicional.sql);
             else
                 c << QStringLiteral("P.cdProduto IN (SELECT A.cdProduto FROM CodAdicional A WHERE %1)").arg(adicional.sql);
@@ -362,6 +354,17 @@ int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& par
         q.param(nome, valor);
     for (qsizetype i = 0; i < f.lista.size(); ++i)
         q.param(QStringLiteral("adicional%1").arg(i), f.lista[i]);
+    q.executa();
+    return q.proxima() ? q.valor(0).toInt() : 0;
+}
+
+int ContaCodigosAdicionais(const QSqlDatabase& db, const QString& texto, int teto)
+{
+    const auto filtro = zv::db::filtroCodigo(db, QStringLiteral("A.cdAdicional"), QStringLiteral("adicional"), texto,
+                                             zv::db::Busca::PadraoComecaCom);
+    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional A WHERE %1 LIMIT :teto) X").arg(filtro.sql));
+    filtro.vincula(q);
+    q.param(QStringLiteral("teto"), teto);
     q.executa();
     return q.proxima() ? q.valor(0).toInt() : 0;
 }

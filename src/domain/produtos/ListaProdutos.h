@@ -36,6 +36,9 @@ void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, co
                           int limite = 0);
 // How many rows ListaProdutosVORN lists without a limit.
 int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros);
+// How many additional codes begin with the typed text as the code searches compare it
+// (zv::db::filtroCodigo, along the codes' prefix index), counted up to `teto` at most.
+int ContaCodigosAdicionais(const QSqlDatabase& db, const QString& texto, int teto);
 
 // The item-type filter's captions, "00 - Mercadoria para Revenda" to "99 - Outras" and last
 // "<<Todos>>".

@@ -1,5 +1,6 @@
 #include "products/comum/FiltroListaProdutos.h"
 
+#include "domain/produtos/ListaProdutos.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
@@ -235,9 +236,8 @@ struct Condicao {
     // count stops after reading about as many products as it counts. Empty: the engine's choice.
     QString ordemContagem;
     // A capped count of additional codes that takes at most this many of the codes (0: all of
-    // them), with the filter of their beginning.
+    // them).
     int codigosContagem = 0;
-    zv::db::FiltroTexto filtroCodigos;
 
     // The ranges as one condition (the count, and a list sorted by another column).
     QString condicaoFaixas() const
@@ -254,16 +254,6 @@ struct ModoTexto {
     const char* coluna;
     const char* ordem;
 };
-
-// How many additional codes pass `filtro` (a condition over CodAdicional C), counting up to `teto`.
-int codigosAdicionais(const QSqlDatabase& db, const zv::db::FiltroTexto& filtro, int teto)
-{
-    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE %1 LIMIT :n) X").arg(filtro.sql));
-    filtro.vincula(q);
-    q.param(QStringLiteral("n"), teto);
-    q.executa();
-    return q.proxima() ? q.valor(0).toInt() : 0;
-}
 
 // `contagem`: the condition of a count, which needs no order; `codigos` > 0: of a capped count,
 // which takes that many additional codes at most.
@@ -454,7 +444,7 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         // it always starts from the codes.
         const int muitos = 8000;
         const auto adicional = codigo(QStringLiteral("C.cdAdicional"), QStringLiteral("_cdAdicional"));
-        const bool denso = !contagem && codigosAdicionais(db, adicional, muitos) >= muitos;
+        const bool denso = !contagem && ContaCodigosAdicionais(db, texto, muitos) >= muitos;
         if (denso) {
             c.ordem = QStringLiteral("P.dsNomeBusca");
             c.onde << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional C WHERE C.cdProduto = P.cdProduto AND %1)").arg(adicional.sql);
@@ -462,7 +452,6 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
             c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE %1 LIMIT :codigos)").arg(adicional.sql);
             c.valores << qMakePair(QStringLiteral("codigos"), QVariant(codigos));
             c.codigosContagem = codigos;
-            c.filtroCodigos = adicional;
         } else {
             c.ordem = QStringLiteral("P.dsNomeBusca || ''");
             c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE %1)").arg(adicional.sql);
@@ -660,7 +649,7 @@ int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos
     // Otherwise (products with many codes each) every code is read.
     const Condicao c = condicao(db, f, true, maximo > 0 ? 4 * (maximo + 1) : 0);
     const int total = conta(c);
-    if (c.codigosContagem > 0 && total <= maximo && codigosAdicionais(db, c.filtroCodigos, c.codigosContagem) >= c.codigosContagem)
+    if (c.codigosContagem > 0 && total <= maximo && ContaCodigosAdicionais(db, f.texto, c.codigosContagem) >= c.codigosContagem)
         return conta(condicao(db, f, true));
     return total;
 }
